@@ -1,0 +1,28 @@
+#include "model/ListFormats.h"
+
+#include "model/AppConstants.h"
+#include "model/Strings.h"
+
+namespace Global {
+
+std::vector<int> analyzeRecordDuration(std::string_view durationInfo) {
+    return strToVector(durationInfo, "/");
+}
+
+std::vector<Record::CrowdfundingItemInfo> analyzeCrowdfundingItemInfo(std::string_view itemDescList) {
+    std::vector<Record::CrowdfundingItemInfo> items;
+    for (auto& desc : strSeparateToVector(itemDescList, AppConstants::kCrowdfundingItemSeparator))
+        items.push_back({.index = static_cast<int>(items.size()) + 1, .desc = std::move(desc)});
+    return items;
+}
+
+std::string getCrowdfundingItemInfoString(const std::vector<Record::CrowdfundingItemInfo>& items) {
+    std::string text;
+    for (const auto& item : items) {
+        if (&item != &items.front()) text += AppConstants::kCrowdfundingItemSeparator;
+        text += item.desc;
+    }
+    return text;
+}
+
+}  // namespace Global

@@ -1,0 +1,18 @@
+// The small lists that records keep in one text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/records/Crowdfunding.h"
+
+namespace Global {
+
+// The seconds of each page's narration, from "12/0/30".
+std::vector<int> analyzeRecordDuration(std::string_view durationInfo);
+
+std::vector<Record::CrowdfundingItemInfo> analyzeCrowdfundingItemInfo(std::string_view itemDescList);
+std::string getCrowdfundingItemInfoString(const std::vector<Record::CrowdfundingItemInfo>& items);
+
+}  // namespace Global

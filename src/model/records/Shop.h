@@ -1,0 +1,104 @@
+// Goods, orders and payouts.
+#pragma once
+
+#include <string>
+
+#include "model/Enums.h"
+
+namespace Record {
+
+// A good of the shop.
+struct PropInfo {
+    int propId = 0;
+    std::string propName;
+    int price = 0;
+    std::string desc;
+    std::string info;  // What it contains, in a form that depends on `type`.
+    std::string photoInfo;
+    PropType type = PropType::None;
+    CoinType coinType = CoinType::Star;
+    int isVipDiscount = 0;
+    int discountPrice = 0;
+
+    bool operator==(const PropInfo&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        field("propId", self.propId);
+        field("propName", self.propName);
+        field("price", self.price);
+        field("desc", self.desc);
+        field("info", self.info);
+        field("photoInfo", self.photoInfo);
+        field("type", self.type);
+        field("coinType", self.coinType);
+        field("isVipDiscount", self.isVipDiscount);
+        field("discountPrice", self.discountPrice);
+    }
+};
+
+// A good that a user owns.
+struct ShopPropInfo {
+    std::string uid;
+    int shopPropId = 0;
+
+    bool operator==(const ShopPropInfo&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        field("uid", self.uid);
+        field("shopPropId", self.shopPropId);
+    }
+};
+
+// An order.
+struct OrderInfo {
+    std::string orderId;
+    std::string uid;
+    std::string desc1;
+    std::string desc2;
+    int count = 0;
+    int money = 0;  // The price times 100, whether in yuan or in coins.
+    std::string time;
+    OrderType type = OrderType::StarCoins;
+    int result = 0;
+    std::string incomeUid;  // The author or teacher who earns from it.
+    int incomeMoney = 0;
+    int platformType = 0;
+    PayType payType = PayType::WeChat;
+
+    bool operator==(const OrderInfo&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        field("orderId", self.orderId);
+        field("uid", self.uid);
+        field("desc1", self.desc1);
+        field("desc2", self.desc2);
+        field("count", self.count);
+        field("money", self.money);
+        field("time", self.time);
+        field("type", self.type);
+        field("result", self.result);
+        field("incomeUid", self.incomeUid);
+        field("incomeMoney", self.incomeMoney);
+        field("platformType", self.platformType);
+        field("payType", self.payType);
+    }
+};
+
+// A request to withdraw cash.
+struct FundsInfo {
+    std::string uid;
+    int money = 0;  // In fen.
+    int status = 0;
+    std::string createTime;
+
+    bool operator==(const FundsInfo&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        field("uid", self.uid);
+        field("money", self.money);
+        field("status", self.status);
+        field("createTime", self.createTime);
+    }
+};
+
+}  // namespace Record
