@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/input/CustomEvent.h"
+#include "support/SceneTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class Witness : public Node {
+public:
+    Witness(std::string name, Events& events) : name_(std::move(name)), events_(events) {}
+    ~Witness() override { note("destroyed"); }
+
+    void tick(float) { note("tick"); }
+    TouchListener* listen(bool takes) {
+        return addTouchListener({.onBegan = [=, this](const Touch&) { return note("began"), takes; },
+                                 .onEnded = [this](const Touch&) { note("ended"); },
+                                 .onCancelled = [this](const Touch&) { note("cancelled"); }});
+    }
+
+private:
+    void onExit() override { note("exit"); }
+    void note(const std::string& what) { events_.push_back(name_ + " " + what); }
+
+    std::string name_;
+    Events& events_;
+};
+
+class SceneGraph : public SceneTest {
+protected:
+    void TearDown() override { director->reset(); }
+    Witness* witness(Node* parent, const std::string& name, int z = 0) {
+        return parent->add(new Witness(name, events), {}, z);
+    }
+
+    Events events;
+};
+
+MATCHER_P2(IsNear, x, y, "") {
+    return arg.distance({x, y}) < 0.01f;
+}
+
+TEST_F(SceneGraph, CoordinatesFollowAnchorScaleAndClockwiseRotationOnDetachedNodes) {
+    auto* parent = Node::create();
+    parent->setContentSize({100, 40});
+    parent->setAnchorPoint(kAnchorCenter);
+    parent->setPosition({500, 300});
+    parent->setScaleX(-2);
+    auto* child = parent->add(Node::create(), {100, 20});
+    EXPECT_THAT(child->convertToWorldSpace({}), IsNear(400, 300));
+
+    parent->setScaleX(1);
+    parent->setRotation(90);
+    EXPECT_THAT(child->convertToWorldSpace({}), IsNear(500, 250));
+    EXPECT_THAT(parent->convertToNodeSpace({500, 250}), IsNear(100, 20));
+    EXPECT_THAT(parent->getBoundingBox().origin, IsNear(480, 250));
+}
+
+TEST_F(SceneGraph, OpacityCascadesOnlyWhenAsked) {
+    auto* child = scene->add(Node::create());
+    scene->setOpacity(51);
+    EXPECT_EQ(child->getDisplayedColor().a, 255);
+    scene->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedColor().a, 51);
+}
+
+TEST_F(SceneGraph, ANodeOutlivesItsOwnRemovalUntilTheStepEnds) {
+    Witness* node = witness(scene, "a");
+    const Weak<Node> weak = node;
+    node->runAction(Act::sequence(Act::call([node] {
+                                      node->removeFromParent();
+                                      node->tick(0);
+                                  }),
+                                  Act::call([] { FAIL() << "ran after the removal"; })));
+    director->step();
+    EXPECT_THAT(events, ElementsAre("a exit", "a tick", "a destroyed"));
+    EXPECT_EQ(weak.get(), nullptr);
+}
+
+TEST_F(SceneGraph, ASceneIsReplacedAtTheEndOfTheStep) {
+    witness(scene, "a");
+    auto* next = Scene::create();
+    director->replaceScene(next);
+    EXPECT_EQ(runningScene(), scene);
+    director->step();
+    EXPECT_EQ(runningScene(), next);
+    EXPECT_THAT(events, ElementsAre("a exit", "a destroyed"));
+}
+
+TEST_F(SceneGraph, TimersCountRepeatsKeepOneEntryAndWaitForTheScene) {
+    const Strong<Witness> node = new Witness("a", events);
+    node->schedule(&Witness::tick, 0.2f, 2);
+    node->schedule(&Witness::tick, 0.2f, 2);
+    director->advance(1);
+    EXPECT_THAT(events, ElementsAre());
+
+    scene->addChild(node);
+    node->stopAllActions();
+    director->advance(0.2f);
+    EXPECT_EQ(events.size(), 1u);
+    director->advance(5);
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_FALSE(node->isScheduled(&Witness::tick));
+}
+
+TEST_F(SceneGraph, ActionsRunBeforeTimersAndAFiredOneShotIsNoLongerScheduled) {
+    scene->scheduleOnce(
+        "once", [&](float) { events.push_back(scene->isScheduled("once") ? "still scheduled" : "timer"); }, 0);
+    scene->add(Node::create())->runAction(Act::call([&] { events.push_back("action"); }));
+    director->timersOf(this).scheduleOnce(
+        "once", [&](float) { events.push_back("no node"); }, 0);
+    director->advance(1);
+    EXPECT_THAT(events, ElementsAre("action", "timer", "no node"));
+}
+
+TEST_F(SceneGraph, PauseIsPerNodeAndUncounted) {
+    Witness* node = witness(scene, "a");
+    node->listen(true);
+    node->schedule(&Witness::tick);
+    node->runAction(Act::moveBy(1, {60, 0}));
+    node->pause();
+    node->pause();
+    witness(node, "later")->schedule(&Witness::tick);
+    tap({});
+    director->step();
+    EXPECT_THAT(events, ElementsAre("later tick"));
+    EXPECT_EQ(node->getPositionX(), 0);
+
+    node->resume();
+    director->advance(1);
+    EXPECT_EQ(node->getPositionX(), 60);
+}
+
+TEST_F(SceneGraph, AMoveAddsToOtherMovesAndCompositesKeepTime) {
+    auto* node = scene->add(Node::create());
+    node->runAction(Act::moveTo(1, {100, 0}, Ease::BackOut));
+    director->advance(0.5f);
+    node->setPositionY(30);
+    director->advance(0.5f);
+    EXPECT_THAT(node->getPosition(), IsNear(100, 30));
+
+    node->runAction(Act::repeat(Act::together(Act::rotateBy(0.5f, 90), Act::moveBy(0.25f, {0, 10})), 2), 7);
+    node->runAction(Act::forever(Act::call([] {})));
+    director->advance(1);
+    EXPECT_FLOAT_EQ(node->getRotation(), 180);
+    EXPECT_THAT(node->getPosition(), IsNear(100, 50));
+    EXPECT_FALSE(node->hasAction(7));
+}
+
+TEST_F(SceneGraph, TouchesGoTopDownUntilOneIsSwallowed) {
+    witness(scene, "bottom")->listen(true);
+    Witness* layer = witness(scene, "layer");
+    layer->listen(false);
+    witness(layer, "behind", -1)->listen(true);
+    Witness* hidden = witness(layer, "hidden");
+    hidden->listen(true)->swallows = false;
+    hidden->setVisible(false);
+    tap({});
+    EXPECT_THAT(events, ElementsAre("hidden began", "layer began", "behind began", "hidden ended", "behind ended"));
+}
+
+TEST_F(SceneGraph, ATouchIsCancelledForANodeThatWasPausedMeanwhile) {
+    Witness* node = witness(scene, "a");
+    node->listen(true);
+    Input::touchBegan(1, {});
+    node->pause();
+    Input::touchEnded(1, {});
+    EXPECT_THAT(events, ElementsAre("a began", "a cancelled"));
+}
+
+TEST_F(SceneGraph, ACustomEventReachesOnlyLivingListenersOfItsName) {
+    const auto note = [&](const std::string& data) { events.push_back(data); };
+    const CustomEvent picked("picked", note), other("other", note);
+    { const CustomEvent gone("picked", note); }
+    CustomEvent::dispatch("picked", "cat.png");
+    EXPECT_THAT(events, ElementsAre("cat.png"));
+}
+
+}  // namespace
