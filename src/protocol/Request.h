@@ -1,0 +1,26 @@
+// What all requests to the story server share: the services, the framing and the way back to the dispatcher.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/net/HttpClient.h"
+#include "protocol/Form.h"
+#include "protocol/MultipartForm.h"
+
+enum class Service { Story, User, Upload };
+
+namespace Request {
+
+std::string address(Service service);
+
+// These wait their turn in the HTTP client's queue, so the server sees them in the order they were made.
+void post(std::string_view tag, Service service, const Form& form);
+void upload(std::string_view tag, Service service, const MultipartForm& form, const MultipartForm::File& file,
+            decltype(HttpRequest::onSendProgress) onProgress = {});
+void get(std::string_view tag, const std::string& url);
+
+// For an answer that must not wait behind a long transfer.
+void postImmediately(std::string_view tag, Service service, const Form& form);
+
+}  // namespace Request
