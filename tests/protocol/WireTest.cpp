@@ -36,7 +36,8 @@ std::string shapeOf(const std::string& json) {
     static const std::regex member(R"re("(\w+)":(?:(")|(\[)|\d+(\.)?))re");
     std::string shape;
     for (std::sregex_iterator match(json.begin(), json.end(), member); match != std::sregex_iterator(); ++match) {
-        shape += (shape.empty() ? "" : " ") + match->str(1) + ((*match)[2].matched ? "$" : match->str(3) + match->str(4));
+        shape +=
+            (shape.empty() ? "" : " ") + match->str(1) + ((*match)[2].matched ? "$" : match->str(3) + match->str(4));
     }
     return shape;
 }
@@ -52,33 +53,51 @@ void expectForm(const std::string& shape) {
 
 TEST(Wire, EachRecordHasItsMembersInOrderAndComesBackTheSame) {
     expectForm<UserInfo::UserData>(
-        "id uid$ name$ brief$ briefStatus cardId$ cardName$ birthday$ phone$ email$ address$ cashPassword$ isCheck isVIP VIPexpireTime$ level starNum diamondNum storyNum uploadStoryNum rewardMoney. onLine haveAD signStatus signTime$ isBlackUser isHallOfFameUser isPsychologyTeacher isCommentTeacher price isInviteTeacher waitCount maxRecordDuration maxStoryPage maxUploadStoryNum giftStarNum giftDiamondNum buyGiftNum buyGiftTime$ realname$ identifyId$ secondName$ showName isCheckUser defPass defRecommend defDays defBoutique wheatNum propList[");
+        "id uid$ name$ brief$ briefStatus cardId$ cardName$ birthday$ phone$ email$ address$ cashPassword$ isCheck "
+        "isVIP VIPexpireTime$ level starNum diamondNum storyNum uploadStoryNum rewardMoney. onLine haveAD signStatus "
+        "signTime$ isBlackUser isHallOfFameUser isPsychologyTeacher isCommentTeacher price isInviteTeacher waitCount "
+        "maxRecordDuration maxStoryPage maxUploadStoryNum giftStarNum giftDiamondNum buyGiftNum buyGiftTime$ realname$ "
+        "identifyId$ secondName$ showName isCheckUser defPass defRecommend defDays defBoutique wheatNum propList[");
     expectForm<UserInfo::StoryInfo>(
-        "uid$ name$ storyId$ storyName$ storyBrief$ storyBgId pageNum storyInfo$ durationInfo$ upNum readNum repostNum commentNum verdict$ createTime$ updateTime$ status rewardTimes rewardMoney. type result isCharge score price tagList[ isShow recommendStatus mark daily designResolution imageBookInfo$");
+        "uid$ name$ storyId$ storyName$ storyBrief$ storyBgId pageNum storyInfo$ durationInfo$ upNum readNum repostNum "
+        "commentNum verdict$ createTime$ updateTime$ status rewardTimes rewardMoney. type result isCharge score price "
+        "tagList[ isShow recommendStatus mark daily designResolution imageBookInfo$");
     expectForm<UserInfo::StoryTagInfo>("id name$");
-    expectForm<UserInfo::CommentInfo>("commentId$ title$ content$ createTime$ sendUid$ sendName$ receiveStoryId$ receiveStoryUid$ receiveCommentId$ receiveCommentUid$ type tipoffStatus tipoffDesc$ starNum");
+    expectForm<UserInfo::CommentInfo>(
+        "commentId$ title$ content$ createTime$ sendUid$ sendName$ receiveStoryId$ receiveStoryUid$ receiveCommentId$ "
+        "receiveCommentUid$ type tipoffStatus tipoffDesc$ starNum");
     expectForm<UserInfo::RewardInfo>("storyId$ storyName$ uid$ rewardUid$ rewardName$ rewardMoney. time$");
-    expectForm<FriendEvent>("msgId$ userida$ useridb$ useridbName$ useridbScore useridbLevel type result handle msg1$ msg2$ msg3$ sendTime$");
+    expectForm<FriendEvent>(
+        "msgId$ userida$ useridb$ useridbName$ useridbScore useridbLevel type result handle msg1$ msg2$ msg3$ "
+        "sendTime$");
     expectForm<UserNexus>("userida$ useridb$ type result");
     expectForm<UserInfo::InviteTeacherInfo>("inviteId$ storyId$ uid$ expertUid$ inviteTime$ status");
     expectForm<UserInfo::WaitPeopleInfo>("uid$ waitCount");
-    expectForm<UserInfo::OrderInfo>("orderId$ uid$ desc1$ desc2$ count money time$ type result incomeUid$ incomeMoney platformType payType");
+    expectForm<UserInfo::OrderInfo>(
+        "orderId$ uid$ desc1$ desc2$ count money time$ type result incomeUid$ incomeMoney platformType payType");
     expectForm<UserInfo::BuyStoryInfo>("storyId$ uid$ buyUid$ buyTime$ type");
     expectForm<UserInfo::FundsInfo>("uid$ money status createTime$");
     expectForm<UserInfo::ShopPropInfo>("uid$ shopPropId");
-    expectForm<UserInfo::PropInfo>("propId propName$ price desc$ info$ photoInfo$ type coinType isVipDiscount discountPrice");
-    expectForm<UserInfo::CrowdfundingStrInfo>("crowdfundingId$ uid$ name$ title$ desc$ itemDescList$ verdict$ submitTime$ status money startTime$ endTime$");
-    expectForm<UserInfo::CrowdfundingSupportInfo>("supportUid$ crowdfundingId$ crowdfundingTitle$ crowdfundingUid$ crowdfundingName$ result");
+    expectForm<UserInfo::PropInfo>(
+        "propId propName$ price desc$ info$ photoInfo$ type coinType isVipDiscount discountPrice");
+    expectForm<UserInfo::CrowdfundingStrInfo>(
+        "crowdfundingId$ uid$ name$ title$ desc$ itemDescList$ verdict$ submitTime$ status money startTime$ endTime$");
+    expectForm<UserInfo::CrowdfundingSupportInfo>(
+        "supportUid$ crowdfundingId$ crowdfundingTitle$ crowdfundingUid$ crowdfundingName$ result");
     expectForm<UserInfo::UpInfo>("storyId$ uid$ upUid$");
-    expectForm<UserInfo::BrowseStoryInfo>("storyId$ storyName$ storyInfo$ storyBgId storyType browseUid$ browseTime$ status isCharge designResolution imageBookInfo$");
+    expectForm<UserInfo::BrowseStoryInfo>(
+        "storyId$ storyName$ storyInfo$ storyBgId storyType browseUid$ browseTime$ status isCharge designResolution "
+        "imageBookInfo$");
     expectForm<UserInfo::SignInInfo>("uid$ signInTime$");
-    expectForm<UserInfo::ReadStoryInfo>("readId title$ fileId$ isCharge type price coinType isVipDiscount discountPrice");
+    expectForm<UserInfo::ReadStoryInfo>(
+        "readId title$ fileId$ isCharge type price coinType isVipDiscount discountPrice");
     expectForm<UserInfo::PrizeInfo>("id type prizeDesc$ startTime$ endTime$ rate promptly propType");
     expectForm<UserInfo::DailyTipInfo>("id tip$");
 }
 
 TEST(Wire, AnEventIsPostedAndChangedWithFewerMembers) {
-    EXPECT_EQ(shapeOf(Wire::toPostedJson({})), "msgId$ userida$ useridb$ type result handle msg1$ msg2$ msg3$ sendTime$");
+    EXPECT_EQ(shapeOf(Wire::toPostedJson({})),
+              "msgId$ userida$ useridb$ type result handle msg1$ msg2$ msg3$ sendTime$");
     EXPECT_EQ(shapeOf(Wire::toChangedJson({})), "userida$ useridb$ type result");
 }
 

@@ -36,7 +36,8 @@ RecordingServer::RecordingServer() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_
     }
     address_ = fmt::format("http://127.0.0.1:{}", ntohs(local.sin_port));
     thread_ = std::thread([this] {
-        for (int connection; (connection = accept(socket_, nullptr, nullptr)) >= 0; close(connection)) serve(connection);
+        for (int connection; (connection = accept(socket_, nullptr, nullptr)) >= 0; close(connection))
+            serve(connection);
     });
 }
 
@@ -71,7 +72,7 @@ void RecordingServer::serve(int connection) {
 
     const std::scoped_lock lock(mutex_);
     requests_.push_back(std::move(request));
-    const std::string reply =
-        fmt::format("HTTP/1.1 {} Set\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status_, body_.size(), body_);
+    const std::string reply = fmt::format("HTTP/1.1 {} Set\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                          status_, body_.size(), body_);
     send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
 }

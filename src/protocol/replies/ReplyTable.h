@@ -91,7 +91,8 @@ public:
     // Comments and rewards.
     Confirmation saveComment{rows_, "saveComment", Read::isNoRefusal};
     Confirmation updateComment{rows_, "updateComment", Read::isNoRefusal};
-    Reply<List<Comment>> getCommentListByStoryId{rows_, "getCommentListByStoryId", Read::list<Comment, Read::Nothing, Read::Nothing>};
+    Reply<List<Comment>> getCommentListByStoryId{rows_, "getCommentListByStoryId",
+                                                 Read::list<Comment, Read::Nothing, Read::Nothing>};
     Reply<List<Comment>> getCommentListBySendUid{rows_, "getCommentListBySendUid", Read::list<Comment>};
     Reply<List<Comment>> getCommentListByStoryUid{rows_, "getCommentListByStoryUid", Read::list<Comment>};
     Reply<List<Reward>> getRewardList{rows_, "getRewardList", Read::list<Reward, Read::Nothing, Read::Nothing>};
@@ -103,12 +104,15 @@ public:
 
     // Teachers and their invitations.
     Reply<List<User>> getHallofameList{rows_, "getHallofameList", Read::list<User>};
-    Reply<List<User>> getPsychologyTeacherList{rows_, "getPsychologyTeacherList", Read::list<User, Read::Nothing, Read::Nothing>};
-    Reply<List<User>> getCommentTeacherList{rows_, "getCommentTeacherList", Read::list<User, Read::Nothing, Read::Nothing>};
+    Reply<List<User>> getPsychologyTeacherList{rows_, "getPsychologyTeacherList",
+                                               Read::list<User, Read::Nothing, Read::Nothing>};
+    Reply<List<User>> getCommentTeacherList{rows_, "getCommentTeacherList",
+                                            Read::list<User, Read::Nothing, Read::Nothing>};
     Reply<List<Queue>> getWaitPeopleList{rows_, "getWaitPeopleList", Read::list<Queue>};
     Reply<List<Invitation>> getInviteList{rows_, "getInviteList", Read::list<Invitation, Read::Nothing, Read::Nothing>};
     Reply<List<FriendEvent>> getInviteEvent{rows_, "getInviteEvent", Read::list<FriendEvent>};
-    Reply<List<Comment>> getExpertCommentList{rows_, "getExpertCommentList", Read::list<Comment, Read::Nothing, Read::Nothing>};
+    Reply<List<Comment>> getExpertCommentList{rows_, "getExpertCommentList",
+                                              Read::list<Comment, Read::Nothing, Read::Nothing>};
 
     // Orders and the shop.
     Reply<List<Order>> getOrderListByUid{rows_, "getOrderListByUid", Read::list<Order>};
@@ -121,11 +125,13 @@ public:
 
     // Crowdfunding and likes.
     Reply<List<Project>> getAllCrowdList{rows_, "getAllCrowdList", Read::list<Project>};
-    Reply<List<Project>> getCrowdListByUid{rows_, "getCrowdListByUid", Read::list<Project, Read::Failure, Read::Nothing>};
+    Reply<List<Project>> getCrowdListByUid{rows_, "getCrowdListByUid",
+                                           Read::list<Project, Read::Failure, Read::Nothing>};
     Confirmation saveCrowd{rows_, "saveCrowd", Read::isNoRefusal};
     Reply<Project> getCrowdStatusById{rows_, "getCrowdStatusById", Read::record<Project>};
     Reply<Project> getCrowdInfoById{rows_, "getCrowdInfoById", Read::record<Project>};
-    Reply<List<Support>> getCrowdSupportListBySupportUid{rows_, "getCrowdSupportListBySupportUid", Read::list<Support, Read::Failure, Read::Nothing>};
+    Reply<List<Support>> getCrowdSupportListBySupportUid{rows_, "getCrowdSupportListBySupportUid",
+                                                         Read::list<Support, Read::Failure, Read::Nothing>};
     Confirmation saveUpInfo{rows_, "saveUpInfo", Read::isNoRefusal};
     Reply<List<Like>> getUpListByUpUid{rows_, "getUpListByUpUid", Read::list<Like, Read::Failure, Read::Nothing>};
 

@@ -7,8 +7,11 @@ void NetworkUtil::saveBrowseStoryInfo(const UserInfo::BrowseStoryInfo& entry) {
     Request::post(__func__, Service::Story, Form("browseStory").add("browseInfo", Wire::toJson(entry)));
 }
 
-void NetworkUtil::modBrowseStoryTime(const std::string& storyId, const std::string& browseUid, const std::string& browseTime) {
-    Request::post(__func__, Service::Story, Form("modBrowseStory").add("storyId", storyId).add("browseUid", browseUid).add("browseTime", browseTime));
+void NetworkUtil::modBrowseStoryTime(const std::string& storyId, const std::string& browseUid,
+                                     const std::string& browseTime) {
+    Request::post(
+        __func__, Service::Story,
+        Form("modBrowseStory").add("storyId", storyId).add("browseUid", browseUid).add("browseTime", browseTime));
 }
 
 void NetworkUtil::deleteBrowseStory(const std::string& storyId, const std::string& browseUid) {

@@ -8,7 +8,11 @@ void NetworkUtil::saveComment(const UserInfo::CommentInfo& comment) {
 }
 
 void NetworkUtil::updateComment(const std::string& commentId, int tipoffStatus, const std::string& tipoffDesc) {
-    Request::post(__func__, Service::Story, Form("updateComment").add("commentId", commentId).add("tipoffStatus", tipoffStatus).add("tipoffDesc", tipoffDesc));
+    Request::post(__func__, Service::Story,
+                  Form("updateComment")
+                      .add("commentId", commentId)
+                      .add("tipoffStatus", tipoffStatus)
+                      .add("tipoffDesc", tipoffDesc));
 }
 
 // The server takes the story's id under "uid" here.

@@ -19,12 +19,14 @@ std::string extensionOf(const std::string& fileName) {
 }  // namespace
 
 void NetworkUtil::uploadHead(const std::string& fileName, std::string_view bytes, SendProgress onProgress) {
-    Request::upload(__func__, Service::Upload, uploadForm(), {"headData", fileName, "image/" + extensionOf(fileName), bytes}, std::move(onProgress));
+    Request::upload(__func__, Service::Upload, uploadForm(),
+                    {"headData", fileName, "image/" + extensionOf(fileName), bytes}, std::move(onProgress));
 }
 
 // The server expects "audio/" whatever the file holds: a cover goes as audio/png.
 void NetworkUtil::uploadRecord(const std::string& fileName, std::string_view bytes, SendProgress onProgress) {
-    Request::upload(__func__, Service::Upload, uploadForm(), {"audioData", fileName, "audio/" + extensionOf(fileName), bytes}, std::move(onProgress));
+    Request::upload(__func__, Service::Upload, uploadForm(),
+                    {"audioData", fileName, "audio/" + extensionOf(fileName), bytes}, std::move(onProgress));
 }
 
 void NetworkUtil::getHead(const std::string& fileName) {

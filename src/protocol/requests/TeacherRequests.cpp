@@ -36,7 +36,8 @@ void NetworkUtil::getInviteList(const std::string& teacherUid) {
 }
 
 void NetworkUtil::updateInviteStatus(const std::string& inviteId, InviteStatus status) {
-    Request::post(__func__, Service::Story, Form("updateInvite").add("inviteId", inviteId).add("status", static_cast<int>(status)));
+    Request::post(__func__, Service::Story,
+                  Form("updateInvite").add("inviteId", inviteId).add("status", static_cast<int>(status)));
 }
 
 void NetworkUtil::getInviteEvent(const std::string& parentUid) {

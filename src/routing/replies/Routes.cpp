@@ -1,0 +1,3 @@
+#include "routing/replies/Routes.h"
+
+void NetworkUtil::routeReplies() {}

@@ -1,0 +1,11 @@
+// Who hears each reply and each failure, a file for each family of requests. A route gives a row of the ReplyTable a
+// receiver, which gets the reply already parsed and looks its screen up at that moment:
+//
+//     replies.getClassifyList.onReply = getClassifyListCallback;  // void(const std::vector<UserInfo::StoryTagInfo>&)
+//     replies.getClassifyList.onFailure = [] { ... };
+#pragma once
+
+#include "protocol/NetworkUtil.h"
+#include "protocol/replies/ReplyTable.h"
+
+void routeFileReplies(ReplyTable& replies);
