@@ -1,0 +1,111 @@
+// A field to type in. A tap gives it the keyboard; Enter, Escape or a touch elsewhere takes it away.
+// Anchored at its centre.
+#pragma once
+
+#include <functional>
+
+#include "engine/input/TextInputTarget.h"
+#include "engine/widgets/Widget.h"
+
+class Label;
+
+class EditBox : public Widget, private TextInputTarget {
+public:
+    enum class InputMode {
+        SingleLine,
+        Any,      // Wraps, and Enter breaks the line.
+        Numeric,  // Digits.
+        Decimal,  // Digits and one point.
+        Phone,    // Digits, + and -.
+    };
+
+    // The background, which may be null, is given the box's size.
+    static EditBox* create(Size size, Node* background, const std::string& font) {
+        return new EditBox(size, background, font);
+    }
+
+    std::string getText() const;
+    // Tells no listener, and is not cut to the limit.
+    void setText(const std::string& text);
+    void setFontSize(float size);
+    void setFontColor(Color color);
+    // Shown while the box is empty; it shrinks to fit.
+    void setPlaceHolder(const std::string& text);
+    void setPlaceholderFontSize(float size);
+    void setPlaceholderFontColor(Color color);
+    // In characters; 0 for no limit.
+    void setMaxLength(int length) { maxLength_ = length; }
+    void setInputMode(InputMode mode);
+    bool isPassword() const { return isPassword_; }
+    void setPassword(bool masked);
+    Node* getBackground() const { return background_; }
+
+    bool hasFocus() const;
+    void focus();
+    void unfocus();
+
+    std::function<void()> onEditingBegan;
+    std::function<void(const std::string& text)> onTextChanged;
+    // However the editing ends, except by the box's removal.
+    std::function<void()> onEditingEnded;
+    // After onEditingEnded, when Enter ended it.
+    std::function<void()> onReturn;
+
+protected:
+    EditBox(Size size, Node* background, const std::string& font);
+    ~EditBox() override;
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onExit() override;
+    void update(float dt) override;
+
+private:
+    // A stretch of the shown characters.
+    struct Line {
+        size_t begin;
+        size_t end;
+    };
+
+    void insertText(const std::string& text) override;
+    void setComposition(const std::string& text) override;
+    void handleKey(Key key) override;
+    void onFocusLost() override;
+    Rect getInputBox() const override { return getWorldBox(); }
+
+    bool accepts(char32_t character) const;
+    void erase(size_t index);
+    void textChanged();
+
+    std::u32string getShownText() const;
+    float measure(std::u32string_view text) const;
+    float getLineHeight() const;
+    void breakLines(const std::u32string& shown);
+    size_t findLineOf(size_t index) const;
+    // The place between two characters that is nearest to a point of the text's node.
+    size_t findIndexAt(Vec2 point) const;
+    void layOut();
+    void layOutPlaceholder();
+
+    std::string font_;
+    float fontSize_ = 40;
+    Color fontColor_ = kWhite;
+    InputMode mode_ = InputMode::SingleLine;
+    int maxLength_ = 0;
+    bool isPassword_ = false;
+
+    std::u32string text_;
+    std::u32string composition_;
+    size_t caretIndex_ = 0;
+    float blinkSeconds_ = 0;
+    std::vector<Line> lines_;
+
+    Node* background_;
+    Node* window_;
+    // Its origin is the top left corner of the text, and moves to keep the caret in the window.
+    Node* page_;
+    Node* lineLabels_;
+    Node* caret_;
+    Label* placeholder_;
+    Strong<Node> ruler_;
+};
