@@ -6,7 +6,8 @@
 class MediaPlayer {
 public:
     enum class State {
-        Stopped,  // Nothing is loaded: at first, after `stop`, after a failed load and when the sleep timer has run out.
+        Stopped,  // Nothing is loaded: at first, after `stop`, after a failed load and when the sleep timer has run
+                  // out.
         Loading,
         Playing,
         Paused,

@@ -26,9 +26,10 @@ bool Mixer::openDevice() {
         .format = AUDIO_F32SYS,
         .channels = SoundSource::kChannels,
         .samples = kBufferFrames,
-        .callback = [](void*, Uint8* bytes, int size) {
-            get().mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
-        },
+        .callback =
+            [](void*, Uint8* bytes, int size) {
+                get().mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+            },
     };
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started) device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);

@@ -21,13 +21,12 @@ public:
     // The seconds mixed or stepped so far.
     double clock();
 
-private:
-    friend class Sound;
-
+    // For `Sound`, whose state the device's thread reads.
     std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
     void add(Sound* sound);
     void remove(Sound* sound);
 
+private:
     std::mutex mutex_;
     std::vector<Sound*> sounds_;
     std::vector<float> scratch_;

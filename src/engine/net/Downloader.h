@@ -1,5 +1,6 @@
 // Downloads files in the background. Each task reports its progress and then exactly one of success or error, all on
-// the main thread. Destroying the downloader, even inside one of its callbacks, ends its tasks without a further report.
+// the main thread. Destroying the downloader, even inside one of its callbacks, ends its tasks without a further
+// report.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,8 @@ public:
         onTaskProgress;
     std::function<void(const DownloadTask&)> onFileTaskSuccess;
     // `errorCode` is the HTTP status, or 0 without one; `internalErrorCode` is libcurl's.
-    std::function<void(const DownloadTask&, int errorCode, int internalErrorCode, const std::string& error)> onTaskError;
+    std::function<void(const DownloadTask&, int errorCode, int internalErrorCode, const std::string& error)>
+        onTaskError;
 
 private:
     Settings settings_;

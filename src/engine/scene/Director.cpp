@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,7 @@ Node* Director::getOverlay() {
 
 void Director::step() {
     ++stepCount_;
+    Audio::step(kStepSeconds);
     MainThread::runPosted();
     if (isAnimating_) stepNodes();
     changeScene();
@@ -86,6 +88,7 @@ void Director::reset() {
 
     retire(scene_);
     Input::reset();
+    Audio::shutDown();
     MainThread::discardPosted();
     *this = Director();
     RefCounted::collect();
