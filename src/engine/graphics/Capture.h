@@ -1,0 +1,25 @@
+// Draws into an image. Without a window, the first call sets up a drawing context of its own.
+// A capture that fails is logged and gives an empty image.
+#pragma once
+
+#include "engine/graphics/Image.h"
+#include "engine/scene/Director.h"
+
+namespace Capture {
+
+// The node and its children where they stand, over black; it need not be running. `area` is in window coordinates, and
+// `scale` gives the pixels per design unit.
+Image node(const Node& node, float scale = 1, Rect area = {{}, kWinSize});
+// The running scene and the overlay.
+Image screen(float scale = 1);
+
+struct Blur {
+    float radius;  // In design units for a node, in pixels for an image.
+    float samples;
+};
+
+// A quarter of the window's width and height: a blur has no finer detail, and the picture is saved and loaded quickly.
+Image blurredNode(const Node& node, Blur blur);
+Image blurred(const Image& image, Blur blur);
+
+}  // namespace Capture

@@ -1,0 +1,20 @@
+// A picture: a part of a texture, or all of it. An empty frame draws nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Texture.h"
+
+struct SpriteFrame {
+    std::string name;
+    Strong<Texture> texture;
+    Rect pixelBox;      // Its origin is the top left corner, counted from the texture's top left.
+    float density = 1;  // Pixels per design unit.
+
+    static SpriteFrame whole(Texture* texture) {
+        return texture ? SpriteFrame{texture->getName(), texture, texture->getBox()} : SpriteFrame{};
+    }
+
+    bool isEmpty() const { return !texture; }
+    Size getSize() const { return pixelBox.size * (1 / density); }
+};

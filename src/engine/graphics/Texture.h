@@ -1,0 +1,40 @@
+// A picture that can be drawn. It knows its size at once, but gets its pixels only when it is first drawn.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/RefCounted.h"
+#include "engine/graphics/Image.h"
+
+class Texture : public RefCounted {
+public:
+    // Runs on any thread, and again whenever the texture is drawn after a long rest.
+    using Source = std::function<Image()>;
+
+    // Files come from TextureCache.
+    static Texture* create(Image image, std::string name = {});
+    static Texture* create(Size pixels, Source source, std::string name = {});
+
+    // In pixels.
+    Size getSize() const { return size_; }
+    Rect getBox() const { return {{}, size_}; }
+    const std::string& getName() const { return name_; }
+    // New pixels, such as the next frame of a video.
+    void update(Image image);
+    // Starts decoding in the background, for a large picture that is shown soon. Does nothing without a window.
+    void decodeAhead() const;
+
+    // What the renderer keeps for the texture; see TextureStorage.
+    class Storage;
+    Storage& getStorage() const { return *storage_; }
+
+private:
+    Texture(Size pixels, Source source, std::string name);
+    ~Texture() override;
+
+    Size size_;
+    std::string name_;
+    std::unique_ptr<Storage> storage_;
+};

@@ -1,0 +1,47 @@
+// A TrueType font at every size. Measures scale exactly with the size, so a text wraps alike in any window.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+class Font {
+public:
+    // Coverage from 0 to 255, rows from the top. `left` and `top` count from the pen on the baseline, y down.
+    struct Glyph {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+
+    // Fonts last for the rest of the process. A missing one is logged once; it measures roughly and draws nothing.
+    static Font& get(std::string_view file);
+
+    float getAscent(float size) const { return ascent_ * size; }
+    float getLineHeight(float size) const;
+    float getAdvance(char32_t character, float size);
+    // As one line.
+    float measure(std::string_view text, float size);
+
+    // With an outline width, the band along the glyph's edge. Main thread only, like all of the above.
+    std::shared_ptr<const Glyph> getGlyph(char32_t character, float pixelSize, int outlineWidth);
+
+private:
+    struct Faces;
+
+    explicit Font(std::string_view file);
+
+    std::unique_ptr<Faces> faces_;
+    float ascent_ = 0.9f;  // These are for size 1.
+    float height_ = 1.2f;
+    std::unordered_map<char32_t, float> advances_;
+    std::map<std::tuple<char32_t, int, int>, std::shared_ptr<const Glyph>> glyphs_;
+    std::size_t glyphBytes_ = 0;
+};
