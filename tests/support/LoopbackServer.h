@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/base/MainThread.h"
+#include "support/BackgroundWork.h"
 
 class LoopbackServer : public httplib::Server {
 public:
@@ -26,11 +26,3 @@ public:
 private:
     std::thread thread_;
 };
-
-// Delivers the results of background work, and of the work that they start, a few rounds deep.
-inline void deliverResults() {
-    for (int round = 0; round < 8; ++round) {
-        MainThread::waitForPendingWork(30);
-        MainThread::runPosted();
-    }
-}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/net/HttpClient.h"
@@ -42,9 +43,10 @@ private:
     std::string_view tag_;
 };
 
-template <class Value>
+template <class ParsedValue>
 class Reply final : public ReplyRow {
 public:
+    using Value = ParsedValue;
     // `handler` is the name under which a parse error is logged.
     using Reader = Reading<Value> (*)(const HttpResponse& response, std::string_view handler);
 
@@ -69,6 +71,7 @@ private:
 // The row of a request whose reply says no more than that it was granted.
 class Confirmation final : public ReplyRow {
 public:
+    using Value = std::monostate;
     using Test = bool (*)(std::string_view body);
 
     Confirmation(std::vector<ReplyRow*>& table, std::string_view tag, Test isGranted)
