@@ -1,0 +1,48 @@
+// Everything that the recipe files below assets/art/ describe.
+#pragma once
+
+#include <set>
+
+#include "assets/Skeleton.h"
+
+namespace assets {
+
+class Art {
+public:
+    struct Placed {
+        std::string sheet;  // empty for a loose file, whose name is its path in the package
+        Picture picture;
+    };
+
+    Art(const Path& folder, const Path& iconFile);
+    Art(const Art&) = delete;
+
+    const std::set<std::string>& sheets() const { return sheets_; }
+    const std::vector<Placed>& pictures() const { return pictures_; }
+    const std::vector<Skeleton>& skeletons() const { return skeletons_; }
+
+    // The entries that start with one of the words which builder steps read for themselves.
+    std::vector<Entry> entries(std::string_view word) const;
+
+private:
+    void collect(const std::vector<Entry>& file);
+    void addDrawing(const std::string& name, const std::string& sheet, const Entry& entry);
+    Picture draw(const std::string& name, const Clause& user);
+
+    struct Drawing {
+        std::string sheet;
+        Entry entry;
+        std::optional<Picture> picture;
+        bool isStarted = false;
+    };
+
+    Stock stock_;
+    std::set<std::string> sheets_;
+    std::map<std::string, Drawing> drawings_;
+    std::vector<std::string> order_;
+    std::vector<Entry> others_;
+    std::vector<Placed> pictures_;
+    std::vector<Skeleton> skeletons_;
+};
+
+}  // namespace assets

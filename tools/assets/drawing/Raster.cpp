@@ -1,0 +1,35 @@
+#include "assets/drawing/Raster.h"
+
+#include <librsvg/rsvg.h>
+
+#include "assets/Mistake.h"
+
+namespace assets {
+
+Raster::Raster(int width, int height) : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Raster::Raster(const Picture& picture) : Raster(picture.pixelWidth(), picture.pixelHeight()) {
+    const std::string svg = picture.svg();
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, Releases<g_object_unref>> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width()), static_cast<double>(height())};
+    if (handle) rsvg_handle_render_document(handle.get(), pen().get(), &viewport, &error);
+    if (const std::unique_ptr<GError, Releases<g_error_free>> failure{error})
+        throw Mistake(picture.origin, picture.name + ": " + failure->message);
+}
+
+void Raster::paste(const Raster& source, int x, int y, int bleed) {
+    const Pen target = pen();
+    cairo_set_source_surface(target.get(), source.surface_.get(), x, y);
+    cairo_pattern_set_extend(cairo_get_source(target.get()), CAIRO_EXTEND_PAD);
+    cairo_rectangle(target.get(), x - bleed, y - bleed, source.width() + 2 * bleed, source.height() + 2 * bleed);
+    cairo_fill(target.get());
+}
+
+void Raster::writePng(const Path& file) const {
+    if (const auto status = cairo_surface_write_to_png(surface_.get(), file.c_str()))
+        throw Mistake(file, cairo_status_to_string(status));
+}
+
+}  // namespace assets

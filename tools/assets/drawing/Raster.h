@@ -1,0 +1,37 @@
+// Pixels: a rendered picture, or a sheet that pictures are pasted on.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "assets/FileIo.h"
+#include "assets/drawing/Picture.h"
+
+namespace assets {
+
+template <auto release>
+struct Releases {
+    void operator()(auto* handle) const { release(handle); }
+};
+
+using Pen = std::unique_ptr<cairo_t, Releases<cairo_destroy>>;
+
+class Raster {
+public:
+    Raster(int width, int height);
+    explicit Raster(const Picture& picture);
+
+    int width() const { return cairo_image_surface_get_width(surface_.get()); }
+    int height() const { return cairo_image_surface_get_height(surface_.get()); }
+    Pen pen() const { return Pen(cairo_create(surface_.get())); }
+
+    // `bleed` repeats the source's edge pixels outwards, so that filtering does not fade its rim.
+    void paste(const Raster& source, int x, int y, int bleed = 0);
+    void writePng(const Path& file) const;
+
+private:
+    std::unique_ptr<cairo_surface_t, Releases<cairo_surface_destroy>> surface_;
+};
+
+}  // namespace assets

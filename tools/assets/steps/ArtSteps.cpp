@@ -1,0 +1,136 @@
+// The files that recipes describe: sheets, loose pictures, skeletons, particles and copies.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "assets/Art.h"
+#include "assets/drawing/Atlas.h"
+#include "assets/drawing/Raster.h"
+#include "assets/steps/Steps.h"
+
+namespace assets {
+namespace {
+
+constexpr std::string_view kParticleNumbers[] = {
+    "count",    "duration",  "life",    "x",        "y",    "speed",        "angle",     "gravityX",
+    "gravityY", "startSize", "endSize", "rotation", "spin", "startOpacity", "endOpacity"};
+
+std::string propertyList(const std::string& content) {
+    return fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n{}</dict></plist>\n",
+                       content);
+}
+
+std::string fingerprint(const std::vector<Picture>& pictures) {
+    std::string text;
+    for (const Picture& picture : pictures) text += picture.name + picture.svg();
+    return text;
+}
+
+std::string frameList(const Atlas& atlas) {
+    std::string frames;
+    for (size_t index = 0; const Picture& frame : atlas.pictures()) {
+        const auto [x, y] = atlas.place(index++);
+        frames += fmt::format(
+            "<key>{}</key><dict><key>x</key><integer>{}</integer><key>y</key><integer>{}</integer>"
+            "<key>width</key><integer>{}</integer><key>height</key><integer>{}</integer>"
+            "<key>density</key><real>{:g}</real></dict>\n",
+            frame.name, x, y, frame.pixelWidth(), frame.pixelHeight(), frame.density);
+    }
+    return propertyList(fmt::format("<key>frames</key><dict>\n{}</dict>\n", frames));
+}
+
+std::string regionList(const Atlas& atlas, const Path& texture) {
+    std::string text = texture.filename().string() + "\n";
+    for (size_t index = 0; const Picture& region : atlas.pictures()) {
+        const auto [x, y] = atlas.place(index++);
+        text += fmt::format("{} {} {} {} {}\n", region.name, x, y, region.pixelWidth(), region.pixelHeight());
+    }
+    return text;
+}
+
+}  // namespace
+
+void addPictures(const Sources& sources, Builder& builder) {
+    std::map<std::string, std::vector<Picture>> sheets;
+    for (const std::string& name : sources.art.sheets()) sheets[name];
+    for (const auto& [sheet, picture] : sources.art.pictures()) {
+        if (!sheet.empty()) {
+            sheets[sheet].push_back(picture);
+            continue;
+        }
+        builder.add({picture.origin, {picture.name}, picture.svg(), [picture = &picture](const auto& outputs) {
+                         Raster(*picture).writePng(outputs[0]);
+                     }});
+    }
+    for (const auto& [name, frames] : sheets) {
+        builder.add({"sheet " + name,
+                     {name + ".png", name + ".plist"},
+                     fingerprint(frames),
+                     [name = name, frames = frames](const auto& outputs) {
+                         const Atlas atlas(frames, "sheet " + name);
+                         atlas.writePng(outputs[0]);
+                         writeFile(outputs[1], frameList(atlas));
+                     }});
+    }
+}
+
+void addSkeletons(const Sources& sources, Builder& builder) {
+    for (const Skeleton& skeleton : sources.art.skeletons()) {
+        builder.addFile(skeleton.origin(), skeleton.name() + ".json", skeleton.json());
+        builder.add({skeleton.origin(),
+                     {skeleton.name() + ".png", skeleton.name() + ".atlas"},
+                     fingerprint(skeleton.regions()),
+                     [&skeleton](const auto& outputs) {
+                         const Atlas atlas(skeleton.regions(), skeleton.origin());
+                         atlas.writePng(outputs[0]);
+                         writeFile(outputs[1], regionList(atlas, outputs[0]));
+                     }});
+    }
+}
+
+// A number may be written as VALUE~VARIANCE.
+void addParticles(const Sources& sources, Builder& builder) {
+    for (const Entry& entry : sources.art.entries("particles")) {
+        const Clause& head = entry[0];
+        const std::string name = head.argument(0, "name");
+        const std::string picture = head.argument(1, "picture");
+        const std::string picturePath = (Path(name).parent_path() / picture).lexically_normal();
+        if (std::ranges::none_of(sources.art.pictures(),
+                                 [&](auto& placed) { return placed.picture.name == picturePath; }))
+            head.fail("there is no picture " + picturePath);
+
+        std::string content = fmt::format("<key>picture</key><string>{}</string>\n", picture);
+        for (const Clause& clause : entry) {
+            for (const std::string_view key : kParticleNumbers) {
+                const auto text = clause.option(key);
+                if (!text) continue;
+                const auto values = split(*text, "~");
+                for (size_t index = 0; index < values.size(); ++index)
+                    content += fmt::format("<key>{}{}</key><real>{:g}</real>\n", key, index == 0 ? "" : "Variance",
+                                           Numbers(clause).evaluate(values[index]));
+            }
+            clause.checkAllRead();
+        }
+        builder.addFile(head.origin, name, propertyList(content));
+    }
+}
+
+void addCopies(const Sources& sources, Builder& builder) {
+    for (const auto& file : std::filesystem::directory_iterator(sources.folder))
+        if (file.is_regular_file()) builder.addFile(file.path(), file.path().filename(), readFile(file.path()));
+    for (const Entry& entry : sources.art.entries("copy")) {
+        const Clause& head = entry[0];
+        const Path source = sources.folder / head.argument(0, "source");
+        if (!std::filesystem::is_regular_file(source)) head.fail("there is no such file");
+        const auto targets = head.arguments(1);
+        if (targets.empty()) head.fail("the name in the package is missing");
+        // Further names are links, so that a font under three names takes the room of one.
+        builder.add({head.origin, targets, readFile(source), [source](const auto& outputs) {
+                         std::filesystem::copy_file(source, outputs[0]);
+                         for (size_t index = 1; index < outputs.size(); ++index)
+                             std::filesystem::create_hard_link(outputs[0], outputs[index]);
+                     }});
+    }
+}
+
+}  // namespace assets
