@@ -10,6 +10,7 @@ namespace {
 using namespace assets;
 
 constexpr void (*kSteps[])(const Sources&, Builder&) = {
+    addSounds,        // First, because its jobs are the longest.
     addPictures,      //
     addSkeletons,     //
     addParticles,     //

@@ -12,6 +12,7 @@ struct Sources {
     const Art& art;
 };
 
+void addSounds(const Sources& sources, Builder& builder);
 void addPictures(const Sources& sources, Builder& builder);
 void addSkeletons(const Sources& sources, Builder& builder);
 void addParticles(const Sources& sources, Builder& builder);
