@@ -108,6 +108,14 @@ int compareDate(std::string_view a, std::string_view b) {
     return (difference > 0) - (difference < 0);
 }
 
+bool isEarlier(std::string_view a, std::string_view b) {
+    return compareDate(a, b) < 0;
+}
+
+bool isLater(std::string_view a, std::string_view b) {
+    return compareDate(a, b) > 0;
+}
+
 bool isSameWeek(std::string_view a, std::string_view b) {
     return getSec(a) / kSecondsPerWeek == getSec(b) / kSecondsPerWeek;
 }

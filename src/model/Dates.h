@@ -39,6 +39,9 @@ std::int64_t milliSecondNow();
 
 // 1 when `a` is later, 0 when they are equal, -1 when `a` is earlier.
 int compareDate(std::string_view a, std::string_view b);
+// For sorting.
+bool isEarlier(std::string_view a, std::string_view b);
+bool isLater(std::string_view a, std::string_view b);
 // A week here is a block of seven days counted from 1970, not a week of the calendar.
 bool isSameWeek(std::string_view a, std::string_view b);
 bool isSameMonth(std::string_view a, std::string_view b);

@@ -103,7 +103,7 @@ enum class PrizeType {
     StoryPublished = 51,
 };
 
-enum class CrowdfundingStatus { OnDevice = 0, Submitted = 1 };
+enum class CrowdfundingStatus { OnDevice = 0, Submitted = 1, Funding = 2, Rejected = 3, Succeeded = 4, Closed = 5 };
 
 // The rankings, by the names that the server knows them under.
 namespace RankType {

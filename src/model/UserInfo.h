@@ -82,7 +82,7 @@ public:
     void readVisitorUserData();
     void readVisitorUserData(const std::string& visitorName);
     void readWeixinUserData();
-    void readWeixinUserData(const std::string& weixinUid, const std::string& weixinName);
+    [[nodiscard]] bool readWeixinUserData(const std::string& weixinUid, const std::string& weixinName);
 
     // The online state and the poll for teacher invitations. Defined in routing/.
     void setOnLine(int online);

@@ -131,6 +131,7 @@ std::string read(std::string_view name) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return false;
     const auto temporary = path + ".tmp";
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool written = file >= 0 && writeAll(file, bytes) && ::fsync(file) == 0;

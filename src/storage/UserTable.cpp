@@ -1,0 +1,136 @@
+// Whole accounts: one row for each way of signing in.
+#include "model/AppConstants.h"
+#include "model/Dates.h"
+#include "storage/MySqlite.h"
+#include "storage/Table.h"
+
+namespace {
+
+Table users(Connection& connection) {
+    return {connection, AppConstants::kUserTable};
+}
+
+Table owned(Connection& connection) {
+    return {connection, AppConstants::kUserPropsTable};
+}
+
+constexpr int kCharged = 1;
+
+Filter byRow(UserRowId row) {
+    return where("id = ?", row);
+}
+
+Record::Account newUser(const std::string& uid, const std::string& name) {
+    return {
+        .uid = uid,
+        .name = name,
+        .VIPexpireTime = Global::getCurrentTimeHorizontal(),
+        .level = 1,
+        .starNum = 100,
+        .diamondNum = 10,
+        .maxRecordDuration = 600,
+        .maxStoryPage = 2,
+        .maxUploadStoryNum = 20,
+    };
+}
+
+Columns rowOf(Record::Account account, UserRowId row) {
+    account.id = row;
+    account.rewardMoney = roundedMoney(account.rewardMoney);
+    return columnsOf(account);
+}
+
+// The row goes by its id, so the account takes the place of another one that signed in the same way.
+bool store(Connection& connection, const char* method, const Record::Account& account, UserRowId row) {
+    const auto table = users(connection);
+    if (table.has({method, "select"}, byRow(row)))
+        return table.update({method, "update", ", sql"}, rowOf(account, row), byRow(row));
+    return table.insert({method, "insert data", ", sql:"}, rowOf(account, row));
+}
+
+bool load(Connection& connection, const char* method, const Filter& filter) {
+    auto& user = *UserInfo::getInstance();
+    auto rows = users(connection).records<Record::Account>(method, filter);
+    if (!connection.isOpen()) return false;
+    if (!rows.empty()) {
+        rows.back().id = user.id;
+        static_cast<Record::Account&>(user) = rows.back();
+    }
+
+    user.clearList();
+    for (const int number : owned(connection).values<int>(method, "propId", where("uid = ?", user.uid)))
+        user.addOwned(number);
+    if (!connection.isOpen()) return false;
+
+    const auto catalogue = MySqlite::catalogue();
+    user.chargedItems = catalogue->getItemIdListByCharge(kCharged);
+    user.chargedStoryBgs = catalogue->getStoryBgIdListByCharge(kCharged);
+    return !rows.empty();
+}
+
+bool signUp(Connection& connection, const char* method, const Record::Account& account, UserRowId row) {
+    auto& database = *MySqlite::getInstance();
+    // When the server has lost an account that the device still holds, the device's copy is the one to keep.
+    const bool isStored = users(connection).has({method, "select"}, where("id = ? AND uid = ?", row, account.uid));
+    if (!isStored && !store(connection, method, account, row)) return false;
+    if (!database.initVisitorUserInfoFromDB(row)) return false;
+    database.sendUserInfoToServer();
+    return true;
+}
+
+bool signIn(Connection& connection, const char* method, const UserInfo::UserData& record, UserRowId row) {
+    auto& database = *MySqlite::getInstance();
+    const bool isStored = connection.transact([&] {
+        return store(connection, method, record, row) &&
+               owned(connection).remove({method, "delete data", ", sql:"}, where("uid = ?", record.uid)) &&
+               std::ranges::all_of(record.propList, [&](int number) { return database.insertId(record.uid, number); });
+    });
+    return isStored && database.initVisitorUserInfoFromDB(row);
+}
+
+}  // namespace
+
+bool MySqlite::isVisitorFirstLanding() {
+    return !users(user_).has({__func__, "select"}, byRow(UserRowId::Visitor)) && user_.isOpen();
+}
+
+bool MySqlite::isWeixinRecordLocal() {
+    return users(user_).has({__func__, "select"}, byRow(UserRowId::WeChat));
+}
+
+bool MySqlite::isGameCenterRecordLocal() {
+    return users(user_).has({__func__, "select"}, byRow(UserRowId::Account));
+}
+
+std::string MySqlite::getUid(UserRowId row) {
+    return lastOf(users(user_).values<std::string>(__func__, "uid", byRow(row)));
+}
+
+bool MySqlite::initVisitorDB(const std::string& name) {
+    return users(user_).insert({__func__, "insert data", ", sql:"},
+                               rowOf(newUser(createVisitorUid(), name), UserRowId::Visitor));
+}
+
+bool MySqlite::initWeixinDB(const std::string& uid, const std::string& name) {
+    return signUp(user_, __func__, newUser(uid, name), UserRowId::WeChat);
+}
+
+bool MySqlite::initGameCenterDB(const std::string& uid, const std::string& name) {
+    return signUp(user_, __func__, newUser(uid, name), UserRowId::Account);
+}
+
+bool MySqlite::updateDB(const UserInfo::UserData& record) {
+    return signIn(user_, __func__, record, UserRowId::WeChat);
+}
+
+bool MySqlite::updateGameCenterDB(const UserInfo::UserData& record) {
+    return signIn(user_, __func__, record, UserRowId::Account);
+}
+
+bool MySqlite::initVisitorUserInfoFromDB(UserRowId row) {
+    return load(user_, __func__, byRow(row));
+}
+
+bool MySqlite::initWeixinUserInfoFromDB(const std::string& uid) {
+    return load(user_, __func__, where("uid = ?", uid));
+}
