@@ -1,6 +1,8 @@
 // The numbers of a clause. Each may be a sum such as "w/2-10" over the box that the clause works in.
 #pragma once
 
+#include <cmath>
+
 #include "assets/recipe/Clause.h"
 
 namespace assets {
@@ -12,7 +14,7 @@ struct Box {
 
 class Numbers {
 public:
-    explicit Numbers(const Clause& clause, Box box = {}) : clause_(clause), box_(box) {}
+    explicit Numbers(const Clause& clause, Box box = {NAN, NAN}) : clause_(clause), box_(box) {}
 
     double evaluate(std::string_view text) const;
     double option(std::string_view key, double fallback) const;

@@ -20,7 +20,7 @@ std::string trimmed(const std::string& text) {
 
 // As in the app, the environment comes before the file.
 std::string passPhrase(const Path& config) {
-    if (const char* value = std::getenv("STORY_DATABASE_KEY"); value && *value) return value;
+    if (const char* value = std::getenv("STORY_DATABASE_KEY")) return value;
     for (const std::string& line : split(readFile(config), "\n"))
         if (const size_t equals = line.find('=');
             equals != line.npos && trimmed(line.substr(0, equals)) == "databaseKey")
