@@ -8,4 +8,13 @@
 #include "protocol/NetworkUtil.h"
 #include "protocol/replies/ReplyTable.h"
 
+void routeActivityReplies(ReplyTable& replies);
+void routeCrowdfundingReplies(ReplyTable& replies);
 void routeFileReplies(ReplyTable& replies);
+void routeFriendReplies(ReplyTable& replies);
+void routeServerReplies(ReplyTable& replies);
+void routeShopReplies(ReplyTable& replies);
+void routeStoryReplies(ReplyTable& replies);
+void routeStoryListReplies(ReplyTable& replies);
+void routeTeacherReplies(ReplyTable& replies);
+void routeUserReplies(ReplyTable& replies);

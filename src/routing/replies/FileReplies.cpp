@@ -1,0 +1,60 @@
+// Downloads are stored whether or not a screen still waits for them. A file that did not come, has no usable name or
+// could not be written all count alike: as not stored.
+#include "model/LocalFileLayout.h"
+#include "routing/replies/Routes.h"
+#include "storage/MySqlite.h"
+
+namespace {
+
+using File = std::optional<Download>;
+
+void getWXHeadCallback(const std::string& bytes) {
+    MySqlite::sendHeadDataToServer(NetworkUtil::getInstance()->pendingLoginUid(), bytes);
+}
+
+void getHeadCallback(const File& file) {
+    if (file) MySqlite::saveOtherUserHead(file->name, file->bytes);
+}
+
+void getHeadZipCallback(const std::string& bytes) {
+    if (MySqlite::saveHeadZip(LocalFileLayout::kHeadArchive, bytes)) MySqlite::unZip(LocalFileLayout::kHeadArchive);
+}
+
+bool storeRecord(const File& file) {
+    return file && MySqlite::saveOtherUserRecord(file->name, file->bytes);
+}
+
+bool storePicture(const File& file) {
+    return file && MySqlite::saveStoryCover(file->name, file->bytes);
+}
+
+bool storeBookText(const File& file) {
+    return file && MySqlite::saveReadFile(file->name + ".txt", file->bytes);
+}
+
+bool storeBookArchive(const File& file) {
+    return file && MySqlite::saveHeadZip(file->name + ".zip", file->bytes) &&
+           MySqlite::unReadZip(LocalFileLayout::bookArchive(file->name), LocalFileLayout::bookFolder(file->name));
+}
+
+// The shelves look for a cover under ".png", although it is a JPEG.
+bool storeBookCover(const File& file) {
+    return file && MySqlite::saveReadFile(file->name + ".png", file->bytes);
+}
+
+}  // namespace
+
+void routeFileReplies(ReplyTable& replies) {
+    replies.getWXHead.onReply = getWXHeadCallback;
+    replies.getHead.onReply = getHeadCallback;
+    replies.getHeadZip.onReply = getHeadZipCallback;
+
+    replies.getRecord.onReply = storeRecord;
+
+    replies.getPicture.onReply = storePicture;
+
+    replies.getReadFile.onReply = storeBookText;
+    replies.getReadZip.onReply = storeBookArchive;
+
+    replies.getImageBookCover.onReply = storeBookCover;
+}

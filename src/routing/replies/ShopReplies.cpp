@@ -1,0 +1,4 @@
+// Who hears of orders, purchases and goods.
+#include "routing/replies/Routes.h"
+
+void routeShopReplies([[maybe_unused]] ReplyTable& replies) {}
