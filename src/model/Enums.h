@@ -41,7 +41,7 @@ enum class WxShareScene { Chat = 0, Moments = 1, Favourites = 2 };
 
 enum class CoinType { Star = 0, Diamond = 1, Money = 2 };
 enum class PayType { WeChat = 0, Alipay = 1, Coins = 3 };
-enum class PropType { None = 0, Capacity = 1, Pack = 2, Background = 3, Book = 4 };
+enum class PropType { None = 0, Capacity = 1, Pack = 2, Background = 3, Book = 4, Vip = 5, StorySet = 6 };
 
 enum class OrderType {
     StarCoins = 0,
@@ -87,7 +87,7 @@ enum class FriendEventType {
 
 enum class FriendAnswer { Open = 0, Accepted = 1, Refused = 2 };
 enum class ChatKind { Text = 0, Voice = 1, Emoticon = 2 };
-enum class CommentType { OnStory = 0, Reply = 1 };
+enum class CommentType { OnStory = 0, Reply = 1, Rating = 2 };
 // Where a user stands with a teacher, and where one invitation stands.
 enum class InviteState { None = 0, Waiting = 1, Talking = 2 };
 enum class InviteStatus { New = 0, Talking = 1, Done = 2 };

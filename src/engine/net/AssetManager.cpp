@@ -1,14 +1,13 @@
 #include "engine/net/AssetManager.h"
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <filesystem>
 #include <utility>
 
+#include "engine/base/Digest.h"
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
 
@@ -20,10 +19,7 @@ constexpr const char* kManifestFile = "project.manifest";
 constexpr const char* kVersionFile = "version.manifest";
 
 bool matches(const std::string& path, const Manifest::Asset& asset) {
-    const std::string bytes = Files::read(path);
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return strcasecmp(fmt::format("{:02x}", fmt::join(digest, "")).c_str(), asset.sha256.c_str()) == 0;
+    return strcasecmp(sha256(Files::read(path)).c_str(), asset.sha256.c_str()) == 0;
 }
 
 std::string escapePath(std::string_view path) {

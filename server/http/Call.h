@@ -1,0 +1,55 @@
+// A request as the server sees it once its body is taken apart, and the reply to it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/wire/Constants.h"
+
+namespace Server {
+
+struct Upload {
+    std::string partName;
+    std::string fileName;
+    std::string bytes;
+};
+
+struct Call {
+    std::string path;
+    bool isPost = true;
+    std::map<std::string, std::string, std::less<>> fields;  // From the query, the form or the text parts.
+    std::optional<Upload> upload;
+
+    // Empty when the field is missing.
+    const std::string& text(std::string_view name) const;
+    std::optional<int> number(std::string_view name) const;
+    // The upload of a user record names no method; it counts as "saveUser".
+    std::string method() const;
+};
+
+struct Reply {
+    enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kTooLarge = 413, kServerError = 500 };
+
+    std::string body;
+    int status = kOk;
+    std::string fileName;    // Set for a download.
+    bool breaksOff = false;  // The connection ends half way through the body.
+
+    static Reply done() { return {"1"}; }
+    static Reply refusal() { return {std::string(Wire::kRefusal)}; }
+    static Reply doneIf(bool succeeded) { return succeeded ? done() : refusal(); }
+    static Reply error(Status status) { return {std::string(Wire::kRefusal), status}; }
+
+    bool isRefusal() const { return body == Wire::kRefusal; }
+};
+
+// Stands between a call and the server. `answer` carries the call out; without it nothing is stored.
+using Interceptor = std::function<Reply(const Call& call, const std::function<Reply()>& answer)>;
+
+// The whole text as a decimal number.
+std::optional<int> parseNumber(std::string_view text);
+
+}  // namespace Server

@@ -1,0 +1,83 @@
+#include "server/http/Forms.h"
+
+#include <charconv>
+#include <utility>
+
+namespace Server {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+// Takes the text before the first `mark`, and the mark, off the front of `rest`.
+std::optional<std::string_view> takeUntil(std::string_view& rest, std::string_view mark) {
+    const auto position = rest.find(mark);
+    if (position == rest.npos) return std::nullopt;
+    const auto taken = rest.substr(0, position);
+    rest.remove_prefix(position + mark.size());
+    return taken;
+}
+
+std::optional<std::string> percentDecode(std::string_view text) {
+    std::string decoded;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] != '%') {
+            decoded += text[index] == '+' ? ' ' : text[index];
+            continue;
+        }
+        const auto digits = text.substr(index + 1, 2);
+        unsigned char byte = 0;
+        if (digits.size() != 2 || std::from_chars(digits.begin(), digits.end(), byte, 16).ptr != digits.end())
+            return std::nullopt;
+        decoded += static_cast<char>(byte);
+        index += digits.size();
+    }
+    return decoded;
+}
+
+bool readForm(std::string_view rest, Call& call) {
+    while (!rest.empty()) {
+        auto pair = takeUntil(rest, "&");
+        if (!pair) pair = std::exchange(rest, {});
+        const auto name = takeUntil(*pair, "=");
+        auto value = percentDecode(*pair);
+        if (!name || !value) return false;
+        call.fields[std::string(*name)] = std::move(*value);
+    }
+    return true;
+}
+
+std::optional<std::string_view> quotedAfter(std::string_view head, std::string_view opening) {
+    return takeUntil(head, opening) ? takeUntil(head, "\"") : std::nullopt;
+}
+
+bool readPart(std::string_view part, Call& call) {
+    const auto head = takeUntil(part, "\r\n\r\n");
+    const auto name = head ? quotedAfter(*head, " name=\"") : std::nullopt;
+    if (!name) return false;
+    if (const auto fileName = quotedAfter(*head, " filename=\"")) {
+        if (call.upload) return false;
+        call.upload = Upload{std::string(*name), std::string(*fileName), std::string(part)};
+    } else {
+        call.fields[std::string(*name)] = part;
+    }
+    return true;
+}
+
+bool readMultipart(std::string_view boundary, std::string_view rest, Call& call) {
+    const auto delimiter = "--" + std::string(boundary);
+    if (boundary.empty() || !takeUntil(rest, delimiter)) return false;
+    while (rest.starts_with(kLineBreak)) {
+        const auto part = takeUntil(rest, std::string(kLineBreak) + delimiter);
+        if (!part || !readPart(*part, call)) return false;
+    }
+    return rest.starts_with("--");
+}
+
+}  // namespace
+
+bool readBody(std::string_view contentType, std::string_view body, Call& call) {
+    if (!contentType.starts_with("multipart/form-data")) return readForm(body, call);
+    return takeUntil(contentType, "boundary=") && readMultipart(contentType, body, call);
+}
+
+}  // namespace Server

@@ -1,0 +1,82 @@
+// Comments, ratings, likes and rewards. The server counts them for the story itself, once each.
+#include <limits>
+
+#include "server/methods/Methods.h"
+
+namespace Server {
+namespace {
+
+// More than an order can carry in fen.
+constexpr double kLargestReward = std::numeric_limits<int>::max() / 100;
+
+void countOne(Store& store, const std::string& storyId, int StoryInfo::*counter) {
+    store.stories.change(storyId, [&](StoryInfo& story) {
+        if (story.*counter < std::numeric_limits<int>::max()) ++(story.*counter);
+    });
+}
+
+Reply saveComment(Store& store, const Call& call) {
+    const auto comment = sentRecord<CommentInfo>(call, "commentInfo", &CommentInfo::commentId, &CommentInfo::sendUid);
+    if (!comment) return Reply::refusal();
+    if (store.comments.add(*comment)) countOne(store, comment->receiveStoryId, &StoryInfo::commentNum);
+    return Reply::done();
+}
+
+Reply reportComment(Store& store, const Call& call) {
+    const auto status = call.number("tipoffStatus");
+    return Reply::doneIf(status && store.comments.change(call.text("commentId"), [&](CommentInfo& comment) {
+        comment.tipoffStatus = *status;
+        comment.tipoffDesc = call.text("tipoffDesc");
+    }));
+}
+
+// Comments on stories, or else ratings of teachers, that name the call's "uid" in the given field.
+template <bool wantsRatings, std::string CommentInfo::*field>
+Reply listComments(Store& store, const Call& call) {
+    return json(newestFirst(only(store.comments.all(), [&](const CommentInfo& comment) {
+        return (comment.type == CommentType::Rating) == wantsRatings && comment.*field == call.text("uid");
+    })));
+}
+
+Reply saveLike(Store& store, const Call& call) {
+    const auto like = sentRecord<UpInfo>(call, "upInfo", &UpInfo::storyId, &UpInfo::upUid);
+    if (!like) return Reply::refusal();
+    if (store.likes.add(*like)) countOne(store, like->storyId, &StoryInfo::upNum);
+    return Reply::done();
+}
+
+// The money itself is credited from the order that comes with it.
+Reply saveReward(Store& store, const Call& call) {
+    const auto reward = sentRecord<RewardInfo>(call, "rewardInfo", &RewardInfo::storyId, &RewardInfo::rewardUid);
+    if (!reward || reward->rewardMoney <= 0 || reward->rewardMoney > kLargestReward) return Reply::refusal();
+    store.rewards.put(*reward);
+    countOne(store, reward->storyId, &StoryInfo::rewardTimes);
+    store.stories.change(reward->storyId, [&](StoryInfo& story) { story.rewardMoney += reward->rewardMoney; });
+    return Reply::done();
+}
+
+Reply listRewards(Store& store, const Call& call) {
+    if (call.text("type") != "storyId") return Reply::refusal();
+    return json(newestFirst(store.rewards.about(call.text("data"))));
+}
+
+constexpr Method kMethods[] = {
+    {Service::Story, "comment", saveComment},
+    {Service::Story, "updateComment", reportComment},
+    {Service::Story, "getCommentByStoryId", listComments<false, &CommentInfo::receiveStoryId>},
+    {Service::Story, "getCommentBySendUid", listComments<false, &CommentInfo::sendUid>},
+    {Service::Story, "getCommentByStoryUid", listComments<false, &CommentInfo::receiveStoryUid>},
+    {Service::Story, "getExpertCommentList", listComments<true, &CommentInfo::receiveCommentUid>},
+    {Service::Story, "upInfo", saveLike},
+    {Service::Story, "getUpInfo", listOfUser<&Store::likes>},
+    {Service::Story, "rewardInfo", saveReward},
+    {Service::Story, "getRewardInfo", listRewards},
+};
+
+}  // namespace
+
+std::span<const Method> feedbackMethods() {
+    return kMethods;
+}
+
+}  // namespace Server

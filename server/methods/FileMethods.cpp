@@ -1,0 +1,58 @@
+// Heads, narrations, covers, videos and books.
+#include "server/methods/Methods.h"
+#include "server/store/Zip.h"
+
+namespace Server {
+namespace {
+
+Reply download(const Shelf& shelf, const std::string& name) {
+    auto bytes = Shelf::isPlainName(name) ? shelf.read(name) : std::nullopt;
+    return bytes ? Reply{.body = std::move(*bytes), .fileName = name} : Reply::refusal();
+}
+
+// Every upload names the same method. The name of its file part tells them apart.
+Reply upload(Store& store, const Call& call) {
+    if (!call.upload || !Shelf::isPlainName(call.upload->fileName)) return Reply::refusal();
+    const auto& [partName, fileName, bytes] = *call.upload;
+    if (partName == "headData") return Reply::doneIf(store.heads.write(fileName, bytes));
+    if (partName == "audioData") return Reply::doneIf(store.media.write(fileName, bytes));
+    return Reply::refusal();
+}
+
+Reply getHead(Store& store, const Call& call) {
+    return download(store.heads, call.text("uid"));
+}
+
+Reply getAllHeads(Store& store, const Call&) {
+    std::map<std::string, std::string> heads;
+    for (const auto& name : store.heads.names()) heads[name] = store.heads.read(name).value_or("");
+    auto archive = heads.empty() ? std::nullopt : zip(heads);
+    return archive ? Reply{.body = std::move(*archive), .fileName = "allhead.zip"} : Reply::refusal();
+}
+
+Reply getMedia(Store& store, const Call& call) {
+    return download(store.media, call.text("fileName"));
+}
+
+Reply getBookFile(Store& store, const Call& call) {
+    return download(store.bookFiles, call.text("fileId"));
+}
+
+Reply getBook(Store& store, const Call& call) {
+    return json(store.books.find(call.text("readId")));
+}
+
+constexpr Method kMethods[] = {
+    {Service::Upload, "uploadHead", upload},       {Service::User, "getHead", getHead},
+    {Service::User, "getHeadZip", getAllHeads},    {Service::Story, "getAudio", getMedia},
+    {Service::Story, "readStroy", getBookFile},    {Service::Story, "getXtgList", listAll<&Store::books>},
+    {Service::Story, "getReadStoryById", getBook},
+};
+
+}  // namespace
+
+std::span<const Method> fileMethods() {
+    return kMethods;
+}
+
+}  // namespace Server

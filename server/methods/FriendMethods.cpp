@@ -1,0 +1,125 @@
+// Friendships, black lists and the events that users leave for each other.
+#include "protocol/wire/Constants.h"
+#include "server/methods/Methods.h"
+#include "server/methods/Users.h"
+
+namespace Server {
+namespace {
+
+std::optional<UserNexus> sentNexus(const Call& call) {
+    const auto nexus = sentRecord<UserNexus>(call, "nexus", &UserNexus::userida, &UserNexus::useridb);
+    return nexus && nexus->userida != nexus->useridb ? nexus : std::nullopt;
+}
+
+std::vector<FriendEvent> eventsBetween(Store& store, const std::string& receiver, const std::string& sender,
+                                       FriendEventType type) {
+    return only(store.events.of(receiver),
+                [&](const FriendEvent& event) { return event.useridb == sender && event.type == type; });
+}
+
+Reply ask(Store& store, const std::string& asker, const std::string& asked) {
+    if (store.blocks.has(asked, asker)) return Reply::refusal();
+    store.friendRequests.add(asker, asked);
+    if (eventsBetween(store, asked, asker, FriendEventType::Request).empty())
+        postEvent(store, FriendEventType::Request, asked, asker);
+    return Reply::done();
+}
+
+// Nobody becomes a friend without having asked.
+Reply accept(Store& store, const std::string& asker, const std::string& asked) {
+    if (!store.friendRequests.has(asker, asked)) return Reply::refusal();
+    store.friendRequests.remove(asker, asked);
+    store.friends.add(asker, asked);
+    store.friends.add(asked, asker);
+    postEvent(store, FriendEventType::Accepted, asker, asked);
+    return Reply::done();
+}
+
+Reply addFriend(Store& store, const Call& call) {
+    const auto nexus = sentNexus(call);
+    if (nexus && nexus->result == UserNexus::Result::Asked) return ask(store, nexus->useridb, nexus->userida);
+    if (nexus && nexus->result == UserNexus::Result::Accepted) return accept(store, nexus->userida, nexus->useridb);
+    return Reply::refusal();
+}
+
+Reply endFriendship(Store& store, const Call& call) {
+    const auto nexus = sentNexus(call);
+    if (!nexus) return Reply::refusal();
+    for (auto* links : {&store.friends, &store.friendRequests}) {
+        links->remove(nexus->userida, nexus->useridb);
+        links->remove(nexus->useridb, nexus->userida);
+    }
+    return Reply::done();
+}
+
+Reply listFriends(Store& store, const Call& call) {
+    std::vector<UserData> friends;
+    for (const auto& uid : store.friends.of(call.text("uid"))) {
+        if (const auto user = store.users.find(uid)) friends.push_back(*user);
+    }
+    return json(withoutPrivateData(friends));
+}
+
+Reply saveEvent(Store& store, const Call& call) {
+    const auto event = sentRecord<FriendEvent>(call, "event", &FriendEvent::msgId, &FriendEvent::userida);
+    if (!event) return Reply::refusal();
+    // These three speak with the server's voice.
+    for (const auto type : {FriendEventType::Request, FriendEventType::Accepted, FriendEventType::SystemMessage}) {
+        if (event->type == type) return Reply::refusal();
+    }
+    if (event->type == FriendEventType::Refused) store.friendRequests.remove(event->userida, event->useridb);
+    store.events.put(*event);
+    return Reply::done();
+}
+
+Reply listEvents(Store& store, const Call& call) {
+    auto events = store.events.of(call.text("uid"));
+    for (auto& event : events) {
+        const auto sender = store.users.find(event.useridb).value_or(UserData());
+        event.useridbName = sender.shownName();
+        event.useridbScore = sender.uploadStoryNum;
+        event.useridbLevel = sender.level;
+    }
+    return events.empty() ? Reply::refusal() : json(events);
+}
+
+Reply acknowledgeEvent(Store& store, const Call& call) {
+    for (const auto& event : store.events.about(call.text("msgId"))) store.events.removeRecord(event);
+    return Reply::done();
+}
+
+Reply changeEvent(Store& store, const Call& call) {
+    const auto change = sentRecord<FriendEvent>(call, "event", &FriendEvent::userida);
+    if (!change) return Reply::refusal();
+    for (auto event : eventsBetween(store, change->userida, change->useridb, change->type)) {
+        event.result = change->result;
+        store.events.put(event);
+    }
+    return Reply::done();
+}
+
+Reply block(Store& store, const Call& call) {
+    if (call.text("uid").empty() || call.text("byUid").empty()) return Reply::refusal();
+    store.blocks.add(call.text("uid"), call.text("byUid"));
+    return Reply::done();
+}
+
+Reply isBlocked(Store& store, const Call& call) {
+    return {std::string(store.blocks.has(call.text("uid"), call.text("byUid")) ? "1" : Wire::kNotBlocked)};
+}
+
+constexpr Method kMethods[] = {
+    {Service::User, "friendAdd", addFriend},       {Service::User, "unfriend", endFriendship},
+    {Service::User, "friendList", listFriends},    {Service::User, "invitePK", saveEvent},
+    {Service::User, "getFriendEvent", listEvents}, {Service::User, "unUserEvent", acknowledgeEvent},
+    {Service::User, "modEvent", changeEvent},      {Service::Story, "setUserBlock", block},
+    {Service::Story, "isUserBlock", isBlocked},
+};
+
+}  // namespace
+
+std::span<const Method> friendMethods() {
+    return kMethods;
+}
+
+}  // namespace Server

@@ -1,0 +1,71 @@
+// Orders, purchases and the income that they bring.
+#include "server/methods/Methods.h"
+#include "server/methods/Users.h"
+
+namespace Server {
+namespace {
+
+// Whoever earns from an order gets all of its money, once.
+Reply saveOrder(Store& store, const Call& call) {
+    auto order = sentRecord<OrderInfo>(call, "orderInfo", &OrderInfo::orderId, &OrderInfo::uid);
+    if (!order || order->money < 0) return Reply::refusal();
+    if (store.orders.has(order->orderId)) return Reply::done();
+    order->incomeMoney = addIncome(store, order->incomeUid, order->money) ? order->money : 0;
+    store.orders.put(*order);
+    return Reply::done();
+}
+
+Reply listOrders(Store& store, const Call& call) {
+    return json(newestFirst(store.orders.of(call.text("uid"))));
+}
+
+Reply listEarnings(Store& store, const Call& call) {
+    if (call.text("uid").empty()) return Reply::refusal();
+    return json(newestFirst(store.orders.about(call.text("uid"))));
+}
+
+Reply saveBoughtStory(Store& store, const Call& call) {
+    const auto sale = sentRecord<BuyStoryInfo>(call, "buyInfo", &BuyStoryInfo::storyId, &BuyStoryInfo::buyUid);
+    if (sale) store.boughtStories.add(*sale);
+    return Reply::doneIf(sale.has_value());
+}
+
+Reply saveBoughtGood(Store& store, const Call& call) {
+    const auto good = sentRecord<ShopPropInfo>(call, "shopInfo", &ShopPropInfo::uid);
+    if (good) store.boughtGoods.add(*good);
+    return Reply::doneIf(good.has_value());
+}
+
+Reply withdraw(Store& store, const Call& call) {
+    const auto withdrawal = sentRecord<FundsInfo>(call, "fundsInfo");
+    if (!withdrawal || withdrawal->money <= 0 || !addIncome(store, withdrawal->uid, -withdrawal->money))
+        return Reply::refusal();
+    store.withdrawals.put(*withdrawal);
+    return Reply::done();
+}
+
+Reply changeIncome(Store& store, const Call& call) {
+    const auto fen = call.number("money");
+    return Reply::doneIf(fen && addIncome(store, call.text("uid"), *fen));
+}
+
+constexpr Method kMethods[] = {
+    {Service::Story, "order", saveOrder},
+    {Service::Story, "getOrder", listOrders},
+    {Service::Story, "getOrderByIncomeUid", listEarnings},
+    {Service::Story, "buyStory", saveBoughtStory},
+    {Service::Story, "getBuyStory", listOfUser<&Store::boughtStories>},
+    {Service::Story, "getPropList", listAll<&Store::goods>},
+    {Service::Story, "saveShopProp", saveBoughtGood},
+    {Service::Story, "getShopPropByUid", listOfUser<&Store::boughtGoods>},
+    {Service::Story, "fundsTask", withdraw},
+    {Service::User, "changeMoney", changeIncome},
+};
+
+}  // namespace
+
+std::span<const Method> shopMethods() {
+    return kMethods;
+}
+
+}  // namespace Server

@@ -1,0 +1,23 @@
+// What several topics and the operator do with stories.
+#pragma once
+
+#include "server/store/Store.h"
+
+namespace Server {
+
+// Whether other users may find it.
+inline bool isPublic(const StoryInfo& story) {
+    return story.isShow == 1 && story.status == StoryStatus::Passed;
+}
+
+inline bool awaitsReview(const StoryInfo& story) {
+    return story.isShow == 1 && story.status == StoryStatus::Waiting;
+}
+
+// Brings a user's uploadStoryNum up to date, after a story became public or ceased to be.
+inline void countPublicStories(Store& store, const std::string& uid) {
+    const auto count = std::ranges::count_if(store.stories.of(uid), isPublic);
+    store.users.change(uid, [&](UserData& user) { user.uploadStoryNum = static_cast<int>(count); });
+}
+
+}  // namespace Server

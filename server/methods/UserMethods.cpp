@@ -1,0 +1,83 @@
+// User records.
+#include "model/Cipher.h"
+#include "model/Dates.h"
+#include "server/methods/Methods.h"
+#include "server/methods/Users.h"
+
+namespace Server {
+namespace {
+
+// What only the server decides, whatever an app's copy says.
+constexpr int Account::*kServersOwn[] = {
+    &Account::briefStatus,         &Account::uploadStoryNum,   &Account::isBlackUser,  &Account::isHallOfFameUser,
+    &Account::isPsychologyTeacher, &Account::isCommentTeacher, &Account::price,        &Account::waitCount,
+    &Account::isCheckUser,         &Account::defPass,          &Account::defRecommend, &Account::defDays,
+    &Account::defBoutique,         &Account::isCheck,          &Account::signStatus,
+};
+
+// The first detail of each is one that the app's form insists on.
+using Details = std::span<std::string Account::*const>;
+constexpr std::string Account::*kIdentity[] = {&Account::identifyId, &Account::realname};
+constexpr std::string Account::*kContract[] = {&Account::cardId,       &Account::cardName, &Account::birthday,
+                                               &Account::cashPassword, &Account::phone,    &Account::email,
+                                               &Account::address};
+
+// New details are how the app applies. A copy from before the application doesn't erase them.
+bool takeApplication(UserData& user, const UserData& stored, Details details) {
+    if ((user.*details.front()).empty()) {
+        if (!(stored.*details.front()).empty()) {
+            for (const auto detail : details) user.*detail = stored.*detail;
+        }
+        return false;
+    }
+    return std::ranges::any_of(details, [&](auto detail) { return user.*detail != stored.*detail; });
+}
+
+Reply saveUser(Store& store, const Call& call) {
+    auto user = Wire::parseRecord<UserData>(call.upload ? Global::desDecrypt(call.upload->bytes, store.recordKey) : "");
+    if (!user || user->uid.empty()) return Reply::refusal();
+
+    const auto stored = unsealed(store.users.find(user->uid).value_or(UserData()), store.recordKey);
+    for (const auto field : kServersOwn) (*user).*field = stored.*field;
+    user->rewardMoney = stored.rewardMoney;
+    user->signTime = stored.signTime;
+    if (takeApplication(*user, stored, kIdentity)) user->isCheck = toInt(Application::Waiting);
+    if (takeApplication(*user, stored, kContract)) {
+        user->signStatus = toInt(Application::Waiting);
+        user->signTime = Global::getCompleteCurrentTime();
+    }
+    store.users.put(sealed(*user, store.recordKey));
+    return Reply::done();
+}
+
+Reply getUser(Store& store, const Call& call) {
+    auto user = store.users.find(call.text("uid"));
+    if (user) user = unsealed(*user, store.recordKey);
+    return {Global::desEncrypt(json(user).body, store.recordKey)};
+}
+
+Reply searchUsers(Store& store, const Call& call) {
+    const auto& wanted = call.text("name");
+    return json(withoutPrivateData(only(store.users.all(), [&](const UserData& user) {
+        return user.uid == wanted || matchesSearch(user.shownName(), wanted);
+    })));
+}
+
+Reply countNickname(Store& store, const Call& call) {
+    return {std::to_string(std::ranges::count(store.users.all(), call.text("name"), &Account::secondName))};
+}
+
+constexpr Method kMethods[] = {
+    {Service::User, "saveUser", saveUser},
+    {Service::Story, "getUserById", getUser},
+    {Service::Story, "getUserByName", searchUsers},
+    {Service::User, "checkName", countNickname},
+};
+
+}  // namespace
+
+std::span<const Method> userMethods() {
+    return kMethods;
+}
+
+}  // namespace Server

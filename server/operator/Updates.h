@@ -1,0 +1,18 @@
+// Newer resources and newer versions of the app: publishing them, and handing them out.
+#pragma once
+
+#include "server/store/Store.h"
+
+namespace Server {
+
+// Adds the files below `folder` to those published before, and lists them all in a manifest of that version.
+[[nodiscard]] bool publishUpdate(Store& store, const std::string& version, const std::string& folder);
+
+[[nodiscard]] bool publishApp(Store& store, const std::string& version, const std::string& packageFile);
+// The app's own version until another is published.
+std::string newestAppVersion(Store& store);
+
+// The file at an address below "/update/" or "/softfile/".
+std::optional<std::string> publishedFile(const Store& store, const std::string& path);
+
+}  // namespace Server

@@ -1,0 +1,142 @@
+#include "server/store/Store.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "model/Random.h"
+
+namespace Server {
+namespace {
+
+constexpr char kWorldSetting[] = "world";
+
+template <class Kind>
+Keys byNumber(const Kind& record) {
+    return {std::to_string(record.id)};
+}
+
+// These two carry no id, and two may be equal in every field.
+Keys rewardKeys(const RewardInfo& reward) {
+    return {Ids::createCrowdfundingId(), reward.uid, reward.storyId};
+}
+
+Keys withdrawalKeys(const FundsInfo& withdrawal) {
+    return {Ids::createCrowdfundingId(), withdrawal.uid};
+}
+
+// A table that has no file in the world stays empty.
+template <class Kind>
+bool import(Table<Kind>& table, const std::string& folder) {
+    const auto path = folder + table.name() + ".json";
+    if (!Files::exists(path)) return true;
+    const auto records = Wire::parseList<Kind>(Files::read(path));
+    if (!records) {
+        Log::error("server: cannot read {}", path);
+        return false;
+    }
+    for (const auto& record : *records) table.add(record);
+    return true;
+}
+
+}  // namespace
+
+Store::Store(const std::string& folder, std::string recordKey)
+    : recordKey(std::move(recordKey)),
+      database(folder + "server.sqlite"),
+      users(database, "users", [](auto& user) { return Keys{user.uid}; }),
+      stories(database, "stories",
+              [](auto& story) {
+                  return Keys{story.storyId, story.uid};
+              }),
+      tags(database, "tags", byNumber),
+      comments(database, "comments",
+               [](auto& note) {
+                   return Keys{note.commentId, note.sendUid, note.receiveStoryId};
+               }),
+      rewards(database, "rewards", rewardKeys),
+      likes(database, "likes",
+            [](auto& like) {
+                return Keys{pairId(like.upUid, like.storyId), like.upUid};
+            }),
+      browsed(database, "browsed",
+              [](auto& seen) {
+                  return Keys{pairId(seen.browseUid, seen.storyId), seen.browseUid};
+              }),
+      events(database, "events",
+             [](auto& event) {
+                 return Keys{pairId(event.userida, event.msgId), event.userida, event.msgId};
+             }),
+      invitations(database, "invitations",
+                  [](auto& invitation) {
+                      return Keys{invitation.inviteId, invitation.expertUid};
+                  }),
+      orders(database, "orders",
+             [](auto& order) {
+                 return Keys{order.orderId, order.uid, order.incomeUid};
+             }),
+      boughtStories(database, "boughtStories",
+                    [](auto& sale) {
+                        return Keys{pairId(sale.buyUid, sale.storyId), sale.buyUid};
+                    }),
+      boughtGoods(database, "boughtGoods",
+                  [](auto& good) {
+                      return Keys{pairId(good.uid, good.shopPropId), good.uid};
+                  }),
+      withdrawals(database, "withdrawals", withdrawalKeys),
+      goods(database, "goods", [](auto& good) { return Keys{std::to_string(good.propId)}; }),
+      projects(database, "projects",
+               [](auto& project) {
+                   return Keys{project.crowdfundingId, project.uid};
+               }),
+      supports(database, "supports",
+               [](auto& gift) {
+                   return Keys{pairId(gift.supportUid, gift.crowdfundingId), gift.supportUid};
+               }),
+      signIns(database, "signIns",
+              [](auto& day) {
+                  return Keys{pairId(day.uid, day.signInTime), day.uid};
+              }),
+      books(database, "books", [](auto& book) { return Keys{std::to_string(book.readId)}; }),
+      prizes(database, "prizes", byNumber),
+      tips(database, "tips", byNumber),
+      friends(database, "friends"),
+      friendRequests(database, "friendRequests"),
+      blocks(database, "blocks"),
+      takenPrizes(database, "takenPrizes"),
+      storyVersions(database, "storyVersions"),
+      heads(folder + "heads/"),
+      media(folder + "media/"),
+      bookFiles(folder + "books/"),
+      updates(folder + "update/"),
+      appPackages(folder + "softfile/") {}
+
+bool Store::prepare(const std::string& worldFolder) {
+    bool isImported = true;
+    const bool isStored = database.transaction([&] {
+        database.run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT)");
+        const auto create = [](auto&... tables) { (tables.create(), ...); };
+        create(users, stories, tags, comments, rewards, likes, browsed, events, invitations, orders, boughtStories,
+               boughtGoods, withdrawals, goods, projects, supports, signIns, books, prizes, tips);
+        create(friends, friendRequests, blocks, takenPrizes, storyVersions);
+        if (Files::isFolder(worldFolder) && setting(kWorldSetting).empty()) isImported = importWorld(worldFolder);
+        return isImported;
+    });
+    return isStored && isImported;
+}
+
+bool Store::importWorld(const std::string& folder) {
+    setSetting(kWorldSetting, "imported");
+    const auto importAll = [&](auto&... tables) { return (import(tables, folder) && ...); };
+    return importAll(users, stories, tags, comments, rewards, goods, projects, books, prizes, tips) &&
+           heads.copyFrom(folder + "heads") && media.copyFrom(folder + "media") && bookFiles.copyFrom(folder + "books");
+}
+
+std::string Store::setting(std::string_view name) {
+    const auto values = database.run("SELECT value FROM settings WHERE name = ?", {name});
+    return values.empty() ? "" : values.front();
+}
+
+void Store::setSetting(std::string_view name, std::string_view value) {
+    database.run("REPLACE INTO settings VALUES (?, ?)", {name, value});
+}
+
+}  // namespace Server

@@ -1,0 +1,73 @@
+// Everything that the server keeps, in one data folder. Not for two threads at once.
+#pragma once
+
+#include "model/records/Activities.h"
+#include "model/records/Catalogue.h"
+#include "model/records/Crowdfunding.h"
+#include "model/records/Shop.h"
+#include "model/records/Social.h"
+#include "model/records/StoryInfo.h"
+#include "model/records/StoryRelations.h"
+#include "model/records/UserData.h"
+#include "protocol/wire/FriendEvent.h"
+#include "server/store/Links.h"
+#include "server/store/Shelf.h"
+#include "server/store/Table.h"
+
+namespace Server {
+
+using namespace Record;
+
+class Store {
+public:
+    // `folder` exists, is absolute and ends with "/".
+    Store(const std::string& folder, std::string recordKey);
+
+    // Creates what is missing, and moves the world in if none was before. `worldFolder` may be empty or absent.
+    [[nodiscard]] bool prepare(const std::string& worldFolder);
+
+    // Empty when it was never set.
+    std::string setting(std::string_view name);
+    void setSetting(std::string_view name, std::string_view value);
+
+    const std::string recordKey;  // What user records are encrypted under.
+    Database database;
+
+    Table<UserData> users;  // Their secrets are sealed; see Users.h.
+    Table<StoryInfo> stories;
+    Table<StoryTagInfo> tags;
+    Table<CommentInfo> comments;
+    Table<RewardInfo> rewards;
+    Table<UpInfo> likes;
+    Table<BrowseStoryInfo> browsed;
+    Table<FriendEvent> events;
+    Table<InviteTeacherInfo> invitations;
+    Table<OrderInfo> orders;
+    Table<BuyStoryInfo> boughtStories;
+    Table<ShopPropInfo> boughtGoods;
+    Table<FundsInfo> withdrawals;
+    Table<PropInfo> goods;
+    Table<CrowdfundingStrInfo> projects;
+    Table<CrowdfundingSupportInfo> supports;
+    Table<SignInInfo> signIns;
+    Table<ReadStoryInfo> books;
+    Table<PrizeInfo> prizes;
+    Table<DailyTipInfo> tips;
+
+    Links friends;         // Both ways.
+    Links friendRequests;  // From the asker, until answered.
+    Links blocks;          // From the user whose black list it is.
+    Links takenPrizes;
+    Links storyVersions;  // From a story to a digest of each content that it has had.
+
+    Shelf heads;
+    Shelf media;
+    Shelf bookFiles;
+    Shelf updates;
+    Shelf appPackages;
+
+private:
+    bool importWorld(const std::string& folder);
+};
+
+}  // namespace Server

@@ -1,0 +1,151 @@
+#include "engine/files/Files.h"
+#include "model/records/Crowdfunding.h"
+#include "model/records/Shop.h"
+#include "model/records/Social.h"
+#include "protocol/wire/FriendEvent.h"
+#include "server/ServerTest.h"
+
+using namespace Record;
+using testing::HasSubstr;
+using testing::Not;
+
+class ServerPeople : public ServerTest {
+protected:
+    ServerPeople() {
+        for (const auto* uid : {"ann", "bob"}) save(newUser(uid));
+    }
+
+    std::string relate(const char* method, const char* first, const char* second, UserNexus::Result result) {
+        return askUsers(method, {{"nexus", Wire::toJson(UserNexus{first, second, 0, result})}});
+    }
+    std::string postEvent(const FriendEvent& event) {
+        return askUsers("invitePK", {{"event", Wire::toPostedJson(event)}});
+    }
+    std::vector<FriendEvent> events(const char* uid) {
+        return list<FriendEvent>("getFriendEvent", {{"uid", uid}}, kUserService);
+    }
+    std::size_t friendCount(const char* uid) {
+        return list<UserData>("friendList", {{"uid", uid}}, kUserService).size();
+    }
+};
+
+TEST_F(ServerPeople, AnUploadSetsTheUsersOwnFieldsAndNotTheServers) {
+    server.operate({"give-role", "ann", "barred"});
+    auto sent = newUser("ann");
+    sent.starNum = 70;
+    sent.propList = {5001, 7};
+    auto expected = sent;
+    expected.isBlackUser = 1;
+    sent.rewardMoney = sent.defPass = sent.isCheckUser = sent.isCommentTeacher = 1;
+    sent.isCheck = sent.signStatus = 2;
+    save(sent);
+    EXPECT_EQ(user("ann"), expected);
+}
+
+TEST_F(ServerPeople, NewDetailsAreAnApplicationAndStayPrivate) {
+    auto sent = newUser("ann");
+    sent.realname = sent.cardName = "Ann Secret";
+    sent.identifyId = sent.cardId = "123456789012345";
+    sent.cashPassword = "hush1234";
+    sent.phone = sent.email = sent.address = "Secret";
+    save(sent);
+    EXPECT_EQ(server.operate({"waiting"}), "identity\tann\tAnn Secret\ncontract\tann\tAnn Secret\n");
+
+    server.operate({"pass-identity", "ann"});
+    server.operate({"refuse-contract", "ann"});
+    save(sent);
+    save(newUser("ann"));
+    const auto stored = user("ann");
+    EXPECT_EQ(std::tuple(stored.isCheck, stored.signStatus, stored.cashPassword), std::tuple(2, 3, "hush1234"));
+    sent.phone = "Another Secret";
+    save(sent);
+    EXPECT_EQ(server.operate({"waiting"}), "contract\tann\tAnn Secret\n");
+
+    server.operate({"give-role", "ann", "hall-of-fame"});
+    relate("friendAdd", "ann", "bob", UserNexus::Result::Asked);
+    relate("friendAdd", "bob", "ann", UserNexus::Result::Accepted);
+    for (const auto& users : {ask("getUserByName", {{"name", "of ann"}}), askUsers("friendList", {{"uid", "bob"}}),
+                              ask("getHallOfFameUser", {{"flag", "isHallOfFameUser"}})}) {
+        for (const auto* empty : {R"("cashPassword":"")", R"("cardId":"")", R"("identifyId":"")"})
+            EXPECT_THAT(users, HasSubstr(empty));
+        EXPECT_THAT(users, Not(HasSubstr("Secret")));
+    }
+
+    server.stop();
+    const auto file = Files::read(server.dataFolder() + "server.sqlite");
+    EXPECT_TRUE(file.find("Name of ann") != file.npos);
+    EXPECT_TRUE(file.find("hush1234") == file.npos && file.find("123456789012345") == file.npos);
+}
+
+TEST_F(ServerPeople, AFriendshipNeedsARequestAndItsAcceptance) {
+    EXPECT_EQ(relate("friendAdd", "ann", "bob", UserNexus::Result::Accepted), "-1");
+    for (int time = 0; time < 2; ++time) relate("friendAdd", "bob", "ann", UserNexus::Result::Asked);
+    ASSERT_EQ(events("bob").size(), 1u);
+    const auto request = events("bob").front();
+    EXPECT_EQ(std::tuple(request.type, request.useridbName), std::tuple(FriendEventType::Request, "Name of ann"));
+
+    askUsers("unUserEvent", {{"msgId", request.msgId}});
+    EXPECT_EQ(askUsers("getFriendEvent", {{"uid", "bob"}}), "-1");
+    relate("friendAdd", "ann", "bob", UserNexus::Result::Accepted);
+    EXPECT_EQ(events("ann").at(0).type, FriendEventType::Accepted);
+    EXPECT_EQ(friendCount("ann") + friendCount("bob"), 2u);
+
+    relate("unfriend", "bob", "ann", UserNexus::Result::Ended);
+    ask("setUserBlock", {{"uid", "bob"}, {"byUid", "ann"}});
+    EXPECT_EQ(friendCount("ann") + friendCount("bob"), 0u);
+    EXPECT_EQ(ask("isUserBlock", {{"uid", "bob"}, {"byUid", "ann"}}), "1");
+    EXPECT_EQ(ask("isUserBlock", {{"uid", "ann"}, {"byUid", "bob"}}), "0");
+    EXPECT_EQ(relate("friendAdd", "bob", "ann", UserNexus::Result::Asked), "-1");
+}
+
+TEST_F(ServerPeople, EventsAreKeptPerReceiverAndId) {
+    for (const auto* receiver : {"bob", "cleo", "cleo"})
+        postEvent({.msgId = "s1", .userida = receiver, .useridb = "ann", .type = FriendEventType::StoryPublished});
+    EXPECT_EQ(postEvent({.msgId = "m", .userida = "bob", .type = FriendEventType::SystemMessage}), "-1");
+    EXPECT_EQ(events("bob").size(), 1u);
+    EXPECT_EQ(events("cleo").size(), 1u);
+
+    server.operate({"post-message", "bob", "Hello"});
+    EXPECT_EQ(events("bob").at(1).msg1, "Hello");
+}
+
+TEST_F(ServerPeople, AFinishedInvitationLeavesTheTeachersList) {
+    const InviteTeacherInfo invitation{.inviteId = "i1", .uid = "ann", .expertUid = "bob"};
+    for (const auto& [status, listed] : {std::pair("1", 1u), {"2", 0u}, {"1", 0u}}) {
+        send("invite", "inviteStr", invitation);
+        ask("updateInvite", {{"inviteId", "i1"}, {"status", status}});
+        EXPECT_EQ(list<InviteTeacherInfo>("getWaitList", {{"uid", "bob"}}).size(), listed);
+    }
+}
+
+TEST_F(ServerPeople, OrdersCreditIncomeOnceAndWithdrawalsDebitIt) {
+    for (int time = 0; time < 2; ++time)
+        send("order", "orderInfo", OrderInfo{.orderId = "o1", .uid = "bob", .money = 500, .incomeUid = "ann"});
+    EXPECT_EQ(list<OrderInfo>("getOrderByIncomeUid", {{"uid", "ann"}}).at(0).incomeMoney, 500);
+
+    for (const auto& [fen, reply] : {std::pair(501, "-1"), {-100, "-1"}, {200, "1"}})
+        EXPECT_EQ(send("fundsTask", "fundsInfo", FundsInfo{"ann", fen}), reply) << fen;
+    EXPECT_EQ(user("ann").rewardMoney, 300);
+}
+
+TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMoney) {
+    CrowdfundingStrInfo project{
+        .crowdfundingId = "p1", .uid = "ann", .title = "Moon", .status = CrowdfundingStatus::Funding};
+    send("crowd", "crowdInfo", project);
+    EXPECT_EQ(ask("getAllCrowd"), "[]");
+    server.operate({"pass-project", "p1"});
+
+    project.title = "Changed";
+    project.money = 1;
+    for (const auto& [supporter, result] : {std::pair("bob", 0), {"cleo", 0}, {"bob", 1}, {"bob", 0}}) {
+        send("crowdSupport", "crowdSInfo",
+             CrowdfundingSupportInfo{.supportUid = supporter, .crowdfundingId = "p1", .result = result});
+        send("updateCrowd", "crowdInfo", project);
+    }
+    EXPECT_EQ(send("crowd", "crowdInfo", project), "-1");
+    const auto stored = list<CrowdfundingStrInfo>("getAllCrowd").at(0);
+    EXPECT_EQ(std::tuple(stored.title, stored.money, stored.status),
+              std::tuple("Moon", 2, CrowdfundingStatus::Funding));
+    EXPECT_GT(stored.endTime, stored.startTime);
+    EXPECT_EQ(list<CrowdfundingSupportInfo>("getCrowdSupport", {{"uid", "bob"}}).at(0).result, 1);
+}
