@@ -11,9 +11,9 @@ struct SpriteFrame {
     Rect pixelBox;      // Its origin is the top left corner, counted from the texture's top left.
     float density = 1;  // Pixels per design unit.
 
-    static SpriteFrame whole(Texture* texture) {
-        return texture ? SpriteFrame{texture->getName(), texture, texture->getBox()} : SpriteFrame{};
-    }
+    static SpriteFrame whole(Texture* texture);
+    // Through the texture cache. The frame has the file's name even when the file is missing.
+    static SpriteFrame fromFile(std::string_view file);
 
     bool isEmpty() const { return !texture; }
     Size getSize() const { return pixelBox.size * (1 / density); }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/platform/GlAttributes.h"
+#include "engine/graphics/GlAttributes.h"
 
 class Application {
 public:

@@ -1,0 +1,51 @@
+// The triangles of one frame. Neighbours that are drawn the same way share a batch.
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/TextureStorage.h"
+
+class DrawList {
+public:
+    // Each level of masking has one bit of the stencil buffer.
+    struct Stencil {
+        unsigned tested = 0;   // Only pixels whose tested bits equal those of `value` are drawn.
+        unsigned written = 0;  // With any of these, the triangles set them to those of `value` and draw no colour.
+        unsigned value = 0;
+        float alphaThreshold = 0;
+
+        bool operator==(const Stencil&) const = default;
+    };
+
+    struct Style {
+        const Texture* texture = nullptr;
+        TextureFilter filter = TextureFilter::Linear;
+        bool isBlended = true;
+        Rect clip;  // In whole pixels of the viewport.
+        Stencil stencil;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    void add(const Style& style, std::span<const Vertex> triangles);
+    // The corners go round the quad.
+    void addQuad(const Style& style, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    void clear();
+
+    std::size_t getVertexCount() const { return vertices_.size(); }
+    // Around the vertices from `first` on.
+    Rect getBounds(std::size_t first) const;
+
+    void draw(const Rect& viewport) const;
+
+private:
+    struct Batch {
+        Style style;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};

@@ -1,0 +1,103 @@
+#include "engine/graphics/Image.h"
+
+#include <cstring>
+
+namespace {
+
+// The source pixels that make up one pixel of a resized row or column.
+struct Taps {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+// A tent filter: it interpolates when enlarging, and averages when shrinking.
+std::vector<Taps> tapsFor(int from, int to) {
+    const float step = static_cast<float>(from) / to;
+    const float reach = std::max(step, 1.0f);
+    std::vector<Taps> all(to);
+    for (int index = 0; index < to; ++index) {
+        const float center = (index + 0.5f) * step - 0.5f;
+        Taps& taps = all[index];
+        taps.first = std::max(static_cast<int>(std::ceil(center - reach)), 0);
+        const int last = std::min(static_cast<int>(center + reach), from - 1);
+        float total = 0;
+        for (int source = taps.first; source <= last; ++source)
+            total += taps.weights.emplace_back(1 - std::abs(source - center) / reach);
+        for (float& weight : taps.weights) weight /= total;
+    }
+    return all;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill) {
+    if (width <= 0 || height <= 0) return;
+    width_ = width;
+    height_ = height;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    bytes_.resize(rowBytes * height);
+    if (fill == kTransparent) return;
+    for (int x = 0; x < width; ++x) setPixel(x, 0, fill);
+    for (int y = 1; y < height; ++y) std::memcpy(row(y), row(0), rowBytes);
+}
+
+Color Image::getPixel(int x, int y) const {
+    const std::uint8_t* pixel = row(y) + x * kBytesPerPixel;
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void Image::setPixel(int x, int y, Color color) {
+    static_assert(sizeof color == kBytesPerPixel);
+    std::memcpy(row(y) + x * kBytesPerPixel, &color, sizeof color);
+}
+
+Image Image::resized(int width, int height) const {
+    if (isEmpty() || width <= 0 || height <= 0) return {};
+    Image result(width, height);
+    const auto columns = tapsFor(width_, width);
+    const auto rows = tapsFor(height_, height);
+    std::vector<float> mixedRow;
+    for (int y = 0; y < height; ++y) {
+        // Colours count by their alpha, or what hides behind transparent pixels would bleed in.
+        mixedRow.assign(static_cast<std::size_t>(width_) * kBytesPerPixel, 0);
+        int sourceY = rows[y].first;
+        for (const float weight : rows[y].weights) {
+            const std::uint8_t* pixel = row(sourceY++);
+            float* mixed = mixedRow.data();
+            for (int x = 0; x < width_; ++x, pixel += kBytesPerPixel, mixed += kBytesPerPixel) {
+                const float alpha = pixel[3] * weight;
+                for (int channel = 0; channel < 3; ++channel) mixed[channel] += pixel[channel] * alpha;
+                mixed[3] += alpha;
+            }
+        }
+        std::uint8_t* target = result.row(y);
+        for (const Taps& taps : columns) {
+            float sum[kBytesPerPixel] = {};
+            const float* mixed = mixedRow.data() + taps.first * kBytesPerPixel;
+            for (const float weight : taps.weights)
+                for (float& channel : sum) channel += *mixed++ * weight;
+            for (int channel = 0; channel < 3; ++channel)
+                *target++ = sum[3] > 0 ? static_cast<std::uint8_t>(sum[channel] / sum[3] + 0.5f) : 0;
+            *target++ = static_cast<std::uint8_t>(sum[3] + 0.5f);
+        }
+    }
+    return result;
+}
+
+Image Image::cropped(int x, int y, int width, int height) const {
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    Image result(std::min(x + width, width_) - left, std::min(y + height, height_) - top);
+    for (int line = 0; line < result.height_; ++line)
+        std::memcpy(result.row(line), row(top + line) + left * kBytesPerPixel, result.width_ * kBytesPerPixel);
+    return result;
+}
+
+void Image::flipVertically() {
+    std::vector<std::uint8_t> spare(static_cast<std::size_t>(width_) * kBytesPerPixel);
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        std::memcpy(spare.data(), row(top), spare.size());
+        std::memcpy(row(top), row(bottom), spare.size());
+        std::memcpy(row(bottom), spare.data(), spare.size());
+    }
+}

@@ -1,0 +1,125 @@
+// Reading and writing the file formats of Image.
+#include <SDL_image.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Image.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A few bytes of header can claim gigabytes of pixels.
+constexpr float kMaxPixels = 8192.0f * 8192;
+
+Surface own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+// The codecs set themselves up on first use, which is not safe from two threads.
+void startCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+}
+
+std::uint32_t readBigEndian(std::istream& stream, int bytes) {
+    std::uint32_t value = 0;
+    while (bytes-- > 0) value = value << 8 | static_cast<std::uint8_t>(stream.get());
+    return value;
+}
+
+std::optional<Size> readJpegSize(std::istream& stream) {
+    constexpr int kMarkerStart = 0xFF;
+    while (stream.get() == kMarkerStart) {
+        while (stream.peek() == kMarkerStart) stream.get();
+        const int marker = stream.get();
+        const auto length = readBigEndian(stream, 2);
+        const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) {
+            stream.ignore(1);
+            const auto height = readBigEndian(stream, 2);
+            return Size{readBigEndian(stream, 2), height};
+        }
+        if (length < 2) break;
+        stream.ignore(length - 2);
+    }
+    return {};
+}
+
+// Nothing for formats other than PNG and JPEG.
+std::optional<Size> readHeaderSize(std::istream& stream) {
+    constexpr std::uint32_t kJpegStart = 0xFFD8;
+    constexpr std::uint32_t kPngStart = 0x8950;
+    constexpr int kPngSizeOffset = 16;
+    std::optional<Size> size;
+    if (const auto start = readBigEndian(stream, 2); start == kJpegStart) {
+        size = readJpegSize(stream);
+    } else if (start == kPngStart) {
+        stream.seekg(kPngSizeOffset);
+        const auto width = readBigEndian(stream, 4);
+        size = Size{width, readBigEndian(stream, 4)};
+    }
+    return stream ? size : std::nullopt;
+}
+
+bool isSensible(Size size) {
+    return size.width > 0 && size.height > 0 && size.width * size.height <= kMaxPixels;
+}
+
+}  // namespace
+
+Image Image::decode(std::string_view bytes) {
+    std::istringstream header{std::string(bytes)};
+    if (const auto size = readHeaderSize(header); bytes.empty() || (size && !isSensible(*size))) return {};
+
+    startCodecs();
+    auto surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || !isSensible({surface->w, surface->h})) return {};
+
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.row(0), surface->w * kBytesPerPixel);
+    return image;
+}
+
+Image Image::load(std::string_view file) {
+    Image image = decode(Files::read(file));
+    if (image.isEmpty()) Log::error("the picture {} is {}", file, Files::exists(file) ? "damaged" : "missing");
+    return image;
+}
+
+std::optional<Size> Image::measure(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary);
+    auto size = readHeaderSize(stream);
+    if (!size) size = decode(Files::read(path)).getSize();
+    return isSensible(*size) ? size : std::nullopt;
+}
+
+std::string Image::encodePng(Channels channels) const {
+    if (isEmpty()) return {};
+    startCodecs();
+    auto surface = own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(row(0)), width_, height_, 32,
+                                                          width_ * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    if (surface && channels == Channels::Rgb)
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (!surface || IMG_SavePNG_RW(surface.get(), &sink, SDL_FALSE) != 0) return {};
+    return bytes;
+}
+
+bool Image::savePng(const std::string& path, Channels channels) const {
+    const std::string bytes = encodePng(channels);
+    return !bytes.empty() && Files::write(path, bytes);
+}

@@ -1,0 +1,35 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/graphics/GlContext.h"
+#include "engine/graphics/TextureStorage.h"
+
+namespace {
+
+Texture::Source keep(Image image) {
+    return [kept = std::make_shared<const Image>(std::move(image))] { return *kept; };
+}
+
+}  // namespace
+
+Texture* Texture::create(Image image, std::string name) {
+    const Size size = image.getSize();
+    return create(size, keep(std::move(image)), std::move(name));
+}
+
+Texture* Texture::create(Size pixels, Source source, std::string name) {
+    return new Texture(pixels, std::move(source), std::move(name));
+}
+
+Texture::Texture(Size pixels, Source source, std::string name)
+    : size_(pixels), name_(std::move(name)), storage_(std::make_unique<Storage>(pixels, std::move(source))) {}
+
+Texture::~Texture() = default;
+
+void Texture::update(Image image) {
+    size_ = image.getSize();
+    storage_ = std::make_unique<Storage>(size_, keep(std::move(image)));
+}
+
+void Texture::decodeAhead() const {
+    if (GlContext::hasWindow()) storage_->prepare();
+}
