@@ -1,0 +1,173 @@
+// Brackets, transactions, the key, the start-up copy and schema changes.
+#include <filesystem>
+
+#include "StorageTest.h"
+#include "model/Config.h"
+
+namespace {
+
+using Database = StorageTest;
+
+const UserInfo::StoryInfo kStory{.storyId = "s", .storyName = "The secret garden"};
+
+std::string change(const char* type, const char* column, const char* sql) {
+    return fmt::format(R"({{"type":"{}","tableName":"t_user","columnName":"{}","sqlContent":"{}"}})", type, column, sql);
+}
+
+std::string changesFile(std::initializer_list<std::string> changes) {
+    return fmt::format("\xEF\xBB\xBF[{}]", fmt::join(changes, ","));
+}
+
+auto openFileCount() {
+    return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
+}
+
+}  // namespace
+
+TEST_F(Database, CannotBeReadWithoutItsKey) {
+    ASSERT_TRUE(MySqlite::user()->insertStoryInfo(kStory));
+    const auto bytes = Files::read(device.folder() + "story.sqlite");
+    EXPECT_EQ(bytes.find("secret"), bytes.npos);
+    for (const auto* passPhrase : {"Another key indeed", ""}) {
+        Config::set(Config::Key::DatabaseKey, passPhrase);
+        EXPECT_FALSE(MySqlite::user()->haveStory("s"));
+        EXPECT_FALSE(MySqlite::user()->insertStoryInfo(kStory));
+    }
+    Config::reset();
+    EXPECT_EQ(Files::read(device.folder() + "story.sqlite"), bytes);
+}
+
+TEST_F(Database, TheKeyComesOffAndGoesBackOn) {
+    ASSERT_TRUE(MySqlite::user()->insertStoryInfo(kStory));
+    EXPECT_FALSE(MySqlite::getInstance()->encryptSqlite());
+    ASSERT_TRUE(MySqlite::getInstance()->decryptSqlite());
+    EXPECT_THAT(Files::read(device.folder() + "story.sqlite"), HasSubstr("secret"));
+    ASSERT_TRUE(MySqlite::getInstance()->encryptSqlite());
+    EXPECT_EQ(MySqlite::user()->getStoryInfo("s"), kStory);
+}
+
+TEST_F(Database, NestedBracketsLeakNoHandleAndLoseNoWrite) {
+    const auto filesBefore = openFileCount();
+    {
+        const auto outer = MySqlite::user();
+        EXPECT_TRUE(MySqlite::user()->setStarNum(1));
+        EXPECT_TRUE(outer->setDiamondNum(2));
+    }
+    EXPECT_EQ(openFileCount(), filesBefore);
+    EXPECT_EQ(device.askUserDatabase("SELECT starNum || diamondNum FROM t_user"), "12");
+    EXPECT_FALSE(MySqlite::getInstance()->setStarNum(3));
+}
+
+TEST_F(Database, AFailureEndsItsBracketAndLogsNoValue) {
+    device.runOnUserDatabase("DROP TABLE t_story_info");
+    {
+        const auto database = MySqlite::user();
+        EXPECT_FALSE(database->insertStoryInfo(kStory));
+        EXPECT_FALSE(database->setCashPassword("secret1"));
+        EXPECT_FALSE(database->isVisitorFirstLanding());
+    }
+    EXPECT_THAT(log.errors, ElementsAre("--insertStoryInfo--insert storyInfo t_story_info error:no such table: t_story_info",
+                                        StartsWith("--setCashPassword--update password t_user error:"),
+                                        StartsWith("--isVisitorFirstLanding--select t_user error:")));
+    EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("secret"))));
+    EXPECT_TRUE(MySqlite::user()->setStarNum(1));
+}
+
+TEST_F(Database, ATransactionKeepsAllOrNothing) {
+    device.runOnUserDatabase("DROP TABLE t_chat");
+    const auto stored = [&] { return device.askUserDatabase("SELECT starNum || ' ' || diamondNum FROM t_user"); };
+    const auto database = MySqlite::user();
+
+    EXPECT_FALSE(database->transact([&] { return database->setStarNum(1) && false; }));
+    EXPECT_EQ(stored(), "100 10");
+
+    EXPECT_TRUE(database->transact([&] {
+        EXPECT_FALSE(database->transact([&] { return database->setDiamondNum(2) && false; }));
+        return MySqlite::user()->setStarNum(2);
+    }));
+    EXPECT_EQ(stored(), "2 10");
+
+    // Neither an ignored failure nor a new bracket after it gets a write through.
+    EXPECT_FALSE(database->transact([&] {
+        database->setStarNum(3);
+        database->haveChat("c");
+        MySqlite::user()->setDiamondNum(3);
+        return true;
+    }));
+    EXPECT_EQ(stored(), "2 10");
+}
+
+TEST_F(Database, TheUserDatabaseIsCopiedOnlyWhenAbsentOrEmpty) {
+    const auto path = device.folder() + "story.sqlite";
+    ASSERT_TRUE(Files::write(path, "damaged"));
+    EXPECT_FALSE(MySqlite::copyData("story.sqlite"));
+    EXPECT_EQ(Files::read(path), "damaged");
+
+    ASSERT_TRUE(Files::write(path, ""));
+    Files::createFolder(path + ".tmp");
+    EXPECT_FALSE(MySqlite::copyData("story.sqlite"));
+    EXPECT_FALSE(MySqlite::isFileExist("story.sqlite"));
+
+    Files::remove(path + ".tmp");
+    EXPECT_TRUE(MySqlite::copyData("story.sqlite"));
+    log.errors.clear();
+    MySqlite::getInstance()->execSqlFromFile();
+    EXPECT_TRUE(MySqlite::user()->isVisitorFirstLanding());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Database, SchemaChangesApplyOnceAndStopAtAFailure) {
+    deliver("sql.txt", changesFile({
+        change("add_column", "pet", "ALTER TABLE t_user ADD pet; UPDATE t_user SET pet = 'cat'"),
+        change("add_column", "starN", "not run, because starNum holds the name"),
+        change("drop_column", "absent", "not run"),
+        change("rename", "", "not run"),
+        "7",
+        change("drop_column", "pet", "UPDATE t_user SET pet = pet || '!'"),
+        change("add_table", "", "CREATE TABLE t_user (a)"),
+        change("drop_table", "", "DROP TABLE t_user"),
+    }));
+    MySqlite::getInstance()->execSqlFromFile();
+    MySqlite::getInstance()->execSqlFromFile();
+    EXPECT_EQ(device.askUserDatabase("SELECT pet FROM t_user"), "cat!!");
+    const auto line = "--execSqlFromFile--error:table t_user already exists,add_table:t_user,sql:CREATE TABLE t_user (a)";
+    EXPECT_THAT(log.errors, ElementsAre(line, line));
+}
+
+TEST_F(Database, ASchemaFileWithoutItsMarkIsRefused) {
+    for (const auto& text : {changesFile({change("drop_table", "", "DROP TABLE t_user")}).substr(3), std::string("[]")}) {
+        log.errors.clear();
+        deliver("sql.txt", text);
+        MySqlite::getInstance()->execSqlFromFile();
+        EXPECT_THAT(log.errors, ElementsAre(StartsWith("parse Json Error:execSqlFromFile--->")));
+    }
+}
+
+TEST_F(Database, ItemsAreFoundByWholeBackgroundIds) {
+    device.runOnCatalogue("INSERT INTO t_item (itemId, storyBgIdList) VALUES (1, '1'), (2, '11'), (3, '1/5'), (4, '5/1'), "
+                          "(5, '5/1/7'), (6, '21/5'), (7, NULL);"
+                          "INSERT INTO t_storybg VALUES (4, 'a', 'b', 1, 2, 0);"
+                          "INSERT INTO t_crowdfunding_storybg VALUES ('c', 4)");
+    const auto catalogue = MySqlite::catalogue();
+    EXPECT_THAT(each(catalogue->getItemInfoByStoryBgId(1), &UserInfo::ItemInfo::itemId), ElementsAre(1, 3, 4, 5));
+    EXPECT_THAT(catalogue->getItemIdListByStoryBgId(1), ElementsAre(1));
+    EXPECT_THAT(catalogue->getItemInfoById(5).storyBgIdList, ElementsAre(5, 1, 7));
+    EXPECT_EQ(catalogue->getItemInfoById(7), UserInfo::ItemInfo{.itemId = 7});
+    EXPECT_EQ(catalogue->getItemInfoById(8), UserInfo::ItemInfo{});
+    EXPECT_EQ(catalogue->getStoryBgInfoById(4), (UserInfo::StoryBgInfo{4, "a", "b", 1, 2}));
+    EXPECT_EQ(catalogue->getStoryBgIdByCrowdfundingId("c"), 4);
+}
+
+TEST_F(Database, AnUpdatedCatalogueWinsAndBooksAreReadByPosition) {
+    const auto book = device.folder() + "book.sqlite";
+    device.runOnCatalogue("ATTACH '" + book + "' AS book; CREATE TABLE book.t_item (a, b, c, d, e, f, g, h, i);"
+                          "INSERT INTO book.t_item VALUES (1, 'cat', 2, '3/4', '5', 6, 7, 8, 9)");
+    const UserInfo::ItemInfo cat{1, "cat", ItemKind::RandomSkeleton, {3, 4}, {5}, 6, 7, 8, 9};
+    const auto outer = MySqlite::book(book);
+    EXPECT_THAT(MySqlite::book(book + "-absent")->getImageBookItemInfo(), IsEmpty());
+    EXPECT_FALSE(Files::exists(book + "-absent"));
+    EXPECT_THAT(outer->getImageBookItemInfo(), ElementsAre(cat));
+
+    deliver("res.sqlite", Files::read(book));
+    EXPECT_THAT(MySqlite::catalogue()->getAllItemInfo(), ElementsAre(cat));
+}
