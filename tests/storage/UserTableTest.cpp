@@ -66,7 +66,7 @@ TEST_F(UserTable, AFailureAtAnyOwnedThingChangesNothing) {
 }
 
 TEST_F(UserTable, AFailedRowWriteLogsNoValue) {
-    device.runOnUserDatabase("ALTER TABLE t_user DROP COLUMN wheatNum");
+    device.runOnUserDatabase("DROP TABLE t_user; CREATE TABLE t_user (id, uid)");
     EXPECT_FALSE(MySqlite::user()->updateDB(serverRecord(100, {})));
     EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(StartsWith("--updateDB--insert data t_user"), testing::Not(HasSubstr("😀")))));
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kRounds = 500;
+constexpr int kTurns = 100;
+constexpr int kRounds = 9;
 
 // An open, a query and a close of the keyed database against the same on a plain copy. It should stay at 3 or below.
 double openRatio() {
@@ -23,12 +24,19 @@ double openRatio() {
     works = works && database->decryptSqlite() && Files::write(plainPath, Files::read(keyedPath)) && database->encryptSqlite();
     if (!works) return NAN;
 
-    const double keyed = Bench::medianSeconds(kRounds, [&] { works &= MySqlite::user()->haveStory(story.storyId); });
-    const double plain = Bench::medianSeconds(kRounds, [&] {
+    const auto useKeyed = [&] { works &= MySqlite::user()->haveStory(story.storyId); };
+    const auto usePlain = [&] {
         Connection connection;
         connection.open({plainPath, Connection::Access::Write});
         works &= Table(connection, AppConstants::kStoryTable).has("openRatio", where("storyId = ?", story.storyId));
-    });
+    };
+    // In turns, so that other work on the machine slows both alike.
+    double keyed = 0;
+    double plain = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        keyed += Bench::medianSeconds(kRounds, useKeyed);
+        plain += Bench::medianSeconds(kRounds, usePlain);
+    }
     return works ? keyed / plain : NAN;
 }
 
