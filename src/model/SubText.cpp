@@ -8,7 +8,9 @@
 
 std::string Global::getSubText(const std::string& text, float fontSize, float maxWidth, bool* isCut) {
     constexpr char kEllipsis[] = "...";
-    const auto fits = [&](const std::string& line) { return Font::get(AppConstants::kFont).measure(line, fontSize) <= maxWidth; };
+    const auto fits = [&](const std::string& line) {
+        return Font::get(AppConstants::kFont).measure(line, fontSize) <= maxWidth;
+    };
 
     const bool isWhole = fits(text);
     if (isCut) *isCut = !isWhole;

@@ -28,7 +28,9 @@ TEST(SensitiveWordCheck, MasksListedWordsAndLeavesAllElse) {
         {"小笨蛋!", "小****!"},
         {"ABCD", "**CD"},
         {"😀 bad 😀笨蛋", "😀 *** 😀****"},
-        {"\xe5" "bad", "\xe5***"},
+        {"\xe5"
+         "bad",
+         "\xe5***"},
         {longText + "bad", longText + "***"},
         {longWord, std::string(100, '*')},
         {"last", "last"},

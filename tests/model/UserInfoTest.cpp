@@ -86,7 +86,8 @@ TEST(LocalFileLayout, NoNameLeadsOutOfItsFolder) {
     EXPECT_EQ(narration("s", 2), device.folder() + "record/s_2.mp3");
     EXPECT_EQ(bookFile("b", "item/item3.png"), device.folder() + "readstory/b/item/item3.png");
     for (const auto& name : {"../a"s, "/a"s, "a/b"s, "a\\b"s, "a\0b"s}) {
-        for (const auto path : {topFile, readFile, cover, video, chatVoice, head, bookArchive, bookFolder, bookDatabase})
+        for (const auto path :
+             {topFile, readFile, cover, video, chatVoice, head, bookArchive, bookFolder, bookDatabase})
             EXPECT_EQ(path(name), "") << name;
         EXPECT_EQ(narration(name, 1), "") << name;
     }

@@ -11,7 +11,8 @@ using Database = StorageTest;
 const UserInfo::StoryInfo kStory{.storyId = "s", .storyName = "The secret garden"};
 
 std::string change(const char* type, const char* column, const char* sql) {
-    return fmt::format(R"({{"type":"{}","tableName":"t_user","columnName":"{}","sqlContent":"{}"}})", type, column, sql);
+    return fmt::format(R"({{"type":"{}","tableName":"t_user","columnName":"{}","sqlContent":"{}"}})", type, column,
+                       sql);
 }
 
 std::string changesFile(std::initializer_list<std::string> changes) {
@@ -66,9 +67,10 @@ TEST_F(Database, AFailureEndsItsBracketAndLogsNoValue) {
         EXPECT_FALSE(database->setCashPassword("secret1"));
         EXPECT_FALSE(database->isVisitorFirstLanding());
     }
-    EXPECT_THAT(log.errors, ElementsAre("--insertStoryInfo--insert storyInfo t_story_info error:no such table: t_story_info",
-                                        StartsWith("--setCashPassword--update password t_user error:"),
-                                        StartsWith("--isVisitorFirstLanding--select t_user error:")));
+    EXPECT_THAT(log.errors,
+                ElementsAre("--insertStoryInfo--insert storyInfo t_story_info error:no such table: t_story_info",
+                            StartsWith("--setCashPassword--update password t_user error:"),
+                            StartsWith("--isVisitorFirstLanding--select t_user error:")));
     EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("secret"))));
     EXPECT_TRUE(MySqlite::user()->setStarNum(1));
 }
@@ -118,24 +120,26 @@ TEST_F(Database, TheUserDatabaseIsCopiedOnlyWhenAbsentOrEmpty) {
 
 TEST_F(Database, SchemaChangesApplyOnceAndStopAtAFailure) {
     deliver("sql.txt", changesFile({
-        change("add_column", "pet", "ALTER TABLE t_user ADD pet; UPDATE t_user SET pet = 'cat'"),
-        change("add_column", "starN", "not run, because starNum holds the name"),
-        change("drop_column", "absent", "not run"),
-        change("rename", "", "not run"),
-        "7",
-        change("drop_column", "pet", "UPDATE t_user SET pet = pet || '!'"),
-        change("add_table", "", "CREATE TABLE t_user (a)"),
-        change("drop_table", "", "DROP TABLE t_user"),
-    }));
+                           change("add_column", "pet", "ALTER TABLE t_user ADD pet; UPDATE t_user SET pet = 'cat'"),
+                           change("add_column", "starN", "not run, because starNum holds the name"),
+                           change("drop_column", "absent", "not run"),
+                           change("rename", "", "not run"),
+                           "7",
+                           change("drop_column", "pet", "UPDATE t_user SET pet = pet || '!'"),
+                           change("add_table", "", "CREATE TABLE t_user (a)"),
+                           change("drop_table", "", "DROP TABLE t_user"),
+                       }));
     MySqlite::getInstance()->execSqlFromFile();
     MySqlite::getInstance()->execSqlFromFile();
     EXPECT_EQ(device.askUserDatabase("SELECT pet FROM t_user"), "cat!!");
-    const auto line = "--execSqlFromFile--error:table t_user already exists,add_table:t_user,sql:CREATE TABLE t_user (a)";
+    const auto line =
+        "--execSqlFromFile--error:table t_user already exists,add_table:t_user,sql:CREATE TABLE t_user (a)";
     EXPECT_THAT(log.errors, ElementsAre(line, line));
 }
 
 TEST_F(Database, ASchemaFileWithoutItsMarkIsRefused) {
-    for (const auto& text : {changesFile({change("drop_table", "", "DROP TABLE t_user")}).substr(3), std::string("[]")}) {
+    for (const auto& text :
+         {changesFile({change("drop_table", "", "DROP TABLE t_user")}).substr(3), std::string("[]")}) {
         log.errors.clear();
         deliver("sql.txt", text);
         MySqlite::getInstance()->execSqlFromFile();
@@ -144,10 +148,11 @@ TEST_F(Database, ASchemaFileWithoutItsMarkIsRefused) {
 }
 
 TEST_F(Database, ItemsAreFoundByWholeBackgroundIds) {
-    device.runOnCatalogue("INSERT INTO t_item (itemId, storyBgIdList) VALUES (1, '1'), (2, '11'), (3, '1/5'), (4, '5/1'), "
-                          "(5, '5/1/7'), (6, '21/5'), (7, NULL);"
-                          "INSERT INTO t_storybg VALUES (4, 'a', 'b', 1, 2, 0);"
-                          "INSERT INTO t_crowdfunding_storybg VALUES ('c', 4)");
+    device.runOnCatalogue(
+        "INSERT INTO t_item (itemId, storyBgIdList) VALUES (1, '1'), (2, '11'), (3, '1/5'), (4, '5/1'), "
+        "(5, '5/1/7'), (6, '21/5'), (7, NULL);"
+        "INSERT INTO t_storybg VALUES (4, 'a', 'b', 1, 2, 0);"
+        "INSERT INTO t_crowdfunding_storybg VALUES ('c', 4)");
     const auto catalogue = MySqlite::catalogue();
     EXPECT_THAT(each(catalogue->getItemInfoByStoryBgId(1), &UserInfo::ItemInfo::itemId), ElementsAre(1, 3, 4, 5));
     EXPECT_THAT(catalogue->getItemIdListByStoryBgId(1), ElementsAre(1));
@@ -160,7 +165,8 @@ TEST_F(Database, ItemsAreFoundByWholeBackgroundIds) {
 
 TEST_F(Database, AnUpdatedCatalogueWinsAndBooksAreReadByPosition) {
     const auto book = device.folder() + "book.sqlite";
-    device.runOnCatalogue("ATTACH '" + book + "' AS book; CREATE TABLE book.t_item (a, b, c, d, e, f, g, h, i);"
+    device.runOnCatalogue("ATTACH '" + book +
+                          "' AS book; CREATE TABLE book.t_item (a, b, c, d, e, f, g, h, i);"
                           "INSERT INTO book.t_item VALUES (1, 'cat', 2, '3/4', '5', 6, 7, 8, 9)");
     const UserInfo::ItemInfo cat{1, "cat", ItemKind::RandomSkeleton, {3, 4}, {5}, 6, 7, 8, 9};
     const auto outer = MySqlite::book(book);

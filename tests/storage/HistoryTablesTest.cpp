@@ -28,9 +28,11 @@ TEST_F(HistoryTables, RecordsComeBackAsTheyWereWritten) {
     using namespace Record;
     expectRoundTrip(&MySqlite::insertBuyStory, &MySqlite::getAllBuyStoryInfoList, &BuyStoryInfo::buyUid);
     expectRoundTrip(&MySqlite::insertBrowseStory, &MySqlite::getAllBrowseStoryInfo, &BrowseStoryInfo::browseUid);
-    expectRoundTrip(&MySqlite::insertFriendReceiveInfo, &MySqlite::getFriendReceiveInfoByUid, &FriendReceiveInfo::receiveUid);
+    expectRoundTrip(&MySqlite::insertFriendReceiveInfo, &MySqlite::getFriendReceiveInfoByUid,
+                    &FriendReceiveInfo::receiveUid);
     expectRoundTrip(&MySqlite::insertCrowdfundingInfo, &MySqlite::getAllCrowdfundingInfoByUid, &CrowdfundingInfo::uid);
-    expectRoundTrip(&MySqlite::insertSupportCrowdfundingInfo, &MySqlite::getAllSupportCrowdfundingInfo, &CrowdfundingSupportInfo::supportUid);
+    expectRoundTrip(&MySqlite::insertSupportCrowdfundingInfo, &MySqlite::getAllSupportCrowdfundingInfo,
+                    &CrowdfundingSupportInfo::supportUid);
 
     auto message = filled<ChatInfo>();
     message.sendUid = uid;
@@ -66,8 +68,9 @@ TEST_F(HistoryTables, PlayingAgainMovesAStoryToTheFrontOfTheHistory) {
 }
 
 TEST_F(HistoryTables, ACommentIsReceivedByTheAuthorOfWhatItAnswers) {
-    device.runOnUserDatabase("INSERT INTO t_comment (commentId, sendUid, type, receiveStoryUid, receiveCommentUid) "
-                             "VALUES ('a', 'x', 0, 'me', 'x'), ('b', 'x', 1, 'me', 'x'), ('c', 'me', 1, 'x', 'me')");
+    device.runOnUserDatabase(
+        "INSERT INTO t_comment (commentId, sendUid, type, receiveStoryUid, receiveCommentUid) "
+        "VALUES ('a', 'x', 0, 'me', 'x'), ('b', 'x', 1, 'me', 'x'), ('c', 'me', 1, 'x', 'me')");
     EXPECT_THAT(each(db->getReceiveCommentByUid("me"), &UserInfo::CommentInfo::commentId), ElementsAre("a", "c"));
     EXPECT_THAT(each(db->getSendCommentByUid("me"), &UserInfo::CommentInfo::commentId), ElementsAre("c"));
 }

@@ -73,7 +73,8 @@ TEST_F(MediaFiles, ABookUnpacksWithOrWithoutFolderEntries) {
     const std::string large(10000, 'x');
     ASSERT_TRUE(unpackBook(zipOf({{"1.txt", "old"}})));
     ASSERT_TRUE(unpackBook(zipOf({{"bg/", ""}, {"bg/bg1", ""}, {"item/item1/item1.json", large}, {"1.txt", "new"}})));
-    EXPECT_THAT(files(), ElementsAre("readstory/book/1.txt", "readstory/book/bg/bg1", "readstory/book/item/item1/item1.json"));
+    EXPECT_THAT(files(),
+                ElementsAre("readstory/book/1.txt", "readstory/book/bg/bg1", "readstory/book/item/item1/item1.json"));
     EXPECT_EQ(Files::read(LocalFileLayout::bookFile("book", "1.txt")), "new");
     EXPECT_EQ(Files::read(LocalFileLayout::bookFile("book", "item/item1/item1.json")), large);
 }

@@ -97,6 +97,18 @@ TEST_F(ServerSync, OnlyMissingFilesAreAskedFor) {
     EXPECT_FALSE(MySqlite::getStoryCoverFromServer("s", StoryType::ReadAloud));
     story.storyId = "../s";
     EXPECT_EQ(MySqlite::getRecordFromServer(story), 0);
-    EXPECT_THAT(sentBodies(), UnorderedElementsAre(HasSubstr("s_1.mp3"), HasSubstr("s_4.mp3"), HasSubstr("cover_s.png")));
+    EXPECT_THAT(sentBodies(),
+                UnorderedElementsAre(HasSubstr("s_1.mp3"), HasSubstr("s_4.mp3"), HasSubstr("cover_s.png")));
 }
 
+TEST_F(ServerSync, AMissingOrDamagedHeadShowsAsTheDefaultAndIsAskedFor) {
+    const auto* standIn = TextureCache::load(AppConstants::kDefaultHead);
+    ASSERT_NE(standIn, nullptr);
+    MySqlite::saveOtherUserHead("ann", "no picture");
+    for (const auto* other : {"tom", "ann", "../tom"}) EXPECT_EQ(MySqlite::getHead(other).texture, standIn);
+    EXPECT_THAT(sentBodies(), UnorderedElementsAre("method=getHead&uid=tom.png", "method=getHead&uid=ann.png"));
+
+    MySqlite::sendHeadDataToServer(Files::fullPath(AppConstants::kDefaultHead));
+    EXPECT_THAT(MySqlite::getHead(uid).texture, testing::AllOf(testing::NotNull(), testing::Ne(standIn)));
+    EXPECT_THAT(sentBodies(), ElementsAre(HasSubstr(uid + ".png")));
+}

@@ -38,8 +38,9 @@ TEST_F(StoryTable, EditingKeepsTheCountersAndARefreshKeepsTheOwner) {
 
     ASSERT_TRUE(db->modifyStoryInfo(newer));
     const auto edited = [](Story& story) {
-        return std::tie(story.storyName, story.storyBrief, story.storyBgId, story.pageNum, story.storyInfo, story.durationInfo,
-                        story.updateTime, story.status, story.verdict, story.tagList, story.designResolution);
+        return std::tie(story.storyName, story.storyBrief, story.storyBgId, story.pageNum, story.storyInfo,
+                        story.durationInfo, story.updateTime, story.status, story.verdict, story.tagList,
+                        story.designResolution);
     };
     edited(wanted) = edited(newer);
     EXPECT_EQ(db->getStoryInfo(wanted.storyId), wanted);

@@ -18,8 +18,15 @@ protected:
 }  // namespace
 
 TEST_F(UserTable, AVisitorStartsWithTheDefaultsAndIsNeverReplaced) {
-    EXPECT_EQ(account, (Record::Account{.uid = uid, .name = "Mia", .VIPexpireTime = Global::getCurrentTimeHorizontal(), .level = 1,
-                                        .starNum = 100, .diamondNum = 10, .maxRecordDuration = 600, .maxStoryPage = 2, .maxUploadStoryNum = 20}));
+    EXPECT_EQ(account, (Record::Account{.uid = uid,
+                                        .name = "Mia",
+                                        .VIPexpireTime = Global::getCurrentTimeHorizontal(),
+                                        .level = 1,
+                                        .starNum = 100,
+                                        .diamondNum = 10,
+                                        .maxRecordDuration = 600,
+                                        .maxStoryPage = 2,
+                                        .maxUploadStoryNum = 20}));
     EXPECT_FALSE(MySqlite::user()->isVisitorFirstLanding());
     EXPECT_FALSE(MySqlite::user()->isWeixinRecordLocal());
     EXPECT_FALSE(MySqlite::user()->initVisitorDB("Tom"));
@@ -27,8 +34,9 @@ TEST_F(UserTable, AVisitorStartsWithTheDefaultsAndIsNeverReplaced) {
 }
 
 TEST_F(UserTable, TheServersRecordReplacesItsRowAndWhatItOwns) {
-    device.runOnCatalogue("INSERT INTO t_item (itemId, isCharge) VALUES (1, 0), (2, 1);"
-                          "INSERT INTO t_storybg (storyBgId, isCharge) VALUES (3, 1)");
+    device.runOnCatalogue(
+        "INSERT INTO t_item (itemId, isCharge) VALUES (1, 0), (2, 1);"
+        "INSERT INTO t_storybg (storyBgId, isCharge) VALUES (3, 1)");
     const auto database = MySqlite::user();
     ASSERT_TRUE(database->updateDB(serverRecord(100, {1, 5002})));
     EXPECT_EQ(account, Record::Account(serverRecord(100, {})));
@@ -56,8 +64,10 @@ TEST_F(UserTable, AFailureAtAnyOwnedThingChangesNothing) {
     newer.starNum = 0;
     newer.propList = {3, 4, 5};
     for (const int failing : newer.propList) {
-        device.runOnUserDatabase(fmt::format("DROP TRIGGER IF EXISTS fault; CREATE TRIGGER fault BEFORE INSERT ON t_user_props "
-                                             "WHEN NEW.propId = {} BEGIN SELECT RAISE(FAIL, 'disk full'); END", failing));
+        device.runOnUserDatabase(
+            fmt::format("DROP TRIGGER IF EXISTS fault; CREATE TRIGGER fault BEFORE INSERT ON t_user_props "
+                        "WHEN NEW.propId = {} BEGIN SELECT RAISE(FAIL, 'disk full'); END",
+                        failing));
         EXPECT_FALSE(MySqlite::user()->updateDB(newer));
         ASSERT_TRUE(MySqlite::user()->initVisitorUserInfoFromDB(UserRowId::WeChat));
         EXPECT_EQ(user.starNum, stored.starNum);
@@ -68,7 +78,8 @@ TEST_F(UserTable, AFailureAtAnyOwnedThingChangesNothing) {
 TEST_F(UserTable, AFailedRowWriteLogsNoValue) {
     device.runOnUserDatabase("DROP TABLE t_user; CREATE TABLE t_user (id, uid)");
     EXPECT_FALSE(MySqlite::user()->updateDB(serverRecord(100, {})));
-    EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(StartsWith("--updateDB--insert data t_user"), testing::Not(HasSubstr("😀")))));
+    EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(StartsWith("--updateDB--insert data t_user"),
+                                                       testing::Not(HasSubstr("😀")))));
 }
 
 TEST_F(UserTable, EachSetterWritesItsOwnColumnOfTheSignedInUser) {

@@ -21,7 +21,8 @@ double openRatio() {
     auto* database = MySqlite::getInstance();
     bool works = MySqlite::copyData(AppConstants::kUserDatabase);
     works = works && MySqlite::user()->insertStoryInfo(story);
-    works = works && database->decryptSqlite() && Files::write(plainPath, Files::read(keyedPath)) && database->encryptSqlite();
+    works = works && database->decryptSqlite() && Files::write(plainPath, Files::read(keyedPath)) &&
+            database->encryptSqlite();
     if (!works) return NAN;
 
     const auto useKeyed = [&] { works &= MySqlite::user()->haveStory(story.storyId); };
