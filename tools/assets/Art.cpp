@@ -13,13 +13,18 @@ constexpr std::string_view kStepWords[] = {"copy", "particles"};
 
 }  // namespace
 
-Art::Art(const Path& folder, const Path& iconFile) : stock_{folder, Icons(iconFile)} {
+Art::Art(const Path& folder, const Path& iconFile)
+    : Art(folder, iconFile, filesBelow(folder, ".art"), {std::begin(kStepWords), std::end(kStepWords)}) {}
+
+Art::Art(const Path& folder, const Path& iconFile, const std::vector<Path>& recipes,
+         std::set<std::string_view> stepWords)
+    : stock_{folder, Icons(iconFile)}, stepWords_(std::move(stepWords)) {
     stock_.findPicture = [this](const Clause& use) { return draw(use.argument(0, "picture's name"), use); };
 
     // Templates, colours and sheets hold for all files, so they are gathered first.
     Templates templates;
     std::vector<std::vector<Entry>> files;
-    for (const Path& file : filesBelow(folder, ".art"))
+    for (const Path& file : recipes)
         files.push_back(templates.takeDefinitions(
             parseRecipes(readFile(file), file.lexically_relative(folder.parent_path().parent_path()))));
     for (auto& file : files) {
@@ -59,7 +64,7 @@ void Art::collect(const std::vector<Entry>& file) {
             addDrawing(name, name.find('/') == name.npos ? sheet : "", entry);
         } else if (head.word == "skeleton" || head.word == "sketch") {
             addDrawing(head.argument(0, "name"), "", entry);
-        } else if (std::ranges::count(kStepWords, head.word) > 0) {
+        } else if (stepWords_.contains(head.word)) {
             others_.push_back(entry);
         } else if (head.word != "color" && head.word != "sheets") {
             head.fail("there is no such entry or template");

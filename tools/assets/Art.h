@@ -15,6 +15,9 @@ public:
     };
 
     Art(const Path& folder, const Path& iconFile);
+    // With other recipe files than those below `folder`, and other words for `entries`.
+    Art(const Path& folder, const Path& iconFile, const std::vector<Path>& recipes,
+        std::set<std::string_view> stepWords);
     Art(const Art&) = delete;
 
     const std::set<std::string>& sheets() const { return sheets_; }
@@ -37,6 +40,7 @@ private:
     };
 
     Stock stock_;
+    std::set<std::string_view> stepWords_;
     std::set<std::string> sheets_;
     std::map<std::string, Drawing> drawings_;
     std::vector<std::string> order_;
