@@ -1,0 +1,84 @@
+#include "engine/nodes/Label.h"
+
+#include "engine/DrawingTest.h"
+#include "engine/text/Font.h"
+
+using LabelTest = DrawingTest;
+
+TEST_F(LabelTest, BreaksLines) {
+    struct Case {
+        std::string text;
+        std::string widthOf;  // Empty stands for a width of 1.
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"one two one", "one two", {U"one two", U"one"}},
+        {"one two", "one tw", {U"one", U"two"}},
+        {"one    one", "one  ", {U"one", U"one"}},
+        {"aaaaaaa", "aaa", {U"aaa", U"aaa", U"a"}},
+        {"a\n\na\n", "aaa", {U"a", U"", U"a", U""}},
+        {"从前有座山", "从前有", {U"从前有", U"座山"}},
+        {"从前有，座", "从前有", {U"从前", U"有，座"}},
+        {"a 山b", "", {U"a", U" ", U"山", U"b"}},
+        {"\xE5\xB1 \x80", "aaaaaaaa", {U"\uFFFD \uFFFD"}},
+        {"", "a", {}},
+    };
+    for (const auto& [text, widthOf, expected] : cases) {
+        auto* label = Label::create(text, kFont, 46);
+        label->setMaxLineWidth(std::max(Font::get(kFont).measure(widthOf, 46), 1.0f));
+        std::vector<std::u32string> lines;
+        for (const TextLine& line : label->getLines()) lines.push_back(line.characters);
+        EXPECT_EQ(lines, expected) << text;
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(LabelTest, SizeFollowsEveryChangeAtOnce) {
+    auto* label = Label::create("从前有座山", kFont, 40);
+    EXPECT_NEAR(label->getWidth(), 200, 0.1);
+    label->setMaxLineWidth(130);
+    label->setLineHeight(56);
+    EXPECT_NEAR(label->getWidth(), 120, 0.1);
+    EXPECT_EQ(label->getHeight(), 112);
+    label->setDimensions({90, 0});
+    EXPECT_EQ(label->getContentSize(), Size(90, 168));
+    label->setString("");
+    EXPECT_EQ(label->getHeight(), 0);
+}
+
+TEST_F(LabelTest, CaretAndPointAgree) {
+    auto* label = Label::create("once upon\na time", kFont, 40);
+    label->setDimensions({120, 300});
+    label->setAlignment(TextAlign::Center, VerticalAlign::Center);
+    for (std::size_t index = 0; index <= label->getStringLength(); ++index)
+        EXPECT_EQ(label->getCaretIndexAt(label->getCaretPosition(index) + Vec2{1, 10}), index);
+    EXPECT_EQ(label->getCaretIndexAt({999, -999}), label->getStringLength());
+}
+
+TEST_F(LabelTest, InkLiesInTheBoxAndTheOutlineSurroundsIt) {
+    auto* label = scene->add(Label::create("Hjg山", kFont, 100), {200, 200});
+    label->setTextColor(kRed);
+    label->setOutline(kBlue, 6);
+    shoot();
+    const auto extentOf = [&](Color color) {
+        std::array extent{kSide, kSide, 0, 0};
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (at(x, y) == color)
+                    extent = {std::min(extent[0], x), std::min(extent[1], y), std::max(extent[2], x),
+                              std::max(extent[3], y)};
+        return extent;
+    };
+    const auto ink = extentOf(kRed);
+    const auto outline = extentOf(kBlue);
+    EXPECT_TRUE(label->getWorldBox().contains({ink[0], ink[1]}) && label->getWorldBox().contains({ink[2], ink[3]}));
+    for (int side = 0; side < 4; ++side) EXPECT_NEAR(outline[side] - ink[side], side < 2 ? -6 : 6, 1) << side;
+}
+
+TEST_F(LabelTest, DamagedFontStillMeasures) {
+    write("bad.ttf", "not a font");
+    EXPECT_GT(scene->add(Label::create("text", "bad.ttf", 40), {99, 99})->getWidth(), 0);
+    Label::create("more", "bad.ttf", 20);
+    shoot();
+    EXPECT_EQ(log.errors.size(), 1u);
+}

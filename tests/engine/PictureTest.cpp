@@ -1,0 +1,115 @@
+#include "engine/DrawingTest.h"
+#include "engine/nodes/Sprite.h"
+
+using PictureTest = DrawingTest;
+
+TEST_F(PictureTest, PngKeepsItsPixelsWhateverTheFileIsCalled) {
+    const Color glass{10, 20, 30, 40};
+    write("photo.jpg", paint(3, 2, [&](int x, int y) { return x == 2 && y == 0 ? glass : kRed; }).encodePng());
+    const Image image = Image::load("photo.jpg");
+    ASSERT_EQ(image.getSize(), Size(3, 2));
+    EXPECT_EQ(image.getPixel(2, 0), glass);
+    EXPECT_EQ(Image::decode(image.encodePng(Image::Channels::Rgb)).getPixel(2, 0), (Color{10, 20, 30}));
+    EXPECT_FALSE(Image().savePng(folder.path() + "empty.png"));
+}
+
+TEST_F(PictureTest, JpegIsMeasuredFromItsHeader) {
+    using namespace std::string_literals;
+    write("head.png", "\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC2\x00\x11\x08\x01\x00\x02\x01"s);
+    EXPECT_EQ(Sprite::create("head.png")->getContentSize(), Size(513, 256));
+}
+
+TEST_F(PictureTest, ResizingAveragesAndKeepsHiddenColourOut) {
+    const Image stripes = paint(64, 8, [](int x, int) { return x % 2 ? kRed : Color{0, 255, 0, 0}; });
+    const Color mixed = stripes.resized(8, 2).getPixel(4, 1);
+    EXPECT_EQ(mixed.r, 255);
+    EXPECT_EQ(mixed.g, 0);
+    EXPECT_NEAR(mixed.a, 128, 2);
+    EXPECT_EQ(Image(1, 1, kBlue).resized(5, 3).getPixel(4, 2), kBlue);
+    EXPECT_EQ(stripes.cropped(61, -2, 10, 5).getSize(), Size(3, 3));
+}
+
+TEST_F(PictureTest, DamagedPicturesAreLoggedOnceAndDrawNothing) {
+    const std::string png = disc(60).encodePng();
+    const std::string files[] = {"", "not a picture", png.substr(0, 18), png.substr(0, png.size() / 2),
+                                 std::string(png).replace(16, 8, 8, '\x7F')};
+    for (const std::string& bytes : files) {
+        log.errors.clear();
+        const std::string name = fmt::format("{}.png", bytes.size());
+        write(name, bytes);
+        scene->add(Sprite::create(name), {50, 50});
+        scene->add(Sprite::create(name), {50, 50});
+        shoot();
+        shoot();
+        EXPECT_EQ(at(50, 50), kBlack) << name;
+        EXPECT_EQ(log.errors.size(), 1u) << name;
+    }
+}
+
+TEST_F(PictureTest, MissingPicturesKeepTheirNames) {
+    EXPECT_EQ(scene->add(Sprite::create("none.png"))->describe(), "none.png");
+    EXPECT_EQ(scene->add(Sprite::createWithFrame("nothing.png"))->describe(), "nothing.png");
+    shoot();
+    EXPECT_EQ(log.missingAssets.size(), 2u);
+}
+
+TEST_F(PictureTest, PixelsAreReadOnlyWhenFirstSeen) {
+    int reads = 0;
+    const auto source = [&] { return Image(10, 10, ++reads ? kRed : kBlack); };
+    auto* sprite = scene->add(Sprite::createWithTexture(Texture::create({10, 10}, source)), {-50, 50});
+    director->step();
+    shoot();
+    EXPECT_EQ(reads, 0);
+
+    sprite->setPositionX(50);
+    shoot();
+    shoot();
+    EXPECT_EQ(reads, 1);
+    sprite->getTexture()->update(Image(10, 10, kBlue));
+    shoot();
+    EXPECT_EQ(at(50, 50), kBlue);
+}
+
+TEST_F(PictureTest, CacheSharesFollowsChangesAndEvicts) {
+    write("a.png", Image(4, 4, kRed).encodePng());
+    const Weak<Texture> first = TextureCache::load("a.png");
+    Texture* later = nullptr;
+    TextureCache::loadAsync(folder.path() + "a.png", [&](Texture* texture) { later = texture; });
+    EXPECT_EQ(later, nullptr);
+    director->step();
+    EXPECT_EQ(later, first.get());
+
+    write("a.png", Image(80, 80, kGreen).encodePng());
+    EXPECT_EQ(scene->add(Sprite::create("a.png"))->getWidth(), 80);
+    TextureCache::removeUnused();
+    EXPECT_TRUE(TextureCache::contains("a.png"));
+    TextureCache::remove("a.png");
+    director->step();
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_FALSE(TextureCache::contains("a.png"));
+    shoot();
+    EXPECT_EQ(at(5, 5), kGreen);
+}
+
+TEST_F(PictureTest, SheetKeepsItsSoundFrames) {
+    EXPECT_FALSE(addSheet("sheet", Image(20, 20, kRed),
+                          frame("half", {{2, 2}, {10, 6}}, 0.5f) + frame("outside", {{15, 0}, {10, 6}}) +
+                              frame("flat", {{}, {4, 4}}, 0)));
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(Sprite::createWithFrame("half")->getContentSize(), Size(20, 12));
+    EXPECT_FALSE(SpriteFrameCache::contains("outside"));
+    EXPECT_FALSE(SpriteFrameCache::contains("flat"));
+    SpriteFrameCache::removeSheet("sheet.plist");
+    EXPECT_FALSE(SpriteFrameCache::contains("half"));
+}
+
+TEST_F(PictureTest, AnimationShowsEachFrameAndStaysOnTheLast) {
+    ASSERT_TRUE(addSheet("sheet", Image(8, 8), frame("1", {{}, {2, 2}}) + frame("2", {{}, {4, 4}})));
+    auto* sprite = scene->add(Sprite::create());
+    sprite->runAction(Act::animate(Animation::fromFrames({"1", "lost", "2"}, 0.2f)));
+    director->advance(0.15f);
+    EXPECT_EQ(sprite->getPictureName(), "1");
+    director->advance(0.3f);
+    EXPECT_EQ(sprite->getPictureName(), "2");
+    EXPECT_FALSE(sprite->hasActions());
+}

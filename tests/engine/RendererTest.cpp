@@ -1,0 +1,129 @@
+#include "engine/DrawingTest.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/NineSlice.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/Sprite.h"
+
+namespace {
+
+class RendererTest : public DrawingTest {
+protected:
+    static Sprite* spriteOf(Image image) { return Sprite::createWithTexture(Texture::create(std::move(image))); }
+    static ClippingNode* clipToDisc(Node* parent, Vec2 center, int side) {
+        auto* stencil = spriteOf(disc(side));
+        stencil->setPosition(center);
+        return parent->add(ClippingNode::create(stencil, 0.1f));
+    }
+};
+
+TEST_F(RendererTest, DrawsInOrderAndBlends) {
+    auto* parent = scene->add(LayerColor::create(kRed, {100, 100}));
+    parent->add(LayerColor::create(kBlue, {200, 100}), {}, -1);
+    parent->add(LayerColor::create(kWhite, {20, 20}));
+    parent->add(LayerColor::create(kGreen, {10, 10}));
+    parent->add(spriteOf(Image(10, 10, {0, 255, 0, 102})), {50, 50})->setOpacity(128);
+    shoot();
+    EXPECT_EQ(at(5, 5), kGreen);
+    EXPECT_EQ(at(15, 15), kWhite);
+    EXPECT_EQ(at(99, 99), kRed);
+    EXPECT_EQ(at(100, 99), kBlue);
+    EXPECT_NEAR(at(50, 50).r, 204, 1);
+    EXPECT_NEAR(at(50, 50).g, 51, 1);
+}
+
+TEST_F(RendererTest, OnlyWhatIsWhollyOpaqueHidesTheScreenBehindIt) {
+    scene->add(LayerColor::create(kRed));
+    const Image pierced = paint(kSide, kSide, [](int x, int y) { return x == 70 && y == 0 ? kTransparent : kBlue; });
+    auto* cover = scene->add(spriteOf(pierced), {200, 200});
+    // Opacity is known from the second frame on.
+    const auto shootTwice = [&] { shoot(), shoot(); };
+    shootTwice();
+    EXPECT_EQ(at(70, kSide - 1), kRed);
+
+    cover->getTexture()->update(Image(kSide, kSide, kBlue));
+    cover->setPositionX(201);
+    shootTwice();
+    EXPECT_EQ(at(0, 10), kRed);
+
+    clipToDisc(scene, {200, 200}, kSide)->add(LayerColor::create(kGreen));
+    shoot();
+    EXPECT_EQ(at(10, 10), kBlue);
+}
+
+TEST_F(RendererTest, FramesAreUprightFlipAndKeepTheirEdges) {
+    const Image sheet = paint(100, 100, [](int x, int y) {
+        if (x < 2 || y < 2 || x >= 82 || y >= 82) return kTransparent;
+        return x < 42 && y < 42 ? kRed : kWhite;
+    });
+    ASSERT_TRUE(addSheet("sheet", sheet, frame("flag", {{2, 2}, {80, 80}}, 0.2f)));
+    auto* sprite = scene->add(Sprite::createWithFrame("flag"), {200, 200});
+    shoot();
+    shoot();
+    EXPECT_EQ(at(0, kSide - 1), kRed);
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    shoot();
+    EXPECT_EQ(at(kSide - 1, 0), kRed);
+    EXPECT_EQ(at(0, kSide - 1), kWhite);
+}
+
+TEST_F(RendererTest, ClippingNestsInvertsAndLeavesNothingBehind) {
+    auto* outer = clipToDisc(scene, {100, 100}, 200);
+    outer->add(LayerColor::create(kRed));
+    auto* hole = clipToDisc(outer, {100, 100}, 40);
+    hole->setInverted(true);
+    hole->add(LayerColor::create(kGreen));
+    clipToDisc(hole, {200, 100}, 220)->add(LayerColor::create(kBlue));
+    // The corner of this one's box overlaps the first disc.
+    clipToDisc(scene, {250, 250}, 200)->add(LayerColor::create(kWhite));
+    shoot();
+    const std::pair<Vec2, Color> expected[] = {{{5, 5}, kBlack},     {{30, 100}, kGreen},  {{105, 100}, kRed},
+                                               {{160, 160}, kBlue},  {{220, 100}, kBlack}, {{250, 250}, kWhite}};
+    for (const auto& [point, color] : expected) EXPECT_EQ(at(point.x, point.y), color) << point.x << ", " << point.y;
+}
+
+TEST_F(RendererTest, NineSliceKeepsItsBorderAndProgressUncoversFromTheLeft) {
+    const Image framed = paint(30, 30, [](int x, int y) { return std::min({x, y, 29 - x, 29 - y}) < 6 ? kRed : kBlue; });
+    ASSERT_TRUE(addSheet("sheet", framed, frame("box", {{}, {30, 30}})));
+    scene->add(NineSlice::createWithFrame("box", Size{300, 100}), {150, 50});
+    auto* bar = scene->add(ProgressBar::createWithFrame("box"), {15, 200});
+    bar->runAction(Act::progressFromTo(1, 0, 100));
+    director->advance(0.5f);
+    shoot();
+    EXPECT_EQ(at(295, 50), kRed);
+    EXPECT_EQ(at(292, 50), kBlue);
+    EXPECT_EQ(at(14, 200), kBlue);
+    EXPECT_EQ(at(15, 200), kBlack);
+}
+
+TEST_F(RendererTest, ParticlesFollowOnlyAGroupedEmitterAndEnd) {
+    write("dot.png", Image(4, 4, kRed).encodePng());
+    writeList("puff.plist", "<key>picture</key><string>dot.png</string>" + number("count", 10) + number("life", 1) +
+                                number("duration", 0.5f) + number("startSize", 10));
+    const Weak<ParticleSystem> puff = scene->add(ParticleSystem::create("puff.plist"), {50, 50});
+    puff->setAutoRemoveOnFinish(true);
+    director->advance(0.55f);
+    EXPECT_NEAR(puff->getParticleCount(), 5, 1);
+    puff->setPositionX(150);
+    shoot();
+    EXPECT_EQ(at(50, 50), kRed);
+    puff->setPositionType(ParticleSystem::PositionType::Grouped);
+    shoot();
+    EXPECT_EQ(at(150, 50), kRed);
+    director->advance(1.1f);
+    EXPECT_EQ(puff.get(), nullptr);
+}
+
+TEST_F(RendererTest, BlursASceneThatIsNotRunning) {
+    auto* other = Scene::create();
+    other->add(LayerColor::create(kWhite, {1920, 540}));
+    const Image blurred = Capture::blurredNode(*other, {13, 5});
+    ASSERT_EQ(blurred.getSize(), Size(480, 270));
+    EXPECT_EQ(blurred.getPixel(240, 125), kBlack);
+    EXPECT_GT(blurred.getPixel(240, 133).r, 10);
+    EXPECT_LT(blurred.getPixel(240, 136).r, 245);
+    EXPECT_EQ(blurred.getPixel(240, 145), kWhite);
+}
+
+}  // namespace
