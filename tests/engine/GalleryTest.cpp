@@ -85,7 +85,9 @@ protected:
         cell->add(text("Jumpy 故事", 64, {247, 218, 67}), {0, 70})->setOutline(kBrown, 3);
         cell->add(text("3", 150, kSky), {-80, -50})->setOutline(kWhite, 15);
         cell->add(text("turned", 20), {70, -50})->setRotation(-20);
-        addCell("wrapped")->add(text("Once upon a time there was a fox. 从前有座山，山里有座庙。", 40))->setMaxLineWidth(330);
+        addCell("wrapped")
+            ->add(text("Once upon a time there was a fox. 从前有座山，山里有座庙。", 40))
+            ->setMaxLineWidth(330);
         cell = addCell("in a box; one a line");
         cell->add(LayerColor::create(kWhite, {240, 240}), {-160, -120});
         auto* boxed = cell->add(text("In the middle of the box", 36), {-40, 0});

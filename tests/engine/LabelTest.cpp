@@ -12,16 +12,11 @@ TEST_F(LabelTest, BreaksLines) {
         std::vector<std::u32string> lines;
     };
     const Case cases[] = {
-        {"one two one", "one two", {U"one two", U"one"}},
-        {"one two", "one tw", {U"one", U"two"}},
-        {"one    one", "one  ", {U"one", U"one"}},
-        {"aaaaaaa", "aaa", {U"aaa", U"aaa", U"a"}},
-        {"a\n\na\n", "aaa", {U"a", U"", U"a", U""}},
-        {"从前有座山", "从前有", {U"从前有", U"座山"}},
-        {"从前有，座", "从前有", {U"从前", U"有，座"}},
-        {"a 山b", "", {U"a", U" ", U"山", U"b"}},
-        {"\xE5\xB1 \x80", "aaaaaaaa", {U"\uFFFD \uFFFD"}},
-        {"", "a", {}},
+        {"one two one", "one two", {U"one two", U"one"}},  {"one two", "one tw", {U"one", U"two"}},
+        {"one    one", "one  ", {U"one", U"one"}},         {"aaaaaaa", "aaa", {U"aaa", U"aaa", U"a"}},
+        {"a\n\na\n", "aaa", {U"a", U"", U"a", U""}},       {"从前有座山", "从前有", {U"从前有", U"座山"}},
+        {"从前有，座", "从前有", {U"从前", U"有，座"}},    {"a 山b", "", {U"a", U" ", U"山", U"b"}},
+        {"\xE5\xB1 \x80", "aaaaaaaa", {U"\uFFFD \uFFFD"}}, {"", "a", {}},
     };
     for (const auto& [text, widthOf, expected] : cases) {
         auto* label = Label::create(text, kFont, 46);

@@ -78,13 +78,15 @@ TEST_F(RendererTest, ClippingNestsInvertsAndLeavesNothingBehind) {
     // The corner of this one's box overlaps the first disc.
     clipToDisc(scene, {250, 250}, 200)->add(LayerColor::create(kWhite));
     shoot();
-    const std::pair<Vec2, Color> expected[] = {{{5, 5}, kBlack},     {{30, 100}, kGreen},  {{105, 100}, kRed},
-                                               {{160, 160}, kBlue},  {{220, 100}, kBlack}, {{250, 250}, kWhite}};
+    const std::pair<Vec2, Color> expected[] = {{{5, 5}, kBlack},    {{30, 100}, kGreen},  {{105, 100}, kRed},
+                                               {{160, 160}, kBlue}, {{220, 100}, kBlack}, {{250, 250}, kWhite}};
     for (const auto& [point, color] : expected) EXPECT_EQ(at(point.x, point.y), color) << point.x << ", " << point.y;
 }
 
 TEST_F(RendererTest, NineSliceKeepsItsBorderAndProgressUncoversFromTheLeft) {
-    const Image framed = paint(30, 30, [](int x, int y) { return std::min({x, y, 29 - x, 29 - y}) < 6 ? kRed : kBlue; });
+    const Image framed = paint(30, 30, [](int x, int y) {
+        return std::min({x, y, 29 - x, 29 - y}) < 6 ? kRed : kBlue;
+    });
     ASSERT_TRUE(addSheet("sheet", framed, frame("box", {{}, {30, 30}})));
     scene->add(NineSlice::createWithFrame("box", Size{300, 100}), {150, 50});
     auto* bar = scene->add(ProgressBar::createWithFrame("box"), {15, 200});

@@ -6,6 +6,7 @@
 
 #include "engine/files/Files.h"
 #include "support/LogCapture.h"
+#include "support/Package.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -14,8 +15,6 @@ class Texts : public testing::Test {
 protected:
     Texts() { usePackage(); }
     ~Texts() override { usePackage(); }
-
-    static void usePackage() { Files::setPackageFolder(Files::programFolder() + "../package"); }
 };
 
 std::string entry(int id, std::string_view content) {

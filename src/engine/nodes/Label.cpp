@@ -86,7 +86,10 @@ Vec2 Label::getLineOrigin(std::size_t index, float lineWidth) const {
     // The caret of an empty text stands where its first line would.
     const float spareHeight = size.height - std::max<std::size_t>(countShownLines(), 1) * lineHeight;
     Vec2 origin{0, size.height - (index + 1) * lineHeight};
-    if (alignment_ != TextAlign::Left) origin.x = alignment_ == TextAlign::Center ? spareWidth / 2 : spareWidth;
+    // A column of single letters looks ragged unless they are centred.
+    const bool isColumn = maxLineWidth_ > 0 && maxLineWidth_ <= 1;
+    const TextAlign alignment = isColumn ? TextAlign::Center : alignment_;
+    if (alignment != TextAlign::Left) origin.x = alignment == TextAlign::Center ? spareWidth / 2 : spareWidth;
     if (verticalAlignment_ != VerticalAlign::Top)
         origin.y -= verticalAlignment_ == VerticalAlign::Center ? spareHeight / 2 : spareHeight;
     return origin;

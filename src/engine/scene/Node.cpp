@@ -105,7 +105,7 @@ bool Node::containsWorldPoint(Vec2 point) const {
 }
 
 Transform Node::getNodeToParent() const {
-    const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
+    const Vec2 pivot{anchor_.x * getWidth(), anchor_.y * getHeight()};
     auto transform =
         Transform::place(ignoresAnchorForPosition_ ? position_ + pivot : position_, rotation_, scale_.x, scale_.y);
     transform.origin = transform.apply(-pivot);
