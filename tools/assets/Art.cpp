@@ -9,12 +9,19 @@ namespace assets {
 namespace {
 
 // Entries that are kept as they stand, for the steps to read.
-constexpr std::string_view kStepWords[] = {"copy", "particles"};
+constexpr std::string_view kStepWords[] = {"copy", "particles", "background", "item", "crowdfunded"};
+
+std::vector<Path> packageRecipes(const Path& folder) {
+    std::vector<Path> recipes = filesBelow(folder, ".art");
+    if (const Path catalogue = folder.parent_path() / "catalogue"; std::filesystem::is_directory(catalogue))
+        std::ranges::copy(filesBelow(catalogue, ".art"), std::back_inserter(recipes));
+    return recipes;
+}
 
 }  // namespace
 
 Art::Art(const Path& folder, const Path& iconFile)
-    : Art(folder, iconFile, filesBelow(folder, ".art"), {std::begin(kStepWords), std::end(kStepWords)}) {}
+    : Art(folder, iconFile, packageRecipes(folder), {std::begin(kStepWords), std::end(kStepWords)}) {}
 
 Art::Art(const Path& folder, const Path& iconFile, const std::vector<Path>& recipes,
          std::set<std::string_view> stepWords)

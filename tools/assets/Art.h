@@ -1,4 +1,4 @@
-// Everything that the recipe files below assets/art/ describe.
+// Everything that the recipe files below assets/art/ and assets/catalogue/ describe.
 #pragma once
 
 #include <set>

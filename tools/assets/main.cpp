@@ -15,6 +15,7 @@ constexpr void (*kSteps[])(const Sources&, Builder&) = {
     addSkeletons,     //
     addParticles,     //
     addCopies,        //
+    addCatalogue,     //
     addUserDatabase,  //
 };
 

@@ -1,8 +1,10 @@
 #include "assets/drawing/Icons.h"
 
+#include <fmt/format.h>
 #include <rapidjson/document.h>
 
 #include "assets/Mistake.h"
+#include "assets/drawing/Raster.h"
 
 namespace assets {
 
@@ -21,6 +23,18 @@ const std::string& Icons::body(const std::string& name, const Clause& place) con
     for (const auto& [other, body] : bodies_)
         if (similar.size() < kLongestHint && other.find(split(name, "-")[0]) != other.npos) similar += " " + other;
     place.fail("there is no icon \"" + name + "\"" + (similar.empty() ? "" : "; try" + similar));
+}
+
+Icons::Ink Icons::ink(const std::string& name, const Clause& place) const {
+    if (const auto known = inks_.find(name); known != inks_.end()) return known->second;
+
+    constexpr double kDensity = 4;
+    const std::string centred =
+        fmt::format(R"svg(<g transform="translate({0:g} {0:g})">{1}</g>)svg", -kSide / 2, body(name, place));
+    const auto [x, y, width, height] = Raster({name, place.origin, {kSide, kSide}, kDensity, centred}).ink();
+    if (width == 0) place.fail("the icon is empty");
+    return inks_[name] = {
+               {width / kDensity, height / kDensity}, (x + width / 2.0) / kDensity, (y + height / 2.0) / kDensity};
 }
 
 }  // namespace assets

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "assets/FileIo.h"
+#include "assets/drawing/Picture.h"
 #include "assets/recipe/Clause.h"
 
 namespace assets {
@@ -16,8 +17,16 @@ public:
 
     const std::string& body(const std::string& name, const Clause& place) const;
 
+    // The part of its square that an icon covers.
+    struct Ink {
+        Box size;
+        double centerX = 0, centerY = 0;
+    };
+    Ink ink(const std::string& name, const Clause& place) const;
+
 private:
     std::map<std::string, std::string> bodies_;
+    mutable std::map<std::string, Ink> inks_;
 };
 
 }  // namespace assets

@@ -35,12 +35,12 @@ std::string lowerCase(std::string text) {
 std::string fitted(const Clause& layer, Box natural, Box box, const std::string& drawing) {
     Box scale{box.width / natural.width, box.height / natural.height};
     const std::string fit = layer.option("fit", "within");
-    if (fit == "within")
+    if (fit == "within" || fit == "ink")
         scale.width = scale.height = std::min(scale.width, scale.height);
     else if (fit == "cover")
         scale.width = scale.height = std::max(scale.width, scale.height);
     else if (fit != "stretch")
-        layer.fail("fit is within, cover or stretch");
+        layer.fail("fit is within, ink, cover or stretch");
     return fmt::format(R"svg(<g transform="scale({:g} {:g})">{}</g>)svg", scale.width, scale.height, drawing);
 }
 
@@ -158,8 +158,11 @@ std::string Painter::drawIcon(const Clause& layer, Box box) {
     if (const auto outline = layer.option("outline"))
         body = fmt::format(R"(<g stroke="{}" stroke-width="{:g}" stroke-linejoin="round">{}</g>{})",
                            colorOf(layer, *outline), 2 * line * Icons::kSide / side, embedded(body), body);
-    return fitted(layer, {Icons::kSide, Icons::kSide}, box,
-                  fmt::format(R"svg(<g transform="translate({0:g} {0:g})">{1}</g>)svg", -Icons::kSide / 2, body));
+    Icons::Ink area{{Icons::kSide, Icons::kSide}, Icons::kSide / 2, Icons::kSide / 2};
+    if (layer.option("fit") == "ink") area = stock_.icons.ink(layer.argument(0, "icon's name"), layer);
+    return fitted(
+        layer, area.size, box,
+        fmt::format(R"svg(<g transform="translate({:g} {:g})">{}</g>)svg", -area.centerX, -area.centerY, body));
 }
 
 std::string Painter::drawSvg(const Clause& layer, Box box) {

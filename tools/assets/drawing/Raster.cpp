@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+
 #include "assets/Mistake.h"
 
 namespace assets {
@@ -17,6 +19,25 @@ Raster::Raster(const Picture& picture) : Raster(picture.pixelWidth(), picture.pi
     if (handle) rsvg_handle_render_document(handle.get(), pen().get(), &viewport, &error);
     if (const std::unique_ptr<GError, Releases<g_error_free>> failure{error})
         throw Mistake(picture.origin, picture.name + ": " + failure->message);
+}
+
+cairo_rectangle_int_t Raster::ink() const {
+    cairo_surface_flush(surface_.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(surface_.get());
+    const int stride = cairo_image_surface_get_stride(surface_.get());
+    const int columns = width(), rows = height();
+    int left = columns, top = rows, right = 0, bottom = 0;
+    for (int y = 0; y < rows; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < columns; ++x) {
+            if (row[x] == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 void Raster::paste(const Raster& source, int x, int y, int bleed) {

@@ -26,6 +26,9 @@ public:
     int height() const { return cairo_image_surface_get_height(surface_.get()); }
     Pen pen() const { return Pen(cairo_create(surface_.get())); }
 
+    // The smallest rectangle that holds every pixel which is not clear.
+    cairo_rectangle_int_t ink() const;
+
     // `bleed` repeats the source's edge pixels outwards, so that filtering does not fade its rim.
     void paste(const Raster& source, int x, int y, int bleed = 0);
     void writePng(const Path& file) const;

@@ -17,6 +17,7 @@ void addPictures(const Sources& sources, Builder& builder);
 void addSkeletons(const Sources& sources, Builder& builder);
 void addParticles(const Sources& sources, Builder& builder);
 void addCopies(const Sources& sources, Builder& builder);
+void addCatalogue(const Sources& sources, Builder& builder);
 void addUserDatabase(const Sources& sources, Builder& builder);
 
 }  // namespace assets
