@@ -43,6 +43,7 @@ public:
     bool hasFocus() const;
     void focus();
     void unfocus();
+    void pause() override;
 
     std::function<void()> onEditingBegan;
     std::function<void(const std::string& text)> onTextChanged;
@@ -61,12 +62,6 @@ protected:
     void update(float dt) override;
 
 private:
-    // A stretch of the shown characters.
-    struct Line {
-        size_t begin;
-        size_t end;
-    };
-
     void insertText(const std::string& text) override;
     void setComposition(const std::string& text) override;
     void handleKey(Key key) override;
@@ -76,20 +71,10 @@ private:
     bool accepts(char32_t character) const;
     void erase(size_t index);
     void textChanged();
-
-    std::u32string getShownText() const;
-    float measure(std::u32string_view text) const;
-    float getLineHeight() const;
-    void breakLines(const std::u32string& shown);
-    size_t findLineOf(size_t index) const;
-    // The place between two characters that is nearest to a point of the text's node.
-    size_t findIndexAt(Vec2 point) const;
+    void moveCaretTo(Vec2 pointInLabel);
     void layOut();
     void layOutPlaceholder();
 
-    std::string font_;
-    float fontSize_ = 40;
-    Color fontColor_ = kWhite;
     InputMode mode_ = InputMode::SingleLine;
     int maxLength_ = 0;
     bool isPassword_ = false;
@@ -98,14 +83,13 @@ private:
     std::u32string composition_;
     size_t caretIndex_ = 0;
     float blinkSeconds_ = 0;
-    std::vector<Line> lines_;
+    // How far the text is moved left and up to keep the caret in view.
+    Vec2 scroll_;
 
     Node* background_;
     Node* window_;
-    // Its origin is the top left corner of the text, and moves to keep the caret in the window.
-    Node* page_;
-    Node* lineLabels_;
-    Node* caret_;
+    Label* label_;
     Label* placeholder_;
-    Strong<Node> ruler_;
+    Node* caret_;
+    Node* underline_;
 };

@@ -41,8 +41,6 @@ public:
     // Whether the finger on the view has moved far enough to scroll it.
     bool isDragging() const { return isDragging_; }
 
-    void visit(Renderer& renderer, const Transform& parentToWorld) const override;
-
 protected:
     ScrollView(Size viewSize, Node* container);
 

@@ -20,6 +20,7 @@ protected:
     virtual void onTouchCancelled(const Touch& /*touch*/) {}
     virtual bool onWheel(Vec2 /*location*/, float /*notches*/) { return false; }
 
+    // From the moment a touch has been taken until it ends.
     bool isTracking() const { return isTracking_; }
 
 private:

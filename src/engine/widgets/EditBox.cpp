@@ -1,0 +1,263 @@
+#include "engine/widgets/EditBox.h"
+
+#include "engine/input/Input.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/text/Utf8.h"
+#include "engine/widgets/ClipBox.h"
+
+namespace {
+
+constexpr float kSideMargin = 16;
+constexpr float kTopMargin = 6;
+constexpr float kDefaultFontSize = 40;
+constexpr Color kPlaceholderColor{166, 166, 166};
+constexpr float kCaretWidth = 3;
+constexpr float kBlinkSeconds = 0.5f;
+
+}  // namespace
+
+EditBox::EditBox(Size size, Node* background, const std::string& font) : background_(background) {
+    setContentSize(size);
+    setAnchorPoint(kAnchorCenter);
+    setCascadeOpacityEnabled(true);
+    if (background_) {
+        background_->setContentSize(size);
+        background_->setAnchorPoint(kAnchorCenter);
+        add(background_, getCenter());
+    }
+    window_ = add(ClipBox::create(size + Size{-2 * kSideMargin, -2 * kTopMargin}), {kSideMargin, kTopMargin});
+    placeholder_ = window_->add(Label::create("", font, kDefaultFontSize));
+    placeholder_->setTextColor(kPlaceholderColor);
+    label_ = window_->add(Label::create("", font, kDefaultFontSize));
+    label_->setAnchorPoint(kAnchorBottomLeft);
+    caret_ = window_->add(LayerColor::create(kWhite));
+    underline_ = window_->add(LayerColor::create(kWhite));
+    layOut();
+
+    addTouchListener({.onBegan = [this](const Touch& touch) {
+        if (!containsWorldPoint(touch.location)) unfocus();
+        return false;
+    }});
+}
+
+EditBox::~EditBox() {
+    onEditingEnded = nullptr;
+    unfocus();
+}
+
+std::string EditBox::getText() const {
+    return encodeUtf8(text_);
+}
+
+void EditBox::setText(const std::string& text) {
+    text_ = decodeUtf8(text);
+    composition_.clear();
+    caretIndex_ = text_.size();
+    layOut();
+}
+
+void EditBox::setFontSize(float size) {
+    label_->setFontSize(size);
+    layOut();
+}
+
+void EditBox::setFontColor(Color color) {
+    label_->setTextColor(color);
+    caret_->setColor(color);
+    underline_->setColor(color);
+}
+
+void EditBox::setPlaceHolder(const std::string& text) {
+    placeholder_->setString(text);
+    layOut();
+}
+
+void EditBox::setPlaceholderFontSize(float size) {
+    placeholder_->setFontSize(size);
+    layOut();
+}
+
+void EditBox::setPlaceholderFontColor(Color color) {
+    placeholder_->setTextColor(color);
+}
+
+void EditBox::setInputMode(InputMode mode) {
+    mode_ = mode;
+    const float wrapWidth = mode == InputMode::Any ? window_->getWidth() - kCaretWidth : 0;
+    label_->setMaxLineWidth(wrapWidth);
+    placeholder_->setMaxLineWidth(wrapWidth);
+    layOut();
+}
+
+void EditBox::setPassword(bool masked) {
+    isPassword_ = masked;
+    layOut();
+}
+
+bool EditBox::hasFocus() const {
+    return Input::getTextFocus() == this;
+}
+
+void EditBox::focus() {
+    if (hasFocus()) return;
+    Input::setTextFocus(this);
+    caretIndex_ = text_.size();
+    scheduleUpdate();
+    layOut();
+    if (onEditingBegan) onEditingBegan();
+}
+
+void EditBox::unfocus() {
+    if (hasFocus()) Input::setTextFocus(nullptr);
+}
+
+void EditBox::onFocusLost() {
+    composition_.clear();
+    unscheduleUpdate();
+    layOut();
+    if (isRunning() && onEditingEnded) onEditingEnded();
+}
+
+void EditBox::pause() {
+    unfocus();
+    Widget::pause();
+}
+
+void EditBox::onExit() {
+    unfocus();
+}
+
+void EditBox::update(float dt) {
+    if (!isShown() || !isEnabled()) return unfocus();
+    blinkSeconds_ = std::fmod(blinkSeconds_ + dt, 2 * kBlinkSeconds);
+    caret_->setVisible(blinkSeconds_ < kBlinkSeconds);
+}
+
+bool EditBox::onTouchBegan(const Touch& touch) {
+    return containsWorldPoint(touch.location);
+}
+
+void EditBox::onTouchEnded(const Touch& touch) {
+    if (!containsWorldPoint(touch.location)) return;
+    if (!hasFocus()) return focus();
+    if (composition_.empty()) moveCaretTo(label_->convertToNodeSpace(touch.location));
+    layOut();
+}
+
+bool EditBox::accepts(char32_t character) const {
+    const bool isDigit = character >= U'0' && character <= U'9';
+    const bool isControl = character < U' ' || character == U'\x7f';
+    switch (mode_) {
+        case InputMode::SingleLine: return !isControl;
+        case InputMode::Any: return !isControl || character == U'\n';
+        case InputMode::Numeric: return isDigit;
+        case InputMode::Decimal: return isDigit || (character == U'.' && text_.find(U'.') == text_.npos);
+        case InputMode::Phone: return isDigit || character == U'+' || character == U'-';
+    }
+    return false;
+}
+
+void EditBox::insertText(const std::string& text) {
+    composition_.clear();
+    const size_t oldLength = text_.size();
+    for (char32_t character : decodeUtf8(text)) {
+        if (maxLength_ > 0 && std::ssize(text_) >= maxLength_) break;
+        // Pasted lines and columns stay apart.
+        if (character == U'\t' || (character == U'\n' && mode_ != InputMode::Any)) character = U' ';
+        if (accepts(character)) text_.insert(caretIndex_++, 1, character);
+    }
+    if (text_.size() == oldLength) return layOut();
+    textChanged();
+}
+
+void EditBox::setComposition(const std::string& text) {
+    composition_ = decodeUtf8(text);
+    layOut();
+}
+
+void EditBox::erase(size_t index) {
+    if (index >= text_.size()) return;
+    text_.erase(index, 1);
+    caretIndex_ = index;
+    textChanged();
+}
+
+void EditBox::textChanged() {
+    layOut();
+    if (onTextChanged) onTextChanged(getText());
+}
+
+void EditBox::moveCaretTo(Vec2 pointInLabel) {
+    caretIndex_ = std::min(label_->getCaretIndexAt(pointInLabel), text_.size());
+}
+
+void EditBox::handleKey(Key key) {
+    // While an input method composes, the keys are its own.
+    if (!composition_.empty()) return;
+    const Vec2 line{0, label_->getLineHeight()};
+    const Vec2 caretMiddle = label_->getCaretPosition(caretIndex_) + line / 2;
+    switch (key) {
+        case Key::Backspace: return caretIndex_ > 0 ? erase(caretIndex_ - 1) : void();
+        case Key::Delete: return erase(caretIndex_);
+        case Key::Enter:
+            if (mode_ == InputMode::Any) return insertText("\n");
+            unfocus();
+            return onReturn ? onReturn() : void();
+        case Key::Back: return unfocus();
+        case Key::Left: caretIndex_ -= caretIndex_ > 0; break;
+        case Key::Right: caretIndex_ += caretIndex_ < text_.size(); break;
+        case Key::Up: moveCaretTo(caretMiddle + line); break;
+        case Key::Down: moveCaretTo(caretMiddle - line); break;
+        case Key::Home: caretIndex_ = 0; break;
+        case Key::End: caretIndex_ = text_.size(); break;
+    }
+    layOut();
+}
+
+void EditBox::layOut() {
+    auto shown = std::u32string(text_).insert(caretIndex_, composition_);
+    if (isPassword_) shown.assign(shown.size(), U'*');
+    label_->setString(encodeUtf8(shown));
+    placeholder_->setVisible(shown.empty());
+    layOutPlaceholder();
+
+    const Size window = window_->getContentSize();
+    const float lineHeight = label_->getLineHeight();
+    const float textHeight = std::max(label_->getHeight(), lineHeight);
+    const auto caretFoot = [&](size_t index) { return shown.empty() ? Vec2{} : label_->getCaretPosition(index); };
+    const Vec2 foot = caretFoot(caretIndex_ + composition_.size());
+    const float footDepth = textHeight - foot.y;
+
+    scroll_.x = std::min({scroll_.x, foot.x, std::max(0.f, label_->getWidth() + kCaretWidth - window.width)});
+    scroll_.x = std::max(scroll_.x, foot.x + kCaretWidth - window.width);
+    scroll_.y = std::min({scroll_.y, footDepth - lineHeight, std::max(0.f, textHeight - window.height)});
+    scroll_.y = std::max(scroll_.y, footDepth - window.height);
+    if (!hasFocus()) scroll_ = {};
+
+    const float bottom =
+        mode_ == InputMode::Any ? window.height - textHeight + scroll_.y : (window.height - textHeight) / 2;
+    const Vec2 origin{-scroll_.x, bottom};
+    label_->setPosition(origin);
+
+    blinkSeconds_ = 0;
+    caret_->setVisible(hasFocus());
+    caret_->setContentSize({kCaretWidth, label_->getFontSize()});
+    caret_->setPosition(origin + foot + Vec2{0, (lineHeight - label_->getFontSize()) / 2});
+
+    const Vec2 compositionStart = caretFoot(caretIndex_);
+    const float underlineStart = compositionStart.y == foot.y ? compositionStart.x : 0;
+    underline_->setVisible(!composition_.empty());
+    underline_->setContentSize({foot.x - underlineStart, kCaretWidth});
+    underline_->setPosition(origin + Vec2{underlineStart, foot.y + kCaretWidth});
+}
+
+void EditBox::layOutPlaceholder() {
+    const Size window = window_->getContentSize();
+    const Size text = placeholder_->getContentSize();
+    const Vec2 anchor = mode_ == InputMode::Any ? kAnchorTopLeft : kAnchorLeft;
+    placeholder_->setAnchorPoint(anchor);
+    placeholder_->setPosition({kCaretWidth, window.height * anchor.y});
+    if (text.width > 0)
+        placeholder_->setScale(std::min({1.f, (window.width - kCaretWidth) / text.width, window.height / text.height}));
+}

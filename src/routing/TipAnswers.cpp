@@ -1,0 +1,73 @@
+// What the confirm dialog's buttons do. A kind without a row only closes; whether the dialog stays after a confirm is
+// part of its form, in ui/TipForm.cpp.
+#include "host/Host.h"
+#include "model/Text.h"
+#include "ui/Layers.h"
+#include "ui/ShopTipLayer.h"
+#include "ui/TipLayer.h"
+#include "ui/Toast.h"
+#include "ui/WaitLayer.h"
+
+namespace {
+
+struct Answer {
+    TipKind kind;
+    void (*deliver)(TipLayer& tip);
+};
+
+// The answer that calls one method of the screen under `tag`, when that is open.
+template <class Screen, LayerTag tag, auto method>
+void tell(TipLayer&) {
+    if (auto* screen = findLayer<Screen>(tag)) (screen->*method)();
+}
+
+void buyDiamonds(TipLayer& tip) {
+    tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
+    Host::get().wxPayFun();
+}
+
+void declineTalk(TipLayer& tip) {
+    tip.refuseComment();
+    Global::showInfo(Text::talkDeclined);
+}
+
+void abandonDownload(TipLayer&) {
+    for (const LayerTag tag : {LayerTag::PlayStory, LayerTag::Read, LayerTag::PlayStoryLayer}) removeLayer(tag);
+}
+
+constexpr Answer kConfirms[] = {
+    // Start-up and the hub.
+    {TipKind::Quit, [](TipLayer&) { Director::getInstance()->end(); }},
+
+    // The editor.
+
+    // Playback and the book of stories.
+
+    // Publishing.
+
+    // The shop and crowdfunding.
+    {TipKind::SupportProject, [](TipLayer&) { Global::payRMB(kFenPerYuan, PayKind::Crowdfunding); }},
+    {TipKind::BuyDiamonds, buyDiamonds},
+};
+
+constexpr Answer kCancels[] = {
+    {TipKind::JoinTalk, declineTalk},
+    {TipKind::PlayWithoutWifi, [](TipLayer&) { removeLayer(LayerTag::PlayStory); }},
+    {TipKind::DownloadWithoutWifi, abandonDownload},
+};
+
+// A kind can have several rows, one for each screen that may have asked.
+void deliver(std::span<const Answer> answers, TipLayer& tip) {
+    for (const Answer& answer : answers)
+        if (answer.kind == tip.getKind()) answer.deliver(tip);
+}
+
+}  // namespace
+
+void TipLayer::deliverConfirm() {
+    deliver(kConfirms, *this);
+}
+
+void TipLayer::deliverCancel() {
+    deliver(kCancels, *this);
+}

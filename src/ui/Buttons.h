@@ -1,0 +1,35 @@
+// Puts a working button on a screen in one call: placed, in a menu, and clicking before it calls back.
+#pragma once
+
+#include "engine/widgets/MenuItemToggle.h"
+#include "ui/MyButton.h"
+#include "ui/MyMenu.h"
+
+// An empty menu at the parent's origin, for buttons that are disabled, hidden or aligned together.
+// In a table's cell or a scroll view it is a MyMenu, provided that `parent` has been added there already.
+Menu* addMenuTo(Node* parent, ZOrder z = 0);
+
+// `parent` is a menu, or any other node, in which case the button gets a menu of its own.
+void placeButton(Node* parent, MenuItem* button, Vec2 position, MenuItem::Callback onTap, ZOrder z = 0);
+
+template <std::derived_from<MenuItem> Button>
+Button* addButton(Node* parent, Button* button, Vec2 position, MenuItem::Callback onTap, ZOrder z = 0) {
+    placeButton(parent, button, position, std::move(onTap), z);
+    return button;
+}
+
+inline MyButton* addButton(Node* parent, std::string_view picture, Vec2 position, MenuItem::Callback onTap,
+                           ZOrder z = 0) {
+    return addButton(parent, MyButton::create(picture), position, std::move(onTap), z);
+}
+
+inline MyButton* addButton(Node* parent, std::string_view caption, std::string_view picture, Vec2 position,
+                           MenuItem::Callback onTap, ZOrder z = 0) {
+    return addButton(parent, MyButton::create(caption, picture), position, std::move(onTap), z);
+}
+
+// Index 0 shows the first picture.
+MenuItemToggle* makeToggle(std::string_view firstPicture, std::string_view secondPicture);
+
+// The tick follows the taps, and `onChange` hears each.
+MyButton* addCheckBox(Node* parent, Vec2 position, bool isTicked, std::function<void(bool isTicked)> onChange);

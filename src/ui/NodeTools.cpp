@@ -1,0 +1,42 @@
+#include "ui/NodeTools.h"
+
+namespace Global {
+namespace {
+
+void forSubtree(Node* node, const std::function<void(Node*)>& apply) {
+    apply(node);
+    for (Node* child : std::vector(node->getChildren())) forSubtree(child, apply);
+}
+
+// A missing picture has no size to scale from.
+bool hasSize(const Node* node) {
+    return node->getWidth() > 0 && node->getHeight() > 0;
+}
+
+}  // namespace
+
+void pause(Node* node) {
+    forSubtree(node, &Node::pause);
+}
+
+void resume(Node* node) {
+    forSubtree(node, &Node::resume);
+}
+
+void setColor(Node* node, Color color) {
+    forSubtree(node, [color](Node* part) { part->setColor(color); });
+}
+
+void setOpacity(Node* node, std::uint8_t opacity) {
+    forSubtree(node, [opacity](Node* part) { part->setOpacity(opacity); });
+}
+
+void setScale(Node* node, Size size) {
+    if (hasSize(node)) node->setScale(std::min(size.width / node->getWidth(), size.height / node->getHeight()));
+}
+
+void setHeadScale(Node* node, Size size) {
+    if (hasSize(node)) node->setScale(size.width / node->getWidth(), size.height / node->getHeight());
+}
+
+}  // namespace Global

@@ -1,0 +1,21 @@
+#include "ui/PanelLayer.h"
+
+#include "model/AppConstants.h"
+#include "ui/Hub.h"
+#include "ui/Parts.h"
+#include "ui/Screenshots.h"
+
+PanelLayer::PanelLayer(Backdrop backdrop, MoveType moveType) : panel_(add(Layer::create())), moveType_(moveType) {
+    if (backdrop == Backdrop::Shade) addShade(this);
+    if (backdrop == Backdrop::BlurredHub) Global::addGaussBg(AppConstants::kStartGauss, this, -1);
+    swallowTouches();
+}
+
+void PanelLayer::onEnter() {
+    if (Hub* hub = getAncestor<Hub>()) hub->quiet();
+    if (!std::exchange(hasEntered_, true)) Global::moveIn(panel_, moveType_);
+}
+
+void PanelLayer::onExit() {
+    if (Hub* hub = getAncestor<Hub>()) hub->wake();
+}

@@ -1,0 +1,33 @@
+// The base of a screen that lies over another: it slides in when it is shown, keeps touches and the wheel from what is
+// below, quiets the hub, and closes once.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "ui/Slides.h"
+
+class PanelLayer : public Layer {
+public:
+    enum class Backdrop { None, Shade, BlurredHub };
+
+    // What slides. It is as large as the window, so its children are placed in window coordinates.
+    Node* getPanel() const { return panel_; }
+    // Slides out, and then removes the screen.
+    void close() { Global::moveOut(panel_, this, moveType_); }
+    bool isClosing() const { return Global::isMovingOut(this); }
+
+protected:
+    explicit PanelLayer(Backdrop backdrop, MoveType moveType = MoveType::Grow);
+
+    // For a screen that is simply there when it is shown.
+    void skipEntrance() { hasEntered_ = true; }
+
+    // An override calls these too.
+    void onEnter() override;
+    void onExit() override;
+
+    Node* const panel_;
+
+private:
+    MoveType moveType_;
+    bool hasEntered_ = false;
+};

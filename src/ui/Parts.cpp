@@ -1,0 +1,61 @@
+#include "ui/Parts.h"
+
+#include "engine/scene/Director.h"
+#include "model/AppConstants.h"
+
+namespace {
+
+constexpr float kSmallestFontSize = 12;
+constexpr float kShrinkStep = 0.95f;
+constexpr Size kBubblePadding{60, 35};
+
+bool isFile(std::string_view picture) {
+    return picture.find('/') != picture.npos;
+}
+
+bool fits(Size size, Size box) {
+    return (box.width <= 0 || size.width <= box.width) && (box.height <= 0 || size.height <= box.height);
+}
+
+}  // namespace
+
+Sprite* makeSprite(std::string_view picture, float scale) {
+    Sprite* sprite = isFile(picture) ? Sprite::create(picture) : Sprite::createWithFrame(picture);
+    sprite->setScale(scale);
+    return sprite;
+}
+
+NineSlice* makeNineSlice(std::string_view picture, Size size) {
+    return isFile(picture) ? NineSlice::create(picture, size) : NineSlice::createWithFrame(picture, size);
+}
+
+Label* makeLabel(std::string_view text, const TextStyle& style) {
+    auto* label = Label::create("", AppConstants::kFont, style.size);
+    label->setTextColor(style.color);
+    label->setOutline(style.outlineColor, style.outlineWidth);
+    label->setAnchorPoint(style.anchor);
+    label->setAlignment(style.alignment);
+    label->setMaxLineWidth(style.wrapWidth);
+    setText(label, text, style);
+    return label;
+}
+
+void setText(Label* label, std::string_view text, const TextStyle& style) {
+    label->setString(text);
+    for (float size = style.size;; size = std::floor(size * kShrinkStep)) {
+        label->setFontSize(size);
+        if (style.lineSpacing > 0) label->setLineHeight(size * style.lineSpacing);
+        if (size <= kSmallestFontSize || fits(label->getContentSize(), style.fitBox)) return;
+    }
+}
+
+NineSlice* makeBubble(std::string_view picture, std::string_view text, Color color) {
+    auto* label = makeLabel(text, TextStyle{60, color}.wrap(1500).lineHeight(80));
+    auto* frame = makeNineSlice(picture, label->getContentSize() + kBubblePadding);
+    frame->add(label, frame->getCenter());
+    return frame;
+}
+
+Node* addShade(Node* layer) {
+    return layer->add(makeNineSlice("s0004.png", kWinSize), kWinCenter, -1);
+}

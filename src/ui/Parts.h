@@ -1,0 +1,22 @@
+// The small parts of a screen, each made in one call. Place one with parent->add(part, {x, y}).
+// A picture's name is a frame of a sheet ("close01.png"), or a file when it has a folder ("ui/defaulthead.png").
+#pragma once
+
+#include <string_view>
+
+#include "engine/nodes/NineSlice.h"
+#include "engine/nodes/Sprite.h"
+#include "ui/Palette.h"
+
+Sprite* makeSprite(std::string_view picture, float scale = 1);
+NineSlice* makeNineSlice(std::string_view picture, Size size);
+
+Label* makeLabel(std::string_view text, const TextStyle& style = kBodyStyle);
+// For a label whose style fits it into a box; any other only needs setString.
+void setText(Label* label, std::string_view text, const TextStyle& style);
+
+// A label in a frame that is just large enough for it.
+NineSlice* makeBubble(std::string_view picture, std::string_view text, Color color);
+
+// Darkens the whole window behind all other children of `layer`.
+Node* addShade(Node* layer);

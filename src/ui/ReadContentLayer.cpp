@@ -1,0 +1,31 @@
+#include "ui/ReadContentLayer.h"
+
+#include "ui/Buttons.h"
+#include "ui/ListView.h"
+#include "ui/Parts.h"
+
+namespace {
+
+constexpr Size kFrameSize{800, 750};
+constexpr Size kViewSize{700, 700};
+constexpr TextStyle kTextStyle = TextStyle{46, {254, 248, 190}}.wrap(kViewSize.width).aligned(TextAlign::Left);
+
+Node* makeContent(ReadContentLayer::ContentType type, const std::string& content) {
+    switch (type) {
+        case ReadContentLayer::ContentType::Picture: return makeSprite(content);
+        case ReadContentLayer::ContentType::Text: return makeLabel(content, kTextStyle);
+    }
+    return Node::create();
+}
+
+}  // namespace
+
+ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content) : PanelLayer(Backdrop::Shade) {
+    auto* frame = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);
+    const Strong<Node> body = makeContent(type, content);
+    auto* view = ListView::create(
+        kViewSize, body->getHeight(), [] { return 1; },
+        [body](Node* row, int) { row->add(body.get(), row->getCenter()); });
+    frame->add(view, kFrameSize.center() - kViewSize.center())->setBounceable(false);
+    addButton(frame, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
+}

@@ -1,0 +1,19 @@
+// A popup for reading one long text, or looking at one tall picture.
+#pragma once
+
+#include <string>
+
+#include "ui/PanelLayer.h"
+
+class ReadContentLayer : public PanelLayer {
+public:
+    enum class ContentType { Picture = 0, Text = 1 };
+
+    // `content` is the text, or the picture's name.
+    static ReadContentLayer* create(ContentType type, const std::string& content) {
+        return new ReadContentLayer(type, content);
+    }
+
+private:
+    ReadContentLayer(ContentType type, const std::string& content);
+};

@@ -1,0 +1,21 @@
+// Pictures of the screen in the writable folder, and the blurred one that lies behind the hub's panels.
+#pragma once
+
+#include <string_view>
+
+class Node;
+class Sprite;
+
+namespace Global {
+
+// Stores a blurred picture of `source`, one for each name and user.
+void screenShotAndGaussEffect(std::string_view pictureName, const Node* source);
+// Fills the window with that picture. Null when there is none yet.
+Sprite* addGaussBg(std::string_view pictureName, Node* parent, int zOrder);
+
+// Stores the screen as it is under `name`, unless that file exists.
+void screenShot(std::string_view name);
+// Fills the window with that file, blurred. Null when it is missing.
+Sprite* gaussEffect(std::string_view name, Node* parent, int zOrder);
+
+}  // namespace Global

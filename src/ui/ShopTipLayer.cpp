@@ -1,0 +1,57 @@
+#include "ui/ShopTipLayer.h"
+
+#include "host/Host.h"
+#include "model/Text.h"
+#include "model/UserInfo.h"
+#include "ui/Buttons.h"
+#include "ui/Layers.h"
+#include "ui/Parts.h"
+#include "ui/WaitLayer.h"
+
+namespace {
+
+constexpr TextStyle kTitleStyle{46, {177, 87, 0}};
+
+std::optional<PayKind> pendingPayKind;
+
+}  // namespace
+
+ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shade), amountFen_(fen), payKind_(payKind) {
+    skipEntrance();
+    auto* frame = panel_->add(makeSprite("weixinbg.png"), kWinCenter);
+    const float middle = frame->getWidth() / 2;
+    frame->add(makeLabel(Text::choosePayment, kTitleStyle), {middle, 350});
+
+    Menu* menu = addMenuTo(frame);
+    addButton(menu, "weixin.png", {middle - 200, 170}, [this] { buyDiamondCallback(PayType::WeChat); });
+    addButton(menu, "alipay.png", {middle + 200, 170}, [this] { buyDiamondCallback(PayType::Alipay); });
+    auto* exit = addButton(menu, "exit02.png", {}, [this] { closeCallback(); });
+    exit->setPosition({frame->getWidth() - exit->getWidth() / 2, frame->getHeight() - 27});
+    exit->setRotation(-16);
+    exit->setScale(0.81f);
+}
+
+void ShopTipLayer::buyDiamondCallback(PayType channel) {
+    Global::getWaitTip();
+    chosenPayType_ = channel;
+    const std::string& uid = UserInfo::getInstance()->uid;
+    if (channel == PayType::WeChat)
+        Host::get().wxPayFun(toInt(payKind_), amountFen_, uid);
+    else
+        Host::get().aliPayFun(toInt(payKind_), amountFen_, uid);
+}
+
+void ShopTipLayer::closeCallback() {
+    // Once the host has been asked, its result may still come.
+    if (chosenPayType_ == PayType::Coins) pendingPayKind.reset();
+    close();
+}
+
+void Global::payRMB(int fen, PayKind payKind) {
+    pendingPayKind = payKind;
+    showLayer(ShopTipLayer::create(fen, payKind), LayerTag::ShopTip);
+}
+
+std::optional<PayKind> Global::takePendingPayKind() {
+    return std::exchange(pendingPayKind, std::nullopt);
+}

@@ -1,0 +1,36 @@
+// Asks how to pay real money, and hands the payment to the host. The result's routing takes the dialog away.
+#pragma once
+
+#include <optional>
+
+#include "model/Enums.h"
+#include "ui/PanelLayer.h"
+
+class ShopTipLayer : public PanelLayer {
+public:
+    static ShopTipLayer* create(int fen, PayKind payKind) { return new ShopTipLayer(fen, payKind); }
+
+    // The channel that was tapped last; Coins before any.
+    PayType getChosenPayType() const { return chosenPayType_; }
+
+private:
+    ShopTipLayer(int fen, PayKind payKind);
+
+    void buyDiamondCallback(PayType channel);
+    void closeCallback();
+
+    int amountFen_;
+    PayKind payKind_;
+    PayType chosenPayType_ = PayType::Coins;
+};
+
+inline constexpr int kFenPerYuan = 100;
+
+namespace Global {
+
+// Opens the dialog, and remembers what the payment is for.
+void payRMB(int fen, PayKind payKind);
+// What the payment under way is for, if there is one. It is then forgotten.
+std::optional<PayKind> takePendingPayKind();
+
+}  // namespace Global

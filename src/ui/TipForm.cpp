@@ -1,0 +1,99 @@
+#include "ui/TipForm.h"
+
+#include "model/Text.h"
+#include "model/UserInfo.h"
+
+namespace {
+
+using Layout = TipForm::Layout;
+using enum TipForm::AfterConfirm;
+
+constexpr Layout kNotice{1, 0, 130, TipForm::Buttons::Confirm};
+constexpr Layout kWrappedNotice{1, 500, 130, TipForm::Buttons::Confirm};
+constexpr Layout kBare{1, 0, 0, TipForm::Buttons::None};
+constexpr Layout kSmall{1, 0, 130};
+constexpr Layout kMedium{1.3f, 600, 180};
+constexpr Layout kLarge{1.5f, 700, 215};
+constexpr Layout kNetwork{1.5f, 700, 195};
+constexpr Layout kPrice{1.5f, 720, 205};
+constexpr Layout kWide{1.6f, 720, 215};
+
+std::string around(TextId head, int number, TextId tail) {
+    return fmt::format("{}{}{}", head, number, tail);
+}
+
+std::string currencyOf(CoinType coinType) {
+    switch (coinType) {
+        case CoinType::Star: return Text::starCoins;
+        case CoinType::Diamond: return Text::diamonds;
+        case CoinType::Money: return Text::yuanUnit;
+    }
+    return {};
+}
+
+struct PriceWords {
+    TextId shortHead;
+    TextId longHead;
+    std::string currency;
+    std::string shortTail = currency + Text::askPayTail.str();
+};
+
+// Who pays the full price of something that is cheaper with VIP is told both.
+std::string priceText(const PriceWords& words, int amount, const ListPrice& list) {
+    const bool hasDiscount = list.isVipDiscount == 1;
+    if (list.isVipDiscount == 0 || (hasDiscount && list.discountPrice == amount))
+        return fmt::format("{} {} {}", words.shortHead, amount, words.shortTail);
+    if (!hasDiscount || list.price != amount) return {};
+    const auto sum = [&words](int number) { return fmt::format(" {} {}", number, words.currency); };
+    return fmt::format("{}{}{}{}{}{}{}{}", words.longHead, sum(list.price), Text::vipPriceHead, sum(list.discountPrice),
+                       Text::vipPriceTail, Text::askPayHead, sum(amount), Text::askPayTail);
+}
+
+}  // namespace
+
+TipForm tipFormOf(TipKind kind, int amount, int option, const ListPrice& listPrice) {
+    const auto price = [&](TextId shortHead, TextId longHead) {
+        return priceText({shortHead, longHead, currencyOf(static_cast<CoinType>(option))}, amount, listPrice);
+    };
+    switch (kind) {
+        using enum TipKind;
+        case BuyStars:
+        case BuyProp:
+        case BuyVip: return {kPrice, price(Text::askPayHead, Text::fullPriceHead)};
+        case BuyPictureBook: return {kPrice, price(Text::askBuyPictureBookHead, Text::pictureBookPriceHead), Stays};
+        case BuyTextBook: return {kPrice, price(Text::askBuyTextBookHead, Text::textBookPriceHead), Stays};
+        case BuyPropWithWheat:
+        case BuyVipWithWheat:
+            return {kPrice, priceText({Text::askPayHead, Text::fullPriceHead, Text::wheatUnit, Text::askPayWheatTail},
+                                      amount, listPrice)};
+        case BuyDiamonds: return {kSmall, Text::askBuyDiamonds};
+        case ConnectionFailed: return {kWrappedNotice, Text::connectionFailed};
+        case Start: return {kNotice, Text::start};
+        case RealNameMissing: return {kNotice, Text::realNameMissing};
+        case IdNumberMissing: return {kNotice, Text::idNumberMissing};
+        case Waiting: return {kBare, Text::waiting};
+        case LeaveUnsaved: return {kSmall, Text::askLeaveUnsaved, Stays};
+        case DeleteStory: return {kSmall, Text::askDelete};
+        case Quit: return {kSmall, Text::askQuit};
+        case SupportProject: return {kWide, Text::askSupportProject};
+        case RecommendStory: return {kWide, Text::askRecommendStory};
+        case BuyStory: return {kLarge, around(Text::askBuyStoryHead, amount, Text::askBuyStoryTail), Stays};
+        case PayTeacher: return {kLarge, around(Text::askInviteTeacherHead, amount, Text::askInviteTeacherTail), Stays};
+        case BuyStorySet: return {kLarge, around(Text::askBuySetHead, amount, Text::askBuySetTail), Stays};
+        case JoinTalk: return {kLarge, Text::askJoinTalk};
+        case LockedItem: return {kLarge, Text::askUnlockItem};
+        case LockedBackground: return {kLarge, Text::askUnlockBackground};
+        case VisitShop: return {kLarge, Text::askVisitShop};
+        case MorePages: return {kLarge, Text::askMorePages};
+        case UploadLimit:
+            return {kLarge, around(Text::uploadLimitHead, UserInfo::getInstance()->getMaxUploadStoryNum(),
+                                   Text::uploadLimitTail)};
+        case DeleteFriend: return {kLarge, Text::askDelete};
+        case EndTalk: return {kLarge, Text::askEndTalk};
+        case PlayWithoutWifi: return {kNetwork, Text::askPlayWithoutWifi};
+        case UploadWithoutWifi: return {kNetwork, Text::askUploadWithoutWifi};
+        case DownloadWithoutWifi: return {kNetwork, Text::askDownloadWithoutWifi};
+        case DeleteChosenStories: return {kMedium, Text::askDeleteChosenStories};
+    }
+    return {kNotice};
+}

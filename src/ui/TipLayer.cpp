@@ -1,0 +1,196 @@
+#include "ui/TipLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "model/Dates.h"
+#include "model/Random.h"
+#include "model/Text.h"
+#include "protocol/NetworkUtil.h"
+#include "storage/MySqlite.h"
+#include "ui/Buttons.h"
+#include "ui/Layers.h"
+#include "ui/NodeTools.h"
+#include "ui/Parts.h"
+#include "ui/ShopTipLayer.h"
+#include "ui/Slides.h"
+#include "ui/Toast.h"
+#include "ui/WaitingDots.h"
+
+namespace {
+
+constexpr TextStyle kMessageStyle{60, {99, 43, 23}};
+constexpr TextStyle kCountdownStyle = TextStyle{300, {0, 160, 233}}.outlined(kWhite, 15);
+constexpr Vec2 kMessagePosition = kWinCenter + Vec2{0, 35};
+constexpr float kUnwrappedWidth = 600;
+// From the middle of the buttons to the nearest that the message may come.
+constexpr float kButtonClearance = 58;
+constexpr float kButtonGap = 70;
+constexpr float kDotSeconds = 0.5f;
+constexpr int kCountdownSeconds = 60;
+
+}  // namespace
+
+TipLayer* TipLayer::create(TipKind kind, int amount, int targetId, int option, const ListPrice& listPrice) {
+    return new TipLayer(kind, amount, targetId, option, tipFormOf(kind, amount, option, listPrice));
+}
+
+TipLayer* TipLayer::createWithStar(int diamondPrice, int vipDiamondPrice, int chargedDiamonds, int starCount) {
+    return create(TipKind::BuyStars, chargedDiamonds, starCount, toInt(CoinType::Diamond),
+                  {1, diamondPrice, vipDiamondPrice});
+}
+
+int TipLayer::priceForUser(const ListPrice& listPrice) {
+    return listPrice.isVipDiscount == 1 && UserInfo::getInstance()->isVIP == 1 ? listPrice.discountPrice
+                                                                               : listPrice.price;
+}
+
+TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const TipForm& form)
+    : kind_(kind),
+      amount_(amount),
+      targetId_(targetId),
+      option_(option),
+      afterConfirm_(form.afterConfirm),
+      panelNode_(add(Node::create(), {0, kWinSize.height})),
+      pauseNode_(runningScene()) {
+    swallowTouches();
+    addShade(this);
+    panelNode_->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
+    if (kind == TipKind::Waiting) {
+        addWaitingMessage(form.message);
+    } else if (kind == TipKind::DeleteFriend) {
+        addBlockQuestion(form.message);
+    } else {
+        addMessage(form);
+        addButtons(form.layout);
+    }
+    if (kind == TipKind::JoinTalk) {
+        secondsLeft_ = kCountdownSeconds - 1;
+        schedule(&TipLayer::countDown, 1);
+    }
+}
+
+void TipLayer::addMessage(const TipForm& form) {
+    const auto& layout = form.layout;
+    const float width = layout.lineWidth > 0 ? layout.lineWidth : kUnwrappedWidth;
+    const float height = 2 * (layout.menuOffset - kButtonClearance);
+    panelNode_->add(makeLabel(form.message, kMessageStyle.wrap(layout.lineWidth).fit(width, height)), kMessagePosition);
+}
+
+void TipLayer::addButtons(const TipForm::Layout& layout) {
+    auto* menu = panelNode_->add(Menu::create(), kMessagePosition - Vec2{0, layout.menuOffset});
+    if (layout.buttons == TipForm::Buttons::Both)
+        addButton(menu, Text::cancel, "refusebtn01.png", {}, [this] { noCallback(); });
+    addButton(menu, Text::ok, "surebtn01.png", {}, [this] { yesCallback(); });
+    menu->alignItemsHorizontally(kButtonGap);
+}
+
+void TipLayer::addWaitingMessage(const std::string& message) {
+    constexpr Vec2 kEnd = kWinCenter - Vec2{0, 30};
+    panelNode_->add(makeLabel(message, kMessageStyle.sized(65).right().fit(kUnwrappedWidth / 2)), kEnd);
+    auto* dots = add(WaitingDots::create(kMessageStyle.color), kEnd + Vec2{40, 0});
+    schedule(
+        "pointUpdate", [dots](float) { dots->step(); }, kDotSeconds);
+}
+
+void TipLayer::addBlockQuestion(const std::string& message) {
+    constexpr Vec2 kTop = kWinCenter + Vec2{0, 110};
+    panelNode_->add(makeLabel(message, kMessageStyle.fit(700)), kTop);
+    auto* question = panelNode_->add(makeLabel(Text::blockToo, kMessageStyle.fit(600)), kTop + Vec2{-50, -150});
+
+    Menu* menu = addMenuTo(panelNode_);
+    addButton(menu, Text::cancel, "refusebtn01.png", kTop + Vec2{150, -290}, [this] { noCallback(); });
+    addButton(menu, Text::ok, "surebtn01.png", kTop + Vec2{-150, -290}, [this] { yesCallback(); });
+    auto* box = addCheckBox(menu, {}, false, [this](bool isTicked) { isTicked_ = isTicked; });
+    box->setPosition(question->getPosition() + Vec2{(question->getWidth() + box->getWidth()) / 2 + 15, 0});
+}
+
+TipLayer* TipLayer::show() {
+    showLayer(this, LayerTag::Tip);
+    pause();
+    moveIn();
+    return this;
+}
+
+void TipLayer::moveIn() {
+    Global::moveIn(panelNode_, MoveType::FromTop);
+}
+
+void TipLayer::moveOut() {
+    Global::moveOut(panelNode_, this, MoveType::FromTop);
+}
+
+void TipLayer::forScreensBehind(void (*apply)(Node*)) const {
+    for (Node* child : std::vector(pauseNode_->getChildren()))
+        if (child != this && !child->hasTag(LayerTag::Tip) && !child->hasTag(LayerTag::Wait) &&
+            !child->hasTag(LayerTag::Toast))
+            apply(child);
+}
+
+void TipLayer::pause() {
+    if (!pauseNode_) return;
+    pauseNode_->pause();
+    forScreensBehind(Global::pause);
+}
+
+void TipLayer::onExit() {
+    if (!pauseNode_) return;
+    pauseNode_->resume();
+    forScreensBehind(Global::resume);
+}
+
+bool TipLayer::isLeaving() const {
+    return !getParent() || Global::isMovingOut(this);
+}
+
+void TipLayer::yesCallback() {
+    if (isLeaving()) return;
+    if (afterConfirm_ == TipForm::AfterConfirm::SlidesOut) moveOut();
+    deliverConfirm();
+}
+
+void TipLayer::noCallback() {
+    if (isLeaving()) return;
+    deliverCancel();
+    removeFromParent();
+}
+
+void TipLayer::countDown(float) {
+    if (isLeaving()) return;
+    auto* number = add(makeLabel(std::to_string(secondsLeft_), kCountdownStyle), kWinCenter + Vec2{0, 400});
+    number->runAction(Act::sequence(Act::fadeOut(1), Act::removeSelf()));
+    if (--secondsLeft_ > 0) return;
+    moveOut();
+    deliverCancel();
+}
+
+bool TipLayer::canPayAtOnce(PayKind payKind) const {
+    const auto* user = UserInfo::getInstance();
+    const auto covers = [this](int balance, TextId shortfall) {
+        if (balance < amount_) Global::showInfo(shortfall);
+        return balance >= amount_;
+    };
+    switch (static_cast<CoinType>(option_)) {
+        case CoinType::Star: return covers(user->starNum, Text::notEnoughStarCoins);
+        case CoinType::Diamond: return covers(user->diamondNum, Text::notEnoughDiamonds);
+        case CoinType::Money: Global::payRMB(amount_ * kFenPerYuan, payKind);
+    }
+    return false;
+}
+
+void TipLayer::refuseComment() const {
+    auto* user = UserInfo::getInstance();
+    user->isInviteTeacher = InviteState::None;
+    const auto database = MySqlite::user();
+    database->setIsInviteTeacher(InviteState::None);
+    database->sendUserInfoToServer();
+
+    NetworkUtil::getInstance()->userEvent({.msgId = Ids::createCrowdfundingId(),
+                                           .userida = invitation.expertUid,
+                                           .useridb = user->uid,
+                                           .useridbName = user->shownName(),
+                                           .useridbScore = user->uploadStoryNum,
+                                           .useridbLevel = user->level,
+                                           .type = FriendEventType::TalkFinished,
+                                           .msg1 = invitation.storyId,
+                                           .msg3 = invitation.inviteId,
+                                           .sendTime = Global::getCurrentTimeHorizontal()});
+}

@@ -1,0 +1,270 @@
+#include <gmock/gmock.h>
+
+#include "engine/nodes/Label.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItemToggle.h"
+#include "engine/widgets/RichText.h"
+#include "engine/widgets/TableView.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kFont[] = "fonts/ZAREZ.TTF";
+
+Node* box(Size size) {
+    auto* node = Node::create();
+    node->setContentSize(size);
+    return node;
+}
+
+using MenuTest = SceneTest;
+
+TEST_F(MenuTest, FiresTheItemOnWhichTheFingerIsLifted) {
+    std::string fired;
+    auto* menu = Menu::create({MenuItem::create(box({100, 50}), [&] { fired += 'a'; }),
+                               MenuItem::create(box({200, 50}), [&] { fired += 'b'; })});
+    scene->add(menu, {500, 500})->alignItemsHorizontally(40);
+    EXPECT_EQ(menu->getChildren()[0]->getPosition(), Vec2(-120, 0));
+    tap({380, 500});
+    tap({450, 500});
+    drag({380, 500}, {570, 500});
+    drag({380, 500}, {380, 700});
+    EXPECT_EQ(fired, "ab");
+}
+
+TEST_F(MenuTest, TakesNothingOnceItCannotBeUsedEvenUnderAFinger) {
+    const std::function<void(Menu*, MenuItem*)> ways[] = {
+        [](Menu* menu, MenuItem*) { menu->setEnabled(false); },
+        [](Menu* menu, MenuItem*) { menu->getParent()->setVisible(false); },
+        [](Menu* menu, MenuItem*) { menu->pause(); },
+        [](Menu*, MenuItem* item) { item->setEnabled(false); },
+        [](Menu*, MenuItem* item) { item->setVisible(false); },
+        [](Menu*, MenuItem* item) { item->removeFromParent(); },
+    };
+    for (const auto& takeAway : ways) {
+        int fired = 0;
+        auto* item = MenuItem::create(box({100, 100}), [&] { ++fired; });
+        auto* menu = scene->add(Node::create())->add(Menu::create({item}), kWinCenter);
+        tap(kWinCenter);
+        Input::touchBegan(0, kWinCenter);
+        takeAway(menu, item);
+        director->step();
+        Input::touchEnded(0, kWinCenter);
+        tap(kWinCenter);
+        EXPECT_EQ(fired, 1);
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(MenuTest, AToggleTurnsBeforeItCallsBackAndIgnoresASecondFinger) {
+    std::vector<int> seen;
+    auto* toggle = MenuItemToggle::create({box({80, 80}), box({80, 80})});
+    toggle->setCallback([&] { seen.push_back(toggle->getSelectedIndex()); });
+    scene->addChild(Menu::create({toggle}));
+    Input::touchBegan(1, kWinCenter);
+    tap(kWinCenter);
+    Input::touchEnded(1, kWinCenter);
+    tap(kWinCenter);
+    toggle->setSelectedIndex(1);
+    EXPECT_THAT(seen, ElementsAre(1, 0));
+}
+
+// Rows of 100 in a view of 400 x 300 at the window's origin.
+class TableTest : public SceneTest, public TableViewDataSource, public TableViewDelegate {
+protected:
+    TableTest() {
+        table->setDelegate(this);
+        table->reloadData();
+    }
+
+    int numberOfCellsInTableView(TableView*) override { return std::ssize(heights); }
+    Size tableCellSizeForIndex(TableView*, int index) override { return {400, heights.at(index)}; }
+    TableViewCell* tableCellAtIndex(TableView*, int) override {
+        if (auto* cell = table->dequeueCell()) return cell;
+        ++cellsMade;
+        return TableViewCell::create();
+    }
+    void tableCellTouched(TableView*, TableViewCell* cell) override { touched.push_back(cell->getIdx()); }
+    void scrollViewDidScroll(ScrollView*) override { highestOffset = std::max(highestOffset, offset()); }
+
+    float offset() const { return table->getContentOffset().y; }
+    std::vector<int> rowsInView() const {
+        std::vector<int> rows;
+        for (int row = 0; row < 30; ++row)
+            if (table->cellAtIndex(row)) rows.push_back(row);
+        return rows;
+    }
+
+    std::vector<float> heights = std::vector<float>(20, 100);
+    std::vector<int> touched;
+    int cellsMade = 0;
+    float highestOffset = -1e6;
+    TableView* table = scene->add(TableView::create(this, {400, 300}));
+};
+
+TEST_F(TableTest, HoldsOnlyTheRowsInViewAndReusesCells) {
+    EXPECT_EQ(offset(), -1700);
+    EXPECT_EQ(highestOffset, -1700);
+    EXPECT_THAT(rowsInView(), ElementsAre(0, 1, 2));
+    for (int y = -1700; y <= 0; y += 50) table->setContentOffset({0, y});
+    EXPECT_THAT(rowsInView(), ElementsAre(17, 18, 19));
+    EXPECT_EQ(cellsMade, 4);
+    table->scrollToRow(5);
+    EXPECT_THAT(rowsInView(), ElementsAre(5, 6, 7));
+    table->scrollToRow(8, true);
+    director->advance(1);
+    EXPECT_THAT(rowsInView(), ElementsAre(6, 7, 8));
+}
+
+TEST_F(TableTest, ShortListsRestAtTheTopInEitherOrder) {
+    heights = {50, 150};
+    table->reloadData();
+    for (int y : {280, 120, 50}) tap({100, y});
+    table->setVerticalFillOrder(TableView::FillOrder::BottomUp);
+    for (int y : {280, 120, 50}) tap({100, y});
+    heights.clear();
+    table->reloadData();
+    tap({100, 280});
+    EXPECT_THAT(touched, ElementsAre(0, 1, 1, 0));
+}
+
+TEST_F(TableTest, KeepsItsPlaceWhenRowsComeAndGo) {
+    table->scrollToRow(19);
+    heights.resize(25, 100);
+    table->reloadKeepingPlace();
+    EXPECT_THAT(rowsInView(), ElementsAre(17, 18, 19));
+    heights.resize(5);
+    table->reloadKeepingPlace();
+    EXPECT_THAT(rowsInView(), ElementsAre(2, 3, 4));
+}
+
+TEST_F(TableTest, AFlingRunsOnAndATouchStopsItWithoutChoosing) {
+    drag({100, 50}, {100, 250});
+    const float lifted = offset();
+    director->advance(0.1f);
+    EXPECT_GT(offset(), lifted + 50);
+    tap({100, 100});
+    const float stopped = offset();
+    director->advance(1);
+    EXPECT_EQ(offset(), stopped);
+    EXPECT_THAT(touched, ElementsAre());
+}
+
+TEST_F(TableTest, OvershootsAndComesBackOnlyWhenItBounces) {
+    const std::function<void()> pulls[] = {[&] { drag({100, 50}, {100, 250}); }, [] { Input::wheel({100, 100}, -2); }};
+    for (const auto& pull : pulls) {
+        for (const bool bounces : {true, false}) {
+            table->setBounceable(bounces);
+            table->setContentOffset({});
+            highestOffset = 0;
+            pull();
+            director->advance(1);
+            EXPECT_EQ(highestOffset > 0, bounces);
+            EXPECT_EQ(offset(), 0);
+        }
+    }
+}
+
+class EditBoxTest : public SceneTest {
+protected:
+    EditBoxTest() { tap(kWinCenter); }
+
+    static void press(std::initializer_list<Key> keys) {
+        for (Key key : keys) {
+            Input::keyPressed(key);
+            Input::keyReleased(key);
+        }
+    }
+    static std::string shownIn(const Node* node) {
+        std::string text = node->isVisible() ? node->describe() : "";
+        for (const Node* child : node->getChildren()) text += shownIn(child);
+        return text;
+    }
+
+    EditBox* field = scene->add(EditBox::create({400, 70}, nullptr, kFont), kWinCenter);
+};
+
+TEST_F(EditBoxTest, EditsByCharactersAtTheCaret) {
+    field->setMaxLength(4);
+    Input::textTyped("a小猫bcd");
+    EXPECT_EQ(field->getText(), "a小猫b");
+    press({Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete});
+    Input::textTyped("🐟");
+    EXPECT_EQ(field->getText(), "🐟小b");
+    tap(kWinCenter + Vec2{190, 0});
+    Input::textTyped("!");
+    EXPECT_EQ(field->getText(), "🐟小b!");
+}
+
+TEST_F(EditBoxTest, ShowsPlaceholderCompositionAndMask) {
+    field->setPlaceHolder("Name");
+    EXPECT_EQ(shownIn(field), "Name");
+    Input::textComposed("mao");
+    press({Key::Backspace, Key::Enter});
+    EXPECT_EQ(shownIn(field), "mao");
+    EXPECT_EQ(field->getText(), "");
+    Input::textTyped("猫");
+    EXPECT_EQ(shownIn(field), "猫");
+    field->setPassword(true);
+    EXPECT_EQ(shownIn(field), "*");
+}
+
+TEST_F(EditBoxTest, EachModeKeepsItsOwnPartOfAPaste) {
+    using enum EditBox::InputMode;
+    const std::pair<EditBox::InputMode, std::string> cases[] = {
+        {SingleLine, "+1.5. x"}, {Any, "+1.5.\nx"}, {Numeric, "15"}, {Decimal, "1.5"}, {Phone, "+15"}};
+    for (const auto& [mode, kept] : cases) {
+        field->setText("");
+        field->setInputMode(mode);
+        Input::textTyped("+1.5.\r\nx");
+        EXPECT_EQ(field->getText(), kept);
+    }
+}
+
+TEST_F(EditBoxTest, GivesUpTheKeyboard) {
+    std::string events;
+    field->onEditingEnded = [&] { events += 'e'; };
+    field->onReturn = [&] { events += 'r'; };
+    const std::function<void()> ways[] = {[] { press({Key::Enter}); },
+                                          [] {
+                                              tap({10, 10});
+                                          },
+                                          [&] { field->pause(); }, [&] { field->setVisible(false); },
+                                          [&] { field->removeFromParent(); }};
+    for (const auto& leave : ways) {
+        field->resume();
+        field->setVisible(true);
+        tap(kWinCenter);
+        EXPECT_TRUE(field->hasFocus());
+        leave();
+        director->step();
+        EXPECT_EQ(Input::getTextFocus(), nullptr);
+    }
+    EXPECT_EQ(events, "ereee");
+}
+
+using RichTextTest = SceneTest;
+
+TEST_F(RichTextTest, FlowsWholeWordsAroundNodesInsideItsBox) {
+    auto* rich = RichText::create({300, 400});
+    Node* picture = box({200, 200});
+    picture->setScale(0.5f);
+    rich->pushText("Tap ", kFont, 40, kWhite);
+    rich->pushNode(picture);
+    rich->pushText(" whenever you like\nBye", kFont, 40, kWhite);
+
+    std::vector<std::string> parts;
+    for (const Node* part : rich->getChildren()) {
+        parts.push_back(part->describe());
+        EXPECT_LE(part->getBoundingBox().maxX(), 300);
+    }
+    EXPECT_THAT(parts, ElementsAre("Tap ", "", "whenever you", "like", "Bye"));
+    const Rect first = rich->getChildren()[0]->getBoundingBox();
+    EXPECT_FLOAT_EQ(first.center().y, 350);
+    EXPECT_FLOAT_EQ(picture->getBoundingBox().minX(), first.maxX());
+}
+
+}  // namespace
