@@ -5,7 +5,6 @@
 
 NetworkSession::NetworkSession(const std::string& address) {
     Config::set(Config::Key::ServerAddress, address);
-    if (Config::get(Config::Key::UserRecordKey).empty()) Config::set(Config::Key::UserRecordKey, "test-key");
     NetworkUtil::destroyInstance();
 }
 

@@ -9,7 +9,8 @@ namespace {
 using File = std::optional<Download>;
 
 void getWXHeadCallback(const std::string& bytes) {
-    MySqlite::sendHeadDataToServer(NetworkUtil::getInstance()->pendingLoginUid(), bytes);
+    const std::string& uid = NetworkUtil::getInstance()->pendingLoginUid();
+    if (!uid.empty() && !bytes.empty()) MySqlite::sendHeadDataToServer(uid, bytes);
 }
 
 void getHeadCallback(const File& file) {
