@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/audio/SoundSource.h"
+#include "engine/media/Playback.h"
 
-class Sound {
+class Sound final : public Playback {
 public:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
@@ -17,20 +18,19 @@ public:
     explicit Sound(std::unique_ptr<SoundSource> source);
     ~Sound();
 
-    // A sound that has ended plays again only after a seek.
-    void play();
-    void pause();
-    void seek(double seconds);
+    void play() override;
+    void pause() override;
+    void seek(double seconds) override;
     // Pauses when the mixer's clock gets there, even while the main thread is asleep.
     void pauseAt(double clock);
     void setLooping(bool looping);
-    void setVolume(float volume);
+    void setVolume(float volume) override;
     void setPan(float pan);
 
-    bool isPlaying() const;
-    bool hasEnded() const;
-    double position() const;
-    double duration() const { return duration_; }
+    bool isPlaying() const override;
+    bool hasEnded() const override;
+    double position() const override;
+    double duration() const override { return duration_; }
 
 private:
     friend class Mixer;

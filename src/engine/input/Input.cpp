@@ -23,6 +23,7 @@ struct Finger {
 struct State {
     std::map<int, Finger> fingers;
     std::map<std::string, std::function<void(Key)>> keyListeners;
+    std::function<bool(Key)> keyFilter;
     std::set<Key> keysEatenByText;
     TextInputTarget* focus = nullptr;
 };
@@ -114,11 +115,16 @@ void keyPressed(Key key) {
 
 void keyReleased(Key key) {
     if (state().keysEatenByText.erase(key)) return;
+    if (const auto filter = state().keyFilter; filter && filter(key)) return;
     for (const auto& [name, listener] : std::map(state().keyListeners)) listener(key);
 }
 
 void addKeyListener(const std::string& name, std::function<void(Key)> onReleased) {
     state().keyListeners[name] = std::move(onReleased);
+}
+
+void setKeyFilter(std::function<bool(Key)> filter) {
+    state().keyFilter = std::move(filter);
 }
 
 void textTyped(const std::string& text) {

@@ -20,6 +20,8 @@ void keyPressed(Key key);
 void keyReleased(Key key);
 // Stays for the rest of the process. Adding under the same name again replaces the listener.
 void addKeyListener(const std::string& name, std::function<void(Key)> onReleased);
+// For the overlay: hears a key before the listeners, and keeps it from them by answering true.
+void setKeyFilter(std::function<bool(Key)> filter);
 
 void textTyped(const std::string& text);
 void textComposed(const std::string& text);

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/base/WorkQueue.h"
 #include "engine/files/Files.h"
 #include "engine/net/Transfer.h"
-#include "engine/net/WorkQueue.h"
 
 namespace {
 

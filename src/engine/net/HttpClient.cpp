@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "engine/base/WorkQueue.h"
 #include "engine/net/Transfer.h"
-#include "engine/net/WorkQueue.h"
 
 namespace HttpClient {
 namespace {

@@ -47,7 +47,7 @@ void Director::collectBusy(Node* node, std::vector<Node*>& busy) {
 
 void Director::stepNodes() {
     std::vector<Node*> busy;
-    collectBusy(scene_, busy);
+    if (!isSceneHeld_) collectBusy(scene_, busy);
     collectBusy(overlay_, busy);
     for (Node* node : busy)
         if (node->hasActions()) node->stepActions(kStepSeconds);

@@ -42,6 +42,9 @@ public:
     void startAnimation() { isAnimating_ = true; }
     bool isAnimating() const { return isAnimating_; }
 
+    // The scene stands still while the overlay goes on, as it would behind another app.
+    void setSceneHeld(bool held) { isSceneHeld_ = held; }
+
     // Asks the frame loop to end.
     void end() { hasEnded_ = true; }
     bool hasEnded() const { return hasEnded_; }
@@ -62,6 +65,7 @@ private:
     std::map<const void*, Timers> freeTimers_;
     std::int64_t stepCount_ = 0;
     bool isAnimating_ = true;
+    bool isSceneHeld_ = false;
     bool hasEnded_ = false;
 };
 

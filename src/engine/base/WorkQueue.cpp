@@ -1,4 +1,4 @@
-#include "engine/net/WorkQueue.h"
+#include "engine/base/WorkQueue.h"
 
 #include <chrono>
 

@@ -1,0 +1,117 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "host/HostListener.h"
+#include "host/desktop/FileSheet.h"
+#include "host/desktop/SimulatedServices.h"
+
+namespace {
+
+constexpr float kLongestPictureSide = 640;
+
+void tell(Recorder::Result result) {
+    if (result == Recorder::Result::NoMicrophone)
+        Sheet::showMessage("No microphone", "Your voice is not being recorded. Plug in a microphone and record again.");
+    if (result == Recorder::Result::CannotWrite)
+        Sheet::showMessage("Recording not saved", "The recording could not be saved. Perhaps the disk is full.");
+}
+
+// The app gets a small copy, which also leaves behind where and when a photo was taken.
+void savePicture(const std::string& path) {
+    // Each copy has its own name, because the app keeps pictures by name.
+    static int count = 0;
+    const std::string copy = fmt::format("{}picture{}.png", hostCacheFolder(), ++count);
+    auto picture = Image::decode(Files::read(path));
+    if (picture.isEmpty()) return Sheet::showMessage("Not a picture", "This file cannot be opened. Try another one.");
+
+    const float scale = kLongestPictureSide / std::max(picture.getWidth(), picture.getHeight());
+    const Size size = picture.getSize() * scale;
+    if (scale < 1) picture = picture.resized(std::max(1, int(size.width + 0.5f)), std::max(1, int(size.height + 0.5f)));
+    if (!Files::createFolder(hostCacheFolder()) || !picture.savePng(copy))
+        return Sheet::showMessage("Picture not saved", "The picture could not be saved. Perhaps the disk is full.");
+    HostListener::get().onImageSaved(copy);
+}
+
+void choosePicture(const UserFolders& folders) {
+    FileSheet::create({"Choose a picture", folders.home, folders.pictures, {".png", ".jpg", ".jpeg"}, savePicture});
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options)
+    : folders_(options.userFolder.empty() ? UserFolders::ofThisUser() : UserFolders::allIn(options.userFolder)),
+      isWifi_(options.isWifi),
+      recorder_(options.microphoneFile) {}
+
+void DesktopHost::wxLogin() {
+    SimulatedServices::showLogin();
+}
+
+void DesktopHost::wxPayFun(int payKind, int fen, const std::string&) {
+    SimulatedServices::showPayment("WeChat Pay", payKind, fen);
+}
+
+void DesktopHost::aliPayFun(int payKind, int fen, const std::string&) {
+    SimulatedServices::showPayment("Alipay", payKind, fen);
+}
+
+void DesktopHost::wxPayFun() {
+    SimulatedServices::showSmallestDiamondOffer("WeChat Pay");
+}
+
+void DesktopHost::shareMedia(const std::string&, SharedMedia, int scene, const std::string& title,
+                             const std::string& text) {
+    SimulatedServices::showShare(scene, title, text);
+}
+
+void DesktopHost::loadInteractionAd() {
+    SimulatedServices::showAd();
+}
+
+std::string DesktopHost::getApkFilePath() {
+    return hostCacheFolder() + "update.apk";
+}
+
+void DesktopHost::installPackage(const std::string&) {
+    Sheet::showMessage("Update downloaded", "The update is made for phones, so this computer does not install it.");
+}
+
+void DesktopHost::messageBox(const std::string& text, const std::string& title) {
+    Sheet::showMessage(title, text);
+}
+
+void DesktopHost::startRecordVoice(const std::string& folder, const std::string& name) {
+    stopRecordVoice();
+    tell(recorder_.start(folder + name + ".mp3"));
+}
+
+void DesktopHost::stopRecordVoice() {
+    tell(recorder_.stop());
+}
+
+void DesktopHost::openPhoto() {
+    choosePicture(folders_);
+}
+
+void DesktopHost::openCamera() {
+    auto* sheet = Sheet::create("Camera", {1100, 500});
+    sheet->markAsSimulated("The app uses no camera on this computer.");
+    sheet->addText("You can choose a picture instead.", -5);
+    sheet->addFootChoices(
+        {{"Cancel", Sheet::kCoral}, {"Choose one", Sheet::kGreen, [folders = folders_] { choosePicture(folders); }}});
+}
+
+void DesktopHost::scanMediaFiles() {
+    scan_ = std::make_unique<MediaScan>(folders_.media);
+}
+
+void DesktopHost::chooseFile() {
+    const auto report = [](const std::string& path) {
+        HostListener::get().getChooseFilePath(std::filesystem::path(path).filename(), path);
+    };
+    FileSheet::create({"Choose a sound or a video", folders_.home, folders_.home, {".mp3", ".mp4"}, report});
+}
