@@ -1,0 +1,223 @@
+// Anything that a child places on a story page. Its position is the middle of its art. See docs/items.md.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "items/ItemId.h"
+#include "model/records/Catalogue.h"
+
+class DrawNode;
+class ItemBullet;
+class ItemCanvas;
+class LivePages;
+class NodeGrid;
+class SkeletonAnimation;
+class Sprite;
+
+enum class Direction { Left = 0, Right = 1 };
+
+constexpr float signOf(Direction direction) {
+    return direction == Direction::Left ? -1 : 1;
+}
+
+class Item : public Node {
+public:
+    // The limits of an item's scale, whether by depth or by pinching.
+    static constexpr float kMinScale = 0.25f;
+    static constexpr float kMaxScale = 1.5f;
+
+    // Of the class that the id asks for; null for an id above ItemId::kLast. 100 is the natural size.
+    static Item* create(const Record::ItemInfo& info, int trimPercent);
+    static Item* creatWithNormal(const Record::ItemInfo& info, int trimPercent);
+    // "item/item07/item07", for SpineCache.
+    static std::string skeletonPathOf(int itemId);
+    // What a tap steps through and the child can choose from, "move" first. Empty for most ids.
+    static std::span<const std::string_view> animationNamesOf(int itemId);
+
+    int getItemId() const { return itemId_; }
+    ItemKind getItemKind() const { return itemKind_; }
+    // Sun, rain or snow: it fills its page and cannot be picked.
+    bool isWeather() const { return itemKind_ > ItemKind::RandomSkeleton; }
+    // Without its art the item shows a stand-in and does nothing.
+    bool isResExist() const { return isResExist_; }
+    // Null for still pictures, weather, composites and missing art.
+    SkeletonAnimation* getSkeleton() const { return skeleton_; }
+
+    // Place and size.
+    // Also applies the trim and, for items that have one, the depth scale.
+    void setItemPosition(Vec2 position);
+    // Its home: what a story saves, and what it roams around.
+    Vec2 getLandPos() const { return landPos_; }
+    void setLandPos(Vec2 position) { landPos_ = position; }
+    Direction getDir() const { return dir_; }
+    void setDir(Direction direction) { dir_ = direction; }
+    // The scale that the box is measured with. It does not scale the node.
+    float getItemScale() const { return itemScale_; }
+    void setItemScale(float scale) { itemScale_ = scale; }
+    // The depth's share of the scale.
+    float getItemScaleY() const { return itemScaleY_; }
+    // The child's share of the scale.
+    float getItemTrim() const { return itemTrim_; }
+    // Unlike any other node's, it is in window coordinates.
+    Rect getBoundingBox() const override;
+    Rect getWorldBox() const override { return getBoundingBox(); }
+
+    // Idle behaviour. Add the item to its page first: it acts differently on a canvas and in a player.
+    virtual void move();
+    virtual void stopMove();
+    // In place, for previews.
+    virtual void playAnimation();
+    virtual bool isNeedChooseAnimation() const;
+    const std::string& getChooseAnimationName() const { return chooseAnimationName_; }
+    void setChooseAnimationName(std::string name) { chooseAnimationName_ = std::move(name); }
+    // Stops what the item does, and plays the next of animationNamesOf once.
+    void playNextTapAnimation();
+
+    // Playback.
+    bool isReplayTouch() const { return replayTouch_; }
+    bool isReplayDrag() const { return replayDrag_; }
+    // The item was tapped.
+    virtual void checkCollision();
+    virtual void replayMove(float /*dt*/) {}
+    virtual void shotBullet();
+    // In the middle of a jump.
+    virtual bool isAirborne() const { return false; }
+    // Out of reach of fingers, bullets and spells, because the magic ball has it.
+    bool isAbsorbed() const { return isAbsorbed_; }
+    void setAbsorbed(bool absorbed) { isAbsorbed_ = absorbed; }
+    bool isFrozen() const { return isFrozen_; }
+    void frozen();
+    void checkFrozen(float dt);
+    // Off its page and out of its player's list, for the rest of the playback.
+    void leavePage();
+
+    // Editing.
+    // The selection frame, and with it the scale button.
+    void setVisibleLineBox(bool show);
+    bool isVisibleLineBox() const;
+    Node* getScaleBtn() const { return scaleBtn_; }
+    // Refused when the scale would leave its limits.
+    void changeItemTrim(float trim);
+    // Enters delete mode: item->scheduleOnce(&Item::addDeleteBtn, seconds).
+    void addDeleteBtn(float dt = 0);
+    void removeDeleteBtn();
+    bool isDeleteMode() const { return deleteBtn_ != nullptr; }
+    void startShake();
+    void stopShake();
+    bool isShaking() const { return isShaking_; }
+    // Clicks, tells the canvas and leaves the parent.
+    void deleteItem();
+    void showChooseAnimationLayer();
+
+protected:
+    enum class ActionTag { Walk, Hop };
+
+    Item();
+
+    // Building.
+    void initWithNormal(const Record::ItemInfo& info, int trimPercent);
+    void copyRecord(const Record::ItemInfo& info, int trimPercent);
+    virtual void addItem();
+    void addMissItem();
+    void showPicture(Sprite* picture);
+    // Stands it on the item's lower edge, and gives the item its size.
+    void showSkeleton(SkeletonAnimation* skeleton);
+    void showParts(const std::vector<SkeletonAnimation*>& parts);
+    void restBetweenMoves();
+    void addEditingParts();
+    // The id that decides on special behaviour. A picture book numbers its items for itself, and has none.
+    virtual int getCatalogueId() const { return itemId_; }
+
+    // Walking: legs to either side of the home, one after the other.
+    void moveLeft() { walkLeg(Direction::Left); }
+    void moveRight() { walkLeg(Direction::Right); }
+    void startWalking();
+    virtual void face(Direction direction);
+    virtual float pickWalkSpeed() const;
+    void returnHomeUnlessEditing();
+
+    // The skeleton.
+    void restartSkeleton(std::string_view animation, bool loop);
+    void holdSkeleton();
+
+    // Null unless the item lies in one.
+    LivePages* getPlayer() const;
+    ItemCanvas* getCanvas() const;
+    // Puts the bullet on the item's page, at its scale, flying its way.
+    ItemBullet* launch(ItemBullet* bullet, Vec2 position);
+    // The middle of the edge that the item faces, in its parent's coordinates.
+    Vec2 getFrontEdge() const;
+
+    bool isResExist_ = false;
+    std::vector<int> partIds_;
+    NodeGrid* gridNode_ = nullptr;  // Holds the art, so that the buttons do not shake with it.
+    SkeletonAnimation* skeleton_ = nullptr;
+
+private:
+    enum class ChildTag { DeleteMenu = 1, WeatherEffect = 2, Ice = 10 };
+    enum class DepthScale { Fixed = 0, ByHeight = 1 };
+    enum class MoveMode { Rests = 0, Walks = 1 };
+
+    bool isResFileExist() const;
+    bool hasSkeletonKind() const;
+    void initReplayTouchAndDrag();
+    void addPlane();
+    void addMouse();
+    void applyScale(float scale);
+
+    void animate(bool roams);
+    void walkLeg(Direction direction);
+    void runLeg(Vec2 target, float speed, std::function<void()> next);
+    void moveUp();
+    void moveDown();
+    void flyLeg(float sign, void (Item::*next)());
+    void unMoveActionUpdate(float dt);
+    void planeAnimation();
+    void pigeonAnimation();
+    void mouseAnimation();
+    void hideMouse();
+    void sunAnimation();
+    void rainAndSnowAnimation();
+    void showWeather(Node* effect, Vec2 pointOnPage);
+    Vec2 fromPage(Vec2 pointOnPage) const;
+
+    void addLineBox();
+    void addScaleBtn();
+    Node* addRemoveButton(Vec2 position);
+
+    int itemId_ = ItemId::kNone;
+    ItemKind itemKind_ = ItemKind::Still;
+    DepthScale depthScale_ = DepthScale::Fixed;
+    MoveMode moveMode_ = MoveMode::Rests;
+    float faceDir_ = 0;  // The art's x scale while it walks right.
+
+    Direction dir_ = Direction::Right;
+    Vec2 landPos_;
+    float itemScale_ = 1;
+    float itemScaleY_ = 1;
+    float itemTrim_ = 1;
+    std::string chooseAnimationName_ = "move";
+    std::size_t tapAnimationIndex_ = 1;
+
+    Sprite* picture_ = nullptr;
+    Sprite* overlaySprite_ = nullptr;  // The plane's propeller.
+    std::vector<SkeletonAnimation*> parts_;
+    Vec2 mouseHidingPlace_;
+
+    DrawNode* lineBox_ = nullptr;
+    Node* scaleBtn_ = nullptr;
+    Node* deleteBtn_ = nullptr;
+    bool isShaking_ = false;
+
+    bool replayTouch_ = false;
+    bool replayDrag_ = false;
+    bool isAbsorbed_ = false;
+    bool isFrozen_ = false;
+    float frozenTime_ = 0;
+};
+
+using ItemList = std::vector<Strong<Item>>;
