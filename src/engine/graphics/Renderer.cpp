@@ -9,8 +9,8 @@ namespace {
 
 // Below this many pixels, a cheaper way to fill does not pay for the batch that it breaks.
 constexpr float kLargeArea = 200 * 200;
-// From this many texels to a pixel, plain filtering skips some of them and edges flicker.
-constexpr float kMipmapDensity = 2.1f;
+// From this many texels to a pixel, plain filtering makes edges flicker enough to pay for a sheet's mipmaps.
+constexpr float kMipmapDensity = 3.1f;
 constexpr float kPixelTolerance = 0.01f;
 constexpr float kWarpCell = 40;
 constexpr int kMaxWarpCells = 32;
@@ -132,14 +132,18 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
     if (isSharp) {
         quad.origin = rounded(quad.origin);
         if (area >= kLargeArea) style.filter = TextureFilter::Nearest;
-    } else if (texels.size.width > drawn.width * kMipmapDensity && texels.size.height > drawn.height * kMipmapDensity) {
+    } else if (snap == Snap::ToPixels && texels.size.width > drawn.width * kMipmapDensity &&
+               texels.size.height > drawn.height * kMipmapDensity) {
         style.filter = TextureFilter::Mipmap;
     }
 
     if (color.a == 255 && area >= kLargeArea && texture.getStorage().isOpaque(texels)) {
-        style.isBlended = false;
-        // Filtering must not reach the gap around a frame, which would show as a dark edge.
-        if (!isSharp && texels != texture.getBox()) {
+        // Filtering must not reach the gap around a frame, which would show as a dark edge without blending.
+        const Rect reach = overlap({texels.origin - Vec2{1, 1}, texels.size + Size{2, 2}}, texture.getBox());
+        if (isSharp || texture.getStorage().isOpaque(reach)) {
+            style.isBlended = false;
+        } else if (snap == Snap::ToPixels) {
+            style.isBlended = false;
             const Vec2 inset{std::copysign(0.5f, pixelBox.size.width), std::copysign(0.5f, pixelBox.size.height)};
             pixelBox = {pixelBox.origin + inset, pixelBox.size + Size{-2 * inset.x, -2 * inset.y}};
         }

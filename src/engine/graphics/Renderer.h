@@ -16,7 +16,8 @@ public:
         Vec2 position;
         Color color;
     };
-    // A picture drawn at its own size is moved onto whole pixels to keep it sharp, unless it must meet its neighbours.
+    // A picture drawn at its own size is moved onto whole pixels to keep it sharp. `Never` is for pieces that must meet
+    // without a seam or drift smoothly; they are also all filtered alike.
     enum class Snap { ToPixels, Never };
     // Gives the offset of a point, both in window coordinates.
     using Warp = std::function<Vec2(Vec2)>;
