@@ -1,14 +1,19 @@
 // Reading a skeleton's recipe.
 #include "assets/Skeleton.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numbers>
 #include <set>
+
+#include "assets/drawing/Raster.h"
 
 namespace assets {
 namespace {
 
 constexpr int kKeysPerWave = 16;
+constexpr std::string_view kLimbCanvas = "4000";
 
 bool isOneOf(const std::string& word, std::initializer_list<std::string_view> words) {
     return std::ranges::find(words, word) != words.end();
@@ -19,7 +24,7 @@ bool isMotion(const Clause& clause) {
 }
 
 bool isLayer(const Clause& clause) {
-    return !isMotion(clause) && !isOneOf(clause.word, {"part", "variant", "bone"});
+    return !isMotion(clause) && !isOneOf(clause.word, {"part", "variant", "limb", "guise", "bone"});
 }
 
 // Seconds, or a percentage of the animation.
@@ -75,6 +80,9 @@ std::vector<Skeleton::Key> waveKeys(const Clause& clause, double duration) {
 
 Skeleton::Skeleton(const Stock& stock, const Entry& entry)
     : name_(entry[0].argument(0, "name")), origin_(entry[0].origin) {
+    scale_ = Numbers(entry[0]).option("scale", 1);
+    shiftX_ = Numbers(entry[0]).option("x", 0);
+    shiftY_ = Numbers(entry[0]).option("y", 0);
     entry[0].checkAllRead();
     std::vector<const Clause*> motions;
     for (auto next = entry.begin() + 1; next != entry.end();) {
@@ -84,11 +92,14 @@ Skeleton::Skeleton(const Stock& stock, const Entry& entry)
         } else if (isMotion(clause)) {
             motions.push_back(&clause);
         } else if (clause.word == "bone") {
-            addBone(clause, Numbers(clause).option("x", 0), Numbers(clause).option("y", 0));
+            addBone(clause, Numbers(clause).option("x", 0) * scale_ + shiftX_, Numbers(clause).option("y", 0) * scale_ + shiftY_);
             clause.checkAllRead();
         } else {
             const auto end = std::find_if_not(next, entry.end(), isLayer);
-            addPart(stock, clause, {next, end});
+            if (isOneOf(clause.word, {"limb", "guise"}))
+                addLimb(stock, clause, {next, end});
+            else
+                addPart(stock, clause, {next, end});
             next = end;
         }
     }
@@ -124,6 +135,35 @@ void Skeleton::addPart(const Stock& stock, const Clause& head, std::span<const C
     }
     regions_.push_back(Painter::paint(stock, pictureHead, layers));
     if (regions_.back().density != 1) head.fail("a part has no density");
+}
+
+// A limb is drawn in the skeleton's own coordinates, and its picture is cut to what it draws.
+void Skeleton::addLimb(const Stock& stock, const Clause& head, std::span<const Clause> layers) {
+    const std::string name = head.argument(0, "name");
+    if (findRegion(name)) head.fail("the name is taken");
+    const Clause canvas{head.origin, head.word, {{"", name}, {"", std::string(kLimbCanvas)}}};
+    Picture picture = Painter::paint(stock, canvas, layers);
+    picture.body = fmt::format(R"svg(<g transform="translate({:g} {:g})scale({:g})">{}</g>)svg", shiftX_, -shiftY_, scale_,
+                               picture.body);
+    const Ink ink = measureInk(picture);
+    if (ink.size.width <= 0) head.fail("draws nothing");
+
+    if (head.word == "limb") {
+        const Numbers numbers(head);
+        const auto joint = numbers.list(head.argument(1, "joint"));
+        if (joint.size() != 2) head.fail("the joint is x,y");
+        addBone(head, joint[0] * scale_ + shiftX_, joint[1] * scale_ + shiftY_);
+        slots_.push_back({name, numbers.option("hidden", 0) != 0 ? "" : name, std::round(ink.x), std::round(ink.y)});
+    }
+    if (slots_.empty()) head.fail("must follow a limb");
+    head.checkAllRead();
+
+    // Every picture of a slot has the slot's centre. A clear pixel all round keeps the rim smooth.
+    const Slot& slot = slots_.back();
+    const auto span = [](double length, double offCentre) { return 2 * std::ceil(length / 2 + std::abs(offCentre) + 1); };
+    picture.size = {span(ink.size.width, ink.x - slot.x), span(ink.size.height, ink.y - slot.y)};
+    picture.body = fmt::format(R"svg(<g transform="translate({:g} {:g})">{}</g>)svg", -slot.x, slot.y, picture.body);
+    regions_.push_back(std::move(picture));
 }
 
 // Parts are listed in drawing order, so a parent may be named before it is declared.

@@ -51,6 +51,7 @@ private:
 
     void addBone(const Clause& clause, double x, double y);
     void addPart(const Stock& stock, const Clause& head, std::span<const Clause> layers);
+    void addLimb(const Stock& stock, const Clause& head, std::span<const Clause> layers);
     void addMotion(const Clause& clause);
     void addKeys(const Clause& clause, const std::vector<Key>& keys);
     void sortBones(const Clause& head);
@@ -61,6 +62,8 @@ private:
 
     std::string name_;
     std::string origin_;
+    // How limbs and bare bones are enlarged, and then moved, from where the recipe has them.
+    double scale_ = 1, shiftX_ = 0, shiftY_ = 0;
     std::vector<Bone> bones_{{"root"}};
     std::vector<Slot> slots_;
     std::vector<Picture> regions_;

@@ -7,18 +7,38 @@
 #include "assets/Mistake.h"
 
 namespace assets {
+namespace {
 
-Raster::Raster(int width, int height) : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
-
-Raster::Raster(const Picture& picture) : Raster(picture.pixelWidth(), picture.pixelHeight()) {
+void withDocument(const Picture& picture, const auto& work) {
     const std::string svg = picture.svg();
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, Releases<g_object_unref>> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width()), static_cast<double>(height())};
-    if (handle) rsvg_handle_render_document(handle.get(), pen().get(), &viewport, &error);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(picture.pixelWidth()),
+                                 static_cast<double>(picture.pixelHeight())};
+    if (handle) work(handle.get(), &viewport, &error);
     if (const std::unique_ptr<GError, Releases<g_error_free>> failure{error})
         throw Mistake(picture.origin, picture.name + ": " + failure->message);
+}
+
+}  // namespace
+
+Ink measureInk(const Picture& picture) {
+    RsvgRectangle ink{};
+    withDocument(picture, [&](RsvgHandle* handle, const RsvgRectangle* viewport, GError** error) {
+        rsvg_handle_get_geometry_for_layer(handle, nullptr, viewport, &ink, nullptr, error);
+    });
+    return {ink.x + (ink.width - picture.size.width) / 2,
+            (picture.size.height - ink.height) / 2 - ink.y,
+            {ink.width, ink.height}};
+}
+
+Raster::Raster(int width, int height) : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Raster::Raster(const Picture& picture) : Raster(picture.pixelWidth(), picture.pixelHeight()) {
+    withDocument(picture, [&](RsvgHandle* handle, const RsvgRectangle* viewport, GError** error) {
+        rsvg_handle_render_document(handle, pen().get(), viewport, error);
+    });
 }
 
 cairo_rectangle_int_t Raster::ink() const {

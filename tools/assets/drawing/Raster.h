@@ -17,6 +17,13 @@ struct Releases {
 
 using Pen = std::unique_ptr<cairo_t, Releases<cairo_destroy>>;
 
+// The upright box around what a picture draws. Its centre counts from the picture's, with y running up.
+struct Ink {
+    double x = 0, y = 0;
+    Box size;
+};
+Ink measureInk(const Picture& picture);
+
 class Raster {
 public:
     Raster(int width, int height);
