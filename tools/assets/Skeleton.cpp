@@ -92,7 +92,8 @@ Skeleton::Skeleton(const Stock& stock, const Entry& entry)
         } else if (isMotion(clause)) {
             motions.push_back(&clause);
         } else if (clause.word == "bone") {
-            addBone(clause, Numbers(clause).option("x", 0) * scale_ + shiftX_, Numbers(clause).option("y", 0) * scale_ + shiftY_);
+            addBone(clause, Numbers(clause).option("x", 0) * scale_ + shiftX_,
+                    Numbers(clause).option("y", 0) * scale_ + shiftY_);
             clause.checkAllRead();
         } else {
             const auto end = std::find_if_not(next, entry.end(), isLayer);
@@ -143,8 +144,8 @@ void Skeleton::addLimb(const Stock& stock, const Clause& head, std::span<const C
     if (findRegion(name)) head.fail("the name is taken");
     const Clause canvas{head.origin, head.word, {{"", name}, {"", std::string(kLimbCanvas)}}};
     Picture picture = Painter::paint(stock, canvas, layers);
-    picture.body = fmt::format(R"svg(<g transform="translate({:g} {:g})scale({:g})">{}</g>)svg", shiftX_, -shiftY_, scale_,
-                               picture.body);
+    picture.body = fmt::format(R"svg(<g transform="translate({:g} {:g})scale({:g})">{}</g>)svg", shiftX_, -shiftY_,
+                               scale_, picture.body);
     const Ink ink = measureInk(picture);
     if (ink.size.width <= 0) head.fail("draws nothing");
 
@@ -160,7 +161,9 @@ void Skeleton::addLimb(const Stock& stock, const Clause& head, std::span<const C
 
     // Every picture of a slot has the slot's centre. A clear pixel all round keeps the rim smooth.
     const Slot& slot = slots_.back();
-    const auto span = [](double length, double offCentre) { return 2 * std::ceil(length / 2 + std::abs(offCentre) + 1); };
+    const auto span = [](double length, double offCentre) {
+        return 2 * std::ceil(length / 2 + std::abs(offCentre) + 1);
+    };
     picture.size = {span(ink.size.width, ink.x - slot.x), span(ink.size.height, ink.y - slot.y)};
     picture.body = fmt::format(R"svg(<g transform="translate({:g} {:g})">{}</g>)svg", -slot.x, slot.y, picture.body);
     regions_.push_back(std::move(picture));
