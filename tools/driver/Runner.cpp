@@ -1,0 +1,110 @@
+#include "driver/Runner.h"
+
+#include <fmt/ranges.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+#include "driver/Command.h"
+#include "driver/Finder.h"
+#include "engine/files/Files.h"
+#include "model/Clock.h"
+
+namespace {
+
+// What one run of the app hands to the next.
+struct Progress {
+    std::size_t line = 0;
+    std::int64_t clock = Clock::now().count();
+    Variables variables{{"device", "device"}};
+
+    void save(const std::string& path) const {
+        std::ofstream file(path);
+        file << line << ' ' << clock;
+        for (const auto& [name, value] : variables) file << '\n' << name << ' ' << std::quoted(value);
+    }
+
+    void load(const std::string& path) {
+        std::ifstream file(path);
+        file >> line >> clock;
+        for (std::string name, value; file >> name >> std::quoted(value);) variables[name] = value;
+    }
+};
+
+void runCommand(const std::string& name, Call& call) {
+    const auto command = Commands::all().find(name);
+    if (command == Commands::all().end()) fail("there is no such command");
+    command->second(call);
+    if (call.hasMore()) fail("\"{}\" is one argument too many", call.text());
+    if (const auto missing = call.session.takeMissingAssets(); !missing.empty()) fail("{}", fmt::join(missing, "\n  "));
+}
+
+void reportFailure(const ScriptLine& line, const ScriptFailure& failure) {
+    std::vector<std::string> shown;
+    for (const Node* node : Finder::find("*")) shown.push_back(node->describe());
+    std::cerr << fmt::format("{}: {}\n  {}\nOn screen: {}\n", line.place, line.source, failure.what(), shown);
+}
+
+// Up to the next `restart` or `kill`, or to the end.
+int runApp(const std::vector<ScriptLine>& lines, const std::string& dataFolder, Progress progress,
+           const std::string& progressFile) {
+    Clock::freezeAt(std::chrono::milliseconds(progress.clock));
+    Session session(dataFolder, progress.variables["device"]);
+    progress.variables["home"] = session.homeFolder();
+    bool isKilled = false;
+    while (progress.line < lines.size()) {
+        const auto& line = lines[progress.line++];
+        const auto& name = line.words[0].text;
+        Call call(session, progress.variables, line.words);
+        isKilled = name == "kill";
+        if (isKilled || name == "restart") {
+            if (call.hasMore()) progress.variables["device"] = call.text();
+            break;
+        }
+        try {
+            runCommand(name, call);
+        } catch (const ScriptFailure& failure) {
+            reportFailure(line, failure);
+            return EXIT_FAILURE;
+        }
+    }
+    progress.clock = Clock::now().count();
+    progress.save(progressFile);
+    std::cout.flush();
+    if (isKilled) _exit(EXIT_SUCCESS);
+    return EXIT_SUCCESS;
+}
+
+bool runInChildren(const std::vector<ScriptLine>& lines, const std::string& dataFolder, Progress progress) {
+    const auto progressFile = dataFolder + "progress";
+    while (progress.line < lines.size()) {
+        if (fork() == 0) std::exit(runApp(lines, dataFolder, progress, progressFile));
+        int status = 0;
+        if (wait(&status) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+        progress.load(progressFile);
+    }
+    return true;
+}
+
+}  // namespace
+
+int runScript(const RunOptions& options) {
+    namespace fs = std::filesystem;
+    const auto lines = readScript(options.script);
+    std::string folder = options.dataFolder;
+    if (folder.empty() && !mkdtemp((folder = fs::temp_directory_path() / "story-drive-XXXXXX").data()))
+        fail("cannot make {}", folder);
+    Files::createFolder(folder);
+
+    Progress start;
+    start.variables["shots"] = options.shotFolder.empty() ? "" : (fs::absolute(options.shotFolder) / "").string();
+    start.variables["here"] = (fs::absolute(options.script).parent_path() / "").string();
+    const bool passed = runInChildren(lines, fs::absolute(folder) / "", start);
+    if (options.dataFolder.empty()) Files::remove(folder);
+    std::cout << options.script << (passed ? " passed\n" : " FAILED\n");
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,85 @@
+// What the user sees and hears.
+#include <iostream>
+
+#include "driver/Command.h"
+#include "driver/Finder.h"
+#include "engine/audio/Audio.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Capture.h"
+
+namespace {
+
+// Long enough for a panel to slide in.
+constexpr float kSettleSeconds = 0.6f;
+
+float patience(Call& call) {
+    return call.hasMore() ? call.number() : Session::kPatienceSeconds;
+}
+
+void expect(Call& call) {
+    const auto pattern = call.text();
+    if (!call.session.waitUntil([&] { return !Finder::find(pattern).empty(); }, patience(call)))
+        fail("\"{}\" is not on screen", pattern);
+}
+
+void gone(Call& call) {
+    const auto pattern = call.text();
+    if (!call.session.waitUntil([&] { return Finder::find(pattern).empty(); }, patience(call)))
+        fail("\"{}\" is still on screen", pattern);
+}
+
+void never(Call& call) {
+    const auto pattern = call.text();
+    if (call.session.waitUntil([&] { return !Finder::find(pattern).empty(); }, call.number()))
+        fail("\"{}\" is on screen", pattern);
+}
+
+void count(Call& call) {
+    const auto pattern = call.text();
+    const auto wanted = static_cast<std::size_t>(call.number());
+    if (!call.session.waitUntil([&] { return Finder::find(pattern).size() == wanted; }))
+        fail("\"{}\" is on screen {} times", pattern, Finder::find(pattern).size());
+}
+
+void heard(Call& call) {
+    const auto pattern = call.text();
+    const auto isHeard = [&] {
+        return std::ranges::any_of(Audio::played(), [&](const auto& name) { return Finder::matches(pattern, name); });
+    };
+    if (!call.session.waitUntil(isHeard, patience(call))) fail("\"{}\" was not played", pattern);
+    Audio::forgetPlayed();
+}
+
+void logged(Call& call) {
+    const auto pattern = call.text();
+    const auto matches = [&](const std::string& line) { return Finder::matches(pattern, line); };
+    if (!call.session.waitUntil([&] { return call.session.hasLogged(matches); })) fail("\"{}\" was not logged", pattern);
+}
+
+void shot(Call& call) {
+    const auto name = call.text();
+    const auto& folder = call.variables["shots"];
+    // Drawing is slow without a graphics card, so a run that keeps no pictures draws them small.
+    const bool isKept = name.starts_with('/') || !folder.empty();
+    const Image picture = Capture::screen(isKept ? 1 : 0.125f);
+    if (picture.isEmpty()) fail("the screen could not be drawn");
+    if (!isKept) return;
+    const auto path = name.starts_with('/') ? name : folder + name;
+    Files::createFolder(path.substr(0, path.rfind('/')));
+    if (!picture.savePng(path, Image::Channels::Rgb)) fail("cannot write {}", path);
+}
+
+void open(Call& call) {
+    const auto screen = Screens::all().find(call.text());
+    if (screen == Screens::all().end()) fail("there is no such screen");
+    screen->second(call);
+    call.session.wait(kSettleSeconds);
+}
+
+const Commands kCommands{
+    {"expect", expect}, {"gone", gone},     {"never", never}, {"count", count},
+    {"heard", heard},   {"logged", logged}, {"shot", shot},   {"open", open},
+    {"tree", [](Call&) { std::cout << Finder::tree(); }},
+};
+
+}  // namespace
