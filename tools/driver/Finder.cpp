@@ -61,9 +61,7 @@ std::vector<Node*> shownNodes() {
 
 bool isInSight(const Node& node) {
     const Vec2 middle = node.getWorldBox().center();
-    for (auto* view = node.getAncestor<ScrollView>(); view; view = view->getAncestor<ScrollView>())
-        if (!view->getViewRect().contains(middle)) return false;
-    return Rect{{}, kWinSize}.contains(middle);
+    return Rect{{}, kWinSize}.contains(middle) && ScrollView::isInViewOfAncestors(&node, middle);
 }
 
 std::vector<Node*> find(const std::string& pattern) {

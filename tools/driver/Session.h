@@ -9,7 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 
-class LocalServer;
+class StoryServer;
 class StoryApp;
 
 class Session {
@@ -22,8 +22,6 @@ public:
     void launch();
     // Skips the start-up: the sheets are loaded, a visitor is signed in and an empty scene runs.
     void stage();
-    // Shuts the app down in good order.
-    void close();
 
     // Every reply that is on its way arrives in the step, so that a run repeats exactly.
     void step();
@@ -37,7 +35,7 @@ public:
     void drag(Vec2 from, Vec2 to, float seconds);
 
     StoryApp& app() { return *app_; }
-    LocalServer& server() { return *server_; }
+    StoryServer& server() { return *server_; }
     std::string homeFolder() const { return dataFolder_ + "home/"; }
 
     // What has been logged as missing since the last call.
@@ -55,6 +53,6 @@ private:
 
     std::string dataFolder_;
     std::unique_ptr<LogBook> log_;
-    std::unique_ptr<LocalServer> server_;
+    std::unique_ptr<StoryServer> server_;
     std::unique_ptr<StoryApp> app_;
 };

@@ -1,0 +1,45 @@
+#include "app/StoryApp.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "model/UserInfo.h"
+#include "routing/HostRoutes.h"
+
+namespace {
+
+// How long the last requests, the change to offline among them, may hold up the exit.
+constexpr float kFarewellSeconds = 2;
+
+}  // namespace
+
+StoryApp::StoryApp() {
+    routeHostCallbacks();
+}
+
+GlAttributes StoryApp::getGlAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool StoryApp::onLaunch() {
+    Director::getInstance()->replaceScene(Scene::create());
+    return true;
+}
+
+void StoryApp::onEnterBackground() {
+    Director::getInstance()->stopAnimation();
+    Audio::pauseBackgroundMusic();
+    savedOnLine_ = UserInfo::getInstance()->onLine;
+    UserInfo::getInstance()->setOnLine(0);
+}
+
+void StoryApp::onEnterForeground() {
+    Director::getInstance()->startAnimation();
+    if (UserInfo::isPlayBgMusic()) Audio::resumeBackgroundMusic();
+    UserInfo::getInstance()->setOnLine(savedOnLine_);
+}
+
+void StoryApp::onShutDown() {
+    UserInfo::getInstance()->setOnLine(0);
+    HttpClient::shutDown(kFarewellSeconds);
+}

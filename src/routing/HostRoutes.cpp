@@ -1,0 +1,49 @@
+// Where the host's callbacks go. One whose screen is not open does nothing.
+#include "routing/HostRoutes.h"
+
+#include "engine/scene/Director.h"
+#include "host/HostListener.h"
+#include "model/Text.h"
+#include "model/UserInfo.h"
+#include "protocol/NetworkUtil.h"
+#include "routing/Payments.h"
+#include "ui/Toast.h"
+#include "ui/WaitLayer.h"
+
+namespace {
+
+constexpr float kFailureDelaySeconds = 0.4f;
+
+void reportFailure(float) {
+    Global::removeWaitTip();
+    Global::showInfo(Text::paymentFailed);
+}
+
+}  // namespace
+
+void HostCallbacks::modDiamod(int count, int money) {
+    Global::addDiamondByRmb(count, money);
+}
+
+void HostCallbacks::payFailCallBack() {
+    Global::removeWaitTip();
+}
+
+void HostCallbacks::optFailCallBack(Operation kind) {
+    if (kind == Operation::WeChatLogin) HostListener::get().wxFailBack();
+    if (kind != Operation::General) return;
+    Timers& timers = Director::getInstance()->timersOf(UserInfo::getInstance());
+    timers.scheduleOnce("optFailCallBack_0", reportFailure, kFailureDelaySeconds);
+}
+
+void HostCallbacks::shareReward() {
+    NetworkUtil::getInstance()->shareReward();
+}
+
+void routeHostCallbacks() {
+    HostListener& listener = HostListener::get();
+    listener.modDiamod = HostCallbacks::modDiamod;
+    listener.payFailCallBack = HostCallbacks::payFailCallBack;
+    listener.optFailCallBack = HostCallbacks::optFailCallBack;
+    listener.shareReward = HostCallbacks::shareReward;
+}

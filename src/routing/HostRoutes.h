@@ -1,0 +1,4 @@
+#pragma once
+
+// Enters the functions of HostCallbacks.h into the HostListener.
+void routeHostCallbacks();

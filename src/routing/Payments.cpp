@@ -1,0 +1,47 @@
+// The host's result does not say what was bought, so it goes to an open screen of the kind that `payRMB` was asked for.
+// With no payment pending, it goes to the first open screen of the list.
+#include "routing/Payments.h"
+
+#include "ui/Layers.h"
+#include "ui/ShopTipLayer.h"
+#include "ui/WaitLayer.h"
+
+namespace {
+
+struct Payment {
+    int count;
+    int money;
+    PayType channel;
+};
+
+struct Buyer {
+    PayKind kind;
+    // False when the screen is not open.
+    bool (*deliver)(const Payment& payment);
+};
+
+template <class Screen, LayerTag tag, void (Screen::*method)(PayType)>
+bool tell(const Payment& payment) {
+    auto* screen = findLayer<Screen>(tag);
+    if (screen) (screen->*method)(payment.channel);
+    return screen != nullptr;
+}
+
+const std::vector<Buyer> kBuyers{};
+
+PayType closeChannelDialog() {
+    auto* dialog = findLayer<ShopTipLayer>(LayerTag::ShopTip);
+    if (!dialog) return PayType::Coins;
+    dialog->removeFromParent();
+    Global::removeWaitTip();
+    return dialog->getChosenPayType();
+}
+
+}  // namespace
+
+void Global::addDiamondByRmb(int count, int money) {
+    const auto pending = takePendingPayKind();
+    const Payment payment{count, money, closeChannelDialog()};
+    for (const Buyer& buyer : kBuyers)
+        if (buyer.kind == pending.value_or(buyer.kind) && buyer.deliver(payment)) return;
+}

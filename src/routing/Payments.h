@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Global {
+
+// A payment of `money` fen went through, for `count` diamonds or wheat where it bought those. Tells the screen that
+// waits for it.
+void addDiamondByRmb(int count, int money);
+
+}  // namespace Global
