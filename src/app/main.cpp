@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/StoryApp.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "host/desktop/DesktopHost.h"
@@ -31,7 +30,6 @@ int main(int count, char** words) {
     }
     Files::setWritablePath(dataFolder);
 
-    Audio::openDevice();
     Host::install(std::make_unique<DesktopHost>());
     const int status = StoryApp().run(StoryApp::kWindowTitle);
     Host::install(nullptr);

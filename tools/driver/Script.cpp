@@ -9,7 +9,8 @@ namespace {
 
 std::vector<Word> split(const std::string& line, const std::string& place) {
     std::vector<Word> words;
-    for (auto at = line.find_first_not_of(' '); at != line.npos && line[at] != '#'; at = line.find_first_not_of(' ', at)) {
+    for (auto at = line.find_first_not_of(' '); at != line.npos && line[at] != '#';
+         at = line.find_first_not_of(' ', at)) {
         Word& word = words.emplace_back(Word{.isQuoted = line[at] == '"'});
         const char end = word.isQuoted ? line[at++] : ' ';
         for (; at < line.size() && line[at] != end; ++at) {

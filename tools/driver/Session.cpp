@@ -58,8 +58,10 @@ Session::Session(std::string dataFolder, const std::string& device)
     Files::setWritablePath(dataFolder_ + device);
 
     const auto microphone = dataFolder_ + "microphone.mp3";
-    if (!Files::createFolder(homeFolder()) || !Files::write(microphone, toneMp3(2))) fail("cannot write {}", microphone);
-    Host::install(std::make_unique<DesktopHost>(DesktopHost::Options{.microphoneFile = microphone, .userFolder = homeFolder()}));
+    if (!Files::createFolder(homeFolder()) || !Files::write(microphone, toneMp3(2)))
+        fail("cannot write {}", microphone);
+    Host::install(
+        std::make_unique<DesktopHost>(DesktopHost::Options{.microphoneFile = microphone, .userFolder = homeFolder()}));
     app_ = std::make_unique<StoryApp>();
 }
 
@@ -76,7 +78,8 @@ void Session::launch() {
 void Session::stage() {
     using namespace LocalFileLayout;
     loadAllSheets();
-    for (const char* folder : {kHeadFolder, kRecordFolder, kBookFolder}) Files::createFolder(Files::writablePath() + folder);
+    for (const char* folder : {kHeadFolder, kRecordFolder, kBookFolder})
+        Files::createFolder(Files::writablePath() + folder);
     if (!MySqlite::isFileExist(AppConstants::kUserDatabase)) MySqlite::copyData(AppConstants::kUserDatabase);
     MySqlite::copyData(AppConstants::kCatalogueDatabase);
     MySqlite::getInstance()->execSqlFromFile();
@@ -98,7 +101,9 @@ void Session::step() {
 
 void Session::stepWithoutWaiting() {
     auto* director = Director::getInstance();
-    const auto milliseconds = [director] { return std::chrono::milliseconds(std::llround(director->getSeconds() * 1000)); };
+    const auto milliseconds = [director] {
+        return std::chrono::milliseconds(std::llround(director->getSeconds() * 1000));
+    };
     const auto before = milliseconds();
     const auto started = std::chrono::steady_clock::now();
     director->step();

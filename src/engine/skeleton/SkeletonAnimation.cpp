@@ -26,7 +26,8 @@ SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& base, f
     return createWithData(SkeletonData::load(base + ".json", base + ".atlas", scale));
 }
 
-SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)), pose_(*data_) {}
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
+    : data_(std::move(data)), pose_(*data_) {}
 
 float SkeletonAnimation::Play::poseTime() const {
     return static_cast<float>(loops && animation->duration > 0 ? std::fmod(time, animation->duration) : time);

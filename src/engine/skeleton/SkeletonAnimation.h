@@ -39,7 +39,9 @@ public:
     // On replacement, hand-over, natural end and clearing, while the ending animation is still the current one.
     void setEndListener(std::function<void(int track)> listener) { onEnd_ = std::move(listener); }
     // Each time an animation has played through.
-    void setCompleteListener(std::function<void(int track, int loopCount)> listener) { onComplete_ = std::move(listener); }
+    void setCompleteListener(std::function<void(int track, int loopCount)> listener) {
+        onComplete_ = std::move(listener);
+    }
     void setEventListener(std::function<void(const std::string& event)> listener) { onEvent_ = std::move(listener); }
 
     // In the node's own coordinates; the origin for an unknown bone.

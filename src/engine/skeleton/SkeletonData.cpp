@@ -31,8 +31,11 @@ constexpr Named<Channel> kBoneChannels[] = {{"x", Channel::X},
                                             {"scaleX", Channel::ScaleX},
                                             {"scaleY", Channel::ScaleY}};
 constexpr Named<Channel> kSlotChannels[] = {{"opacity", Channel::Opacity}, {"picture", Channel::Picture}};
-constexpr Named<Curve> kCurves[] = {
-    {"linear", Curve::Linear}, {"smooth", Curve::Smooth}, {"in", Curve::In}, {"out", Curve::Out}, {"step", Curve::Step}};
+constexpr Named<Curve> kCurves[] = {{"linear", Curve::Linear},
+                                    {"smooth", Curve::Smooth},
+                                    {"in", Curve::In},
+                                    {"out", Curve::Out},
+                                    {"step", Curve::Step}};
 
 int indexOf(const auto& list, std::string_view name) {
     const auto found = std::ranges::find_if(list, [name](const auto& entry) { return entry.name == name; });
@@ -99,7 +102,8 @@ public:
             data_.slots.push_back({text(member(slot, "name")), find(data_.bones, text(member(slot, "bone"))),
                                    findOptional(data_.regions, member(slot, "picture")), readPlacement(slot),
                                    number(member(slot, "opacity"), 1)});
-        forEachMember(member(root, "animations"), [&](const char* name, const Json& body) { readAnimation(name, body); });
+        forEachMember(member(root, "animations"),
+                      [&](const char* name, const Json& body) { readAnimation(name, body); });
     }
 
     const std::string& mistake() const { return mistake_; }
@@ -146,7 +150,8 @@ private:
     void readKey(SkeletonData::Timeline& timeline, std::span<const Json> key) {
         if (key.size() < 2) return fail("a key is cut short");
         if (timeline.channel == Channel::Picture)
-            timeline.keys.push_back({number(key[0]), static_cast<float>(findOptional(data_.regions, key[1])), Curve::Step});
+            timeline.keys.push_back(
+                {number(key[0]), static_cast<float>(findOptional(data_.regions, key[1])), Curve::Step});
         else
             timeline.keys.push_back({number(key[0]), number(key[1]),
                                      key.size() > 2 ? kCurves[find(kCurves, text(key[2]))].value : Curve::Linear});

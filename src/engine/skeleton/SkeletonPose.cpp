@@ -8,7 +8,8 @@ Transform toTransform(const SkeletonData::Placement& placement) {
 
 }  // namespace
 
-SkeletonPose::SkeletonPose(const SkeletonData& data) : data_(&data), bones_(data.bones.size()), slots_(data.slots.size()) {
+SkeletonPose::SkeletonPose(const SkeletonData& data)
+    : data_(&data), bones_(data.bones.size()), slots_(data.slots.size()) {
     reset();
 }
 
@@ -70,7 +71,9 @@ std::vector<SkeletonPose::Piece> SkeletonPose::pieces() const {
         if (region == SkeletonData::kNone || opacity <= 0) continue;
         const auto& slot = data_->slots[index];
         const Rect& pixels = data_->regions[region].pixels;
-        pieces.push_back({pixels, {-pixels.size.center(), pixels.size}, bones[slot.bone] * toTransform(slot.placement),
+        pieces.push_back({pixels,
+                          {-pixels.size.center(), pixels.size},
+                          bones[slot.bone] * toTransform(slot.placement),
                           std::min(opacity, 1.f)});
     }
     return pieces;

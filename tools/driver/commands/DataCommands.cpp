@@ -1,6 +1,7 @@
 // What lies in the databases, in the files and on the server.
 #include <fmt/ranges.h>
-#include <sqlite3.h>
+#define SQLITE_HAS_CODEC 1  // Declares sqlite3_key.
+#include <sqlcipher/sqlite3.h>
 
 #include <filesystem>
 #include <iostream>
@@ -33,7 +34,8 @@ std::string pathOf(Call& call) {
 std::string runSql(const std::string& sql) {
     static const auto key = deriveDatabaseKey(Config::get(Config::Key::DatabaseKey));
     sqlite3* handle = nullptr;
-    sqlite3_open_v2((Files::writablePath() + AppConstants::kUserDatabase).c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2((Files::writablePath() + AppConstants::kUserDatabase).c_str(), &handle, SQLITE_OPEN_READWRITE,
+                    nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(handle, sqlite3_close);
     sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
     std::vector<std::string> rows;
@@ -51,7 +53,8 @@ Reader post(Call& call) {
     const auto url = call.session.server().address() + "/StoryServer/" + call.text();
     return [url, body = call.text(), &session = call.session] {
         std::optional<std::string> answer;
-        HttpClient::send({.url = url, .body = body, .onResponse = [&](const auto& response) { answer = response.body; }});
+        HttpClient::send(
+            {.url = url, .body = body, .onResponse = [&](const auto& response) { answer = response.body; }});
         while (!answer) session.step();
         return *answer;
     };

@@ -51,7 +51,8 @@ void type(Call& call) {
 }
 
 void key(Call& call) {
-    static const std::map<std::string, Key> kKeys{{"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter}};
+    static const std::map<std::string, Key> kKeys{
+        {"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter}};
     const auto found = kKeys.find(call.text());
     if (found == kKeys.end()) fail("there is no such key");
     for (int times = call.hasMore() ? static_cast<int>(call.number()) : 1; times > 0; --times) {

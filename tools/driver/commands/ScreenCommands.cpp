@@ -53,7 +53,8 @@ void heard(Call& call) {
 void logged(Call& call) {
     const auto pattern = call.text();
     const auto matches = [&](const std::string& line) { return Finder::matches(pattern, line); };
-    if (!call.session.waitUntil([&] { return call.session.hasLogged(matches); })) fail("\"{}\" was not logged", pattern);
+    if (!call.session.waitUntil([&] { return call.session.hasLogged(matches); }))
+        fail("\"{}\" was not logged", pattern);
 }
 
 void shot(Call& call) {
@@ -77,9 +78,9 @@ void open(Call& call) {
 }
 
 const Commands kCommands{
-    {"expect", expect}, {"gone", gone},     {"never", never}, {"count", count},
-    {"heard", heard},   {"logged", logged}, {"shot", shot},   {"open", open},
-    {"tree", [](Call&) { std::cout << Finder::tree(); }},
+    {"expect", expect}, {"gone", gone},   {"never", never},
+    {"count", count},   {"heard", heard}, {"logged", logged},
+    {"shot", shot},     {"open", open},   {"tree", [](Call&) { std::cout << Finder::tree(); }},
 };
 
 }  // namespace
