@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
+#include "engine/net/AssetManager.h"
 #include "server/ServerTest.h"
+#include "support/BackgroundWork.h"
 
 using testing::HasSubstr;
 using ServerOperator = ServerTest;
@@ -51,4 +53,22 @@ TEST_F(ServerOperator, AnUpdateListsItsFilesAndThoseBeforeWithTheirDigests) {
                 HasSubstr(R"("ui/2.txt":{"sha256":"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",)"
                           R"("size":3},"ui/3.txt")"));
     EXPECT_EQ(get("/update/files/ui/3.txt").body, "abc");
+}
+
+TEST_F(ServerOperator, TheAppIsUpToDateUntilAnUpdateIsPublishedAndThenGetsIt) {
+    const TempFolder source, device;
+    const auto lastEventOfAnUpdate = [&] {
+        AssetManager manager("version/project.manifest", device.path() + "res/", server.address());
+        std::optional<AssetEvent::Code> last;
+        manager.onEvent = [&](const AssetEvent& event) { last = event.code; };
+        manager.update();
+        deliverResults();
+        return last;
+    };
+    EXPECT_EQ(lastEventOfAnUpdate(), AssetEvent::Code::AlreadyUpToDate);
+
+    ASSERT_TRUE(Files::write(source.path() + "new tale.txt", "Once"));
+    server.operate({"publish-update", "2", source.path()});
+    EXPECT_EQ(lastEventOfAnUpdate(), AssetEvent::Code::UpdateFinished);
+    EXPECT_EQ(Files::read(device.path() + "res/new tale.txt"), "Once");
 }

@@ -1,4 +1,4 @@
-// Talks to an empty server over plain HTTP, without the app's client.
+// Talks to a server over plain HTTP, without the app's client.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -21,6 +21,8 @@ protected:
     static constexpr char kUserService[] = "/StoryServer/UserService";
     static constexpr char kUploadService[] = "/StoryServer/UploadService";
     static constexpr char kForm[] = "application/x-www-form-urlencoded";
+
+    explicit ServerTest(TestServer::World world = TestServer::World::Empty) : server(world) {}
 
     Response get(const std::string& path, const std::string& range = "");
     Response post(const std::string& path, const std::string& body, const std::string& contentType = kForm);
@@ -54,6 +56,6 @@ protected:
     Record::StoryInfo publish(const Record::StoryInfo& story);
     std::vector<std::string> storyIds(const std::string& method, const Fields& fields = {});
 
-    TestServer server{TestServer::World::Empty};
+    TestServer server;
     int port = server.port();  // Where the calls go.
 };
