@@ -14,6 +14,12 @@ constexpr float kBadgeSpacing = 50;
 
 }  // namespace
 
+Texture* HeadCache::get(const std::string& uid) {
+    auto& picture = pictures_[uid];
+    if (!picture) picture = MySqlite::getHead(uid).texture;
+    return picture;
+}
+
 Node* makeClippedHead(Texture* picture, Size size) {
     auto* stencil = makeSprite("headbox.png");
     Global::setHeadScale(stencil, size);

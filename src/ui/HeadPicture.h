@@ -1,11 +1,20 @@
 // A user's picture in its frame, and the badges that go with it.
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 
-class Texture;
+// For a screen that builds its rows again and again: a missing picture is asked of the server only once.
+class HeadCache {
+public:
+    Texture* get(const std::string& uid);
+
+private:
+    std::map<std::string, Strong<Texture>> pictures_;
+};
 
 // As large as the frame and anchored at its centre; MyButton::createWithNode makes it a button.
 // `size` is the picture's. The frame has its own size at the usual 130 x 130, and grows with it.

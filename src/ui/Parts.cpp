@@ -32,7 +32,6 @@ NineSlice* makeNineSlice(std::string_view picture, Size size) {
 Label* makeLabel(std::string_view text, const TextStyle& style) {
     auto* label = Label::create("", AppConstants::kFont, style.size);
     label->setTextColor(style.color);
-    label->setOutline(style.outlineColor, style.outlineWidth);
     label->setAnchorPoint(style.anchor);
     label->setAlignment(style.alignment);
     label->setMaxLineWidth(style.wrapWidth);
@@ -44,6 +43,7 @@ void setText(Label* label, std::string_view text, const TextStyle& style) {
     label->setString(text);
     for (float size = style.size;; size = std::floor(size * kShrinkStep)) {
         label->setFontSize(size);
+        label->setOutline(style.outlineColor, style.outlineWidth * size / style.size);
         if (style.lineSpacing > 0) label->setLineHeight(size * style.lineSpacing);
         if (size <= kSmallestFontSize || fits(label->getContentSize(), style.fitBox)) return;
     }

@@ -16,7 +16,7 @@ constexpr Capture::Blur kStoredBlur{13, 5};
 constexpr Capture::Blur kLightBlur{8, 7};
 
 std::string folder() {
-    return LocalFileLayout::topFile(AppConstants::kScreenshotFolder);
+    return getFullPath(AppConstants::kScreenshotFolder);
 }
 
 std::string plainFile(std::string_view name) {
@@ -29,7 +29,8 @@ std::string blurredFile(std::string_view pictureName) {
 
 void store(const Image& image, const std::string& path) {
     if (image.isEmpty() || !Files::createFolder(folder()) || !image.savePng(path, Image::Channels::Rgb))
-        Log::error("capture fail: {}", path);
+        return Log::error("capture fail: {}", path);
+    Log::info("capture success");
 }
 
 Sprite* fillWindow(Sprite* picture, Node* parent, int zOrder) {
@@ -38,6 +39,10 @@ Sprite* fillWindow(Sprite* picture, Node* parent, int zOrder) {
 }
 
 }  // namespace
+
+std::string getFullPath(std::string_view name) {
+    return Files::writablePath().append(name);
+}
 
 void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) {
     store(Capture::blurredNode(*source, kStoredBlur), blurredFile(pictureName));

@@ -1,12 +1,16 @@
 // Pictures of the screen in the writable folder, and the blurred one that lies behind the hub's panels.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class Node;
 class Sprite;
 
 namespace Global {
+
+// In the writable folder.
+std::string getFullPath(std::string_view name);
 
 // Stores a blurred picture of `source`, one for each name and user.
 void screenShotAndGaussEffect(std::string_view pictureName, const Node* source);

@@ -1,24 +1,20 @@
-// The base of tests that show the app's widgets: the kit's pictures are loaded, and the user and the files are fresh.
+// The base of tests that show the app's widgets: the kit's pictures are loaded, and the device is fresh.
 #pragma once
 
 #include "engine/audio/Audio.h"
-#include "engine/files/Files.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "model/UserInfo.h"
 #include "support/SceneTest.h"
-#include "support/TempFolder.h"
+#include "support/TestDatabases.h"
 
 class UiTest : public SceneTest {
 protected:
     UiTest() {
-        Files::setWritablePath(folder.path());
         SpriteFrameCache::addSheet("ui/ui.plist");
         Audio::forgetPlayed();
     }
-    ~UiTest() override {
-        director->reset();
-        UserInfo::destroyInstance();
-    }
+    // Screens that save as they go need the databases still.
+    ~UiTest() override { director->reset(); }
 
     // The topmost visible node under `root` that shows this text or picture, or null.
     static const Node* findShown(std::string_view what, const Node* root = runningScene()) {
@@ -37,5 +33,5 @@ protected:
     // Lets slides and presses come to rest.
     void settle() { director->advance(0.3f); }
 
-    TempFolder folder;
+    TestDatabases device;
 };

@@ -1,0 +1,154 @@
+#include "ui/MyButton.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "ui/Parts.h"
+
+namespace {
+
+constexpr float kPressSeconds = 0.1f;
+constexpr float kPressedScale = 0.85f;
+// Far from the tags that screens give to their own actions.
+constexpr int kPressActionTag = 0x70726573;
+
+// The part of a button's width that its caption may take.
+constexpr float kCaptionShare = 0.8f;
+
+constexpr Size kPriceSize{271, 95};
+constexpr Vec2 kPriceCenter = kPriceSize.center();
+constexpr float kPriceRightEdge = kPriceSize.width - 14;
+constexpr float kPriceGap = 20;
+constexpr float kVipShare = 0.9f;
+constexpr std::uint8_t kOldPriceOpacity = 200;
+
+}  // namespace
+
+MyButton::MyButton(Size size) {
+    auto* container = Node::create();
+    container->setContentSize(size);
+    container->setCascadeColorEnabled(true);
+    container->setCascadeOpacityEnabled(true);
+    setNode(container);
+}
+
+MyButton* MyButton::createWithNode(Node* content) {
+    auto* button = new MyButton(content->getContentSize());
+    content->setAnchorPoint(kAnchorCenter);
+    button->getNode()->add(content, button->getCenter());
+    return button;
+}
+
+MyButton* MyButton::create(std::string_view frameName) {
+    return createWithNode(makeSprite(frameName));
+}
+
+MyButton* MyButton::create(std::string_view text, std::string_view frameName, const TextStyle& style) {
+    auto* button = create(frameName);
+    const bool hasOwnLimit = style.fitBox != Size{};
+    button->addCaption(text, hasOwnLimit ? style : style.fit(button->getWidth() * kCaptionShare), button->getCenter());
+    return button;
+}
+
+MyButton* MyButton::create(std::string_view frameName, std::string_view text, Size size, float fontSize, Color color) {
+    auto* button = createWithNode(makeNineSlice(frameName, size));
+    button->addCaption(text, TextStyle{fontSize, color}.fit(size.width * kCaptionShare), size.center() - Vec2{10, 0});
+    return button;
+}
+
+MyButton* MyButton::createWithSprite(std::string_view iconFrame, std::string_view backgroundFrame) {
+    auto* button = create(backgroundFrame);
+    button->getNode()->add(makeSprite(iconFrame), button->getCenter());
+    return button;
+}
+
+MyButton* MyButton::createWithSpine(const std::string& skeletonBase, std::string_view animationName) {
+    auto* skeleton = SkeletonAnimation::createWithFiles(skeletonBase);
+    const Size size = skeleton->getBoundingBox().size;
+    auto* button = new MyButton(size);
+    button->skeleton_ = button->getNode()->add(skeleton, {size.width / 2, 0});
+    skeleton->setAnimation(0, animationName, true);
+    return button;
+}
+
+MyButton* MyButton::createWithBuy(int price, std::string_view iconFrame, bool discount) {
+    return createWithPropBuy(price, iconFrame, discount && !iconFrame.empty(), static_cast<int>(price * kVipShare));
+}
+
+MyButton* MyButton::createWithPropBuy(int price, std::string_view iconFrame, bool discount, int discountPrice) {
+    auto* button = new MyButton(kPriceSize);
+    button->getNode()->add(makeSprite("buybtn.png"), kPriceCenter);
+    const bool isMoney = iconFrame.empty();
+    const std::string_view icon = isMoney ? "rmb.png" : iconFrame;
+    if (discount) {
+        button->addPriceIcon(icon, kPriceCenter.x - 80, isMoney ? 35 : 60);
+        button->addDiscountedPrice(price, discountPrice);
+    } else {
+        button->addPriceIcon(icon, kPriceCenter.x - (isMoney ? 30 : 50), isMoney ? 50 : 70);
+        button->addCaption((isMoney ? "" : "x ") + std::to_string(price),
+                           kPriceStyle.left().fit(kPriceRightEdge - kPriceCenter.x), kPriceCenter);
+    }
+    return button;
+}
+
+Label* MyButton::addCaption(std::string_view text, const TextStyle& style, Vec2 position) {
+    captionStyle_ = style;
+    return caption_ = getNode()->add(makeLabel(text, style), position);
+}
+
+void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
+    auto* icon = getNode()->add(makeSprite(frame), {x, kPriceCenter.y});
+    if (icon->hasPicture()) icon->setScale(height / icon->getHeight());
+}
+
+void MyButton::addDiscountedPrice(int price, int discountPrice) {
+    constexpr Vec2 kStart = kPriceCenter - Vec2{30, 0};
+    constexpr TextStyle kStyle = kPriceStyle.left().fit((kPriceRightEdge - kStart.x - kPriceGap) / 2);
+    Label* oldPrice = addCaption(std::to_string(price), kStyle, kStart);
+    oldPrice->setOpacity(kOldPriceOpacity);
+    const float width = oldPrice->getWidth();
+    auto* strike = getNode()->add(makeLabel("\\", {46, Palette::kRed}), kStart + Vec2{width / 2, 0});
+    strike->setScaleX((width + kPriceGap) / strike->getWidth());
+    getNode()->add(makeLabel(std::to_string(discountPrice), kStyle), kStart + Vec2{width + kPriceGap, 0});
+}
+
+void MyButton::setContent(std::string_view text) {
+    if (caption_) setText(caption_, text, captionStyle_);
+}
+
+void MyButton::setEnabled(bool enabled) {
+    if (enabled == isEnabled()) return;
+    // A button that is disabled under a finger must not stay shrunk.
+    if (isSelected()) unselected();
+    if (!enabled) normalColor_ = getColor();
+    setColor(enabled ? normalColor_ : disabledColor_);
+    MenuItem::setEnabled(enabled);
+}
+
+void MyButton::runPressAction(float scale) {
+    stopActionByTag(kPressActionTag);
+    runAction(Act::scaleTo(kPressSeconds, restScaleX_ * scale, restScaleY_ * scale), kPressActionTag);
+}
+
+void MyButton::selected() {
+    if (!isEnabled()) return;
+    MenuItem::selected();
+    if (!hasAction(kPressActionTag)) {
+        restScaleX_ = getScaleX();
+        restScaleY_ = getScaleY();
+    }
+    runPressAction(kPressedScale);
+}
+
+void MyButton::unselected() {
+    if (!isEnabled()) return;
+    MenuItem::unselected();
+    runPressAction(1);
+}
+
+void MyButton::activate() {
+    if (!isEnabled()) return;
+    // An animated figure goes on with its walk.
+    if (!skeleton_) stopAllActions();
+    setScale(restScaleX_, restScaleY_);
+    MenuItem::activate();
+}

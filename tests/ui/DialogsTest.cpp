@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "host/Host.h"
+#include "protocol/NetworkUtil.h"
+#include "support/Network.h"
+#include "support/RecordingServer.h"
+#include "support/UiTest.h"
+#include "ui/HeadPicture.h"
+#include "ui/Kit.h"
+#include "ui/ReadContentLayer.h"
+#include "ui/Screenshots.h"
+#include "ui/ShopTipLayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Vec2 kCorner{150, 100};
+
+// A screen with a button in its corner lies under whatever the test opens.
+class Dialogs : public UiTest {
+protected:
+    Dialogs() {
+        addButton(screen, "surebtn01.png", kCorner, [this] { ++tapsBelow; });
+    }
+    ~Dialogs() override { Host::install(nullptr); }
+
+    bool isBlocked() {
+        const int before = tapsBelow;
+        tap(kCorner);
+        return tapsBelow == before;
+    }
+
+    Layer* screen = showLayer(Layer::create(), LayerTag::Shop);
+    int tapsBelow = 0;
+};
+
+TEST_F(Dialogs, AToastGoesByItsLengthOrAtATap) {
+    Global::showInfo("小猫");
+    EXPECT_FALSE(isBlocked());
+    director->advance(0.85f);
+    EXPECT_TRUE(findShown("小猫"));
+    director->advance(0.1f);
+    EXPECT_FALSE(findShown("小猫"));
+
+    addButton(screen, "surebtn01.png", kWinCenter, [this] { tapsBelow = -1; });
+    Global::showInfo("First");
+    Global::showInfo("Second");
+    tap(kWinCenter);
+    Global::showInfo("");
+    EXPECT_FALSE(findLayer(LayerTag::Toast));
+    EXPECT_NE(tapsBelow, -1);
+}
+
+TEST_F(Dialogs, TheBusyOverlayIsShownOnceAndGivesUp) {
+    Global::getWaitTip();
+    Global::getWaitTip();
+    Global::removeWaitTip();
+    EXPECT_FALSE(isBlocked());
+    Global::getWaitTip();
+    director->advance(239);
+    EXPECT_TRUE(isBlocked());
+    director->advance(2);
+    EXPECT_FALSE(isBlocked());
+}
+
+struct FakeHub : Scene, Hub {
+    void setMenuEnable(bool enable) override { isEnabled = enable; }
+    void setStarLabel(int) override {}
+    void setDiamondLabel(int) override {}
+    void setWheatLabel(int) override {}
+
+    bool isEnabled = true;
+};
+
+struct Panel : PanelLayer {
+    Panel() : PanelLayer(Backdrop::BlurredHub, MoveType::FromLeft) {}
+};
+
+TEST_F(Dialogs, TheHubWakesWhenItsLastPanelHasClosed) {
+    auto* hub = new FakeHub;
+    director->replaceScene(hub);
+    director->step();
+    auto* lower = showLayer(new Panel, LayerTag::Gift);
+    auto* upper = showLayer(new Panel, LayerTag::Order);
+    int taps = 0;
+    addButton(upper, "surebtn01.png", kCorner, [&] {
+        ++taps;
+        upper->close();
+    });
+    settle();
+    EXPECT_NEAR(upper->getPanel()->getPositionX(), 0, 0.01);
+    tap(kCorner);
+    tap(kCorner);
+    settle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(findLayer(LayerTag::Order));
+    EXPECT_FALSE(hub->isEnabled);
+    lower->close();
+    settle();
+    EXPECT_TRUE(hub->isEnabled);
+}
+
+TEST_F(Dialogs, EachUserHasABlurredPictureOfTheirOwn) {
+    UserInfo::getInstance()->uid = "ann";
+    Global::screenShotAndGaussEffect("startGauss", scene);
+    const Sprite* picture = Global::addGaussBg("startGauss", screen, -1);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getWorldBox().size, kWinSize);
+    UserInfo::getInstance()->uid = "bob";
+    EXPECT_FALSE(Global::addGaussBg("startGauss", screen, -1));
+
+    EXPECT_FALSE(Global::gaussEffect("plain.png", screen, 0));
+    Global::screenShot("plain.png");
+    EXPECT_TRUE(Global::gaussEffect("plain.png", screen, 0)->hasPicture());
+}
+
+TEST_F(Dialogs, TheVipBadgeMakesRoomForTheHallOfFame) {
+    screen->setContentSize({200, 200});
+    Global::addUserHonor(screen, 1, 1);
+    EXPECT_EQ(findShown("hallofamesmall01.png")->getPosition(), Vec2(180, 20));
+    EXPECT_EQ(findShown("vipsmall01.png")->getPosition(), Vec2(130, 20));
+}
+
+TEST_F(Dialogs, TheReadingPopupScrollsAndCloses) {
+    const std::string text(2000, 'a');
+    showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, text), LayerTag::ReadContent);
+    settle();
+    const float top = findShown(text)->getWorldBox().maxY();
+    Input::wheel(kWinCenter, 1);
+    EXPECT_EQ(findShown(text)->getWorldBox().maxY(), top);
+    Input::wheel(kWinCenter, -1);
+    EXPECT_GT(findShown(text)->getWorldBox().maxY(), top);
+    EXPECT_TRUE(isBlocked());
+    tapOn("close01.png");
+    settle();
+    EXPECT_FALSE(isBlocked());
+}
+
+TEST_F(Dialogs, EveryTipStillsTheScreenUntilItIsAnswered) {
+    for (int number = -2; number <= 32; ++number) {
+        const auto kind = static_cast<TipKind>(number);
+        if (kind == TipKind::JoinTalk) continue;
+        SCOPED_TRACE(number);
+        Global::getTip(kind);
+        settle();
+        EXPECT_TRUE(screen->isPaused());
+        EXPECT_TRUE(isBlocked());
+        if (findShown(Text::cancel))
+            tapOn(Text::cancel);
+        else
+            removeLayer(LayerTag::Tip);
+        EXPECT_FALSE(isBlocked());
+    }
+}
+
+TEST_F(Dialogs, ATipThatPausesOneScreenStillBlocksTheOthers) {
+    auto* tip = TipLayer::create(TipKind::PayTeacher, 5);
+    tip->setPauseNode(showLayer(Layer::create(), LayerTag::InviteTeacher));
+    tip->show();
+    EXPECT_FALSE(screen->isPaused());
+    EXPECT_TRUE(isBlocked());
+    removeLayer(LayerTag::InviteTeacher);
+    settle();
+    tapOn(Text::cancel);
+    EXPECT_FALSE(isBlocked());
+}
+
+TEST_F(Dialogs, APriceNamesTheVipPriceOnlyToWhoPaysMore) {
+    const UserInfo::PropInfo good{.price = 50, .coinType = CoinType::Diamond, .isVipDiscount = 1, .discountPrice = 40};
+    EXPECT_TRUE(findShown("Price: 50 Diamonds\nVIP price: 40 Diamonds\nPay 50 Diamonds?",
+                          TipLayer::createWithPrice(TipKind::BuyProp, good)));
+    UserInfo::getInstance()->isVIP = 1;
+    EXPECT_TRUE(findShown("Pay 40 Diamonds?", TipLayer::createWithPrice(TipKind::BuyProp, good)));
+    EXPECT_TRUE(findShown("Pay 9 Diamonds?", TipLayer::createWithStar(10, 9, 9, 100)));
+
+    UserInfo::getInstance()->diamondNum = 39;
+    EXPECT_FALSE(TipLayer::createWithPrice(TipKind::BuyTextBook, good)->canPayAtOnce(PayKind::Book));
+    EXPECT_TRUE(findShown(Text::notEnoughDiamonds));
+    UserInfo::getInstance()->diamondNum = 40;
+    EXPECT_TRUE(TipLayer::createWithPrice(TipKind::BuyTextBook, good)->canPayAtOnce(PayKind::Book));
+}
+
+struct PayingHost : Host {
+    void aliPayFun(int payKind, int fen, const std::string& uid) override {
+        payments.push_back(fmt::format("{} {} {}", payKind, fen, uid));
+    }
+    std::vector<std::string> payments;
+};
+
+TEST_F(Dialogs, ADoubleTapStartsOnePaymentWhoseKindIsRemembered) {
+    auto* host = new PayingHost;
+    Host::install(std::unique_ptr<Host>(host));
+    UserInfo::getInstance()->uid = "ann";
+    Global::getTip(TipKind::SupportProject);
+    settle();
+    tapOn(Text::ok);
+    // Out of the way, so that the second tap meets the leaving dialog.
+    const Strong<Node> payDialog = findLayer(LayerTag::ShopTip);
+    payDialog->detach();
+    tapOn(Text::ok);
+    EXPECT_FALSE(findLayer(LayerTag::ShopTip));
+    scene->addChild(payDialog);
+    settle();
+
+    tapOn("alipay.png");
+    tapOn("alipay.png");
+    EXPECT_THAT(host->payments, ElementsAre("1 100 ann"));
+    EXPECT_EQ(findLayer<ShopTipLayer>(LayerTag::ShopTip)->getChosenPayType(), PayType::Alipay);
+    EXPECT_EQ(Global::takePendingPayKind(), PayKind::Crowdfunding);
+    EXPECT_EQ(Global::takePendingPayKind(), std::nullopt);
+}
+
+TEST_F(Dialogs, AnInvitationIsDeclinedOnceByCancelOrTimeAndNeverAfterAConfirm) {
+    device.signInVisitor();
+    UserInfo::getInstance()->isInviteTeacher = InviteState::Waiting;
+    device.runOnUserDatabase("update t_user set isInviteTeacher = 1");
+    RecordingServer server;
+    const NetworkSession session(server.address());
+    const auto refusalsAfter = [&](float seconds, std::initializer_list<TextId> answers) {
+        Global::getTip(TipKind::JoinTalk)->invitation = {"teacher7", "story8", "invite9"};
+        director->advance(seconds);
+        for (const TextId answer : answers) tapOn(answer);
+        director->advance(60);
+        deliverResults();
+        removeLayer(LayerTag::Tip);
+        return std::ranges::count_if(server.takeRequests(), [](const auto& request) {
+            return testing::Value(request.body,
+                                  AllOf(HasSubstr("teacher7"), HasSubstr("story8"), HasSubstr("invite9")));
+        });
+    };
+    EXPECT_EQ(refusalsAfter(1, {Text::cancel}), 1);
+    EXPECT_EQ(device.askUserDatabase("select isInviteTeacher from t_user"), "0");
+    EXPECT_EQ(refusalsAfter(1, {}), 1);
+    EXPECT_EQ(refusalsAfter(59.05f, {Text::cancel}), 1);
+    EXPECT_EQ(refusalsAfter(58.9f, {Text::ok, Text::cancel}), 0);
+}
+
+}  // namespace

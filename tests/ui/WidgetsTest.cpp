@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "support/UiTest.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/MyControlSlider.h"
+#include "ui/MyEditBox.h"
+#include "ui/MyScrollView.h"
+#include "ui/RollingLabel.h"
+#include "ui/TileMap.h"
+
+namespace {
+
+using testing::ElementsAre;
+using KitWidgets = UiTest;
+
+TEST_F(KitWidgets, AButtonComesBackToItsSizeAndColour) {
+    int taps = 0;
+    auto* button = addButton(scene, "surebtn01.png", kWinCenter, [&] { ++taps; });
+    button->setScale(-2, 2);
+    button->setColor(Palette::kGold);
+    for (int press = 0; press < 2; ++press) {
+        Input::touchBegan(0, kWinCenter);
+        director->advance(0.15f);
+        EXPECT_FLOAT_EQ(button->getScaleY(), 1.7f);
+        Input::cancelTouches();
+        director->step();
+    }
+    Input::touchBegan(0, kWinCenter);
+    button->setEnabled(false);
+    button->setEnabled(false);
+    settle();
+    Input::touchEnded(0, kWinCenter);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FLOAT_EQ(button->getScaleX(), -2);
+    EXPECT_EQ(findShown("surebtn01.png")->getDisplayedColor(), Palette::kDisabled);
+    button->setEnabled(true);
+    EXPECT_EQ(button->getColor(), Palette::kGold);
+}
+
+TEST_F(KitWidgets, ButtonsAreSilentWhileSomethingRecords) {
+    addButton(scene, "surebtn01.png", kWinCenter, {});
+    {
+        RecordingFlag isRecording;
+        isRecording = true;
+        isRecording = true;
+        tap(kWinCenter);
+        EXPECT_THAT(Audio::played(), ElementsAre());
+    }
+    tap(kWinCenter);
+    EXPECT_THAT(Audio::played(), ElementsAre("music/button.mp3"));
+}
+
+TEST_F(KitWidgets, CaptionsFitAndPricesShowTheirDiscount) {
+    auto* button = MyButton::create("OK", "surebtn01.png");
+    const float shortWidth = findShown("OK", button)->getWidth();
+    button->setContent("Download everything");
+    EXPECT_LT(findShown("Download everything", button)->getWidth(), button->getWidth());
+    button->setContent("OK");
+    EXPECT_EQ(findShown("OK", button)->getWidth(), shortWidth);
+
+    EXPECT_TRUE(findShown("22", MyButton::createWithBuy(25, "diamond.png", true)));
+    EXPECT_TRUE(findShown("x 25", MyButton::createWithBuy(25, "diamond.png", false)));
+    EXPECT_FALSE(findShown("22", MyButton::createWithBuy(25, "", true)));
+    EXPECT_TRUE(findShown("7", MyButton::createWithPropBuy(25, "", true, 7)));
+}
+
+// Rows of 200 with a card of 160 in a view of 600 x 300 at (0, 200): the lower half of row 1 is cut off.
+class KitList : public UiTest {
+protected:
+    void buildRow(Node* row, int index) {
+        row->add(makeNineSlice("cellbg.png", {600, 160}), row->getCenter());
+        addButton(row, "surebtn01.png", {130, 100}, [this, index] { events += fmt::format("button{} ", index); });
+        fields[index] = row->add(MyEditBox::create({.size = {200, 100}}), {450, 100});
+    }
+
+    std::string events;
+    std::map<int, MyEditBox*> fields;
+    ListView* list = scene->add(ListView::create(
+                                    {600, 300}, 200, [] { return 5; }, std::bind_front(&KitList::buildRow, this)),
+                                {0, 200});
+};
+
+TEST_F(KitList, WhatIsScrolledAwayTakesNoTouch) {
+    tap({130, 180});
+    tap({450, 180});
+    EXPECT_EQ(events, "");
+    EXPECT_FALSE(fields[1]->hasFocus());
+    tap({130, 220});
+    tap({450, 220});
+    EXPECT_EQ(events, "button1 ");
+    EXPECT_TRUE(fields[1]->hasFocus());
+}
+
+TEST_F(KitList, OnlyATapFiresAndADragScrolls) {
+    drag({130, 400}, {158, 400});
+    drag({130, 400}, {159, 400});
+    EXPECT_EQ(events, "button0 ");
+    for (const int x : {130, 450}) {
+        list->reloadData();
+        drag({x, 370}, {x, 430});
+        EXPECT_GT(list->getContentOffset().y, list->minContainerOffset().y + 30);
+    }
+    EXPECT_EQ(events, "button0 ");
+    EXPECT_EQ(Input::getTextFocus(), nullptr);
+}
+
+TEST_F(KitList, ATapBetweenRowsChoosesNeither) {
+    list->onRowTapped = [this](int index) { events += std::to_string(index); };
+    for (const int y : {400, 305, 250}) tap({300, y});
+    EXPECT_EQ(events, "01");
+}
+
+TEST_F(KitWidgets, AToolbarFollowsOnlyAFingerInsideItAndLessPastItsEnd) {
+    auto* content = Node::create();
+    content->setContentSize({300, 2000});
+    auto* view = scene->add(MyScrollView::create({300, 800}, content));
+    view->setDirection(ScrollView::Direction::Vertical);
+    const auto offsetAfter = [&](Vec2 finger) {
+        Input::touchMoved(0, finger);
+        return view->getContentOffset().y;
+    };
+    Input::touchBegan(0, {100, 500});
+    EXPECT_EQ(offsetAfter({100, 480}), 0);
+    EXPECT_EQ(offsetAfter({100, 380}), -100);
+    EXPECT_EQ(offsetAfter({500, 200}), -100);
+    EXPECT_EQ(offsetAfter({100, 310}), 10);
+    EXPECT_FLOAT_EQ(offsetAfter({100, 410}), 45);
+}
+
+TEST_F(KitWidgets, ASliderReportsTheFingerButNotASilentValue) {
+    auto* track = makeSprite("surebtn01.png");
+    track->setContentSize({400, 20});
+    auto* slider = scene->add(MyControlSlider::create(track, Sprite::create(), makeSprite("select.png")), {500, 500});
+    slider->setRange(0, 100);
+    std::vector<SliderEvent> events;
+    using enum SliderEvent;
+    for (const auto event : {TouchDown, TouchUpInside, TouchUpOutside, TouchCancel, ValueChanged})
+        slider->addListener(event, [&, event] { events.push_back(event); });
+
+    tap({600, 500});
+    EXPECT_FLOAT_EQ(slider->getValue(), 75);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(ValueChanged, TouchDown, ValueChanged, TouchUpInside));
+    drag({500, 500}, {1000, 500});
+    EXPECT_EQ(slider->getValue(), 100);
+    EXPECT_EQ(std::exchange(events, {}).back(), TouchUpOutside);
+    slider->setMyValue(-5);
+    scene->setVisible(false);
+    tap({600, 500});
+    EXPECT_EQ(slider->getValue(), 0);
+    EXPECT_THAT(events, ElementsAre());
+}
+
+TEST_F(KitWidgets, OnlyATextWiderThanItsBoxRollsAndItComesRoundAgain) {
+    const float width = makeLabel("Rolling along")->getWidth();
+    auto* still = scene->add(RollingLabel::create("Rolling along", width, 46, kWhite), kWinCenter);
+    auto* rolling = scene->add(RollingLabel::create("Rolling along", 100, 46, kWhite), kWinCenter);
+    const auto left = [](const Node* node) { return findShown("Rolling along", node)->getWorldBox().minX(); };
+    const float start = left(rolling);
+    director->advance(1);
+    EXPECT_FLOAT_EQ(left(still), kWinCenter.x - width / 2);
+    EXPECT_NEAR(left(rolling), start - 100, 0.1);
+    director->advance(2 * (width + 60) / 100 + 1);
+    EXPECT_NEAR(left(rolling), start - 200, 4);
+}
+
+TEST(TileMapTest, RowsCountFromTheTop) {
+    const TileMap map{2, 2, {10, 10}, {{"ground", {1, 4, 7, 9}}}};
+    EXPECT_EQ(Global::convertPosToMapPos(map, {15, 0}), Vec2(1, 1));
+    const std::pair<Vec2, int> cases[] = {{{5, 15}, 1}, {{15, 15}, 2}, {{5, 0}, 3}, {{15, 5}, 0}, {{20, 15}, 0}};
+    for (const auto& [point, tileClass] : cases) EXPECT_EQ(Global::convertPosToGid(map, "ground", point), tileClass);
+}
+
+}  // namespace
