@@ -82,7 +82,8 @@ std::string Painter::clipped(const Clause& layer, Box box, std::string drawing) 
     const auto clipTo = [&](const std::string& shape) {
         const std::string id = newId();
         definitions_ += fmt::format(R"(<clipPath id="{}">{}</clipPath>)", id, shape);
-        drawing = fmt::format(R"svg(<g clip-path="url(#{})">{}</g>)svg", id, drawing);
+        // Shapes that are cut one by one show through each other along the edge, so they are merged first.
+        drawing = fmt::format(R"svg(<g clip-path="url(#{})"><g style="isolation:isolate">{}</g></g>)svg", id, drawing);
     };
     if (const auto radius = layer.option("clip"))
         clipTo(fmt::format(R"(<rect x="{:g}" y="{:g}" width="{:g}" height="{:g}" rx="{:g}"/>)", -box.width / 2,
