@@ -1,0 +1,101 @@
+// The dialogs and widgets of the UI kit.
+#include "driver/Command.h"
+#include "engine/widgets/RichText.h"
+#include "model/AppConstants.h"
+#include "model/UserInfo.h"
+#include "ui/HeadPicture.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/MyControlSlider.h"
+#include "ui/MyEditBox.h"
+#include "ui/ReadContentLayer.h"
+#include "ui/RollingLabel.h"
+#include "ui/Screenshots.h"
+#include "ui/ShopTipLayer.h"
+
+namespace {
+
+// One of each widget.
+class WidgetGallery : public PanelLayer {
+public:
+    WidgetGallery() : PanelLayer(Backdrop::Shade) {
+        panel_->add(makeNineSlice("tipbg.png", {1840, 1020}), kWinCenter);
+        addButton(panel_, "close01.png", {1840, 1010}, [this] { close(); });
+        addButtons();
+        addFields();
+        addTexts();
+        panel_->add(ListView::create(
+                        {520, 800}, 170, [] { return 20; }, std::bind_front(&WidgetGallery::buildRow, this)),
+                    {1290, 130});
+    }
+
+private:
+    void buildRow(Node* row, int index) {
+        row->add(makeNineSlice("cellbg.png", {510, 160}), row->getCenter());
+        row->add(makeHeadPicture(heads_.get("nobody"), {110, 110}, index % 2, index / 2 % 2), {95, 85});
+        addButton(row, fmt::format("Row {}", index), "surebtn01.png", {360, 85},
+                  [index] { Global::showInfo(fmt::format("Tapped {}", index)); });
+    }
+
+    void addButtons() {
+        addButton(panel_, "Download all", "surebtn01.png", {250, 940}, {});
+        addButton(panel_, "Disabled", "surebtn01.png", {540, 940}, {})->setEnabled(false);
+        addButton(panel_, makeToggle("star.png", "diamond.png"), {780, 940}, {});
+        addCheckBox(panel_, {920, 940}, true, [](bool) {});
+        addButton(panel_, MyButton::createWithBuy(6, "", false), {250, 820}, {});
+        addButton(panel_, MyButton::createWithBuy(1200, "star.png", false), {540, 820}, {});
+        addButton(panel_, MyButton::createWithBuy(120, "diamond.png", true), {830, 820}, {});
+        addButton(panel_, MyButton::createWithPropBuy(30, "", true, 25), {1120, 820}, {});
+    }
+
+    void addFields() {
+        panel_->add(MyEditBox::create({.size = {550, 70}, .placeholder = "Your name"}), {390, 690});
+        panel_->add(MyEditBox::create({.size = {550, 70}, .placeholder = "Password", .isPassword = true}), {390, 590});
+        panel_->add(
+            MyEditBox::create({.size = {550, 170}, .placeholder = "Several lines", .mode = EditBox::InputMode::Any}),
+            {980, 640});
+        auto* slider = MyControlSlider::create("refusebtn01.png", "surebtn01.png", "star.png");
+        panel_->add(slider, {980, 460})->setValue(0.6f);
+    }
+
+    void addTexts() {
+        panel_->add(RollingLabel::create("A name that is far too long for its place", 500, 46, Palette::kBrown),
+                    {380, 460});
+        auto* rich = panel_->add(RichText::create({1100, 260}), {670, 240});
+        rich->pushText("Tap ", AppConstants::kFont, 46, Palette::kBlue);
+        rich->pushNode(makeSprite("close01.png", 0.6f));
+        rich->pushText(" whenever you would like to leave this page of widgets.\n小猫钓鱼", AppConstants::kFont, 46,
+                       Palette::kBlue);
+    }
+
+    HeadCache heads_;
+};
+
+// open tip KIND [PRICE [VIP_PRICE]]
+void openTip(Call& call) {
+    const auto number = [&call] { return call.hasMore() ? static_cast<int>(call.number()) : 0; };
+    const auto kind = static_cast<TipKind>(number());
+    UserInfo::PropInfo good{.price = number(), .coinType = CoinType::Diamond, .discountPrice = number()};
+    good.isVipDiscount = good.discountPrice > 0;
+    TipLayer::createWithPrice(kind, good)->show();
+}
+
+void openBlurred(Call&) {
+    Global::screenShotAndGaussEffect(AppConstants::kStartGauss, runningScene());
+    Global::addGaussBg(AppConstants::kStartGauss, showLayer(Layer::create(), LayerTag::Guide), 0);
+}
+
+const Screens kKitScreens{
+    {"widgets", [](Call&) { showLayer(new WidgetGallery, LayerTag::Gift); }},
+    {"tip", openTip},
+    {"toast", [](Call& call) { Global::showInfo(call.text()); }},
+    {"busy", [](Call&) { Global::getWaitTip(); }},
+    {"pay", [](Call&) { Global::payRMB(kFenPerYuan, PayKind::Diamonds); }},
+    {"reading",
+     [](Call& call) {
+         showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, call.text()), LayerTag::ReadContent);
+     }},
+    {"blurred", openBlurred},
+};
+
+}  // namespace
