@@ -100,6 +100,8 @@ TEST_F(ArtTest, AMistakeNamesItsLineAndItsCause) {
         {"again\ndefine again\nagain\nend", "calls itself"},
         {"define open\npicture a.png 9", "\"end\" is missing"},
         {"skeleton s | part a 9 parent=b | part b 9 parent=a", "do not lead to the root"},
+        {"skeleton s | limb a 0,0", "draws nothing"},
+        {"skeleton s | guise a | rect size=9", "must follow a limb"},
         {"skeleton s | part a 9 | animation move 1 | key b x 0 1", "no part b"},
         {"skeleton s | part a 9 | animation move 1 | key a x 1:0 0.5:1", "out of order"},
     };
@@ -109,6 +111,25 @@ TEST_F(ArtTest, AMistakeNamesItsLineAndItsCause) {
                         testing::AllOf(testing::StartsWith("assets/art/a.art:2:"), testing::HasSubstr(cause))))
             << recipe;
     }
+}
+
+TEST_F(ArtTest, ALimbIsCutToWhatItDrawsAndItsGuisesKeepItsCentre) {
+    const Art art = read(R"(
+skeleton worm scale=2 x=100
+  limb head 5,40 | path "M20 50H40" stroke=#FF0000 line=10
+  guise tall | rect x=30 y=60 size=10x30 fill=#0000FF
+)");
+    const Skeleton& worm = art.skeletons().at(0);
+    EXPECT_THAT(worm.json(), testing::HasSubstr(R"("parent": "root", "x": 110, "y": 80})"));
+    EXPECT_THAT(worm.json(), testing::HasSubstr(R"("picture": "head", "x": 50, "y": 20,)"));
+
+    const Picture& head = worm.regions().at(0);
+    EXPECT_EQ(std::pair(head.pixelWidth(), head.pixelHeight()), std::pair(62, 22));
+    EXPECT_EQ(pixel(head, 31, 1), kRed);
+    const Picture& tall = worm.regions().at(1);
+    EXPECT_EQ(std::pair(tall.pixelWidth(), tall.pixelHeight()), std::pair(22, 102));
+    EXPECT_EQ(pixel(tall, 11, 1), kBlue);
+    EXPECT_EQ(pixel(tall, 11, 70), kClear);
 }
 
 TEST_F(ArtTest, ASkeletonsBonesCountFromTheirParentsAndComeAfterThem) {

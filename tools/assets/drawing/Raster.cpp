@@ -1,5 +1,6 @@
 #include "assets/drawing/Raster.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -24,13 +25,21 @@ void withDocument(const Picture& picture, const auto& work) {
 }  // namespace
 
 Ink measureInk(const Picture& picture) {
-    RsvgRectangle ink{};
+    RsvgRectangle bounds{};
     withDocument(picture, [&](RsvgHandle* handle, const RsvgRectangle* viewport, GError** error) {
-        rsvg_handle_get_geometry_for_layer(handle, nullptr, viewport, &ink, nullptr, error);
+        rsvg_handle_get_geometry_for_layer(handle, nullptr, viewport, &bounds, nullptr, error);
     });
-    return {ink.x + (ink.width - picture.size.width) / 2,
-            (picture.size.height - ink.height) / 2 - ink.y,
-            {ink.width, ink.height}};
+    if (bounds.width <= 0 || bounds.height <= 0) return {};
+
+    // Those bounds are generous with turned shapes and straight lines, so the pixels within them decide.
+    const double left = std::floor(bounds.x - picture.size.width / 2);
+    const double top = std::floor(bounds.y - picture.size.height / 2);
+    Picture within = picture;
+    within.size = {std::ceil(bounds.width) + 1, std::ceil(bounds.height) + 1};
+    within.body = fmt::format(R"svg(<g transform="translate({:g} {:g})">{}</g>)svg", -left - within.size.width / 2,
+                              -top - within.size.height / 2, picture.body);
+    const auto ink = Raster(within).ink();
+    return {left + ink.x + ink.width / 2.0, -(top + ink.y + ink.height / 2.0), {1.0 * ink.width, 1.0 * ink.height}};
 }
 
 Raster::Raster(int width, int height) : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}

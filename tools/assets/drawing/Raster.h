@@ -17,7 +17,7 @@ struct Releases {
 
 using Pen = std::unique_ptr<cairo_t, Releases<cairo_destroy>>;
 
-// The upright box around what a picture draws. Its centre counts from the picture's, with y running up.
+// The upright box around what a picture of density 1 draws. Its centre counts from the picture's, with y running up.
 struct Ink {
     double x = 0, y = 0;
     Box size;
