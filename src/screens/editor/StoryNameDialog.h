@@ -1,0 +1,43 @@
+// Asks for a story's title, summary and tags before it is saved.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/PanelLayer.h"
+
+class MyButton;
+class MyEditBox;
+
+class StoryNameDialog : public PanelLayer {
+public:
+    // What the tag button's text must fit into.
+    static constexpr float kClassifyWidth = 520;
+
+    struct Setup {
+        std::string name;
+        std::string brief;
+        std::string classifyText;
+        // Without it the dialog has no row for tags.
+        std::function<void()> onChooseClassify;
+        // The title is not blank, and an empty summary has become the default one. After true the dialog is gone; after
+        // false it says that saving failed and stays as it is, for another try.
+        std::function<bool(const std::string& name, const std::string& brief)> onSave;
+    };
+
+    // showLayer(StoryNameDialog::create({...}), LayerTag::StoryName)
+    static StoryNameDialog* create(Setup setup) { return new StoryNameDialog(std::move(setup)); }
+
+    void setClassifyText(const std::string& text);
+
+private:
+    explicit StoryNameDialog(Setup setup);
+
+    void confirm();
+    void save();
+
+    Setup setup_;
+    MyEditBox* nameBox_ = nullptr;
+    MyEditBox* briefBox_ = nullptr;
+    MyButton* classifyButton_ = nullptr;
+};

@@ -1,0 +1,90 @@
+// The overlay above the editor's canvas: it records a narration for each page, previews the story, saves it and leaves.
+// Its source files go by topic: building and buttons (UiLayer.cpp), Recording and Saving.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "model/records/StoryInfo.h"
+#include "model/records/StoryRelations.h"
+#include "ui/Click.h"
+
+class DurationBar;
+class GameLayer;
+class Label;
+class Menu;
+class MenuItemToggle;
+
+class UiLayer : public Layer {
+public:
+    // The tags of the menu's buttons.
+    enum class Button { Record = 1, Save = 2, Music = 3, Back = 4, Subtitle = 5, Preview = 6 };
+
+    // Add it beside the canvas, after the canvas. It takes a saved story's lengths and tags from there by itself.
+    static UiLayer* create(bool isNewStory) { return new UiLayer(isNewStory); }
+
+    // What the guides point at.
+    Node* getButton(Button button) const;
+    Node* getDurationBar() const;
+
+    void setMenuEnable(bool enable);
+    void setPageLabel(int page);
+
+    // The child has switched narration on, so it follows from page to page.
+    bool isRecordMode() const { return recordMode_; }
+    // Before a page turn, while `currentPage` is still in view.
+    void stopProgressAndRecord(int currentPage, int targetPage);
+    // After a page turn, in this order.
+    void startRecord();
+    void startRecordProgress();
+
+    // The child has confirmed leaving without saving.
+    void sureExit();
+    void getClassifyListSuccess(std::vector<Record::StoryTagInfo> tags) { classifyList_ = std::move(tags); }
+
+private:
+    explicit UiLayer(bool isNewStory);
+
+    void onEnter() override;
+    void onExit() override;
+
+    static GameLayer* getGameLayer();
+    void addUi();
+    void addMenu();
+    void addPreviewGuide();
+    void reviewCallback();
+    void backCallback();
+
+    void initRecordDurationList();
+    void recordCallback();
+    void stopRecord();
+    void finishRecording();
+    void setRecordDuration();
+    float getPercentByRecordDuration(int page) const;
+    std::string getRecordDurationInfo() const;
+
+    void createStoryNameCallback();
+    void chooseClassifyCallback();
+    void changeClassify(std::vector<int> tagIds);
+    Record::StoryInfo composeStory() const;
+    bool saveStory(const std::string& name, const std::string& brief);
+
+    const bool isNewStory_;
+    const int maxRecordDuration_;
+    RecordingFlag isRecording_;
+    bool recordMode_ = false;
+    int recordingPage_ = 0;
+    // In seconds, for each page; 0 is no narration.
+    std::vector<int> pageDurations_;
+    // Only these pages' temporary files belong to this story.
+    std::set<int> recordedPages_;
+    std::vector<int> chosenTagIds_;
+    std::vector<Record::StoryTagInfo> classifyList_;
+
+    Menu* menu_ = nullptr;
+    MenuItemToggle* recordToggle_ = nullptr;
+    DurationBar* durationBar_ = nullptr;
+    Label* pageLabel_ = nullptr;
+};
