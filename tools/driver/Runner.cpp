@@ -13,13 +13,18 @@
 #include "driver/Finder.h"
 #include "engine/files/Files.h"
 #include "model/Clock.h"
+#include "model/Random.h"
 
 namespace {
+
+// Every script starts on the same Wednesday noon, because the app draws its random numbers from the clock.
+constexpr std::chrono::milliseconds kStartTime =
+    std::chrono::sys_days(std::chrono::year(2027) / 3 / 3).time_since_epoch() + std::chrono::hours(12);
 
 // What one run of the app hands to the next.
 struct Progress {
     std::size_t line = 0;
-    std::int64_t clock = Clock::now().count();
+    std::int64_t clock = kStartTime.count();
     Variables variables{{"device", "device"}};
 
     void save(const std::string& path) const {
@@ -53,6 +58,7 @@ void reportFailure(const ScriptLine& line, const ScriptFailure& failure) {
 int runApp(const std::vector<ScriptLine>& lines, const std::string& dataFolder, Progress progress,
            const std::string& progressFile) {
     Clock::freezeAt(std::chrono::milliseconds(progress.clock));
+    Global::seedRandom(progress.line);
     Session session(dataFolder, progress.variables["device"]);
     progress.variables["home"] = session.homeFolder();
     bool isKilled = false;
@@ -101,6 +107,7 @@ int runScript(const RunOptions& options) {
     Files::createFolder(folder);
 
     Progress start;
+    start.variables.insert(options.variables.begin(), options.variables.end());
     start.variables["shots"] = options.shotFolder.empty() ? "" : (fs::absolute(options.shotFolder) / "").string();
     start.variables["here"] = (fs::absolute(options.script).parent_path() / "").string();
     const bool passed = runInChildren(lines, fs::absolute(folder) / "", start);

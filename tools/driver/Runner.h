@@ -1,12 +1,14 @@
 // Plays a script. Each run of the app is a process of its own, so that a restart keeps nothing but files.
 #pragma once
 
+#include <map>
 #include <string>
 
 struct RunOptions {
     std::string script;
     std::string dataFolder;  // Empty: a temporary one.
     std::string shotFolder;  // Where `shot` writes. Empty: it draws the screen and saves nothing.
+    std::map<std::string, std::string> variables;
 };
 
 // Gives the exit status.

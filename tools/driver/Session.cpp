@@ -95,11 +95,12 @@ void Session::stage() {
 }
 
 void Session::step() {
-    if (!MainThread::waitForPendingWork(kLongestReplySeconds)) fail("background work does not end");
-    stepWithoutWaiting();
-}
+    constexpr float kGlanceSeconds = 0.002f;
+    for (float waited = 0; !(isServerStalling && isServerStalling()); waited += kGlanceSeconds) {
+        if (MainThread::waitForPendingWork(kGlanceSeconds)) break;
+        if (waited > kLongestReplySeconds) fail("background work does not end");
+    }
 
-void Session::stepWithoutWaiting() {
     auto* director = Director::getInstance();
     const auto milliseconds = [director] {
         return std::chrono::milliseconds(std::llround(director->getSeconds() * 1000));

@@ -25,8 +25,6 @@ public:
 
     // Every reply that is on its way arrives in the step, so that a run repeats exactly.
     void step();
-    // Leaves slow replies under way.
-    void stepWithoutWaiting();
     void wait(float seconds);
     // Steps until `isMet`, for `seconds` at most.
     bool waitUntil(const std::function<bool()>& isMet, float seconds = kPatienceSeconds);
@@ -42,6 +40,8 @@ public:
     std::vector<std::string> takeMissingAssets();
     bool hasLogged(const std::function<bool(const std::string&)>& matches);
 
+    // While this says so, a step does not wait for the replies that are on their way.
+    std::function<bool()> isServerStalling;
     // Runs after each step, with the real seconds that the step took.
     std::function<void(double)> onStepped;
     static inline bool echoesLog = false;

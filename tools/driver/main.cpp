@@ -15,6 +15,8 @@ int main(int count, char** words) {
             options.dataFolder = *++word;
         else if (name == "--shots" && hasValue)
             options.shotFolder = *++word;
+        else if (const auto equals = name.find('='); equals != name.npos)
+            options.variables.emplace(name.substr(0, equals), name.substr(equals + 1));
         else if (name == "--log")
             Session::echoesLog = true;
         else
@@ -22,7 +24,7 @@ int main(int count, char** words) {
     }
     try {
         if (!options.script.empty()) return runScript(options);
-        std::cerr << "usage: story_drive SCRIPT [--data DIR] [--shots DIR] [--log]\n";
+        std::cerr << "usage: story_drive SCRIPT [--data DIR] [--shots DIR] [--log] [NAME=VALUE ...]\n";
     } catch (const ScriptFailure& failure) {
         std::cerr << failure.what() << '\n';
     }

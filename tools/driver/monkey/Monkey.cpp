@@ -1,0 +1,217 @@
+#include "driver/monkey/Monkey.h"
+
+#include <fmt/ranges.h>
+
+#include <iostream>
+
+#include "app/StoryApp.h"
+#include "driver/Command.h"
+#include "driver/Finder.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TableView.h"
+#include "ui/Hub.h"
+#include "ui/Layers.h"
+
+namespace {
+
+// A screen that stays this many moves gets as many again, with a sound server, before it counts as a trap.
+constexpr int kMovesToLeave = 1200;
+constexpr float kBusyPatienceSeconds = 30;
+constexpr float kOverlayLifeSeconds = 241;
+
+constexpr const char* kTexts[] = {
+    "Moon",        "3",
+    "小猫 🐈",      "a,b/c\t|| ",
+    "'\"%s&=<..>", "-1",
+    "99999999999", "Once upon a time there was a very, very long story that never wanted to end at all"};
+
+bool canBeTapped(const Node& node) {
+    if (const auto* button = dynamic_cast<const MenuItem*>(&node)) {
+        const auto* menu = node.getAncestor<Menu>();
+        return button->isEnabled() && menu && menu->isEnabled() && menu->isActive();
+    }
+    return node.isActive() && (dynamic_cast<const EditBox*>(&node) || dynamic_cast<const Slider*>(&node) ||
+                               dynamic_cast<const TableViewCell*>(&node));
+}
+
+bool isScreen(const Node& node) {
+    const auto name = Finder::className(node);
+    const bool isGeneric = name == "Layer" || name == "Scene" || name == "LayerColor";
+    return dynamic_cast<const Layer*>(&node) && !isGeneric;
+}
+
+const Node* screenOf(const Node* node) {
+    while (node->getParent() && !isScreen(*node)) node = node->getParent();
+    return node;
+}
+
+std::string firstDescription(const Node& node) {
+    auto text = node.describe();
+    for (const Node* child : node.getChildren())
+        if (text.empty()) text = firstDescription(*child);
+    return text;
+}
+
+// What has to go before the user is back on the hub: the scene, or the lowest screen above the hub.
+Node* lowestScreen() {
+    if (!findHub()) return runningScene();
+    for (Node* node : Finder::shownNodes())
+        if (node != runningScene() && isScreen(*node)) return node;
+    return nullptr;
+}
+
+std::string topScreenName() {
+    std::string name;
+    for (const Node* node : Finder::shownNodes())
+        if (isScreen(*node) && !node->hasTag(LayerTag::Wait)) name = Finder::className(*node);
+    return name;
+}
+
+void monkey(Call& call) {
+    Monkey player(call.session, static_cast<unsigned>(call.number()));
+    player.play(static_cast<int>(call.number()));
+    std::cout << player.report();
+}
+
+const Commands kCommands{{"monkey", monkey}};
+
+}  // namespace
+
+Monkey::Monkey(Session& session, unsigned seed) : session_(session), server_(session, seed), random_(seed) {}
+
+void Monkey::play(int moves) {
+    for (int done = 0; done < moves; ++done) {
+        move();
+        waitOutBusyOverlay();
+        leaveIfStuck();
+        if (const auto missing = session_.takeMissingAssets(); !missing.empty() && server_.troubleCount() == 0)
+            fail("move {}: {}", done, fmt::join(missing, ", "));
+    }
+}
+
+std::string Monkey::report() {
+    return fmt::format(
+        "screens reached: {}\nreplies troubled: {}\nbusy overlays that only went by their time-out: {}\n",
+        fmt::join(screensSeen_, " "), server_.troubleCount(), overlayTimeouts_);
+}
+
+void Monkey::move() {
+    struct Move {
+        int weight;
+        void (Monkey::*make)();
+    };
+    static constexpr Move kMoves[] = {
+        {60, &Monkey::tap},      {8, &Monkey::doubleTap},      {2, &Monkey::hold},
+        {12, &Monkey::drag},     {2, &Monkey::twoFingers},     {3, &Monkey::wheel},
+        {2, &Monkey::pressBack}, {1, &Monkey::leaveAndReturn}, {10, &Monkey::dawdle},
+    };
+    if (Input::getTextFocus() && draw(4) > 0) type();
+    int lot = draw(100);
+    const Move* chosen = kMoves;
+    while ((lot -= chosen->weight) >= 0) ++chosen;
+    (this->*chosen->make)();
+    // Often too short for a panel to have slid in.
+    session_.wait(draw(20) * kStepSeconds);
+    noteScreens();
+}
+
+Vec2 Monkey::target() {
+    auto nodes = Finder::shownNodes();
+    std::erase_if(nodes, [](const Node* node) { return !canBeTapped(*node) || !Finder::isInSight(*node); });
+    if (nodes.empty() || draw(10) == 0) return anywhere();
+    if (draw(4) > 0) {
+        const Node* top = screenOf(nodes.back());
+        std::erase_if(nodes, [top](const Node* node) { return screenOf(node) != top; });
+    }
+    const auto countOf = [this](const Node* node) -> int& {
+        return tapCounts_[Finder::className(*screenOf(node)) + ' ' + firstDescription(*node)];
+    };
+    const Node* first = nodes[draw(nodes.size())];
+    const Node* second = nodes[draw(nodes.size())];
+    const Node* chosen = countOf(first) <= countOf(second) ? first : second;
+    ++countOf(chosen);
+    return chosen->getWorldBox().center();
+}
+
+void Monkey::tap() {
+    session_.tap(target());
+}
+
+void Monkey::doubleTap() {
+    const Vec2 point = target();
+    session_.tap(point);
+    session_.tap(point);
+}
+
+void Monkey::hold() {
+    const Vec2 point = target();
+    session_.drag(point, point, 1.7f);
+}
+
+void Monkey::drag() {
+    const Vec2 from = target();
+    session_.drag(from, anywhere(), (2 + draw(20)) * kStepSeconds);
+}
+
+void Monkey::twoFingers() {
+    const Vec2 held = target();
+    Input::touchBegan(1, held);
+    draw(2) == 0 ? tap() : drag();
+    Input::touchEnded(1, held);
+}
+
+void Monkey::wheel() {
+    const Vec2 point = target();
+    Input::wheel(point, static_cast<float>(draw(9) - 4));
+}
+
+void Monkey::type() {
+    Input::textTyped(kTexts[draw(std::size(kTexts))]);
+    const Key key = draw(2) == 0 ? Key::Enter : Key::Backspace;
+    Input::keyPressed(key);
+    Input::keyReleased(key);
+}
+
+void Monkey::pressBack() {
+    Input::keyPressed(Key::Back);
+    Input::keyReleased(Key::Back);
+}
+
+void Monkey::leaveAndReturn() {
+    session_.app().enterBackground();
+    dawdle();
+    session_.app().enterForeground();
+}
+
+void Monkey::dawdle() {
+    session_.wait(static_cast<float>(draw(30)) / 10);
+}
+
+void Monkey::noteScreens() {
+    for (const Node* node : Finder::shownNodes())
+        if (isScreen(*node)) screensSeen_.insert(Finder::className(*node));
+}
+
+void Monkey::waitOutBusyOverlay() {
+    const Weak<Node> overlay = findLayer(LayerTag::Wait);
+    // The device's own sheets lie above the overlay, and wait for an answer.
+    const auto isFree = [&] { return !overlay || !Director::getInstance()->getOverlay()->getChildren().empty(); };
+    if (draw(4) > 0 || session_.waitUntil(isFree, kBusyPatienceSeconds) || !overlay->isActive()) return;
+    ++overlayTimeouts_[topScreenName()];
+    session_.waitUntil(isFree, kOverlayLifeSeconds);
+}
+
+void Monkey::leaveIfStuck() {
+    Node* screen = lowestScreen();
+    if (!screen || screen != oldestScreen_) {
+        if (movesOnOldestScreen_ >= kMovesToLeave) server_.setBehaving(false);
+        oldestScreen_ = screen;
+        movesOnOldestScreen_ = 0;
+    }
+    if (++movesOnOldestScreen_ == kMovesToLeave) server_.setBehaving(true);
+    if (movesOnOldestScreen_ == 2 * kMovesToLeave)
+        fail("no input leaves {}; on top is {}\n{}", Finder::className(*screen), topScreenName(), Finder::tree());
+}

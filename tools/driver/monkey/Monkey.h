@@ -1,0 +1,50 @@
+// Plays the app with seeded random input, as a small child might.
+#pragma once
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "driver/Session.h"
+#include "driver/monkey/FlakyServer.h"
+#include "engine/scene/Director.h"
+
+class Monkey {
+public:
+    Monkey(Session& session, unsigned seed);
+
+    // Fails the script on a missing asset, and on a screen that no input can leave.
+    void play(int moves);
+    std::string report();
+
+private:
+    int draw(int below) { return static_cast<int>(random_() % below); }
+    Vec2 anywhere() { return {draw(kWinSize.width), draw(kWinSize.height)}; }
+    // Mostly something that can be tapped on the topmost screen, and rather what has been tapped least.
+    Vec2 target();
+
+    void move();
+    void tap();
+    void doubleTap();
+    void hold();
+    void drag();
+    void twoFingers();
+    void wheel();
+    void type();
+    void pressBack();
+    void leaveAndReturn();
+    void dawdle();
+
+    void noteScreens();
+    void waitOutBusyOverlay();
+    void leaveIfStuck();
+
+    Session& session_;
+    FlakyServer server_;
+    std::mt19937 random_;
+    std::map<std::string, int> tapCounts_;
+    std::set<std::string> screensSeen_;
+    std::map<std::string, int> overlayTimeouts_;
+    Weak<Node> oldestScreen_;
+    int movesOnOldestScreen_ = 0;
+};
