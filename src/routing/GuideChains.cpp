@@ -1,0 +1,38 @@
+// What follows a step of the tutorial: the next step, or what its screen needs to go on. A step without a row only
+// ends.
+#include <functional>
+
+#include "ui/GuideLayer.h"
+#include "ui/Layers.h"
+
+namespace {
+
+struct Link {
+    GuideId finished;
+    void (*follow)(GuideLayer& guide);
+};
+
+// The link that opens `next` on the node that `target` gives of the screen under `tag`, when both are there.
+template <GuideId next, class Screen, LayerTag tag, auto target>
+void leadTo(GuideLayer& guide) {
+    if (auto* screen = findLayer<Screen>(tag)) guide.leadOn(next, std::invoke(target, screen));
+}
+
+constexpr std::initializer_list<Link> kLinks = {
+    // The choosers.
+
+    // The editor.
+
+    // The book of stories.
+
+    // The players.
+
+    // Publishing.
+};
+
+}  // namespace
+
+void GuideLayer::continueChain() {
+    for (const Link& link : kLinks)
+        if (link.finished == guide_) link.follow(*this);
+}

@@ -1,0 +1,82 @@
+// The hub: the landscape from which every feature opens. StartScene.cpp builds it, StartSceneTasks.cpp holds its mail
+// poll and the WeChat binding, and HubDestinations.h what its buttons open.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "model/UserInfo.h"
+#include "protocol/wire/FriendEvent.h"
+#include "ui/Hub.h"
+
+class Label;
+class Menu;
+class ShortcutStrip;
+
+class StartScene : public Scene, public Hub {
+public:
+    static StartScene* create() { return new StartScene; }
+
+    void setMenuEnable(bool enable) override;
+    void setStarLabel(int count) override;
+    void setDiamondLabel(int count) override;
+    // The hub shows no wheat.
+    void setWheatLabel(int) override {}
+    void setNameLabel();
+
+    // The mail notice. `initPrizeList` reads again which mail has been opened.
+    void initPrizeList();
+    void getPrizeInfoSuccess(const std::vector<UserInfo::PrizeInfo>& prizes);
+    void getPrivateMessageSuccess(const std::vector<FriendEvent>& events);
+
+    // Binding to WeChat: the server has answered; WeChat has answered, which counts only if it gives true; it has
+    // failed.
+    void bindWeixin();
+    [[nodiscard]] bool acceptWeixinAnswer();
+    void bindWeixinFail();
+    // Back in the foreground, WeChat has a moment left to answer.
+    void limitWaitForWeixin();
+
+    void receiveSupportCrowdfundingInfo(const UserInfo::CrowdfundingStrInfo& project);
+
+private:
+    StartScene();
+
+    void onEnter() override;
+    void onExit() override;
+
+    void addBackGround();
+    void addMenu();
+    Label* addCounter(Menu* menu, float x, std::string_view icon);
+    void addGlow(std::string_view picture, Vec2 position);
+    void addHeadboxAndName();
+    void addAnimation();
+    void offerGuides();
+
+    void receivePrizeInfo(float dt);
+    bool isReadReward(int prizeId) const;
+    bool isReadPrivateMessage(const std::string& msgId) const;
+    void setNoticeBlink(bool blink);
+
+    void bindWXCallback();
+    void bindWeixinUpdate(float dt);
+
+    ShortcutStrip* strip_ = nullptr;
+    Node* headBoxButton_ = nullptr;
+    Node* createStoryButton_ = nullptr;
+    Node* replayButton_ = nullptr;
+    Node* noticeTip_ = nullptr;
+    Label* starLabel_ = nullptr;
+    Label* diamondLabel_ = nullptr;
+    Label* nameLabel_ = nullptr;
+
+    std::vector<UserInfo::PrizeInfo> readPrizeList_;
+    bool isNoticeBlinking_ = false;
+    bool hasUnreadPrize_ = false;
+
+    // Set while a binding has changed the kind of login.
+    std::optional<LoginKind> loginKindBeforeBind_;
+    bool isBindingWeixin_ = false;
+};

@@ -1,0 +1,40 @@
+// How each step of the tutorial looks and what it answers to.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "model/GuideId.h"
+
+struct GuideForm {
+    // CloseAndRestore does what a tap does; Close only takes the overlay away.
+    enum class Button { None, Next, Close, CloseAndRestore };
+    enum class Tap { Finishes, ActivatesTarget, ScrollsTarget };
+    enum class Hole { OverTarget, Centred, AtLeftEdge };
+
+    struct Bubble {
+        // The tail is on the right: below it, or at its side.
+        enum class Tail { Below, Beside };
+
+        Tail tail;
+        Vec2 offset;
+        // Negative mirrors. A bubble with its tail below also follows the width of its text.
+        Vec2 scale;
+        Vec2 textOffset;
+    };
+
+    GuideId guide;
+    std::string_view stencil;
+    // Offsets count from the target. A finger to its left is mirrored.
+    Vec2 finger;
+    Bubble bubble;
+    Button button;
+    Tap tap = Tap::Finishes;
+    Hole hole = Hole::OverTarget;
+    // In place of the target's position: for the hole, and for finger and bubble too.
+    std::optional<Vec2> holePoint{};
+    bool pointsAtHolePoint = false;
+
+    static const GuideForm& of(GuideId guide);
+};

@@ -1,0 +1,195 @@
+#include "ui/GuideLayer.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/nodes/ClippingNode.h"
+#include "model/TextTables.h"
+#include "storage/MySqlite.h"
+#include "ui/GuideForm.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr float kStencilThreshold = 0.5f;
+constexpr TextStyle kTextStyle = TextStyle{45, kWhite}.wrap(445).lineHeight(50).fit(0, 160);
+constexpr TextStyle kButtonStyle{55, {254, 248, 190}};
+constexpr float kButtonMargin = 30;
+// A text of this width gets the bubble at its own size.
+constexpr float kFullTextWidth = 460;
+constexpr float kSmallestBubble = 0.9f;
+constexpr Vec2 kFingerNudge{18, -8};
+constexpr float kNudgeSeconds = 0.45f;
+constexpr Vec2 kFingerSlide{0, 400};
+
+bool showsGuide(const Node* parent, auto matches) {
+    return std::ranges::any_of(parent->getChildren(), [&](const Node* child) {
+        const auto* shown = dynamic_cast<const GuideLayer*>(child);
+        return shown && matches(shown);
+    });
+}
+
+void recordAsSeen(GuideId guide) {
+    UserInfo* user = UserInfo::getInstance();
+    if (user->isHelpOwn(guide)) return;
+    user->seenGuides.push_back(guide);
+    const auto database = MySqlite::user();
+    database->insertHelp(guide);
+    database->sendUserInfoToServer();
+}
+
+// How far `box` has to move to lie inside the window.
+Vec2 shiftIntoWindow(const Rect& box) {
+    const Vec2 inside{std::clamp(box.origin.x, 0.0f, kWinSize.width - box.size.width),
+                      std::clamp(box.origin.y, 0.0f, kWinSize.height - box.size.height)};
+    return inside - box.origin;
+}
+
+}  // namespace
+
+GuideLayer::GuideLayer(GuideId guide, const std::string& text, Node* target, const std::string& stencilFrame)
+    : guide_(guide), form_(GuideForm::of(guide)), target_(target) {
+    addClippingNode(stencilFrame);
+    addFingerrAndContent(text);
+    addMenuAndTouch();
+    followTarget();
+    scheduleUpdate();
+}
+
+void GuideLayer::addClippingNode(const std::string& stencilFrame) {
+    if (stencilFrame.empty()) {
+        stencil_ = makeNineSlice("itemcellbg.png", target_->getContentSize());
+    } else {
+        stencil_ = makeSprite(stencilFrame);
+    }
+    stencil_->setAnchorPoint(form_.hole == GuideForm::Hole::Centred ? kAnchorCenter : target_->getAnchorPoint());
+    auto* clip = add(ClippingNode::create(stencil_, kStencilThreshold));
+    clip->setInverted(true);
+    addShade(clip);
+}
+
+void GuideLayer::addFingerrAndContent(const std::string& text) {
+    pointer_ = add(Node::create());
+    auto* finger = pointer_->add(makeSprite("finger.png"), form_.finger);
+    const float side = form_.finger.x < 0 ? -1 : 1;
+    finger->setScaleX(side);
+    if (form_.tap == GuideForm::Tap::ScrollsTarget) {
+        finger->runAction(Act::forever(Act::sequence(Act::moveBy(1, kFingerSlide), Act::place(form_.finger))));
+    } else {
+        const Vec2 away = form_.finger + Vec2{side * kFingerNudge.x, kFingerNudge.y};
+        finger->runAction(
+            Act::forever(Act::sequence(Act::moveTo(kNudgeSeconds, away), Act::moveTo(kNudgeSeconds, form_.finger))));
+    }
+
+    const GuideForm::Bubble& look = form_.bubble;
+    const bool hasTailBelow = look.tail == GuideForm::Bubble::Tail::Below;
+    speech_ = add(Node::create());
+    bubble_ = speech_->add(makeSprite(hasTailBelow ? "guidetextbg02.png" : "guidetextbg01.png"));
+    const Label* label = speech_->add(makeLabel(text, kTextStyle), look.textOffset);
+    const float factor = hasTailBelow ? std::max(label->getWidth() / kFullTextWidth, kSmallestBubble) : 1;
+    bubble_->setScale(look.scale.x * factor, look.scale.y * factor);
+}
+
+void GuideLayer::addMenuAndTouch() {
+    listener_ = addTouchListener({
+        .onBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
+        .onEnded =
+            [this](const Touch& touch) {
+                if (touch.id == followedTouch_) onTouchEnded();
+            },
+        .onCancelled =
+            [this](const Touch& touch) {
+                if (touch.id == followedTouch_) isFollowing_ = false;
+            },
+        .onWheel = [](Vec2, float) { return true; },
+    });
+
+    using Button = GuideForm::Button;
+    if (form_.button == Button::None) return;
+    auto* button = MyButton::create(form_.button == Button::Next ? Text::guideNext : Text::closeGuide,
+                                    "guidebutton.png", kButtonStyle);
+    const Vec2 corner{kWinSize.width - kButtonMargin, kWinSize.height - kButtonMargin};
+    addButton(this, button, corner - button->getCenter(),
+              [this] { form_.button == Button::Close ? removeFromParent() : nextDeal(); });
+}
+
+// The target may still be sliding in with its panel.
+void GuideLayer::update(float) {
+    followTarget();
+}
+
+void GuideLayer::followTarget() {
+    if (!target_ || !target_->getParent()) return;
+    Vec2 point = convertToNodeSpace(target_->getParent()->convertToWorldSpace(target_->getPosition()));
+    if (form_.hole == GuideForm::Hole::AtLeftEdge) point.x = target_->getWidth() / 2;
+    stencil_->setPosition(form_.holePoint.value_or(point));
+
+    if (form_.pointsAtHolePoint) point = stencil_->getPosition();
+    pointer_->setPosition(point);
+    Rect box = bubble_->getBoundingBox();
+    box.origin = box.origin + point + form_.bubble.offset;
+    speech_->setPosition(point + form_.bubble.offset + shiftIntoWindow(box));
+}
+
+void GuideLayer::onEnter() {
+    Node* player = findLayer(LayerTag::PlayStoryLayer);
+    if (!player) return;
+    Global::pause(player);
+    Global::resume(this);  // It may lie inside the player.
+    Audio::pauseBackgroundMusic();
+}
+
+void GuideLayer::onExit() {
+    recordAsSeen(guide_);
+    Node* player = findLayer(LayerTag::PlayStoryLayer);
+    if (!player || showsGuide(getParent(), [this](const GuideLayer* shown) { return shown != this; })) return;
+    Global::resume(player);
+    Audio::resumeBackgroundMusic();
+}
+
+bool GuideLayer::onTouchBegan(const Touch& touch) {
+    listener_->swallows = true;
+    if (isFollowing_) return true;
+    isFollowing_ = true;
+    followedTouch_ = touch.id;
+
+    const bool isOnTarget = target_ && target_->getWorldBox().contains(touch.location);
+    const bool isInHole = stencil_->getBoundingBox().contains(convertToNodeSpace(touch.location));
+    isHit_ = isOnTarget || isInHole || bubble_->getWorldBox().contains(touch.location);
+    listener_->swallows = !(isOnTarget && form_.tap == GuideForm::Tap::ScrollsTarget);
+    return true;
+}
+
+void GuideLayer::onTouchEnded() {
+    if (!std::exchange(isFollowing_, false) || !isHit_) return;
+    auto* button = dynamic_cast<MenuItem*>(getTarget());
+    if (button && form_.tap == GuideForm::Tap::ActivatesTarget) button->activate();
+    nextDeal();
+}
+
+void GuideLayer::nextDeal() {
+    continueChain();
+    removeFromParent();
+}
+
+void GuideLayer::leadOn(GuideId next, Node* target) const {
+    if (getParent()) showGuide(getParent(), next, target);
+}
+
+void Global::addGuideLayer(Node* parent, GuideId guide, const std::string& text, Node* target,
+                           const std::string& stencilFrame) {
+    if (showsGuide(parent, [guide](const GuideLayer* shown) { return shown->getGuideId() == guide; })) return;
+    parent->addChild(GuideLayer::create(guide, text, target, stencilFrame), LayerTag::Guide, LayerTag::Guide);
+}
+
+void showGuide(Node* parent, GuideId guide, Node* target) {
+    if (!target) return;
+    Global::addGuideLayer(parent, guide, Global::readHelpXml(toInt(guide) + 1), target,
+                          std::string(GuideForm::of(guide).stencil));
+}
+
+bool offerGuide(Node* parent, GuideId guide, Node* target) {
+    if (!target || UserInfo::getInstance()->isHelpOwn(guide)) return false;
+    showGuide(parent, guide, target);
+    return true;
+}
