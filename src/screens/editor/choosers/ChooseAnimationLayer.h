@@ -1,0 +1,33 @@
+// Lets the child pick what a placed character does in the story, from a live preview of each animation.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "ui/PanelLayer.h"
+
+class Item;
+class ListView;
+class MenuItem;
+
+class ChooseAnimationLayer : public PanelLayer {
+public:
+    // Show it under LayerTag::ChooseAnimation.
+    static ChooseAnimationLayer* create(Item* item) { return new ChooseAnimationLayer(item); }
+
+private:
+    explicit ChooseAnimationLayer(Item* item);
+    ~ChooseAnimationLayer() override;
+
+    void buildRow(Node* row, int rowIndex);
+    void addPreview(Node* button, std::string_view name) const;
+    void selectAnimationCallback(std::string_view name);
+    void leave();
+
+    const Strong<Item> item_;
+    const std::span<const std::string_view> animationNameList_;
+    std::string_view selectAnimationName_;  // Empty while nothing is ticked.
+    ListView* table_ = nullptr;
+    MenuItem* sureButton_ = nullptr;
+    Weak<Node> guideAnimationButton_;
+};

@@ -1,0 +1,111 @@
+// The first step of a new story: an open book with two tabs, from which the child picks a background and a number of
+// pages, or a picture book. Each tab has a source file of its own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/records/Catalogue.h"
+#include "ui/PanelLayer.h"
+
+class ChooserTile;
+class Label;
+class MenuItem;
+class Sprite;
+
+class ChooseBgLayer : public PanelLayer {
+public:
+    enum class Mode { Backgrounds = 3, PictureBooks = 4 };
+
+    static ChooseBgLayer* create(Mode mode) { return new ChooseBgLayer(mode); }
+    // On the running scene.
+    static void open(Mode mode);
+
+    // Until one of these has come, the book is empty.
+    void getReadStoryListSuccess(const std::vector<Record::ReadStoryInfo>& books);
+    void getReadStoryListFail();
+    // Builds the page in view anew, so that it shows what the user owns now.
+    void fadeInOutStoryBg();
+    Node* getStartButton() const;
+
+    // Picture books.
+    void getImageBookCoverSuccess(const std::string& name);
+    void sureDownloadImageBook();
+    // True when the book has been unpacked; false also for a download that was declined or given up.
+    void downloadImageBookResult(bool ok);
+    void buySuccess(PayType payType);
+
+private:
+    struct Tab {
+        Sprite* sprite = nullptr;
+        Label* label = nullptr;
+        Node* pageNode = nullptr;  // Holds the tiles of the page in view, and nothing else.
+        int page = 1;
+    };
+
+    explicit ChooseBgLayer(Mode mode);
+
+    void addBackGround();
+    void getReadListFromServer(float dt);
+    void addContent();
+    void addMenu();
+    void showTab(Mode mode);
+    Tab& tabOf(Mode mode) { return mode == Mode::Backgrounds ? bgTab_ : bookTab_; }
+
+    // Paging.
+    int countTiles(Mode mode) const;
+    bool hasPage(int page) const;
+    void addStoryBg(Mode mode);
+    void showPageButtons();
+    void turnPage(int step);
+    void fadeInOutStoryBgUpdate(float dt);
+    void finishPageExchange(float dt);
+    bool onTouchBegan(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void touchPageTurnning(const Touch& touch);
+
+    // Choosing. An id is a background's or a book's, as the tab in view has it.
+    void toggleChoice(int id, ChooserTile* tile);
+    void clearChoice();
+    void startCallback();
+
+    // The tab of backgrounds.
+    void initStoryBgInfoList();
+    ChooserTile* makeBackgroundTile(int index);
+    void addPageCounter(ChooserTile* tile, int index);
+    void addPageNumCallback(int index, Label* count);
+    void reducePageNumCallback(int index, Label* count);
+    int getPageNumByBgId(int bgId) const;
+    void addGuide();
+
+    // The tab of picture books.
+    void keepEditorBooks(const std::vector<Record::ReadStoryInfo>& books);
+    ChooserTile* makeBookTile(int index);
+    void lockImageBookCallback(const Record::ReadStoryInfo& book);
+    void downloadImageBookCallback(const Record::ReadStoryInfo& book);
+    void startImageBookChooseItem(int readId);
+    void startPendingBook();
+
+    Mode mode_;
+    Sprite* book_ = nullptr;
+    Tab bgTab_;
+    Tab bookTab_;
+    MenuItem* backButton_ = nullptr;
+    MenuItem* aheadButton_ = nullptr;
+    MenuItem* startButton_ = nullptr;
+    TouchListener* blockListener_ = nullptr;  // Enabled while a page is being exchanged.
+    bool isTouching_ = false;
+    bool isPageTurn_ = true;  // The touch under way may still turn the page.
+
+    std::optional<int> chosenId_;
+    Weak<Node> selectMark_;
+
+    std::vector<Record::StoryBgInfo> storyBgList_;
+    std::vector<int> pageNumList_;  // One for each background.
+    Weak<Node> firstBackground_;
+
+    std::vector<Record::ReadStoryInfo> imageBookList_;
+    std::optional<Record::ReadStoryInfo> buyBook_;
+    std::optional<Record::ReadStoryInfo> pendingBook_;  // Opens by itself once it has been downloaded.
+};
