@@ -13,6 +13,8 @@ enum class Service { Story, User, Upload };
 namespace Request {
 
 std::string address(Service service);
+// Where a picture book's archive can be downloaded.
+std::string imageBookAddress(const std::string& fileId);
 
 // These wait their turn in the HTTP client's queue, so the server sees them in the order they were made.
 void post(std::string_view tag, Service service, const Form& form);

@@ -1,8 +1,13 @@
 #include "ui/DownloadLayer.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/ProgressBar.h"
+#include "model/LocalFileLayout.h"
+#include "protocol/Request.h"
+#include "storage/MySqlite.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -35,6 +40,14 @@ ProgressBar* addDownloadProgress(Node* parent, ZOrder z) {
         Act::together(Act::fadeIn(kCloudSeconds), Act::moveBy(kCloudSeconds, kCloudDrift)),
         Act::together(Act::fadeOut(kCloudSeconds), Act::moveBy(kCloudSeconds, kCloudDrift)), Act::place(cloudStart))));
     return track->add(ProgressBar::createWithFrame("downloadprogress.png"), track->getCenter());
+}
+
+void DownloadLayer::showForBook(const std::string& fileId) {
+    if (LocalFileLayout::bookFolder(fileId).empty()) {
+        deliverFailure();
+        return Global::showInfo(Text::bookDownloadFailed);
+    }
+    showLayer(create(Request::imageBookAddress(fileId), LocalFileLayout::bookArchive(fileId)), LayerTag::Download);
 }
 
 DownloadLayer::DownloadLayer(const std::string& url, const std::string& path) : destination_(path) {
@@ -94,7 +107,8 @@ void DownloadLayer::finish(const std::string& status) {
 }
 
 void DownloadLayer::downloadSuccess() {
-    if (Files::size(destination_) < kSmallestBook) return downloadFail();
+    const std::string folder = LocalFileLayout::bookFolder(std::filesystem::path(destination_).stem().string());
+    if (Files::size(destination_) < kSmallestBook || !MySqlite::unReadZip(destination_, folder)) return downloadFail();
     deliverSuccess();
     removeFromParent();
     Global::showInfo(Text::downloadDone);

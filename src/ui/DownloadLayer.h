@@ -17,11 +17,13 @@ public:
     static DownloadLayer* create(const std::string& url, const std::string& path) {
         return new DownloadLayer(url, path);
     }
+    // Downloads a picture book from the story server and unpacks it, over the running scene.
+    static void showForBook(const std::string& fileId);
 
 protected:
     DownloadLayer(const std::string& url, const std::string& path);
 
-    // Checks the picture book, tells the screen that waits for it, and closes.
+    // Unpacks the picture book, tells the screen that waits for it, and closes.
     virtual void downloadSuccess();
 
     const std::string destination_;

@@ -56,3 +56,7 @@ void NetworkUtil::getReadZip(const std::string& fileId) {
 void NetworkUtil::getImageBookCover(const std::string& fileId) {
     Request::post(__func__, Service::Story, Form(kBookFileMethod).add("fileId", fileId));
 }
+
+std::string Request::imageBookAddress(const std::string& fileId) {
+    return address(Service::Story) + "?" + Form(kBookFileMethod).add("fileId", fileId + ".txt").body();
+}
