@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "model/UserInfo.h"
 #include "routing/HostRoutes.h"
+#include "screens/hub/StartScene.h"
+#include "ui/Layers.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void StoryApp::onEnterForeground() {
     Director::getInstance()->startAnimation();
     if (UserInfo::isPlayBgMusic()) Audio::resumeBackgroundMusic();
     UserInfo::getInstance()->setOnLine(savedOnLine_);
+    if (auto* hub = findScene<StartScene>()) hub->limitWaitForWeixin();
 }
 
 void StoryApp::onShutDown() {

@@ -3,6 +3,7 @@
 #include "model/Dates.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
+#include "ui/Hub.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ bool grantReward() {
     user->starNum = stars;
     user->diamondNum = diamonds;
     database->sendUserInfoToServer();
+    refreshHubCounters();
     return true;
 }
 

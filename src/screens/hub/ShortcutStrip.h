@@ -1,0 +1,37 @@
+// The strip at the foot of the hub: two sets of shortcuts that swap with a fold, and the button that swaps them.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+class Menu;
+
+class ShortcutStrip : public Node {
+public:
+    static ShortcutStrip* create(std::function<void()> onBind) { return new ShortcutStrip(std::move(onBind)); }
+
+    void setEnabled(bool enabled);
+
+private:
+    enum class Column { Stories, Account };
+
+    explicit ShortcutStrip(std::function<void()> onBind);
+
+    void addDropButtonByColumn(Column column);
+    void dropUpAndDownButton();
+
+    bool onTouchBegan(const Touch& touch);
+    void endTouch(bool isOnButton);
+    bool isOnTotalMenu(const Touch& touch) const;
+
+    std::function<void()> onBind_;
+    // Shown while the second set is.
+    Node* totalMenuBg_;
+    Node* dropHolder_;
+    Menu* dropMenu_;
+    TouchListener* listener_;
+    Column dropColumn_ = Column::Stories;
+    bool isTouchingTotalMenu_ = false;
+    bool isDropping_ = false;
+};

@@ -1,0 +1,174 @@
+#include "screens/hub/StartScene.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "model/AppConstants.h"
+#include "model/Random.h"
+#include "screens/hub/Grants.h"
+#include "screens/hub/HubLife.h"
+#include "screens/hub/ShortcutStrip.h"
+#include "storage/MySqlite.h"
+#include "ui/GuideLayer.h"
+#include "ui/HeadPicture.h"
+#include "ui/Kit.h"
+#include "ui/Screenshots.h"
+
+namespace {
+
+constexpr int kGlowZOrder = 2;
+constexpr int kMenuZOrder = 3;
+constexpr int kHallGlowZOrder = 4;
+
+constexpr float kLeftColumn = 115;
+constexpr float kRightColumn = kWinSize.width - 125;
+constexpr float kCounterY = kWinSize.height - 63;
+constexpr float kCornerInset = 10;
+constexpr Size kHeadSize{135, 135};
+
+constexpr TextStyle kCounterStyle = TextStyle{42, kWhite}.outlined({54, 16, 0}, 3).fit(150);
+constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
+
+constexpr float kMailPollSeconds = 5;
+
+// A part of the landscape that answers a tap.
+void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap = {}) {
+    auto* area = Node::create();
+    area->setContentSize(size);
+    addButton(menu, MenuItem::create(area), position, std::move(onTap));
+}
+
+MyButton* addFigure(Menu* menu, const std::string& skeleton, std::string_view animation, Vec2 position,
+                    MenuItem::Callback onTap = {}) {
+    return addButton(menu, MyButton::createWithSpine(skeleton, animation), position, std::move(onTap));
+}
+
+}  // namespace
+
+StartScene::StartScene() {
+    UserInfo* user = UserInfo::getInstance();
+    Global::setSrand();
+    addBackGround();
+    strip_ = add(ShortcutStrip::create([this] { bindWXCallback(); }));
+    addMenu();
+    addHeadboxAndName();
+    addAnimation();
+    if (!std::exchange(user->isStartGaussDone, true)) Global::screenShotAndGaussEffect(AppConstants::kStartGauss, this);
+
+    if (user->isHelpOwn(GuideId::CreateStory)) {
+        initPrizeList();
+        schedule(&StartScene::receivePrizeInfo, kMailPollSeconds);
+    }
+    Grants::checkSupportCrowdfundingInfo();
+    setStarLabel(user->starNum);
+    setDiamondLabel(user->diamondNum);
+    offerGuides();
+}
+
+void StartScene::addBackGround() {
+    auto* landscape = makeSprite("storybg/startbg.png");
+    add(landscape, {kWinCenter.x, landscape->getHeight() / 2});
+    HubLife::cloudMove(this);
+}
+
+void StartScene::addMenu() {
+    const UserInfo* user = UserInfo::getInstance();
+    Menu* menu = addMenuTo(this, kMenuZOrder);
+    if (user->isPsychologyTeacher == 1 || user->isCommentTeacher == 1)
+        addButton(menu, "teacherbtn.png", {860, 380}, {});
+
+    starLabel_ = addCounter(menu, kWinSize.width / 3, "star.png");
+    diamondLabel_ = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png");
+
+    auto* headBox = MyButton::create("headboxbg.png");
+    const Vec2 inset = headBox->getCenter() + Vec2{kCornerInset, kCornerInset};
+    headBoxButton_ = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y}, {});
+
+    createStoryButton_ = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730});
+    addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
+    addButton(menu, "absolutemusic01.png", {kLeftColumn, 330}, {});
+    addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, {});
+
+    addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());
+    addButton(menu, "rank01.png", {kRightColumn, 550}, {});
+    replayButton_ = addButton(menu, "replay01.png", {kRightColumn, 750}, {});
+    addGlow("replayfade.png", replayButton_->getPosition());
+    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] { setNoticeBlink(false); });
+    noticeTip_ =
+        add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
+    noticeTip_->setVisible(false);
+
+    addButton(menu, "item87.png", {400, 730}, {});
+    addButton(menu, "item86.png", {900, 730}, {});
+    HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
+}
+
+Label* StartScene::addCounter(Menu* menu, float x, std::string_view icon) {
+    Node* box = addButton(menu, "startbox01.png", {x, kCounterY}, {});
+    const float middle = box->getHeight() / 2;
+    box->add(makeSprite(icon), {5, middle});
+    box->add(makeSprite("buybutton01.png"), {298, middle - 3});
+    return box->add(makeLabel("", kCounterStyle), {125, 45});
+}
+
+void StartScene::addGlow(std::string_view picture, Vec2 position) {
+    add(makeSprite(picture), position, kGlowZOrder)
+        ->runAction(Act::forever(Act::sequence(Act::fadeOut(1), Act::fadeIn(1))));
+}
+
+void StartScene::addHeadboxAndName() {
+    const UserInfo* user = UserInfo::getInstance();
+    const Vec2 head = headBoxButton_->getCenter() + Vec2{0, 20};
+    headBoxButton_->add(makeClippedHead(MySqlite::getMySelfHead()->getTexture(), kHeadSize), head);
+    Global::addUserHonor(headBoxButton_->add(makeSprite("headbox01.png"), head), user->isVIP, user->isHallOfFameUser);
+    headBoxButton_->add(makeSprite("flowerbox.png"), headBoxButton_->getCenter() + Vec2{13, -5});
+    nameLabel_ = headBoxButton_->add(makeLabel(user->shownName(), kNameStyle), head - Vec2{0, 93});
+}
+
+void StartScene::addAnimation() {
+    using HubLife::Facing;
+    Menu* menu = addMenuTo(this);
+    if (UserInfo::getInstance()->isCheckUser == 1) addButton(menu, "reviewstory.png", {1530, 887}, {});
+    add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
+    addHotSpot(menu, {385, 505}, {100, 180});
+    addHotSpot(menu, {1500, 370}, {300, 240});
+    addFigure(menu, "ui/draw/draw", "draw", {1100, 550});
+
+    auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200});
+    HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
+    auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340});
+    HubLife::pace(snail, Facing::Left, -190, 20);
+    addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550})->setScale(0.7f);
+}
+
+// One at a time: a second guide would cover the screen that the first one opens.
+void StartScene::offerGuides() {
+    if (offerGuide(this, GuideId::CreateStory, createStoryButton_)) return;
+    if (MySqlite::user()->getStoryNum(UserInfo::getInstance()->uid) > 0)
+        offerGuide(this, GuideId::MyStories, replayButton_);
+}
+
+void StartScene::onEnter() {
+    if (UserInfo::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
+}
+
+void StartScene::onExit() {
+    Audio::stopBackgroundMusic();
+}
+
+void StartScene::setMenuEnable(bool enable) {
+    strip_->setEnabled(enable);
+    for (Node* child : getChildren())
+        if (auto* menu = dynamic_cast<Menu*>(child)) menu->setEnabled(enable);
+}
+
+void StartScene::setStarLabel(int count) {
+    setText(starLabel_, std::to_string(count), kCounterStyle);
+}
+
+void StartScene::setDiamondLabel(int count) {
+    setText(diamondLabel_, std::to_string(count), kCounterStyle);
+}
+
+void StartScene::setNameLabel() {
+    setText(nameLabel_, UserInfo::getInstance()->shownName(), kNameStyle);
+}
