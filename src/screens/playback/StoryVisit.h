@@ -1,0 +1,45 @@
+// One playing of one story, in any player: the read count, the browse history, the trial and the purchase.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "model/records/StoryInfo.h"
+
+// Whether the signed-in user may play all of it: it is their own, free or bought.
+bool canReadStory(const Record::StoryInfo& story);
+// The file of an audio or video story, or its address on the server when the device lacks it.
+std::string mediaSourceOf(const Record::StoryInfo& story);
+// How much of a paid story of that length plays for nothing.
+float trialSecondsOf(float seconds);
+
+class StoryVisit {
+public:
+    // `controller` is the PlayStory that opened the player. The editor's preview has none.
+    StoryVisit(Record::StoryInfo story, Node* controller) : story_(std::move(story)), controller_(controller) {}
+
+    const Record::StoryInfo& getStory() const { return story_; }
+    bool isTrial() const { return isTrial_; }
+
+    // The story begins to play. Only the first call counts.
+    void saveBrowseStoryInfo();
+    // Asks whether to buy the story. The player has silenced it.
+    void offerPurchase() const;
+    void buy(PayType payType);
+
+    // The player goes on with another story.
+    void changeTo(Record::StoryInfo story);
+    // The player is leaving, and the controller goes with it.
+    void end();
+
+private:
+    void countRead();
+    void reportLongPlay() const;
+
+    Record::StoryInfo story_;
+    Weak<Node> controller_;
+    bool isTrial_ = false;
+    // In milliseconds since 1970, and 0 until the story begins.
+    std::int64_t begunAt_ = 0;
+};
