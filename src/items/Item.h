@@ -33,6 +33,12 @@ public:
     // Of the class that the id asks for; null for an id above ItemId::kLast. 100 is the natural size.
     static Item* create(const Record::ItemInfo& info, int trimPercent);
     static Item* creatWithNormal(const Record::ItemInfo& info, int trimPercent);
+    // For a saved item that cannot be built: it shows the missing-art picture, and is saved again under its id.
+    static Item* createStandIn(int itemId, int trimPercent) {
+        Item* item = creatWithNormal({}, trimPercent);
+        item->itemId_ = itemId;
+        return item;
+    }
     // "item/item07/item07", for SpineCache.
     static std::string skeletonPathOf(int itemId);
     // What a tap steps through and the child can choose from, "move" first. Empty for most ids.

@@ -29,6 +29,7 @@ private:
     void cloudMove();
     void cloudMoveCallback(Node* cloud);
     void drift(Node* cloud, bool toTheRight);
+    float outsideX(const Node* cloud, bool onTheRight) const;
 
     int pageNum_;
     std::vector<std::string> imageBookFiles_;

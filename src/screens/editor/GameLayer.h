@@ -66,8 +66,60 @@ public:
     void openAnimationChooser(Item* item) override;
 
 private:
+    static constexpr int kNaturalTrimPercent = 100;
+
     explicit GameLayer(EditMode editMode);
     ~GameLayer() override;
+
+    // Building.
+    GameLayer* startNewStory(ItemInfoList items);
+    bool buildPages();
+    void buildTools();
+    void addSubtitleEditBoxList();
+    void addItemNumLabelList();
+    void refreshItemNums();
+    static int getItemLimit();
+    Item* createItem(const Record::ItemInfo& info, int trimPercent) const;
+
+    // Loading.
+    static GameLayer* load(const std::string& storyId, EditMode editMode);
+    void initOldStory(const std::string& storyId);
+    void initItemList(std::string_view layout);
+    void addSavedItem(const StoryLayout::ItemRecord& record);
+    void changeSubtitleEditBox(const StoryLayout::CaptionRecord& caption);
+
+    // Touches.
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void onTouchCancelled();
+    void releaseTouch();
+    void dragOutNewItem(const Node* cell);
+    bool isOnSubtitleBox(Vec2 location) const;
+    void holdItem();
+    void dragItem(const Touch& touch);
+    void dropNewItem(Item* item);
+    void dropItem(Item* item, const Touch& touch);
+    void notDoubleClickItemMove(Item* item);
+    void putDown(Item* item);
+    void changeLineBox(Item* item);
+    void checkFastClickCount(float dt);
+
+    // Pages.
+    int pageOf(const Item* item) const;
+    ItemList getItemsOfPage(int page) const;
+    Vec2 keepOnPage(Vec2 position) const;
+    void turnPageBySwipe(Vec2 swipe);
+    void backPageStory() { moveToPage(curPageId_ - 1); }
+    void aheadPageStory() { moveToPage(curPageId_ + 1); }
+    void moveToPage(int page);
+    void arriveOnPage();
+    void showPages(int first, int last);
+
+    // Guides.
+    void addRemoveGuide(Item* item);
+    void scheduleSpeechTip();
+    void setSpeechTip(float dt);
 
     EditMode editMode_;
     int storyBgId_ = 0;
@@ -75,10 +127,28 @@ private:
     std::string imageBookFolder_;
     Record::StoryInfo oldStoryInfo_;
     ItemInfoList itemInfoList_;
+    // When the editor was opened, for a user who is past the first guides.
+    std::optional<std::int64_t> enterTime_;
+    bool isShowSpeechTip_ = true;
+
     int pageNum_ = 0;
     int curPageId_ = 1;
+    bool isTurningPage_ = false;
+    Node* backGroundNode_ = nullptr;  // The strip of pages, with all that lies on them.
     ItemList itemList_;
     std::vector<Strong<Node>> subtitleEditBoxList_;
+    std::vector<Label*> itemNumLabelList_;
+
     ToolMenu* toolMenu_ = nullptr;
-    bool isShowSpeechTip_ = true;
+    TrimPanel* trimPanel_ = nullptr;
+    Node* itemDeleteSp_ = nullptr;
+    Weak<Item> lineBoxItem_;
+    Weak<Item> deleteModeItem_;
+
+    // What the one finger that the canvas follows is doing.
+    enum class Gesture { None, NewItem, Item, Caption, Swipe };
+    Gesture gesture_ = Gesture::None;
+    Strong<Item> touchItem_;
+    std::optional<double> tapBeganSeconds_;
+    int clickCount_ = 0;
 };

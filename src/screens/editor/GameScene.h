@@ -20,6 +20,4 @@ public:
 
 private:
     GameScene(GameLayer* canvas, bool isNewStory);
-
-    void addGuide(Node* itemBag);
 };

@@ -1,0 +1,72 @@
+// Which page a thing lies on, and turning from one page to the next.
+#include "items/PageGeometry.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/GameLayer.h"
+#include "screens/editor/ToolMenu.h"
+#include "screens/editor/UiLayer.h"
+#include "ui/Kit.h"
+#include "ui/MyEditBox.h"
+
+namespace {
+
+constexpr float kSwipeDistance = 120;
+constexpr float kSlideSeconds = 0.25f;
+
+}  // namespace
+
+int GameLayer::pageOf(const Item* item) const {
+    return std::clamp(PageGeometry::pageOf(item->getLandPos().x), 1, pageNum_);
+}
+
+ItemList GameLayer::getItemsOfPage(int page) const {
+    ItemList items = itemList_;
+    std::erase_if(items, [&](const Item* item) { return pageOf(item) != page; });
+    return items;
+}
+
+Vec2 GameLayer::keepOnPage(Vec2 position) const {
+    // The edges themselves are shared with the neighbours.
+    return {std::clamp(position.x, PageGeometry::leftEdge(curPageId_) + 1, PageGeometry::rightEdge(curPageId_) - 1),
+            std::clamp(position.y, 0.f, kWinSize.height)};
+}
+
+void GameLayer::turnPageBySwipe(Vec2 swipe) {
+    if (std::abs(swipe.x) <= std::max(std::abs(swipe.y), kSwipeDistance)) return;
+    swipe.x > 0 ? backPageStory() : aheadPageStory();
+}
+
+void GameLayer::moveToPage(int page) {
+    if (page < 1 || page > pageNum_ || isTurningPage_) return;
+    if (UiLayer* overlay = findUiLayer()) overlay->stopProgressAndRecord(curPageId_, page);
+    showPages(std::min(curPageId_, page), std::max(curPageId_, page));
+    curPageId_ = page;
+    isTurningPage_ = true;
+    toolMenu_->showPage(curPageId_, pageNum_);
+    toolMenu_->setTurningPage(true);
+    backGroundNode_->runAction(Act::sequence(Act::moveTo(kSlideSeconds, {-PageGeometry::leftEdge(page), 0}),
+                                             Act::call([this] { arriveOnPage(); })));
+}
+
+void GameLayer::arriveOnPage() {
+    isTurningPage_ = false;
+    toolMenu_->setTurningPage(false);
+    showPages(curPageId_, curPageId_);
+    UiLayer* overlay = findUiLayer();
+    if (!overlay) return;
+    overlay->setPageLabel(curPageId_);
+    if (!overlay->isRecordMode()) return;
+    overlay->startRecord();
+    overlay->startRecordProgress();
+}
+
+// What lies near the edge of another page would reach into these.
+void GameLayer::showPages(int first, int last) {
+    const auto isShown = [&](int page) { return page >= first && page <= last; };
+    for (Item* item : itemList_) item->setVisible(isShown(pageOf(item)));
+    for (int page = 1; page <= pageNum_; ++page) {
+        // A hidden box would count as not in use.
+        Node* box = subtitleEditBoxList_[page - 1];
+        Global::setOpacity(box, isShown(page) ? 255 : 0);
+        box->getChildByTag<EditBox>(StoryLayout::kCaptionFieldTag)->setEnabled(isShown(page));
+    }
+}

@@ -1,0 +1,32 @@
+#include "screens/editor/GameScene.h"
+
+#include "model/Random.h"
+#include "screens/editor/GameLayer.h"
+#include "screens/editor/ToolMenu.h"
+#include "screens/editor/UiLayer.h"
+#include "ui/GuideLayer.h"
+#include "ui/Layers.h"
+
+GameScene::GameScene(GameLayer* canvas, bool isNewStory) {
+    addChild(canvas, 0, LayerTag::Game);
+    addChild(UiLayer::create(isNewStory), 0, LayerTag::Ui);
+}
+
+GameScene* GameScene::create(int storyBgId, int pageNum, std::vector<Record::ItemInfo> items) {
+    Global::setSrand();
+    auto* canvas = GameLayer::create(storyBgId, pageNum, std::move(items));
+    if (!canvas) return nullptr;
+    auto* scene = new GameScene(canvas, true);
+    offerGuide(scene, GuideId::ItemBag, canvas->getToolMenu()->getItemBagBtn());
+    return scene;
+}
+
+GameScene* GameScene::createImageBook(int imageBookId, const std::string& folder, std::vector<Record::ItemInfo> items) {
+    auto* canvas = GameLayer::createImageBook(imageBookId, folder, std::move(items));
+    return canvas ? new GameScene(canvas, true) : nullptr;
+}
+
+GameScene* GameScene::create(const std::string& storyId) {
+    auto* canvas = GameLayer::create(storyId);
+    return canvas ? new GameScene(canvas, false) : nullptr;
+}
