@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/net/HttpClient.h"
-#include "engine/scene/Scene.h"
+#include "screens/startup/HotUpdate.h"
 #include "model/UserInfo.h"
 #include "routing/HostRoutes.h"
 #include "screens/hub/StartScene.h"
@@ -24,7 +24,7 @@ GlAttributes StoryApp::getGlAttributes() const {
 }
 
 bool StoryApp::onLaunch() {
-    Director::getInstance()->replaceScene(Scene::create());
+    Director::getInstance()->replaceScene(HotUpdate::create());
     return true;
 }
 

@@ -45,5 +45,7 @@ void routeHostCallbacks() {
     listener.modDiamod = HostCallbacks::modDiamod;
     listener.payFailCallBack = HostCallbacks::payFailCallBack;
     listener.optFailCallBack = HostCallbacks::optFailCallBack;
+    listener.wxCallBack = HostCallbacks::wxCallBack;
+    listener.wxFailBack = HostCallbacks::wxFailBack;
     listener.shareReward = HostCallbacks::shareReward;
 }

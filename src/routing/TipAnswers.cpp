@@ -2,6 +2,7 @@
 // part of its form, in ui/TipForm.cpp.
 #include "host/Host.h"
 #include "model/Text.h"
+#include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/TipLayer.h"
@@ -21,6 +22,13 @@ void tell(TipLayer&) {
     if (auto* screen = findLayer<Screen>(tag)) (screen->*method)();
 }
 
+void backToLogin(TipLayer& tip) {
+    auto* login = findScene<LoginScene>();
+    if (!login) return Director::getInstance()->replaceScene(LoginScene::create());
+    login->enableMenu();
+    tip.moveOut();
+}
+
 void buyDiamonds(TipLayer& tip) {
     tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
     Host::get().wxPayFun();
@@ -37,6 +45,7 @@ void abandonDownload(TipLayer&) {
 
 constexpr Answer kConfirms[] = {
     // Start-up and the hub.
+    {TipKind::ConnectionFailed, backToLogin},
     {TipKind::Quit, [](TipLayer&) { Director::getInstance()->end(); }},
 
     // The editor.

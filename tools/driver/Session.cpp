@@ -55,6 +55,7 @@ Session::Session(std::string dataFolder, const std::string& device)
     server_ = std::make_unique<StoryServer>(StoryServer::Options{.dataFolder = dataFolder_ + "server/"});
     if (!server_->start()) fail("the server does not start");
     Config::set(Config::Key::ServerAddress, server_->address());
+    Config::set(Config::Key::UpdateHost, fmt::format("127.0.0.1:{}", server_->port()));
     Files::setWritablePath(dataFolder_ + device);
 
     const auto microphone = dataFolder_ + "microphone.mp3";

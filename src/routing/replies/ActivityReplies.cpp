@@ -1,10 +1,25 @@
 // Who hears of the browse history, sign-in days, books, tips and prizes.
 #include "routing/replies/Routes.h"
+#include "routing/replies/SceneReceivers.h"
+#include "screens/startup/LoginScene.h"
 
-void routeActivityReplies([[maybe_unused]] ReplyTable& replies) {
+void routeActivityReplies(ReplyTable& replies) {
     // The user's history and sign-in days.
+    replies.getBrowseStoryList.onReply = toSynchro<&SynchroDataScene::receiveBrowseStoryInfo>;
+    replies.getBrowseStoryList.onFailure = countForSynchro;
+    replies.getSignInListByUid.onReply = toSynchro<&SynchroDataScene::receiveSignInInfo>;
+    replies.getSignInListByUid.onFailure = countForSynchro;
 
     // Books.
 
     // Tips and prizes.
+    replies.getDailyTipList.onReply = toSynchro<&SynchroDataScene::addDailyTip>;
+    replies.activityInfo.onReply = [](const auto& prizes) {
+        toScene<LoginScene, &LoginScene::getNoticeSuccess>(prizes);
+        toSynchro<&SynchroDataScene::receiveActivityInfo>(prizes);
+    };
+    replies.activityInfo.onFailure = [] {
+        toScene<LoginScene, &LoginScene::getNoticeFail>();
+        countForSynchro();
+    };
 }

@@ -1,4 +1,12 @@
 // Who hears of crowdfunding projects, their supports, and likes.
 #include "routing/replies/Routes.h"
+#include "routing/replies/SceneReceivers.h"
 
-void routeCrowdfundingReplies([[maybe_unused]] ReplyTable& replies) {}
+void routeCrowdfundingReplies(ReplyTable& replies) {
+    replies.getCrowdListByUid.onReply = toSynchro<&SynchroDataScene::receiveCrowdfundingInfo>;
+    replies.getCrowdListByUid.onFailure = countForSynchro;
+    replies.getCrowdSupportListBySupportUid.onReply = toSynchro<&SynchroDataScene::receiveSupportCrowdfundingInfo>;
+    replies.getCrowdSupportListBySupportUid.onFailure = countForSynchro;
+    replies.getUpListByUpUid.onReply = toSynchro<&SynchroDataScene::receiveUpStoryInfo>;
+    replies.getUpListByUpUid.onFailure = countForSynchro;
+}

@@ -2,6 +2,7 @@
 // could not be written all count alike: as not stored.
 #include "model/LocalFileLayout.h"
 #include "routing/replies/Routes.h"
+#include "routing/replies/SceneReceivers.h"
 #include "storage/MySqlite.h"
 
 namespace {
@@ -50,9 +51,17 @@ void routeFileReplies(ReplyTable& replies) {
     replies.getHead.onReply = getHeadCallback;
     replies.getHeadZip.onReply = getHeadZipCallback;
 
-    replies.getRecord.onReply = storeRecord;
+    replies.getRecord.onReply = [](const File& file) {
+        storeRecord(file);
+        countForSynchro();
+    };
+    replies.getRecord.onFailure = countForSynchro;
 
-    replies.getPicture.onReply = storePicture;
+    replies.getPicture.onReply = [](const File& file) {
+        storePicture(file);
+        countForSynchro();
+    };
+    replies.getPicture.onFailure = countForSynchro;
 
     replies.getReadFile.onReply = storeBookText;
     replies.getReadZip.onReply = storeBookArchive;

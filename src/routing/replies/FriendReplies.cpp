@@ -1,8 +1,11 @@
 // Who hears of friends, the black list and user events.
 #include "routing/replies/Routes.h"
+#include "routing/replies/SceneReceivers.h"
 
-void routeFriendReplies([[maybe_unused]] ReplyTable& replies) {
+void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
+    replies.friendList.onReply = toSynchro<&SynchroDataScene::receiveFriendListSuccess>;
+    replies.friendList.onFailure = toSynchro<&SynchroDataScene::receiveFriendListFail>;
 
     // User events.
 

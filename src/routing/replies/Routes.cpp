@@ -5,6 +5,7 @@ void NetworkUtil::routeReplies() {
     routeCrowdfundingReplies(*replies_);
     routeFileReplies(*replies_);
     routeFriendReplies(*replies_);
+    routeLoginReplies(*replies_);
     routeServerReplies(*replies_);
     routeShopReplies(*replies_);
     routeStoryReplies(*replies_);

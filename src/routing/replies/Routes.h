@@ -12,6 +12,7 @@ void routeActivityReplies(ReplyTable& replies);
 void routeCrowdfundingReplies(ReplyTable& replies);
 void routeFileReplies(ReplyTable& replies);
 void routeFriendReplies(ReplyTable& replies);
+void routeLoginReplies(ReplyTable& replies);
 void routeServerReplies(ReplyTable& replies);
 void routeShopReplies(ReplyTable& replies);
 void routeStoryReplies(ReplyTable& replies);

@@ -1,8 +1,11 @@
 // Who hears of lists of stories and of their tags.
 #include "routing/replies/Routes.h"
+#include "routing/replies/SceneReceivers.h"
 
-void routeStoryListReplies([[maybe_unused]] ReplyTable& replies) {
+void routeStoryListReplies(ReplyTable& replies) {
     // The user's own stories.
+    replies.getMyStoryList.onReply = toSynchro<&SynchroDataScene::receiveStoryInfo>;
+    replies.getMyStoryList.onFailure = countForSynchro;
 
     // Stories to review.
 

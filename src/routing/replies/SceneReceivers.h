@@ -1,0 +1,17 @@
+// Receivers for the replies that a scene waits for.
+#pragma once
+
+#include "screens/startup/SynchroDataScene.h"
+#include "ui/Layers.h"
+
+// Hands its arguments to a method of the running scene, when that is of the class.
+template <class SceneClass, auto method>
+inline constexpr auto toScene = [](const auto&... values) {
+    if (auto* scene = findScene<SceneClass>()) (scene->*method)(values...);
+};
+
+template <auto method>
+inline constexpr auto toSynchro = toScene<SynchroDataScene, method>;
+
+// The synchronisation counts a failure, or a download, as one more reply.
+inline constexpr auto countForSynchro = toSynchro<&SynchroDataScene::countReply>;

@@ -1,0 +1,27 @@
+// A text from the server over the login scene: a notice to close, or the news of an update, which leaves only the
+// choice between installing it and quitting.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+class Menu;
+
+class NoticeLayer : public Layer {
+public:
+    enum class Mode { Notice = 1, Update = 2 };
+
+    // It grows into view once it is on the scene.
+    static NoticeLayer* create(Mode mode, const std::string& text) { return new NoticeLayer(mode, text); }
+
+private:
+    NoticeLayer(Mode mode, const std::string& text);
+
+    void addText(const std::string& text);
+    void addButtons(Mode mode);
+    void sureCallback();
+
+    Node* panel_;
+    Menu* menu_;
+};
