@@ -51,6 +51,7 @@ void runCommand(const std::string& name, Call& call) {
 void reportFailure(const ScriptLine& line, const ScriptFailure& failure) {
     std::vector<std::string> shown;
     for (const Node* node : Finder::find("*")) shown.push_back(node->describe());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     std::cerr << fmt::format("{}: {}\n  {}\nOn screen: {}\n", line.place, line.source, failure.what(), shown);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/startup/LoadingScene.h"
 
 #include "engine/nodes/ProgressBar.h"
+#include "screens/hub/StartScene.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 
@@ -25,5 +26,5 @@ LoadingScene::LoadingScene(LOAD_TYPE type) : type_(type) {
 }
 
 void LoadingScene::endCallback() const {
-    if (type_ == LOAD_TYPE::Start) Director::getInstance()->replaceScene(Scene::create());
+    if (type_ == LOAD_TYPE::Start) Director::getInstance()->replaceScene(StartScene::create());
 }

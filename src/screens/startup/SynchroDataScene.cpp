@@ -6,6 +6,7 @@
 #include "model/Random.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/startup/CloudCover.h"
+#include "screens/hub/StartScene.h"
 #include "storage/MySqlite.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Kit.h"
@@ -41,7 +42,7 @@ void checkIsVIPExpire() {
 
 void start() {
     UserInfo::getInstance()->checkIsInvite();
-    Director::getInstance()->replaceScene(Scene::create());
+    Director::getInstance()->replaceScene(StartScene::create());
 }
 
 }  // namespace
