@@ -2,10 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/net/HttpClient.h"
-#include "screens/startup/HotUpdate.h"
 #include "model/UserInfo.h"
 #include "routing/HostRoutes.h"
 #include "screens/hub/StartScene.h"
+#include "screens/startup/HotUpdate.h"
 #include "ui/Layers.h"
 
 namespace {

@@ -46,7 +46,9 @@ void addCloudCover(Node* parent, float seconds) {
     for (int index = 0; index < kRingCount; ++index) {
         const Ring& ring = kRings[index];
         const float inset = kCloudSize.height / 2 + kRingSpacing * index;
-        const auto along = [&](int n) { return (kCloudSize.width - kCloudOverlap) * n + kFirstCloudOffset + ring.shift; };
+        const auto along = [&](int n) {
+            return (kCloudSize.width - kCloudOverlap) * n + kFirstCloudOffset + ring.shift;
+        };
         const auto addAt = [&](Vec2 position) { return addCloud("cloudother.png", index + 1, position); };
         for (int n = 0; n < ring.perColumn; ++n) {
             addAt({inset, along(n)})->setRotation(-90);

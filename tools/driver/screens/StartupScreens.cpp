@@ -41,7 +41,8 @@ const Commands kCommands{{"see-guides", seeGuides}};
 const Screens kScreens{
     {"download", openDownload},
     {"welcome", openWelcome},
-    {"loading", [](Call&) { Director::getInstance()->replaceScene(LoadingScene::create(LoadingScene::LOAD_TYPE::Start)); }},
+    {"loading",
+     [](Call&) { Director::getInstance()->replaceScene(LoadingScene::create(LoadingScene::LOAD_TYPE::Start)); }},
 };
 
 }  // namespace
