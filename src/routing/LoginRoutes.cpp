@@ -4,6 +4,7 @@
 #include "host/HostCallbacks.h"
 #include "model/Text.h"
 #include "routing/replies/Routes.h"
+#include "screens/hub/StartScene.h"
 #include "screens/startup/LoginScene.h"
 #include "screens/startup/SynchroDataScene.h"
 #include "storage/MySqlite.h"
@@ -21,6 +22,7 @@ void checkNetCallback() {
         if (purpose == LoginKind::WeChat) login->weixinLogin();
         if (purpose == LoginKind::Account) login->userLogin();
     }
+    if (auto* hub = findScene<StartScene>(); hub && purpose == LoginKind::WeChat) hub->bindWeixin();
 }
 
 bool signIn(const UserInfo::UserData& record, bool isWeChat) {
@@ -55,6 +57,10 @@ void getUserByIdBack(const std::optional<UserInfo::UserData>& record) {
 
 void getUserByIdFail() {
     if (auto* login = findScene<LoginScene>()) login->getUserByIdFail();
+    if (auto* hub = findScene<StartScene>()) {
+        hub->bindWeixinFail();
+        Global::showInfo(Text::signInFailed);
+    }
 }
 
 }  // namespace
@@ -77,11 +83,14 @@ void NetworkUtil::connectFail() {
 
 void HostCallbacks::wxCallBack(const std::string& uid, const std::string& name, const std::string& headUrl) {
     auto* login = findScene<LoginScene>();
-    if (!login || !login->takeWeixinResult()) return;
+    auto* hub = findScene<StartScene>();
+    const bool isAwaited = login ? login->takeWeixinResult() : hub && hub->takeWeixinResult();
+    if (!isAwaited) return;
     Log::info("-->{}", name);
     NetworkUtil::getInstance()->wxCallBack(uid, name, headUrl);
 }
 
 void HostCallbacks::wxFailBack() {
     if (auto* login = findScene<LoginScene>()) login->abandonLogin();
+    if (auto* hub = findScene<StartScene>()) hub->bindWeixinFail();
 }

@@ -1,6 +1,7 @@
 // Who hears of the browse history, sign-in days, books, tips and prizes.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/hub/StartScene.h"
 #include "screens/startup/LoginScene.h"
 
 void routeActivityReplies(ReplyTable& replies) {
@@ -15,6 +16,7 @@ void routeActivityReplies(ReplyTable& replies) {
     // Tips and prizes.
     replies.getDailyTipList.onReply = toSynchro<&SynchroDataScene::addDailyTip>;
     replies.activityInfo.onReply = [](const auto& prizes) {
+        toScene<StartScene, &StartScene::getPrizeInfoSuccess>(prizes);
         toScene<LoginScene, &LoginScene::getNoticeSuccess>(prizes);
         toSynchro<&SynchroDataScene::receiveActivityInfo>(prizes);
     };

@@ -1,6 +1,7 @@
 // Who hears of friends, the black list and user events.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/hub/StartScene.h"
 
 void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
@@ -8,6 +9,7 @@ void routeFriendReplies(ReplyTable& replies) {
     replies.friendList.onFailure = toSynchro<&SynchroDataScene::receiveFriendListFail>;
 
     // User events.
+    replies.getFriendEvent.onReply = toScene<StartScene, &StartScene::getPrivateMessageSuccess>;
 
     // The black list.
 }

@@ -34,7 +34,7 @@ public:
     // Binding to WeChat: the server has answered; WeChat has answered, which counts only if it gives true; it has
     // failed.
     void bindWeixin();
-    [[nodiscard]] bool acceptWeixinAnswer();
+    [[nodiscard]] bool takeWeixinResult();
     void bindWeixinFail();
     // Back in the foreground, WeChat has a moment left to answer.
     void limitWaitForWeixin();

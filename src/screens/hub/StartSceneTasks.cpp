@@ -86,7 +86,7 @@ void StartScene::bindWeixin() {
     Host::get().wxLogin();
 }
 
-bool StartScene::acceptWeixinAnswer() {
+bool StartScene::takeWeixinResult() {
     return std::exchange(isBindingWeixin_, false);
 }
 
