@@ -39,7 +39,6 @@ public:
 private:
     struct Tab {
         Sprite* sprite = nullptr;
-        Label* label = nullptr;
         Node* pageNode = nullptr;  // Holds the tiles of the page in view, and nothing else.
         int page = 1;
     };
@@ -55,7 +54,8 @@ private:
 
     // Paging.
     int countTiles(Mode mode) const;
-    bool hasPage(int page) const;
+    std::vector<ChooserTile*> tilesOf(Mode mode);
+    bool canTurnPage(int step);
     void addStoryBg(Mode mode);
     void showPageButtons();
     void turnPage(int step);

@@ -55,9 +55,9 @@ private:
     void addTabs(Node* frame);
     void addMenu(Node* frame);
     void buildItemRow(const ItemInfoList& items, Node* row, int rowIndex);
-    Node* addItemButton(Node* menu, const Record::ItemInfo& info, Vec2 position);
+    Node* addItemButton(Node* row, const Record::ItemInfo& info, Vec2 position);
     void buildChosenRow(Node* row, int index);
-    Node* addPreview(Node* cell, const Record::ItemInfo& info) const;
+    void addPreview(Node* cell, const Record::ItemInfo& info) const;
 
     void showGroup(const Group& shown);
     bool onTouchBegan(const Touch& touch);

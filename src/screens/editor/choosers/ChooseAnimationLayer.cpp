@@ -1,0 +1,71 @@
+#include "screens/editor/choosers/ChooseAnimationLayer.h"
+
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "items/Item.h"
+#include "items/SpineCache.h"
+#include "screens/editor/choosers/ChoiceBox.h"
+#include "ui/GuideLayer.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+
+namespace {
+
+constexpr Rect kBox{{40, 150}, {1350, 540}};
+constexpr int kColumns = 3;
+constexpr float kRowHeight = 320;
+constexpr Size kCellSize{350, 270};
+constexpr Size kPreviewSize{310, 230};
+
+}  // namespace
+
+ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
+    : PanelLayer(Backdrop::Shade), item_(item), animationNameList_(Item::animationNamesOf(item->getItemId())) {
+    Node* frame = addChoicePanel(panel_, [this] { leave(); });
+    table_ = addChoiceBox(frame, kBox, Text::chooseAnimationTitle)
+                 ->add(ListView::create(
+                     kBox.size, kRowHeight, [this] { return countRows(animationNameList_.size(), kColumns); },
+                     std::bind_front(&ChooseAnimationLayer::buildRow, this)));
+    sureButton_ = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 130, 50}, [this] {
+        item_->setChooseAnimationName(std::string(selectAnimationName_));
+        leave();
+    });
+    sureButton_->setEnabled(false);
+    offerGuide(runningScene(), GuideId::ChooseAnimation, guideAnimationButton_);
+}
+
+ChooseAnimationLayer::~ChooseAnimationLayer() = default;
+
+void ChooseAnimationLayer::buildRow(Node* row, int rowIndex) {
+    for (int column = 0; column < kColumns; ++column) {
+        const std::size_t index = rowIndex * kColumns + column;
+        if (index >= animationNameList_.size()) break;
+        const std::string_view name = animationNameList_[index];
+        Node* button = addChoiceButton(row, kCellSize, {230 + 430 * column, 160},
+                                       [this, name] { selectAnimationCallback(name); });
+        addPreview(button, name);
+        addChoiceTick(button, name == selectAnimationName_);
+        if (index == 0) guideAnimationButton_ = button;
+    }
+}
+
+void ChooseAnimationLayer::addPreview(Node* button, std::string_view name) const {
+    auto* preview = SkeletonAnimation::createWithData(
+        SpineCache::getInstance()->getSkeletonDataFromCache(Item::skeletonPathOf(item_->getItemId())));
+    if (!preview->hasData()) return;
+    const Rect box = preview->getBoundingBox();
+    const float scale = std::min(kPreviewSize.width / box.size.width, kPreviewSize.height / box.size.height);
+    preview->setScale(scale);
+    button->add(preview, button->getCenter() - box.center() * scale);
+    preview->setAnimation(0, name, true);
+}
+
+void ChooseAnimationLayer::selectAnimationCallback(std::string_view name) {
+    selectAnimationName_ = name == selectAnimationName_ ? std::string_view() : name;
+    sureButton_->setEnabled(!selectAnimationName_.empty());
+    table_->reloadKeepingPlace();
+}
+
+void ChooseAnimationLayer::leave() {
+    item_->move();
+    close();
+}

@@ -1,0 +1,217 @@
+// The book, its tabs, the turning of its pages, and the choice.
+#include "screens/editor/choosers/ChooseBgLayer.h"
+
+#include "protocol/NetworkUtil.h"
+#include "screens/editor/choosers/ChooseItemLayer.h"
+#include "screens/editor/choosers/ChooserTile.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr Vec2 kTilePositions[] = {{370, 412}, {987, 412}};
+constexpr int kTilesPerPage = std::size(kTilePositions);
+constexpr Vec2 kTabLabelOffset{95, 0};
+constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(160);
+constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(160);
+
+constexpr float kListDelaySeconds = 0.2f;
+constexpr float kFadeOutSeconds = 0.15f;
+constexpr float kExchangeSeconds = 0.17f;
+constexpr float kFadeInSeconds = 0.2f;
+constexpr float kSwipeLength = 120;
+
+}  // namespace
+
+void ChooseBgLayer::open(Mode mode) {
+    showLayer(create(mode), LayerTag::ChooseBg, kHubPanelZOrder);
+}
+
+ChooseBgLayer::ChooseBgLayer(Mode mode) : PanelLayer(Backdrop::BlurredHub), mode_(mode) {
+    Global::getWaitTip();
+    scheduleOnce(&ChooseBgLayer::getReadListFromServer, kListDelaySeconds);
+    initStoryBgInfoList();
+    addBackGround();
+    blockListener_ = add(Node::create(), {}, 100)->swallowTouches();
+    blockListener_->isEnabled = false;
+}
+
+void ChooseBgLayer::addBackGround() {
+    book_ = panel_->add(makeSprite("bookbg.png"), kWinCenter);
+    book_->add(makeSprite("feather01.png"), {0, 300}, 1);
+}
+
+void ChooseBgLayer::getReadListFromServer(float) {
+    NetworkUtil::getInstance()->getReadStoryList();
+}
+
+void ChooseBgLayer::getReadStoryListSuccess(const std::vector<Record::ReadStoryInfo>& books) {
+    // The answer may be to a request of someone else's.
+    if (startButton_) return;
+    keepEditorBooks(books);
+    addContent();
+}
+
+void ChooseBgLayer::getReadStoryListFail() {
+    if (startButton_) return;
+    addContent();
+    Global::showResultInfo(Text::networkError, this);
+}
+
+void ChooseBgLayer::addContent() {
+    Global::removeWaitTip();
+    for (const Mode mode : {Mode::Backgrounds, Mode::PictureBooks}) {
+        tabOf(mode).pageNode = book_->add(Node::create());
+        addStoryBg(mode);
+    }
+    addMenu();
+    showTab(mode_);
+    panel_->addTouchListener({.onBegan = std::bind_front(&ChooseBgLayer::onTouchBegan, this),
+                              .onEnded = std::bind_front(&ChooseBgLayer::onTouchEnded, this),
+                              .onCancelled = [this](const Touch&) { isTouching_ = false; }});
+}
+
+void ChooseBgLayer::addMenu() {
+    bgTab_.sprite = book_->add(Sprite::create(), {-90, 780});
+    bookTab_.sprite = book_->add(Sprite::create(), {-90, 600});
+
+    const Size size = book_->getContentSize();
+    Menu* menu = addMenuTo(book_);
+    backButton_ = addButton(menu, "buttonleft.png", {20, 480}, [this] { turnPage(-1); });
+    aheadButton_ = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
+    startButton_ = addButton(menu, "startbutton01.png", {1215, 115}, [this] { startCallback(); });
+    auto* closeButton = addButton(menu, "replayback.png", {}, [this] { close(); });
+    closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
+}
+
+Node* ChooseBgLayer::getStartButton() const {
+    return startButton_;
+}
+
+void ChooseBgLayer::showTab(Mode shown) {
+    mode_ = shown;
+    for (const auto& [mode, caption] :
+         {std::pair{Mode::Backgrounds, Text::tabBackgrounds}, {Mode::PictureBooks, Text::tabEditorBooks}}) {
+        Tab& tab = tabOf(mode);
+        const bool isShown = mode == shown;
+        tab.pageNode->setVisible(isShown);
+        tab.sprite->setFrame(isShown ? "selectbg01.png" : "notselectbg01.png");
+        tab.sprite->setAnchorPoint(kAnchorLeft);
+        tab.sprite->removeAllChildren();
+        tab.sprite->add(makeLabel(caption, isShown ? kShownTabStyle : kOtherTabStyle),
+                        kTabLabelOffset + Vec2{0, tab.sprite->getHeight() / 2});
+    }
+    showPageButtons();
+    clearChoice();
+    addGuide();
+}
+
+int ChooseBgLayer::countTiles(Mode mode) const {
+    return static_cast<int>(mode == Mode::Backgrounds ? storyBgList_.size() : imageBookList_.size());
+}
+
+bool ChooseBgLayer::canTurnPage(int step) {
+    const int firstTile = (tabOf(mode_).page + step - 1) * kTilesPerPage;
+    return firstTile >= 0 && firstTile < countTiles(mode_);
+}
+
+std::vector<ChooserTile*> ChooseBgLayer::tilesOf(Mode mode) {
+    std::vector<ChooserTile*> tiles;
+    if (const Node* pageNode = tabOf(mode).pageNode)
+        for (Node* tile : pageNode->getChildren()) tiles.push_back(static_cast<ChooserTile*>(tile));
+    return tiles;
+}
+
+void ChooseBgLayer::addStoryBg(Mode mode) {
+    const Tab& tab = tabOf(mode);
+    int index = (tab.page - 1) * kTilesPerPage;
+    for (const Vec2 position : kTilePositions) {
+        if (index >= countTiles(mode)) break;
+        tab.pageNode->add(mode == Mode::Backgrounds ? makeBackgroundTile(index) : makeBookTile(index), position);
+        ++index;
+    }
+}
+
+void ChooseBgLayer::showPageButtons() {
+    backButton_->setVisible(canTurnPage(-1));
+    aheadButton_->setVisible(canTurnPage(1));
+}
+
+void ChooseBgLayer::turnPage(int step) {
+    if (!canTurnPage(step)) return;
+    tabOf(mode_).page += step;
+    fadeInOutStoryBg();
+    showPageButtons();
+}
+
+void ChooseBgLayer::fadeInOutStoryBg() {
+    if (!startButton_ || countTiles(mode_) == 0) return;
+    blockListener_->isEnabled = true;
+    for (ChooserTile* tile : tilesOf(mode_)) tile->fadeOutAndLeave(kFadeOutSeconds);
+    unschedule(&ChooseBgLayer::finishPageExchange);
+    scheduleOnce(&ChooseBgLayer::fadeInOutStoryBgUpdate, kExchangeSeconds);
+}
+
+void ChooseBgLayer::fadeInOutStoryBgUpdate(float) {
+    addStoryBg(mode_);
+    for (ChooserTile* tile : tilesOf(mode_)) tile->fadeIn(kFadeInSeconds);
+    scheduleOnce(&ChooseBgLayer::finishPageExchange, kFadeInSeconds);
+}
+
+void ChooseBgLayer::finishPageExchange(float) {
+    blockListener_->isEnabled = false;
+    clearChoice();
+    addGuide();
+    if (mode_ == Mode::PictureBooks) startPendingBook();
+}
+
+bool ChooseBgLayer::onTouchBegan(const Touch& touch) {
+    // A second finger ends the first one's swipe.
+    isPageTurn_ = !std::exchange(isTouching_, true);
+    if (!isPageTurn_) return true;
+    for (const Mode mode : {Mode::Backgrounds, Mode::PictureBooks}) {
+        if (!tabOf(mode).sprite->containsWorldPoint(touch.location)) continue;
+        isPageTurn_ = false;
+        if (mode == mode_) continue;
+        Global::playButtonEffect();
+        showTab(mode);
+    }
+    return true;
+}
+
+void ChooseBgLayer::onTouchEnded(const Touch& touch) {
+    isTouching_ = false;
+    if (isPageTurn_) touchPageTurnning(touch);
+}
+
+void ChooseBgLayer::touchPageTurnning(const Touch& touch) {
+    const Vec2 travel = touch.location - touch.start;
+    const bool isSwipe = std::abs(travel.x) > std::max(std::abs(travel.y), kSwipeLength);
+    const int step = travel.x > 0 ? -1 : 1;
+    if (!isSwipe || !book_->containsWorldPoint(touch.start) || !canTurnPage(step)) return;
+    Global::playButtonEffect();
+    turnPage(step);
+}
+
+void ChooseBgLayer::toggleChoice(int id, ChooserTile* tile) {
+    const bool wasChosen = chosenId_ == id;
+    clearChoice();
+    if (wasChosen) return;
+    chosenId_ = id;
+    selectMark_ = tile->addSelectMark();
+}
+
+void ChooseBgLayer::clearChoice() {
+    if (selectMark_) selectMark_->removeFromParent();
+    selectMark_ = nullptr;
+    chosenId_.reset();
+}
+
+void ChooseBgLayer::startCallback() {
+    const bool isBook = mode_ == Mode::PictureBooks;
+    if (!chosenId_)
+        Global::showResultInfo(isBook ? Text::choosePictureBookFirst : Text::chooseBackgroundFirst, this);
+    else if (isBook)
+        startImageBookChooseItem(*chosenId_);
+    else
+        showLayer(ChooseItemLayer::create(*chosenId_, getPageNumByBgId(*chosenId_)), LayerTag::ChooseItem);
+}

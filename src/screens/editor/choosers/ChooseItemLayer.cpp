@@ -1,0 +1,199 @@
+#include "screens/editor/choosers/ChooseItemLayer.h"
+
+#include "items/ImageBookItem.h"
+#include "model/LocalFileLayout.h"
+#include "screens/editor/GameScene.h"
+#include "screens/editor/choosers/ChoiceBox.h"
+#include "screens/editor/choosers/ShopOffer.h"
+#include "storage/MySqlite.h"
+#include "ui/GuideLayer.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+
+namespace {
+
+enum GroupIndex { kStill, kMoving, kInteractive };
+
+struct TabPlace {
+    TextId caption;
+    float y;
+};
+constexpr TabPlace kTabs[] = {{Text::tabStillItems, 650}, {Text::tabMovingItems, 400}, {Text::tabCharacters, 150}};
+constexpr float kTabX = -105;
+
+constexpr Rect kOfferBox{{55, 150}, {770, 522}};
+constexpr Rect kChosenBox{{855, 150}, {515, 522}};
+constexpr int kColumns = 2;
+constexpr float kRowHeight = 290;
+constexpr float kCellY = 150;
+constexpr Size kCellSize{265, 265};
+constexpr Size kPreviewSize{225, 225};
+constexpr int kNaturalTrim = 100;
+
+}  // namespace
+
+ChooseItemLayer* ChooseItemLayer::create(int storyBgId, int pageNum) {
+    const auto items = MySqlite::catalogue()->getItemInfoByStoryBgId(storyBgId);
+    return new ChooseItemLayer({.storyBgId = storyBgId, .pageNum = pageNum}, items);
+}
+
+ChooseItemLayer* ChooseItemLayer::create(int imageBookId, const std::string& folder) {
+    const auto items = MySqlite::book(LocalFileLayout::bookDatabase(folder))->getImageBookItemInfo();
+    return new ChooseItemLayer({.imageBookId = imageBookId, .imageBookFolder = folder}, items);
+}
+
+ChooseItemLayer::ChooseItemLayer(Source source, const ItemInfoList& items)
+    : PanelLayer(Backdrop::Shade), source_(std::move(source)) {
+    sortIntoGroups(items);
+    Node* frame = addChoicePanel(panel_, [this] { close(); });
+    auto* title = frame->add(makeSprite("titlebox.png"), {frame->getWidth() / 2, frame->getHeight() + 40});
+    title->add(makeSprite("itemlabel.png"), {242, title->getHeight() / 2 + 5});
+    addTables(frame);
+    addTabs(frame);
+    addMenu(frame);
+    showGroup(groups_[kStill]);
+
+    const auto unlock = [this](const Touch&) { touchLock_ = false; };
+    panel_->addTouchListener(
+        {.onBegan = std::bind_front(&ChooseItemLayer::onTouchBegan, this), .onEnded = unlock, .onCancelled = unlock});
+    offerGuide(runningScene(), GuideId::ItemGroups, groups_[kStill].tab);
+}
+
+bool ChooseItemLayer::isAvailable(const Record::ItemInfo& info) const {
+    const auto* user = UserInfo::getInstance();
+    return isImageBook() || user->isItemOwn(info.itemId) || !user->isItemCharge(info.itemId);
+}
+
+bool ChooseItemLayer::isSelectedItem(int itemId) const {
+    return std::ranges::count(chooseItemList_, itemId, &Record::ItemInfo::itemId) > 0;
+}
+
+void ChooseItemLayer::sortIntoGroups(const ItemInfoList& items) {
+    for (const Record::ItemInfo& info : items) {
+        const GroupIndex byKind = info.kind == ItemKind::Still ? kStill : kMoving;
+        groups_[Global::isInteractiveItem(info.itemId, isImageBook()) ? kInteractive : byKind].items.push_back(info);
+    }
+    for (Group& group : groups_)
+        std::ranges::stable_partition(group.items, std::bind_front(&ChooseItemLayer::isAvailable, this));
+}
+
+void ChooseItemLayer::addTables(Node* frame) {
+    Node* offerBox = addChoiceBox(frame, kOfferBox, Text::allItemsTitle);
+    for (Group& group : groups_)
+        group.table = offerBox->add(ListView::create(
+            kOfferBox.size, kRowHeight, [&group] { return countRows(group.items.size(), kColumns); },
+            [this, &group](Node* row, int index) { buildItemRow(group.items, row, index); }));
+
+    chosenTable_ = addChoiceBox(frame, kChosenBox, Text::chosenItemsTitle)
+                       ->add(ListView::create(kChosenBox.size, kRowHeight, &chooseItemList_,
+                                              std::bind_front(&ChooseItemLayer::buildChosenRow, this)));
+}
+
+void ChooseItemLayer::addTabs(Node* frame) {
+    for (std::size_t index = 0; index < groups_.size(); ++index) {
+        const Vec2 position{kTabX, kTabs[index].y};
+        groups_[index].tab = frame->add(Sprite::create(), position, -1);
+        groups_[index].tab->setAnchorPoint(kAnchorLeft);
+        frame->add(makeLabel(kTabs[index].caption, kCaptionStyle.wrap(1).lineHeight(48)), position + Vec2{55, 0});
+    }
+}
+
+void ChooseItemLayer::addMenu(Node* frame) {
+    frame->add(makeLabel(Text::selectAll, TextStyle{46, {37, 165, 225}}.fit(120)), {920, 80});
+    Menu* menu = addMenuTo(frame);
+    addCheckBox(menu, {1020, 80}, false, [this](bool isTicked) { allSelectCallback(isTicked); })->setScale(0.9f);
+    sureButton_ = addButton(menu, Text::itemsChosen, "surebtn01.png", {1300, 65}, [this] { sureCallback(); });
+}
+
+Node* ChooseItemLayer::getChosenTable() const {
+    return chosenTable_;
+}
+
+Node* ChooseItemLayer::getSureButton() const {
+    return sureButton_;
+}
+
+void ChooseItemLayer::buildItemRow(const ItemInfoList& items, Node* row, int rowIndex) {
+    for (int column = 0; column < kColumns; ++column) {
+        const std::size_t index = rowIndex * kColumns + column;
+        if (index >= items.size()) break;
+        Node* button = addItemButton(row, items[index], {210 + 350 * column, kCellY});
+        // The guide points into the first tab; a button of a hidden one would leave it pointing at nothing.
+        if (index == 0 && &items == &groups_[kStill].items) guideItemButton_ = button;
+    }
+}
+
+Node* ChooseItemLayer::addItemButton(Node* row, const Record::ItemInfo& info, Vec2 position) {
+    const bool isLocked = !isAvailable(info);
+    MenuItem* button = addChoiceButton(row, kCellSize, position, [this, info, isLocked] {
+        if (isLocked)
+            ShopOffer::askForItem(info.itemId);
+        else
+            selectItemCallback(info);
+    });
+    addPreview(button, info);
+    if (isLocked) {
+        button->setCascadeColorEnabled(false);
+        Global::setColor(button, Palette::kGrey);
+        button->add(makeSprite("lock.png"), button->getCenter());
+    } else {
+        addChoiceTick(button, isSelectedItem(info.itemId));
+    }
+    return button;
+}
+
+void ChooseItemLayer::buildChosenRow(Node* row, int index) {
+    addPreview(row->add(makeChoiceCell(kCellSize), {row->getWidth() / 2, kCellY}), chooseItemList_[index]);
+}
+
+void ChooseItemLayer::addPreview(Node* cell, const Record::ItemInfo& info) const {
+    Item* preview = isImageBook() ? ImageBookItem::create(info, kNaturalTrim, source_.imageBookFolder)
+                                  : Item::create(info, kNaturalTrim);
+    if (!preview) return;
+    Global::setScale(cell->add(preview, cell->getCenter()), kPreviewSize);
+    preview->setItemScale(preview->getScale());
+}
+
+void ChooseItemLayer::showGroup(const Group& shown) {
+    for (const Group& group : groups_) {
+        group.tab->setFrame(&group == &shown ? "selectbg.png" : "notselectbg.png");
+        group.table->setVisible(&group == &shown);
+    }
+}
+
+bool ChooseItemLayer::onTouchBegan(const Touch& touch) {
+    for (const Group& group : groups_) {
+        if (touchLock_ || group.table->isVisible() || !group.tab->containsWorldPoint(touch.location)) continue;
+        Global::playButtonEffect();
+        showGroup(group);
+        touchLock_ = true;
+    }
+    return true;
+}
+
+void ChooseItemLayer::reloadItemTables() {
+    for (const Group& group : groups_) group.table->reloadKeepingPlace();
+}
+
+void ChooseItemLayer::selectItemCallback(const Record::ItemInfo& info) {
+    if (std::erase(chooseItemList_, info) == 0) chooseItemList_.push_back(info);
+    chosenTable_->reloadData();
+    reloadItemTables();
+}
+
+void ChooseItemLayer::allSelectCallback(bool isTicked) {
+    chooseItemList_.clear();
+    if (isTicked)
+        for (const Group& group : groups_)
+            std::ranges::copy_if(group.items, std::back_inserter(chooseItemList_),
+                                 std::bind_front(&ChooseItemLayer::isAvailable, this));
+    chosenTable_->reloadData();
+    reloadItemTables();
+}
+
+void ChooseItemLayer::sureCallback() {
+    GameScene* editor = isImageBook()
+                            ? GameScene::createImageBook(source_.imageBookId, source_.imageBookFolder, chooseItemList_)
+                            : GameScene::create(source_.storyBgId, source_.pageNum, chooseItemList_);
+    if (editor) Director::getInstance()->replaceScene(editor);
+}

@@ -1,0 +1,74 @@
+#include "screens/editor/choosers/ChooserTile.h"
+
+#include "engine/nodes/ClippingNode.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr char kStencil[] = "smallbg01.png";
+constexpr float kStencilThreshold = 0.2f;
+constexpr Vec2 kBannerPosition{0, 280};
+constexpr Vec2 kCornerPosition{245, -144};
+constexpr Vec2 kMarkPosition{243, -144};
+
+void cascadeOpacity(Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (Node* child : node->getChildren()) cascadeOpacity(child);
+}
+
+}  // namespace
+
+ChooserTile::ChooserTile() : menu_(add(MyMenu::create())), button_(menu_->add(MenuItem::create(Node::create()))) {
+    add(makeSprite("replaycase.png"));
+    banner_ = add(makeSprite("booktitle.png"), kBannerPosition);
+}
+
+void ChooserTile::setPicture(Node* picture, PictureFit fit, bool isOnSky) {
+    auto* stencil = makeSprite(kStencil);
+    const Size size = stencil->getContentSize();
+    stencil->setPosition(size.center());
+    auto* window = ClippingNode::create(stencil, kStencilThreshold);
+    window->setContentSize(size);
+    window->setCascadeColorEnabled(true);
+    if (isOnSky) Global::setHeadScale(window->add(makeSprite("icebg.png"), size.center()), size);
+    window->add(picture, size.center());
+    (fit == PictureFit::Fill ? Global::setHeadScale : Global::setScale)(picture, size);
+    button_->setNode(window);
+}
+
+void ChooserTile::setTap(std::string_view sign, Vec2 signPosition, MenuItem::Callback onTap) {
+    add(makeSprite(sign), signPosition);
+    button_->setCallback([onTap = std::move(onTap)] {
+        Global::playButtonEffect();
+        onTap();
+    });
+}
+
+void ChooserTile::offerChoice(MenuItem::Callback onTap) {
+    setTap("selectbox.png", kCornerPosition, std::move(onTap));
+}
+
+void ChooserTile::offerDownload(MenuItem::Callback onTap) {
+    setTap("download.png", kCornerPosition, std::move(onTap));
+}
+
+void ChooserTile::lock(Color tint, MenuItem::Callback onTap) {
+    button_->setColor(tint);
+    setTap("lock.png", {}, std::move(onTap));
+}
+
+Node* ChooserTile::addSelectMark() {
+    return add(makeSprite("select.png"), kMarkPosition);
+}
+
+void ChooserTile::fadeIn(float seconds) {
+    cascadeOpacity(this);
+    setOpacity(0);
+    runAction(Act::fadeIn(seconds));
+}
+
+void ChooserTile::fadeOutAndLeave(float seconds) {
+    cascadeOpacity(this);
+    stopAllActions();
+    runAction(Act::sequence(Act::fadeOut(seconds), Act::removeSelf()));
+}
