@@ -147,8 +147,9 @@ void MyButton::unselected() {
 
 void MyButton::activate() {
     if (!isEnabled()) return;
+    // A button that is activated from code has not shrunk, and keeps its scale.
+    if (isSelected() || hasAction(kPressActionTag)) setScale(restScaleX_, restScaleY_);
     // An animated figure goes on with its walk.
     if (!skeleton_) stopAllActions();
-    setScale(restScaleX_, restScaleY_);
     MenuItem::activate();
 }

@@ -42,6 +42,11 @@ MyButton* addFigure(Menu* menu, const std::string& skeleton, std::string_view an
     return addButton(menu, MyButton::createWithSpine(skeleton, animation), position, std::move(onTap));
 }
 
+// It names a button of the landscape, and a tap on it is one on that button.
+void addSignpost(MenuItem* button, std::string_view picture, Vec2 position) {
+    button->getParent()->add(MenuItem::create(makeSprite(picture), [button] { button->activate(); }), position, -1);
+}
+
 }  // namespace
 
 StartScene::StartScene() {
@@ -98,7 +103,7 @@ void StartScene::addMenu() {
     noticeTip_->setVisible(false);
 
     addButton(menu, "item87.png", {400, 730}, {});
-    addButton(menu, "item86.png", {900, 730}, {});
+    addSignpost(addButton(menu, "item86.png", {900, 730}, {}), "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }
 
@@ -137,7 +142,9 @@ void StartScene::addAnimation() {
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
     auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340});
     HubLife::pace(snail, Facing::Left, -190, 20);
-    addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550})->setScale(0.7f);
+    auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550});
+    cat->setScale(0.7f);
+    addSignpost(cat, "bedtimesignpost.png", {678, 434});
 }
 
 // One at a time: a second guide would cover the screen that the first one opens.
