@@ -136,7 +136,8 @@ void StartScene::addAnimation() {
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
     addHotSpot(menu, {385, 505}, {100, 180});
     addHotSpot(menu, {1500, 370}, {300, 240});
-    addFigure(menu, "ui/draw/draw", "draw", {1100, 550});
+    auto* painter = addFigure(menu, "ui/draw/draw", "draw", {1100, 550});
+    addSignpost(painter, "drawsignpost.png", {1150, 398});
 
     auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200});
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);

@@ -1,5 +1,5 @@
-// The hub: the landscape from which every feature opens. StartScene.cpp builds it, StartSceneTasks.cpp holds its mail
-// poll and the WeChat binding, and HubDestinations.h what its buttons open.
+// The hub: the landscape from which every feature opens. StartScene.cpp builds it, and StartSceneTasks.cpp holds its
+// mail poll and the WeChat binding.
 #pragma once
 
 #include <optional>
