@@ -44,7 +44,7 @@ constexpr GuideForm kForms[] = {
      {Below, {-100, 300}, {1, 1}, {25, 10}}, Close},
     {GuideId::MyStories, "replay01.png", {-100, -40},
      {Below, {-300, 150}, {1, 1}, {15, 10}}, None, ActivatesTarget},
-    {GuideId::PlayStory, "playbutton01.png", {-100, -40},
+    {GuideId::PlayStory, "mybookplay.png", {-100, -40},
      {Below, {-330, 120}, {1, 1}, {25, 10}}, Next},
     {GuideId::DeleteStory, "replaydelebtn.png", {-100, -40},
      {Beside, {320, -100}, {-1, -1}, {40, -30}}, Next},

@@ -1,0 +1,39 @@
+#include "screens/playback/BedtimeStorySetLayer.h"
+
+#include "items/StoryCover.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr Size kCardSize{560, 640};
+constexpr Size kCoverSize{480, 360};
+constexpr TextStyle kBriefStyle = TextStyle{40, kWhite}.wrap(kCoverSize.width).fit(kCoverSize.width, 170);
+
+}  // namespace
+
+BedtimeStorySetLayer::BedtimeStorySetLayer(const StoryInfo& set) : NightList(set.storyName, "nightback.png") {
+    auto* card = panel_->add(makeNineSlice("nightrow.png", kCardSize), kSideCenter);
+    card->add(StoryCover::create(set, kCoverSize), {kCardSize.width / 2, 420});
+    card->add(makeLabel(set.storyBrief, kBriefStyle), {kCardSize.width / 2, 125});
+
+    const auto episodeIds = Global::strSeparateToVector(set.storyInfo, ",");
+    awaitedCount_ = episodeIds.size();
+    Global::getWaitTip();
+    for (const std::string& id : episodeIds) NetworkUtil::getInstance()->getStoryInfoByIdOther(id);
+    if (episodeIds.empty()) showStories();
+}
+
+void BedtimeStorySetLayer::getStoryInfoSuccess(const StoryInfo& story) {
+    if (awaitedCount_ > 0) stories_.push_back(story);
+    countReply();
+}
+
+void BedtimeStorySetLayer::getStoryInfoFail() {
+    countReply();
+}
+
+void BedtimeStorySetLayer::countReply() {
+    if (awaitedCount_ > 0 && --awaitedCount_ == 0) showStories();
+}

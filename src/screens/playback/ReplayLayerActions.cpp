@@ -1,0 +1,155 @@
+// Playing, uploading, recommending, sharing and deleting the chosen story.
+#include "model/Dates.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/playback/ReplayLayer.h"
+#include "screens/playback/StoryOpening.h"
+#include "storage/MySqlite.h"
+#include "storage/StoryUploading.h"
+#include "ui/Kit.h"
+#include "ui/ShopTipLayer.h"
+
+namespace {
+
+constexpr int kRecommendDiamonds = 5;
+constexpr int kHidden = 0;
+
+Record::OrderInfo recommendationOrder(const Record::StoryInfo& story) {
+    return {.orderId = MySqlite::createCrowdfundingId(),
+            .uid = UserInfo::getInstance()->uid,
+            .desc1 = story.storyName,
+            .desc2 = story.storyId,
+            .count = 1,
+            .money = kRecommendDiamonds * kFenPerYuan,
+            .time = Global::getCompleteCurrentTime(),
+            .type = OrderType::Recommendation,
+            .payType = PayType::Coins};
+}
+
+}  // namespace
+
+void ReplayLayer::begin(PendingAction action) {
+    pendingAction_ = action;
+    pendingStory_ = chosen_;
+}
+
+bool ReplayLayer::finish(PendingAction action) {
+    if (pendingAction_ != action) return false;
+    pendingAction_ = PendingAction::None;
+    Global::removeWaitTip();
+    return true;
+}
+
+void ReplayLayer::playCallback() {
+    if (shelf_ != Shelf::History) return openStory(chosen_);
+    begin(PendingAction::Play);
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->getStoryInfoById(chosen_.storyId);
+}
+
+void ReplayLayer::getHistoryInfoSuccess(const StoryInfo& story) {
+    if (finish(PendingAction::Play)) openStory(story);
+}
+
+void ReplayLayer::getHistoryInfoFail() {
+    if (finish(PendingAction::Play)) Global::showInfo(Text::storyLoadFailed);
+}
+
+bool ReplayLayer::saveStoryResult(bool ok) {
+    if (finish(PendingAction::Upload))
+        uploadStoryResult(ok);
+    else if (finish(PendingAction::Recommend))
+        recommendStoryResult(ok);
+    else
+        return false;
+    return true;
+}
+
+void ReplayLayer::uploadCallback() {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showInfo(Text::signInToUpload);
+    if (MySqlite::user()->getStoryInfoWithoutReadStoryPassOrWaitPassNum(user->uid) >= user->getMaxUploadStoryNum()) {
+        Global::getTip(TipKind::UploadLimit);
+        return;
+    }
+    begin(PendingAction::Upload);
+    pendingStory_ = asUploaded(pendingStory_);
+    Global::getWaitTip();
+    MySqlite::sendStoryInfoToServer(pendingStory_);
+}
+
+void ReplayLayer::uploadStoryResult(bool ok) {
+    const bool isUploaded = ok && storeUploaded(pendingStory_);
+    Global::showInfo(isUploaded ? Text::storyUploaded : Text::storyUploadFailed);
+    initStoryList();
+}
+
+void ReplayLayer::recommendCallback() {
+    Global::getTip(TipKind::RecommendStory);
+}
+
+void ReplayLayer::sureRecommend() {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->diamondNum < kRecommendDiamonds) return Global::showInfo(Text::notEnoughDiamonds);
+    begin(PendingAction::Recommend);
+    pendingStory_.recommendStatus = user->defRecommend == 1 ? RecommendStatus::Granted : RecommendStatus::Requested;
+    Global::getWaitTip();
+    MySqlite::sendStoryInfoToServer(pendingStory_);
+}
+
+void ReplayLayer::recommendStoryResult(bool ok) {
+    UserInfo* user = UserInfo::getInstance();
+    const int diamonds = user->diamondNum - kRecommendDiamonds;
+    const auto database = MySqlite::user();
+    const auto store = [&] {
+        return database->setDiamondNum(diamonds) &&
+               database->setStoryRecommendStatus(pendingStory_.storyId, pendingStory_.recommendStatus);
+    };
+    if (!ok || !database->transact(store)) return Global::showInfo(Text::recommendFailed);
+
+    user->diamondNum = diamonds;
+    database->sendUserInfoToServer();
+    NetworkUtil::getInstance()->saveOrder(recommendationOrder(pendingStory_));
+    refreshHubCounters();
+    initStoryList();
+    Global::showInfo(Text::storyRecommended);
+}
+
+// What is shared is a link to the server's copy, which others can open once it has passed.
+void ReplayLayer::shareCallback() {
+    if (chosen_.status == StoryStatus::Waiting || chosen_.status == StoryStatus::InReview)
+        return Global::showInfo(Text::shareAfterReview);
+    if (chosen_.status != StoryStatus::Passed) return Global::showInfo(Text::shareAfterUpload);
+}
+
+void ReplayLayer::deleteStoryCallback() {
+    Global::getTip(TipKind::DeleteStory);
+}
+
+void ReplayLayer::sureDeleteStory() {
+    begin(PendingAction::Delete);
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->setStoryShow(pendingStory_.storyId, kHidden);
+}
+
+void ReplayLayer::deleteStoryResult(bool ok) {
+    if (!finish(PendingAction::Delete)) return;
+    UserInfo* user = UserInfo::getInstance();
+    const int count = std::max(user->storyNum - 1, 0);
+    const auto database = MySqlite::user();
+    const auto erase = [&] { return database->deleteStoryInfo(pendingStory_.storyId) && database->setStoryNum(count); };
+    if (!ok || !database->transact(erase)) return Global::showInfo(Text::deleteFailed);
+
+    user->storyNum = count;
+    MySqlite::deleteStoryRecordOrVideo(pendingStory_);
+    database->sendUserInfoToServer();
+    initStoryList();
+    Global::showInfo(Text::storyDeleted);
+}
+
+void ReplayLayer::deleteHistoryStoryCallback() {
+    const std::string& uid = UserInfo::getInstance()->uid;
+    if (!MySqlite::user()->deleteBrowseStory(chosen_.storyId, uid)) return Global::showInfo(Text::deleteFailed);
+    NetworkUtil::getInstance()->deleteBrowseStory(chosen_.storyId, uid);
+    readHistory();
+    refresh();
+}

@@ -1,0 +1,13 @@
+#include "screens/playback/StoryOpening.h"
+
+#include "screens/playback/BedtimeStorySetLayer.h"
+#include "screens/playback/PlayStory.h"
+#include "ui/Layers.h"
+
+void openStory(const Record::StoryInfo& story) {
+    if (findLayer(LayerTag::PlayStory)) return;
+    if (story.type != StoryType::StorySet)
+        showLayer(PlayStory::create(story), LayerTag::PlayStory);
+    else if (!findLayer(LayerTag::BedtimeStorySet))
+        showLayer(BedtimeStorySetLayer::create(story), LayerTag::BedtimeStorySet);
+}
