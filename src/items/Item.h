@@ -127,6 +127,7 @@ protected:
     // Building.
     void initWithNormal(const Record::ItemInfo& info, int trimPercent);
     void copyRecord(const Record::ItemInfo& info, int trimPercent);
+    bool hasSkeletonKind() const;
     virtual void addItem();
     void addMissItem();
     void showPicture(Sprite* picture);
@@ -169,7 +170,6 @@ private:
     enum class MoveMode { Rests = 0, Walks = 1 };
 
     bool isResFileExist() const;
-    bool hasSkeletonKind() const;
     void initReplayTouchAndDrag();
     void addPlane();
     void addMouse();

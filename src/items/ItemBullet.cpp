@@ -1,0 +1,60 @@
+#include "items/ItemBullet.h"
+
+#include <numbers>
+
+#include "engine/actions/Actions.h"
+#include "items/ItemActionManage.h"
+#include "model/AppConstants.h"
+
+namespace {
+
+constexpr float kArcPullPerStep = 20;
+
+const char* specialAnimationOf(int shooterId) {
+    if (ItemId::isCat(shooterId)) return AppConstants::kLightningBulletAnimations[shooterId - ItemId::kFirstCat];
+    if (shooterId == ItemId::kFlyDragon) return AppConstants::kWindAnimation;
+    if (shooterId == ItemId::kBigDragon || shooterId == ItemId::kBoss) return AppConstants::kBigWindAnimation;
+    return nullptr;
+}
+
+}  // namespace
+
+ItemBullet* ItemBullet::create(std::string_view frameName) {
+    auto* bullet = new ItemBullet;
+    bullet->setFrame(frameName);
+    return bullet;
+}
+
+ItemBullet* ItemBullet::createSpecial(int shooterId) {
+    const char* name = specialAnimationOf(shooterId);
+    if (!name) return nullptr;
+    auto* bullet = new ItemBullet;
+    const Animation animation = ItemActionManage::getInstance()->getAnimation(name);
+    if (animation.frames.empty()) return bullet;
+    bullet->setFrame(animation.frames.front());
+    bullet->runAction(Act::forever(Act::animate(animation)));
+    return bullet;
+}
+
+void ItemBullet::setShotItem(Item* shooter) {
+    shotItem_ = shooter;
+    shotItemId_ = shooter->getItemId();
+}
+
+// A path is level, upright or slanted by its speeds alone. Only the arcs bend.
+void ItemBullet::bulletMove(float dt) {
+    const Vec2 velocity{signOf(dir_) * speedH_, speedV_};
+    setPosition(getPosition() + velocity * dt);
+    if (shotItemId_ != ItemId::kDragon && shotItemId_ != ItemId::kRoller) return;
+    setRotation(180 - std::atan2(velocity.y, velocity.x) * 180 / std::numbers::pi_v<float>);
+    speedV_ -= kArcPullPerStep;
+}
+
+void ItemBullet::explode() {
+    ItemActionManage::getInstance()->boomEffect(getParent(), getPosition(), getScaleY(), shotItemId_);
+}
+
+void ItemBullet::removeSelf() {
+    ItemActionManage::getInstance()->forgetBullet(this);
+    removeFromParent();
+}

@@ -1,0 +1,101 @@
+// What happens to an item while its story plays: taps, shots and frost.
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "items/Item.h"
+#include "items/ItemActionManage.h"
+#include "items/LivePages.h"
+#include "ui/NodeTools.h"
+
+namespace {
+
+constexpr float kFrozenSeconds = 5;
+constexpr Size kIceMargin{160, 160};
+
+constexpr char kBurstTimer[] = "ItemActionManage_shot";
+constexpr float kBurstInterval = 0.2f;
+constexpr int kBurstShots = 3;
+
+constexpr std::string_view kDozing[] = {"move", "lazy"};
+constexpr std::string_view kTalkingMoods[] = {"move", "happy", "joy", "sad", "stand", "surprised", "talk", "uneasy"};
+constexpr std::string_view kHypnotising[] = {"move", "hypnosis", "stand"};
+constexpr std::string_view kTalking[] = {"move", "stand", "talk", "walk"};
+constexpr std::string_view kStartled[] = {"move", "stand", "surprised"};
+constexpr std::string_view kMoods[] = {"move", "happy", "joy", "sad", "stand", "surprised", "uneasy"};
+
+constexpr struct {
+    int itemId;
+    std::span<const std::string_view> names;
+} kAnimationLists[] = {
+    {331, kDozing},   {332, kTalkingMoods}, {333, kTalkingMoods}, {334, kHypnotising}, {335, kTalking},
+    {336, kStartled}, {337, kHypnotising},  {354, kMoods},        {355, kMoods},       {ItemId::kIceQueen, kMoods},
+};
+
+}  // namespace
+
+std::span<const std::string_view> Item::animationNamesOf(int itemId) {
+    for (const auto& list : kAnimationLists)
+        if (list.itemId == itemId) return list.names;
+    return {};
+}
+
+bool Item::isNeedChooseAnimation() const {
+    return skeleton_ && !animationNamesOf(getCatalogueId()).empty();
+}
+
+void Item::checkCollision() {
+    auto* actions = ItemActionManage::getInstance();
+    if (isNeedChooseAnimation()) return actions->normalChange(this);
+    if (overlaySprite_ && !isScheduled(kBurstTimer))
+        schedule(kBurstTimer, [this, actions](float) { actions->shot(this); }, kBurstInterval, kBurstShots - 1);
+}
+
+void Item::playNextTapAnimation() {
+    if (!isNeedChooseAnimation()) return;
+    stopAllActions();
+    unschedule(&Item::unMoveActionUpdate);
+    const auto names = animationNamesOf(itemId_);
+    restartSkeleton(names[tapAnimationIndex_], false);
+    if (tapAnimationIndex_ == 0) skeleton_->setCompleteListener(nullptr);
+    tapAnimationIndex_ = (tapAnimationIndex_ + 1) % names.size();
+}
+
+void Item::shotBullet() {
+    auto* bullet = launch(ItemBullet::create("planebullet.png"), getFrontEdge());
+    bullet->setSpeedH(ItemBullet::kUsualSpeed);
+    if (dir_ == Direction::Right) bullet->setScaleX(-bullet->getScaleY());
+}
+
+ItemBullet* Item::launch(ItemBullet* bullet, Vec2 position) {
+    getParent()->add(bullet, position, getLocalZOrder());
+    bullet->setScale(getScale());
+    bullet->setShotItem(this);
+    bullet->setDir(dir_);
+    ItemActionManage::getInstance()->addBullet(bullet);
+    return bullet;
+}
+
+Vec2 Item::getFrontEdge() const {
+    return getPosition() + Vec2{signOf(dir_) * getBoundingBox().size.width / 2, 0};
+}
+
+void Item::frozen() {
+    frozenTime_ = kFrozenSeconds;
+    if (std::exchange(isFrozen_, true)) return;
+    auto* ice = add(Sprite::createWithFrame("icefrozen.png"));
+    ice->setTag(ChildTag::Ice);
+    Global::setHeadScale(ice, getBoundingBox().size + kIceMargin);
+    stopMove();
+}
+
+void Item::checkFrozen(float dt) {
+    if (!isFrozen_) return;
+    frozenTime_ -= dt;
+    if (frozenTime_ > 0) return;
+    isFrozen_ = false;
+    removeChildByTag(ChildTag::Ice);
+    move();
+}
+
+void Item::leavePage() {
+    if (auto* player = getPlayer()) player->forgetItem(this);
+    removeFromParent();
+}

@@ -1,0 +1,46 @@
+#include "items/characters/ItemDragon.h"
+
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "items/ItemActionManage.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 40;
+constexpr float kNoseToOrigin = 125;
+constexpr float kFireballSpeed = 600;
+
+}  // namespace
+
+void ItemDragon::setUp() {
+    turnArt(Direction::Left);
+}
+
+void ItemDragon::start() {
+    playThenLoop({"move"});
+    startWalking();
+}
+
+void ItemDragon::face(Direction direction) {
+    setDir(direction);
+    turnArt(direction);
+}
+
+// The skeleton's origin is not its middle, so it has to be shifted as it turns.
+void ItemDragon::turnArt(Direction direction) {
+    skeleton_->setPositionX(signOf(direction) * (skeleton_->getBoundingBox().size.width / 2 - kNoseToOrigin));
+    skeleton_->setScaleX(-signOf(direction));
+}
+
+float ItemDragon::pickWalkSpeed() const {
+    return kWalkSpeed;
+}
+
+void ItemDragon::onEvent(const std::string& event) {
+    if (event == "fire" && std::exchange(shotArmed_, false)) ItemActionManage::getInstance()->shot(this);
+}
+
+void ItemDragon::shotBullet() {
+    auto* bullet = launch(ItemBullet::create("n0300.png"), getFrontEdge() - Vec2{0, getBoundingBox().size.height / 2});
+    bullet->setSpeedH(kFireballSpeed);
+    if (getDir() == Direction::Right) bullet->setRotation(180);
+}

@@ -1,0 +1,86 @@
+#include "items/characters/ItemRoller.h"
+
+#include "items/ItemActionManage.h"
+#include "items/ItemSound.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 200;
+constexpr Size kHeadSize{90, 115};
+constexpr float kHeadLift = 65;
+constexpr Vec2 kMuzzle{110, 120};
+constexpr float kLobSpeed = 600;
+
+}  // namespace
+
+ItemRoller::ItemRoller() : Walker(kWalkSpeed, Direction::Left) {}
+
+void ItemRoller::setUp() {
+    setMixes({{"move", "change-back"}, {"change-back", "fire"}, {"fire", "change"}, {"change", "move"}});
+}
+
+void ItemRoller::start() {
+    setOff();
+    setStatus(Status::Move);
+}
+
+void ItemRoller::setStatus(Status status) {
+    if (status == status_) return;
+    switch (status) {
+        case Status::Stop: holdSkeleton(); break;
+        case Status::Move: playThenLoop({"move"}); break;
+        case Status::Attack: playThenLoop({"change-back", "fire", "change", "move"}); break;
+    }
+    // An attack that frost has cut short must not leave it open while it rolls.
+    if (status == Status::Move) isChangedBack_ = false;
+    status_ = status;
+}
+
+void ItemRoller::onAnimationEnd(const std::string& animation) {
+    if (animation == "change-back") isChangedBack_ = true;
+    if (animation != "change") return;
+    isChangedBack_ = false;
+    status_ = Status::Move;
+}
+
+void ItemRoller::onEvent(const std::string& event) {
+    if (event != "s035") return;
+    soundId_ = playItemSound(event);
+    ItemActionManage::getInstance()->shot(this);
+}
+
+void ItemRoller::shotBullet() {
+    auto* bullet = launch(ItemBullet::create("n1000.png"), getPosition() + Vec2{signOf(getDir()) * kMuzzle.x, kMuzzle.y});
+    bullet->setSpeedH(kLobSpeed);
+    bullet->setSpeedV(kLobSpeed);
+    if (getDir() == Direction::Right) bullet->setRotation(180);
+}
+
+Rect ItemRoller::getHeadBoundingBox() const {
+    const Rect body = getBoundingBox();
+    const Size head = kHeadSize * getItemScale();
+    const float left = body.center().x - (getDir() == Direction::Left ? head.width : 0);
+    return {{left, body.minY() + kHeadLift * getItemScale()}, head};
+}
+
+// All of it, or while it is open only its back.
+Rect ItemRoller::getShellBox() const {
+    Rect shell = getBoundingBox();
+    if (!isChangedBack_) return shell;
+    shell.size.width /= 2;
+    if (getDir() == Direction::Left) shell.origin.x += shell.size.width;
+    return shell;
+}
+
+bool ItemRoller::collision(ItemBullet* bullet) {
+    if (isAbsorbed() || !getPlayer() || isTouched()) return false;
+    const Rect box = bullet->getWorldBox();
+    const bool isOnShell = box.intersects(getShellBox());
+    if (isOnShell ? !bullet->canBeBlocked() : !(isChangedBack_ && box.intersects(getHeadBoundingBox()))) return false;
+
+    bullet->explode();
+    if (!isOnShell) leavePage();
+    if (bullet->isShockWave()) return false;
+    bullet->removeSelf();
+    return true;
+}

@@ -1,0 +1,116 @@
+#include "items/characters/WalkingShooter.h"
+
+#include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "items/ItemActionManage.h"
+#include "items/ItemSound.h"
+
+namespace {
+
+enum class Muzzle {
+    FrontEdge,
+    Ahead,  // A fixed way in front.
+    Belly,
+    Sky,  // At the top of the page, ahead of the shooter.
+};
+
+constexpr float kBarkSeconds = 1.2f;
+constexpr float kFast = ItemBullet::kUsualSpeed;
+constexpr float kTan65Degrees = 2.144505f;
+
+}  // namespace
+
+struct WalkingShooter::Traits {
+    int itemId;
+    float walkSpeed;
+    Size bodySize{};  // Empty: the skeleton's.
+    float skeletonLift = 0;
+    std::string_view restAnimation{};  // Empty: it holds still.
+    std::string_view attackAnimation = "fire";
+    std::string_view fireEvent;
+    bool hasSound = false;           // The sound is named after the event.
+    std::string_view bulletFrame{};  // Empty: its animated bullet.
+    Muzzle muzzle = Muzzle::FrontEdge;
+    Vec2 bulletSpeed{};
+    float rotationLeft = 0;
+    float rotationRight = 0;
+};
+
+const WalkingShooter::Traits* WalkingShooter::findTraits(int itemId) {
+    // clang-format off
+    static constexpr Traits kShooters[] = {
+        {.itemId = ItemId::kDog, .walkSpeed = 220, .fireEvent = "s042", .hasSound = true, .bulletFrame = "n1000.png"},
+        {.itemId = ItemId::kFlyDragon, .walkSpeed = 180, .bodySize = {175, 280}, .skeletonLift = -50,
+         .fireEvent = "s017", .muzzle = Muzzle::Ahead, .bulletSpeed = {kFast, 0}, .rotationRight = 180},
+        {.itemId = ItemId::kIceBird, .walkSpeed = 120, .fireEvent = "s030", .hasSound = true,
+         .bulletFrame = "n1600.png", .muzzle = Muzzle::Belly, .bulletSpeed = {0, -kFast}},
+        {.itemId = ItemId::kSmallTreeSpirit, .walkSpeed = 200, .fireEvent = "s058", .bulletFrame = "n0400.png",
+         .bulletSpeed = {kFast, 0}, .rotationRight = 180},
+        {.itemId = ItemId::kWitch, .walkSpeed = 150, .bodySize = {255, 425}, .restAnimation = "stand",
+         .attackAnimation = "fire2", .fireEvent = "s065", .bulletFrame = "n1200.png", .muzzle = Muzzle::Sky,
+         .bulletSpeed = {kFast, -kFast * kTan65Degrees}, .rotationLeft = 50},
+    };
+    // clang-format on
+    const auto* traits = std::ranges::find(kShooters, itemId, &Traits::itemId);
+    return traits == std::end(kShooters) ? nullptr : traits;
+}
+
+WalkingShooter::WalkingShooter(const Traits& traits) : Walker(traits.walkSpeed, Direction::Left), traits_(traits) {}
+
+void WalkingShooter::setUp() {
+    skeleton_->setPositionY(skeleton_->getPositionY() + traits_.skeletonLift);
+    if (traits_.bodySize != Size{}) setContentSize(traits_.bodySize);
+    setMixesBothWays({{"move", traits_.attackAnimation}});
+    if (!traits_.restAnimation.empty())
+        setMixesBothWays({{"move", traits_.restAnimation}, {traits_.attackAnimation, traits_.restAnimation}});
+}
+
+void WalkingShooter::start() {
+    setOff();
+    setStatus(Status::Move);
+}
+
+void WalkingShooter::setStatus(Status status) {
+    if (status == status_) return;
+    switch (status) {
+        case Status::Stop: traits_.restAnimation.empty() ? holdSkeleton() : playThenLoop({traits_.restAnimation}); break;
+        case Status::Move: playThenLoop({"move"}); break;
+        case Status::Attack: playThenLoop({traits_.attackAnimation, "move"}); break;
+    }
+    status_ = status;
+}
+
+void WalkingShooter::onAnimationEnd(const std::string& animation) {
+    if (animation == traits_.attackAnimation) status_ = Status::Move;
+}
+
+void WalkingShooter::onEvent(const std::string& event) {
+    if (event != traits_.fireEvent) return;
+    if (traits_.hasSound) playItemSound(event);
+    ItemActionManage::getInstance()->shot(this);
+}
+
+Vec2 WalkingShooter::getBulletStart(Size bulletSize) const {
+    const float ahead = signOf(getDir());
+    switch (traits_.muzzle) {
+        case Muzzle::FrontEdge: break;
+        case Muzzle::Ahead: return getPosition() + Vec2{ahead * 140, 0};
+        case Muzzle::Belly: return getPosition() - Vec2{10, 20};
+        case Muzzle::Sky:
+            return {getPositionX() + ahead * (250 * getItemScale() + bulletSize.width / 2),
+                    kWinSize.height - bulletSize.height};
+    }
+    return getFrontEdge();
+}
+
+void WalkingShooter::shotBullet() {
+    auto* bullet =
+        traits_.bulletFrame.empty() ? ItemBullet::createSpecial(traits_.itemId) : ItemBullet::create(traits_.bulletFrame);
+    launch(bullet, getBulletStart(bullet->getContentSize()));
+    bullet->setSpeedH(traits_.bulletSpeed.x);
+    bullet->setSpeedV(traits_.bulletSpeed.y);
+    bullet->setRotation(getDir() == Direction::Left ? traits_.rotationLeft : traits_.rotationRight);
+    if (!bullet->isBark()) return;
+    bullet->setOpacity(0);
+    bullet->scheduleOnce(&ItemBullet::removeSelfUpdate, kBarkSeconds);
+}
