@@ -76,9 +76,10 @@ void ItemActionManage::shot(Item* item) {
     if (item->getParent()) item->shotBullet();
 }
 
-void ItemActionManage::removeAllBullets() {
+void ItemActionManage::endPlayback() {
     for (const auto& bullet : std::exchange(bulletList_, {})) bullet->removeFromParent();
     if (MagicSpecialBullet* ball = std::exchange(specialBullet_, {})) ball->removeFromParent();
+    cachedAnimations_.clear();
 }
 
 // Hits change both lists, so the loops run over copies, the newest first.

@@ -21,8 +21,8 @@ public:
     // There is one magic ball at a time.
     MagicSpecialBullet* getSpecialBullet() const { return specialBullet_; }
     void setSpecialBullet(MagicSpecialBullet* ball) { specialBullet_ = ball; }
-    // Takes all bullets and the magic ball off their pages.
-    void removeAllBullets();
+    // Takes all bullets and the magic ball off their pages. The next playback starts afresh.
+    void endPlayback();
 
     // One step of every bullet. Without a player nothing moves.
     void bulletCollisionUpdate(float dt);

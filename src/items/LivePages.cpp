@@ -49,7 +49,7 @@ LivePages::LivePages() : strip_(add(Node::create())), pages_(strip_->add(Node::c
 }
 
 LivePages::~LivePages() {
-    ItemActionManage::getInstance()->removeAllBullets();
+    ItemActionManage::getInstance()->endPlayback();
 }
 
 void LivePages::buildPages(const Record::StoryInfo& story) {
@@ -59,7 +59,7 @@ void LivePages::buildPages(const Record::StoryInfo& story) {
 
 void LivePages::buildPages(const Record::StoryInfo& story, const ItemInfoOf& itemInfoOf) {
     touchItem_ = nullptr;
-    ItemActionManage::getInstance()->removeAllBullets();
+    ItemActionManage::getInstance()->endPlayback();
     for (Node* node : std::exchange(scenery_, {}))
         if (node) node->removeFromParent();
 

@@ -9,6 +9,10 @@ std::vector<int> analyzeRecordDuration(std::string_view durationInfo) {
     return strToVector(durationInfo, "/");
 }
 
+std::vector<int> analyzeStoryBgInfo(std::string_view list) {
+    return strToVector(list, "/");
+}
+
 std::vector<Record::CrowdfundingItemInfo> analyzeCrowdfundingItemInfo(std::string_view itemDescList) {
     std::vector<Record::CrowdfundingItemInfo> items;
     for (auto& desc : strSeparateToVector(itemDescList, AppConstants::kCrowdfundingItemSeparator))

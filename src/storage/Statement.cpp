@@ -25,7 +25,7 @@ void Row::read(int column, std::string& text) const {
 
 // The user database joins ids with "," and the catalogue with "/".
 void Row::read(int column, std::vector<int>& ids) const {
-    ids = Global::strToVector(Global::replaceAll(get<std::string>(column), "/", ","), ",");
+    ids = Global::analyzeStoryBgInfo(Global::replaceAll(get<std::string>(column), ",", "/"));
 }
 
 void Row::read(int column, std::vector<Record::CrowdfundingItemInfo>& items) const {

@@ -39,6 +39,11 @@ const SkeletonAnimation::Animation* SkeletonAnimation::findOrLog(std::string_vie
     return animation;
 }
 
+float SkeletonAnimation::getAnimationDuration(std::string_view name) const {
+    const Animation* animation = findOrLog(name);
+    return animation ? animation->duration : 0;
+}
+
 void SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop) {
     const Animation* animation = findOrLog(name);
     if (!animation) return;

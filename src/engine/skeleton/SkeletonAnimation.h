@@ -21,6 +21,8 @@ public:
 
     bool hasData() const { return !data_->bones.empty(); }
     bool hasAnimation(std::string_view name) const { return data_->findAnimation(name) != nullptr; }
+    // 0 for an unknown name.
+    float getAnimationDuration(std::string_view name) const;
 
     // Ends the track's animation and drops what was queued. An unknown name is logged and changes nothing.
     void setAnimation(int track, std::string_view name, bool loop);
