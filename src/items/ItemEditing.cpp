@@ -1,7 +1,7 @@
 // The editor's handles on an item: the selection frame, the scale button and delete mode.
+#include "engine/actions/Actions.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/NodeGrid.h"
-#include "engine/actions/Actions.h"
 #include "items/Item.h"
 #include "items/ItemCanvas.h"
 #include "model/Text.h"

@@ -45,7 +45,8 @@ void Item::checkCollision() {
     auto* actions = ItemActionManage::getInstance();
     if (isNeedChooseAnimation()) return actions->normalChange(this);
     if (overlaySprite_ && !isScheduled(kBurstTimer))
-        schedule(kBurstTimer, [this, actions](float) { actions->shot(this); }, kBurstInterval, kBurstShots - 1);
+        schedule(
+            kBurstTimer, [this, actions](float) { actions->shot(this); }, kBurstInterval, kBurstShots - 1);
 }
 
 void Item::playNextTapAnimation() {

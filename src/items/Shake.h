@@ -6,7 +6,9 @@
 
 class Shake : public TimedAction {
 public:
-    static std::unique_ptr<Shake> create(float duration, float strength) { return create(duration, strength, strength); }
+    static std::unique_ptr<Shake> create(float duration, float strength) {
+        return create(duration, strength, strength);
+    }
     static std::unique_ptr<Shake> create(float duration, float strengthX, float strengthY) {
         return std::make_unique<Shake>(duration, Vec2{strengthX, strengthY});
     }

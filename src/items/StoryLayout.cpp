@@ -40,8 +40,8 @@ std::string formatPoint(Vec2 point) {
 std::string formatItem(const Item& item) {
     // As a float, a loaded 0.29 lies a hair below 29 percent, and would lose one with every save.
     const int trimPercent = static_cast<int>(item.getItemTrim() * 100 + 0.001f);
-    auto record =
-        fmt::format("{},{},{},{}", item.getItemId(), formatPoint(item.getLandPos()), item.getLocalZOrder(), trimPercent);
+    auto record = fmt::format("{},{},{},{}", item.getItemId(), formatPoint(item.getLandPos()), item.getLocalZOrder(),
+                              trimPercent);
     return item.isNeedChooseAnimation() ? record + "," + item.getChooseAnimationName() : record;
 }
 

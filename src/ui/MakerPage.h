@@ -7,7 +7,7 @@ namespace Global {
 
 // Opens the web site of the app's maker, which is where its updates come from.
 inline void commentApp() {
-    openUrl(Config::get(Config::Key::UpdateHost));
+    openUrl("http://" + Config::get(Config::Key::UpdateHost));
 }
 
 }  // namespace Global

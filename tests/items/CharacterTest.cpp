@@ -85,9 +85,9 @@ TEST_F(CharacterTest, WhatABulletDoesDependsOnTheShooterAndTheTarget) {
         int shooter, target;
         bool bulletStays, targetStays, explodes;
     } hits[] = {
-        {340, 332, false, false, true}, {340, 3, false, true, true},    {340, 346, false, true, true},
-        {351, 332, false, false, true}, {351, 3, true, true, false},    {351, 346, true, true, false},
-        {351, 352, false, true, false}, {350, 332, true, false, true},  {350, 3, true, true, false},
+        {340, 332, false, false, true}, {340, 3, false, true, true},   {340, 346, false, true, true},
+        {351, 332, false, false, true}, {351, 3, true, true, false},   {351, 346, true, true, false},
+        {351, 352, false, true, false}, {350, 332, true, false, true}, {350, 3, true, true, false},
         {350, 350, true, true, false},  {350, 353, false, true, true},
     };
     for (const auto& hit : hits) {

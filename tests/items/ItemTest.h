@@ -41,7 +41,8 @@ protected:
         MySqlite::copyData("res.sqlite");
         SpriteFrameCache::addSheet("ui/boom/boom.plist");
         for (const auto& file : std::filesystem::recursive_directory_iterator(Files::packageFolder() + "item"))
-            if (file.path().extension() == ".plist" && Files::read(file.path().string()).find(">frames<") != std::string::npos)
+            if (file.path().extension() == ".plist" &&
+                Files::read(file.path().string()).find(">frames<") != std::string::npos)
                 SpriteFrameCache::addSheet(file.path().lexically_relative(Files::packageFolder()).string());
         for (auto& row : MySqlite::catalogue()->getAllItemInfo()) catalogue[row.itemId] = row;
         Global::seedRandom(1);

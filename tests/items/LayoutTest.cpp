@@ -5,8 +5,8 @@
 #include "engine/widgets/EditBox.h"
 #include "items/ImageBookItem.h"
 #include "model/AppConstants.h"
-#include "model/Dates.h"
 #include "model/Clock.h"
+#include "model/Dates.h"
 #include "model/LocalFileLayout.h"
 #include "ui/StoryPictures.h"
 
@@ -95,7 +95,8 @@ TEST_F(LayoutTest, AbsurdValuesPlayWithoutHarm) {
 }
 
 TEST_F(LayoutTest, ACoverShowsOnlyTheFirstPageAndHoldsStill) {
-    EXPECT_THAT(rebuild("340,1919,300,0,100/345,1920,300,0,100/10001,960,250,One/10002,2880,250,Two", false), IsEmpty());
+    EXPECT_THAT(rebuild("340,1919,300,0,100/345,1920,300,0,100/10001,960,250,One/10002,2880,250,Two", false),
+                IsEmpty());
     ASSERT_EQ(scene->getChildren().size(), 2u);
     EXPECT_TRUE(findShown("One"));
     director->advance(1);
@@ -112,8 +113,9 @@ TEST_F(LayoutTest, ABookItemComesFromItsBookAndFromNowhereElse) {
     writeBookItem(LocalFileLayout::bookFolder("farm"));
     writeBookItem(device.folder());
     const auto load = [&](const std::string& book) {
-        return Global::analyzeStoryInfo(scene, "7,900,300,0,100", 0, true, [&](int) { return walker; }, 0,
-                                        StoryType::PictureBook, book).at(0);
+        return Global::analyzeStoryInfo(
+                   scene, "7,900,300,0,100", 0, true, [&](int) { return walker; }, 0, StoryType::PictureBook, book)
+            .at(0);
     };
 
     const auto real = load("12\tfarm");

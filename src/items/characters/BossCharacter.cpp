@@ -50,8 +50,8 @@ Rect BossCharacter::getPoseBox() const {
 
 void BossCharacter::addFire(std::string_view sound, Vec2 offset) {
     playItemSound(sound);
-    auto* fire =
-        launch(ItemBullet::create("x1603.png"), getPosition() - getBoundingBox().size.center() + offset * getItemScale());
+    auto* fire = launch(ItemBullet::create("x1603.png"),
+                        getPosition() - getBoundingBox().size.center() + offset * getItemScale());
     const Animation flicker = ItemActionManage::getInstance()->getAnimation(AppConstants::kFireFloorAnimation);
     fire->runAction(Act::repeat(Act::animate(flicker), kFireFlickers));
     fire->scheduleOnce(&ItemBullet::removeSelfUpdate, kFireSeconds);

@@ -1,4 +1,5 @@
-// The big dragon. It breathes fire, spits volleys and fans up wind, on the ground or hovering, and flies off when beaten.
+// The big dragon. It breathes fire, spits volleys and fans up wind, on the ground or hovering, and flies off when
+// beaten.
 #pragma once
 
 #include "items/characters/BossCharacter.h"

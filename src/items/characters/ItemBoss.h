@@ -1,4 +1,5 @@
-// The monster king. He sets fires, blows gusts, hops, and sometimes slips out through a door, where nothing can hurt him.
+// The monster king. He sets fires, blows gusts, hops, and sometimes slips out through a door, where nothing can hurt
+// him.
 #pragma once
 
 #include "items/characters/BossCharacter.h"

@@ -1,4 +1,5 @@
-// The ice queen. She stands in the mood that the child chose; a tap makes her cast a spell that freezes what it touches.
+// The ice queen. She stands in the mood that the child chose; a tap makes her cast a spell that freezes what it
+// touches.
 #pragma once
 
 #include "items/characters/Character.h"

@@ -50,7 +50,8 @@ void ItemRoller::onEvent(const std::string& event) {
 }
 
 void ItemRoller::shotBullet() {
-    auto* bullet = launch(ItemBullet::create("n1000.png"), getPosition() + Vec2{signOf(getDir()) * kMuzzle.x, kMuzzle.y});
+    auto* bullet =
+        launch(ItemBullet::create("n1000.png"), getPosition() + Vec2{signOf(getDir()) * kMuzzle.x, kMuzzle.y});
     bullet->setSpeedH(kLobSpeed);
     bullet->setSpeedV(kLobSpeed);
     if (getDir() == Direction::Right) bullet->setRotation(180);

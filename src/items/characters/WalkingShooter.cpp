@@ -73,7 +73,9 @@ void WalkingShooter::start() {
 void WalkingShooter::setStatus(Status status) {
     if (status == status_) return;
     switch (status) {
-        case Status::Stop: traits_.restAnimation.empty() ? holdSkeleton() : playThenLoop({traits_.restAnimation}); break;
+        case Status::Stop:
+            traits_.restAnimation.empty() ? holdSkeleton() : playThenLoop({traits_.restAnimation});
+            break;
         case Status::Move: playThenLoop({"move"}); break;
         case Status::Attack: playThenLoop({traits_.attackAnimation, "move"}); break;
     }
@@ -104,8 +106,8 @@ Vec2 WalkingShooter::getBulletStart(Size bulletSize) const {
 }
 
 void WalkingShooter::shotBullet() {
-    auto* bullet =
-        traits_.bulletFrame.empty() ? ItemBullet::createSpecial(traits_.itemId) : ItemBullet::create(traits_.bulletFrame);
+    auto* bullet = traits_.bulletFrame.empty() ? ItemBullet::createSpecial(traits_.itemId)
+                                               : ItemBullet::create(traits_.bulletFrame);
     launch(bullet, getBulletStart(bullet->getContentSize()));
     bullet->setSpeedH(traits_.bulletSpeed.x);
     bullet->setSpeedV(traits_.bulletSpeed.y);
