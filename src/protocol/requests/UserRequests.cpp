@@ -5,7 +5,7 @@
 #include "protocol/wire/Json.h"
 
 void NetworkUtil::wxCallBack(const std::string& uid, const std::string& name, const std::string& headUrl) {
-    Request::get("getWXHead", headUrl);
+    if (!headUrl.empty()) Request::get("getWXHead", headUrl);
     checkUser(uid, name);
 }
 

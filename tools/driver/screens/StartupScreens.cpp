@@ -1,11 +1,8 @@
 // Shortcuts through the start-up, and those of its screens that it does not pass.
 #include "driver/Command.h"
-#include "engine/files/Files.h"
 #include "screens/startup/LoadingScene.h"
 #include "screens/startup/LogoScene.h"
-#include "server/StoryServer.h"
 #include "storage/MySqlite.h"
-#include "ui/DownloadLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -24,12 +21,6 @@ void seeGuides(Call&) {
     database->sendUserInfoToServer();
 }
 
-// open download PATH-ON-THE-SERVER FILE
-void openDownload(Call& call) {
-    const auto url = call.session.server().address() + call.text();
-    showLayer(DownloadLayer::create(url, Files::writablePath() + call.text()), LayerTag::Download);
-}
-
 void openWelcome(Call&) {
     auto* logo = findScene<LogoScene>();
     if (!logo) fail("the logo scene is not running");
@@ -39,7 +30,6 @@ void openWelcome(Call&) {
 const Commands kCommands{{"see-guides", seeGuides}};
 
 const Screens kScreens{
-    {"download", openDownload},
     {"welcome", openWelcome},
     {"loading",
      [](Call&) { Director::getInstance()->replaceScene(LoadingScene::create(LoadingScene::LOAD_TYPE::Start)); }},
