@@ -215,3 +215,8 @@ CREATE TABLE t_signIn_info (
     uid TEXT,
     signInTime TEXT
 );
+
+-- One row, written together with a story: it tells a save that was cut off from one that was committed.
+CREATE TABLE t_last_save (
+    saveId TEXT
+);

@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/net/HttpClient.h"
 #include "model/UserInfo.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/UiLayer.h"
 #include "routing/HostRoutes.h"
 #include "screens/hub/StartScene.h"
 #include "screens/startup/HotUpdate.h"
@@ -30,6 +32,7 @@ bool StoryApp::onLaunch() {
 
 void StoryApp::onEnterBackground() {
     Director::getInstance()->stopAnimation();
+    if (auto* overlay = findUiLayer()) overlay->finishRecording();
     Audio::pauseBackgroundMusic();
     savedOnLine_ = UserInfo::getInstance()->onLine;
     UserInfo::getInstance()->setOnLine(0);

@@ -3,12 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "protocol/replies/ReplyTable.h"
+#include "protocol/wire/Constants.h"
 
 namespace {
 
 constexpr int kConnectSeconds = 15;
 constexpr int kReadSeconds = 40;
-constexpr int kStatusOk = 200;
 
 std::unique_ptr<NetworkUtil> instance;
 
@@ -35,7 +35,7 @@ void NetworkUtil::onHttpRequestCompleted(const HttpResponse& response) {
         Log::error("error buffer: {}", response.error);
         Log::error("method:{}", response.tag);
         connectFail(response.tag);
-    } else if (response.status != kStatusOk) {
+    } else if (response.status != Wire::kStatusOk) {
         Log::error("error method:{}", response.tag);
         connectFail(response.tag);
     } else if (const ReplyRow* row = replies_->find(response.tag)) {

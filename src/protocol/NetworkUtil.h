@@ -53,7 +53,8 @@ public:
 
     // Files, by their plain name with its extension.
     void uploadHead(const std::string& fileName, std::string_view bytes, SendProgress onProgress = {});
-    void uploadRecord(const std::string& fileName, std::string_view bytes, SendProgress onProgress = {});
+    void uploadRecord(const std::string& fileName, std::string_view bytes, SendProgress onProgress = {},
+                      std::function<void(bool isAccepted)> onDone = {});
     void getHead(const std::string& fileName);
     void getHeadZip();
     void getRecord(const std::string& fileName);

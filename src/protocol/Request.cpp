@@ -2,6 +2,8 @@
 
 #include "model/Config.h"
 #include "protocol/NetworkUtil.h"
+#include "protocol/replies/Readers.h"
+#include "protocol/wire/Constants.h"
 
 namespace {
 
@@ -38,10 +40,16 @@ void Request::post(std::string_view tag, Service service, const Form& form) {
 }
 
 void Request::upload(std::string_view tag, Service service, const MultipartForm& form, const MultipartForm::File& file,
-                     decltype(HttpRequest::onSendProgress) onProgress) {
+                     decltype(HttpRequest::onSendProgress) onProgress, std::function<void(bool)> onDone) {
     HttpRequest request = makeRequest(tag, address(service), form.bodyWith(file));
     request.headers = {form.header()};
     request.onSendProgress = std::move(onProgress);
+    if (onDone) {
+        request.onResponse = [dispatch = request.onResponse, onDone = std::move(onDone)](const HttpResponse& response) {
+            dispatch(response);
+            onDone(response.succeeded && response.status == Wire::kStatusOk && Read::isNoRefusal(response.body));
+        };
+    }
     HttpClient::send(std::move(request));
 }
 

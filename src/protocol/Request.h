@@ -19,7 +19,7 @@ std::string imageBookAddress(const std::string& fileId);
 // These wait their turn in the HTTP client's queue, so the server sees them in the order they were made.
 void post(std::string_view tag, Service service, const Form& form);
 void upload(std::string_view tag, Service service, const MultipartForm& form, const MultipartForm::File& file,
-            decltype(HttpRequest::onSendProgress) onProgress = {});
+            decltype(HttpRequest::onSendProgress) onProgress = {}, std::function<void(bool isAccepted)> onDone = {});
 void get(std::string_view tag, const std::string& url);
 
 // For an answer that must not wait behind a long transfer.

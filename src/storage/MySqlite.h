@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +188,9 @@ public:
     bool setStoryRecommendStatus(const std::string& storyId, RecommendStatus status);
     bool setStoryMark(const std::string& storyId, int mark);
     bool setStoryDaily(const std::string& storyId, int daily);
+    // For StorySaving.h: the last save that was committed. Nothing when the database cannot be read.
+    std::optional<std::string> getLastSaveId();
+    bool setLastSaveId(const std::string& saveId);
 
     // Lists of stories, newest first. "WithoutReadStory" leaves out the readings of text books.
     std::vector<UserInfo::StoryInfo> getAllStoryInfo(const std::string& uid);
@@ -302,7 +306,7 @@ public:
     static void sendHeadDataToServer(const std::string& picturePath);
     static void sendHeadDataToServer(const std::string& uid, std::string_view bytes);
 
-    // Uploads the story's files, then its record.
+    // Uploads the story's files, then its record. A file that does not arrive ends it as a failure of saveStory.
     static void sendStoryInfoToServer(const UserInfo::StoryInfo& story);
     // Ask for what the device lacks, and tell how many replies will come.
     static bool getStoryCoverFromServer(const std::string& storyId, StoryType type);

@@ -1,4 +1,5 @@
 // Pushing the user and stories to the server, and asking it for the files that the device lacks.
+#include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
 #include "model/AppConstants.h"
 #include "model/ListFormats.h"
@@ -15,6 +16,23 @@ bool isMissing(const std::string& path) {
     return !path.empty() && !Files::exists(path);
 }
 
+// Each file waits for the one before it, so that the server never lists a story whose sound it lacks.
+void sendFilesThenRecord(const UserInfo::StoryInfo& story, std::vector<std::string> names) {
+    auto* network = NetworkUtil::getInstance();
+    if (names.empty()) return network->saveStory(story);
+    const auto name = names.front();
+    names.erase(names.begin());
+    const auto path = LocalFileLayout::recordFile(name);
+    const auto bytes = Files::read(path);
+    const auto onDone = [story, names](bool isAccepted) {
+        if (isAccepted) return sendFilesThenRecord(story, names);
+        NetworkUtil::getInstance()->connectFail("saveStory");
+    };
+    // Like any reply, the failure to read a file must not arrive inside the caller's own call.
+    if (std::ssize(bytes) != Files::size(path)) return MainThread::post(std::bind_front(onDone, false));
+    network->uploadRecord(name, bytes, {}, onDone);
+}
+
 }  // namespace
 
 void MySqlite::sendUserInfoToServer() {
@@ -27,10 +45,7 @@ void MySqlite::sendUserInfoToServer() {
 }
 
 void MySqlite::sendStoryInfoToServer(const UserInfo::StoryInfo& story) {
-    auto* network = NetworkUtil::getInstance();
-    for (const auto& name : storyFileNames(story))
-        network->uploadRecord(name, Files::read(LocalFileLayout::recordFile(name)));
-    network->saveStory(story);
+    sendFilesThenRecord(story, storyFileNames(story));
 }
 
 void MySqlite::sendHeadDataToServer(const std::string& picturePath) {

@@ -7,6 +7,9 @@
 
 #include "model/records/StoryInfo.h"
 
+// The verdict of a story that nobody has reviewed.
+inline constexpr char kNoVerdict[] = " ";
+
 // A page that has been recorded anew. Pages that are not listed keep their narration.
 struct PageRecording {
     // From 1.

@@ -12,6 +12,10 @@ Table stories(Connection& connection) {
     return {connection, AppConstants::kStoryTable};
 }
 
+Table lastSave(Connection& connection) {
+    return {connection, "t_last_save"};
+}
+
 using Story = UserInfo::StoryInfo;
 
 Filter byId(const std::string& storyId) {
@@ -145,6 +149,15 @@ bool MySqlite::setStoryMark(const std::string& storyId, int mark) {
 
 bool MySqlite::setStoryDaily(const std::string& storyId, int daily) {
     return stories(user_).set(__func__, "daily", daily, byId(storyId));
+}
+
+std::optional<std::string> MySqlite::getLastSaveId() {
+    const auto saveId = lastOf(lastSave(user_).values<std::string>(__func__, "saveId", {}));
+    return user_.isOpen() ? std::optional(saveId) : std::nullopt;
+}
+
+bool MySqlite::setLastSaveId(const std::string& saveId) {
+    return lastSave(user_).remove(__func__, {}) && lastSave(user_).insert(__func__, {{"saveId", saveId}});
 }
 
 std::vector<UserInfo::StoryInfo> MySqlite::getAllStoryInfo(const std::string& uid) {

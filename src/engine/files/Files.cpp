@@ -154,6 +154,15 @@ bool rename(const std::string& from, const std::string& to) {
     return false;
 }
 
+bool syncFolder(const std::string& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    const bool isSynced = ::fsync(folder) == 0 || errno == EINVAL;
+    ::close(folder);
+    return isSynced;
+}
+
 bool remove(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);

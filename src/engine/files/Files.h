@@ -39,6 +39,8 @@ std::string read(std::string_view name);
 bool createFolder(const std::string& path);
 // Replaces a file at `to`.
 [[nodiscard]] bool rename(const std::string& from, const std::string& to);
+// Waits until the names in the folder are on the disk.
+[[nodiscard]] bool syncFolder(const std::string& path);
 // A file, or a folder with all that it holds. True when it is gone afterwards.
 bool remove(const std::string& path);
 

@@ -5,6 +5,7 @@
 
 namespace Wire {
 
+inline constexpr int kStatusOk = 200;
 // The answer for a failure, or for nothing found.
 inline constexpr std::string_view kRefusal = "-1";
 inline constexpr std::string_view kReachable = "A";

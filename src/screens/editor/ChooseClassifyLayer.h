@@ -40,5 +40,5 @@ private:
     TagList tags_;
     ListView* list_ = nullptr;
     Label* countLabel_ = nullptr;
-    Node* placeholder_ = nullptr;
+    Label* statusLabel_ = nullptr;
 };

@@ -39,6 +39,9 @@ public:
     // After a page turn, in this order.
     void startRecord();
     void startRecordProgress();
+    // Ends a running recording and keeps its length. Narration stays switched on.
+    void finishRecording();
+    void pause() override;
 
     // The child has confirmed leaving without saving.
     void sureExit();
@@ -60,7 +63,6 @@ private:
     void initRecordDurationList();
     void recordCallback();
     void stopRecord();
-    void finishRecording();
     void setRecordDuration();
     float getPercentByRecordDuration(int page) const;
     std::string getRecordDurationInfo() const;
@@ -68,6 +70,7 @@ private:
     void createStoryNameCallback();
     void chooseClassifyCallback();
     void changeClassify(std::vector<int> tagIds);
+    std::string getClassifyStr() const;
     Record::StoryInfo composeStory() const;
     bool saveStory(const std::string& name, const std::string& brief);
 

@@ -1,0 +1,85 @@
+#include "screens/editor/ChooseMusicLayer.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/nodes/LayerColor.h"
+#include "model/AppConstants.h"
+#include "model/Settings.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+
+namespace {
+
+// The tunes follow it, and row r of the list is id r + 1.
+constexpr int kNoTuneId = 1;
+constexpr int kRowCount = 5;
+constexpr Size kRowSize{725, 85};
+constexpr float kSoftVolume = 0.1f;
+
+void playTune(int musicId) {
+    if (!Settings::isPlayBgMusic()) return;
+    const int index = musicId - kNoTuneId - 1;
+    if (index < 0 || index >= std::ssize(AppConstants::kGameMusic)) return Audio::stopBackgroundMusic();
+    // The microphone hears it too, so it must stay under the child's voice.
+    Audio::setBackgroundMusicVolume(kSoftVolume);
+    Audio::playBackgroundMusic(AppConstants::kGameMusic[index], true);
+}
+
+}  // namespace
+
+void ChooseMusicLayer::open() {
+    showLayer(create(Settings::getChooseMusicBgIdFromXml()), LayerTag::ChooseMusic);
+}
+
+void ChooseMusicLayer::playChosenTune() {
+    playTune(Settings::getChooseMusicBgIdFromXml());
+}
+
+void ChooseMusicLayer::restoreMusic() {
+    Audio::setBackgroundMusicVolume(Settings::getBgMusicVolume());
+    if (findHub() && Settings::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
+}
+
+ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Shade), chosenMusicId_(currentMusicId) {
+    auto* frame = panel_->add(makeSprite("musicbg.png"), kWinCenter);
+    const Vec2 titlePosition{frame->getCenter().x, frame->getHeight() - 85};
+    frame->add(LayerColor::create({239, 249, 246}, {729, 400}), {42, 130});
+    frame->add(makeSprite("tunestave.png"), {titlePosition.x, 493});
+    frame->add(makeNineSlice("bluetitle.png", {726, 85}), titlePosition);
+    frame->add(makeLabel(Text::chooseTuneTitle, kCaptionStyle.sized(50)), titlePosition);
+
+    Menu* menu = addMenuTo(frame);
+    addButton(menu, Text::ok, "surebtn01.png", {titlePosition.x, 80}, [this] { confirm(); })->setScale(0.78f);
+    auto* closeButton = addButton(menu, "exit05.png", {}, [this] { close(); });
+    closeButton->setPosition({762, frame->getHeight() - closeButton->getHeight() / 2});
+
+    list_ = ListView::create({kRowSize.width, 320}, kRowSize.height, [] { return kRowCount; }, std::bind_front(&ChooseMusicLayer::buildRow, this));
+    frame->add(list_, {45, 135});
+    if (chosenMusicId_ == kRowCount) list_->scrollToRow(kRowCount - 1);
+    list_->onRowTapped = [this](int index) {
+        Global::playButtonEffect();
+        chosenMusicId_ = index + kNoTuneId;
+        list_->reloadKeepingPlace();
+    };
+}
+
+void ChooseMusicLayer::buildRow(Node* row, int index) const {
+    const Vec2 middle{kRowSize.width / 2, (kRowSize.height + 5) / 2};
+    // The frame's clear margin reaches into the neighbours, so it cannot be what is tapped.
+    row->add(Node::create())->setContentSize(kRowSize);
+    row->add(makeNineSlice("cellbg.png", {758, 112}), middle);
+    if (index + kNoTuneId == chosenMusicId_) {
+        row->add(makeNineSlice("choosebg.png", kRowSize), middle);
+        row->add(makeSprite("select.png", 0.8f), {kRowSize.width - 70, middle.y});
+    }
+    row->add(makeSprite(fmt::format("tunesign{}.png", index)), {70, middle.y});
+    const std::string name = index == 0 ? Text::noTune.str() : Text::tunePrefix + std::to_string(index);
+    row->add(makeLabel(name, {40, {104, 191, 227}}), middle);
+}
+
+void ChooseMusicLayer::confirm() {
+    Settings::setChooseMusicBgIdToXml(chosenMusicId_);
+    playTune(chosenMusicId_);
+    close();
+}

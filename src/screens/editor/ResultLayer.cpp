@@ -1,0 +1,139 @@
+#include "screens/editor/ResultLayer.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/RichText.h"
+#include "host/Host.h"
+#include "model/AppConstants.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/GameLayer.h"
+#include "screens/editor/UiLayer.h"
+#include "screens/hub/StartScene.h"
+#include "storage/MySqlite.h"
+#include "storage/StoryUploading.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr int kStarReward = 10;
+constexpr float kButtonY = 90;
+constexpr float kButtonSpread = 200;
+constexpr Size kTipPictureSize{170, 72};
+constexpr TextStyle kTipStyle{46, Palette::kBlue};
+
+// The screens on the hub that end with this panel.
+constexpr LayerTag kRecorders[] = {LayerTag::AbsoluteMusic, LayerTag::Read};
+
+}  // namespace
+
+ResultLayer::ResultLayer(Record::StoryInfo story) : PanelLayer(Backdrop::Shade), story_(std::move(story)) {
+    frame_ = panel_->add(makeSprite("resultbg.png"), kWinCenter);
+    addMenu();
+    const bool hasTips = UserInfo::isShowResultTip();
+    if (hasTips)
+        addTips();
+    else
+        frame_->add(makeSprite("resultcheer.png"), frame_->getCenter());
+    addReward(frame_->getCenter().y + (hasTips ? 160 : 0));
+}
+
+void ResultLayer::onEnter() {
+    PanelLayer::onEnter();
+    std::vector<Node*> beneath{findGameLayer(), findUiLayer()};
+    for (const LayerTag tag : kRecorders) beneath.push_back(findLayer(tag));
+    for (Node* screen : beneath)
+        if (screen) Global::pause(screen);
+}
+
+bool ResultLayer::canUpload() const {
+    const auto* user = UserInfo::getInstance();
+    return !user->isVisitor() && story_.type != StoryType::ReadAloud &&
+           MySqlite::user()->getStoryInfoWithoutReadStoryPassOrWaitPassNum(user->uid) < user->getMaxUploadStoryNum();
+}
+
+void ResultLayer::addMenu() {
+    Menu* menu = addMenuTo(frame_);
+    const float middle = frame_->getCenter().x;
+    const auto addChoice = [&](TextId caption, std::string_view symbol, float x, MenuItem::Callback onTap) {
+        auto* button = addButton(menu, caption, "surebtn01.png", {x, kButtonY}, std::move(onTap));
+        Global::setScale(button->add(makeSprite(symbol), {4, 84}), {72, 72});
+    };
+    const bool uploadOffered = canUpload();
+    addChoice(Text::collectReward, "star.png", middle + (uploadOffered ? kButtonSpread : 0), [this] { getRewardData(); });
+    if (uploadOffered) addChoice(Text::upload, "uploadbtn.png", middle - kButtonSpread, [this] { uploadStoryToServer(); });
+}
+
+void ResultLayer::addTips() {
+    auto* tips = frame_->add(RichText::create({900, 200}), frame_->getCenter() + Vec2{110, 0});
+    const std::pair<Node*, TextId> lines[] = {
+        {makeSprite("replay01.png"), Text::resultTipFind},
+        {MyButton::create(Text::editStory, "surebtn01.png"), Text::resultTipEdit},
+        {makeSprite("uploadbtn.png"), Text::resultTipUpload},
+        {makeSprite("share01.png"), Text::resultTipShare},
+    };
+    for (const auto& [picture, words] : lines) {
+        // Boxes of one size keep the words of all lines in a column.
+        auto* box = Node::create();
+        box->setContentSize(kTipPictureSize);
+        Global::setScale(box->add(picture, box->getCenter()), kTipPictureSize);
+        tips->pushText(Text::resultTipHead, AppConstants::kFont, kTipStyle.size, kTipStyle.color);
+        tips->pushNode(box);
+        tips->pushText(words, AppConstants::kFont, kTipStyle.size, kTipStyle.color);
+        tips->pushNewLine();
+    }
+
+    auto* label = frame_->add(makeLabel(Text::doNotShowAgain, kTipStyle.sized(38).colored(Palette::kSoftBrown)), {frame_->getCenter().x - 40, 195});
+    auto* box = addCheckBox(frame_, {}, false, [this](bool isTicked) { isTicked_ = isTicked; });
+    box->setPosition(label->getPosition() + Vec2{(label->getWidth() + box->getWidth()) / 2 + 20, 0});
+}
+
+void ResultLayer::addReward(float y) {
+    const float middle = frame_->getCenter().x;
+    frame_->add(makeLabel(fmt::format("x {}", kStarReward), kPriceStyle.sized(65).left()), {middle + 10, y});
+    frame_->add(makeSprite("star.png"), {middle - 50, y});
+}
+
+void ResultLayer::uploadStoryToServer() {
+    if (isPaid_) return;
+    isUploading_ = true;
+    story_ = asUploaded(story_);
+    MySqlite::sendStoryInfoToServer(story_);
+    Global::getWaitTip();
+}
+
+void ResultLayer::uploadStoryResult(bool ok) {
+    if (!std::exchange(isUploading_, false)) return;
+    Global::removeWaitTip();
+    if (!ok) return Global::showInfo(Text::resultUploadFailed);
+    storeUploaded(story_);
+    Global::showResultInfo(Text::resultUploaded, getRewardData());
+}
+
+Node* ResultLayer::getRewardData() {
+    if (std::exchange(isPaid_, true)) return runningScene();
+    auto* user = UserInfo::getInstance();
+    user->starNum += kStarReward;
+    {
+        const auto database = MySqlite::user();
+        database->setStarNum(user->starNum);
+        database->sendUserInfoToServer();
+    }
+    if (isTicked_) UserInfo::setIsShowResultTip(false);
+    Host::get().analyticsBonus(Text::starCoins, kStarReward, 0, 0);
+
+    if (!findHub()) {
+        auto* hub = StartScene::create();
+        Director::getInstance()->replaceScene(hub);
+        return hub;
+    }
+    close();
+    for (const LayerTag tag : kRecorders) {
+        if (auto* recorder = findLayer<PanelLayer>(tag)) {
+            // A paused panel would never slide out.
+            Global::resume(recorder);
+            recorder->close();
+        }
+    }
+    refreshHubCounters();
+    return runningScene();
+}

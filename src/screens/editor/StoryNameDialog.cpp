@@ -1,0 +1,64 @@
+#include "screens/editor/StoryNameDialog.h"
+
+#include "model/Strings.h"
+#include "ui/Kit.h"
+#include "ui/MyEditBox.h"
+
+namespace {
+
+constexpr Size kFieldSize{550, 70};
+constexpr int kMaxNameLength = 8;
+constexpr int kMaxBriefLength = 100;
+constexpr float kShrunkScale = 0.02f;
+
+// Adds a row's symbol and caption, and tells where its field goes.
+Vec2 addRow(Node* panel, std::string_view symbol, TextId caption, float y) {
+    panel->add(makeSprite(symbol), kWinCenter + Vec2{-385, y});
+    panel->add(makeLabel(caption, kBodyStyle.fit(150)), kWinCenter + Vec2{-270, y});
+    return kWinCenter + Vec2{120, y};
+}
+
+}  // namespace
+
+StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), setup_(std::move(setup)) {
+    panel_->add(makeSprite("setnamebg.png", 1.2f), kWinCenter);
+    const bool hasTags = setup_.onChooseClassify != nullptr;
+
+    nameBox_ = MyEditBox::create({.size = kFieldSize, .maxLength = kMaxNameLength, .placeholder = Text::titlePlaceholder});
+    nameBox_->setText(setup_.name);
+    panel_->add(nameBox_, addRow(panel_, "storytitlesign.png", Text::titleCaption, hasTags ? 150 : 125));
+    briefBox_ = MyEditBox::create({.size = kFieldSize, .maxLength = kMaxBriefLength, .placeholder = Text::briefPlaceholder});
+    briefBox_->setText(setup_.brief);
+    panel_->add(briefBox_, addRow(panel_, "storybriefsign.png", Text::briefCaption, hasTags ? 60 : 15));
+
+    Menu* menu = addMenuTo(panel_);
+    if (hasTags) {
+        classifyButton_ = MyButton::create("realnamebox.png", setup_.classifyText, kFieldSize, 46, Palette::kDisabled);
+        addButton(menu, classifyButton_, addRow(panel_, "storytagsign.png", Text::tagsCaption, -30), setup_.onChooseClassify);
+    }
+    addButton(menu, Text::submit, "surebtn01.png", kWinCenter + Vec2{140, -140}, [this] { confirm(); });
+    addButton(menu, Text::cancelForm, "refusebtn01.png", kWinCenter + Vec2{-140, -140}, [this] { close(); });
+}
+
+void StoryNameDialog::setClassifyText(const std::string& text) {
+    if (classifyButton_) classifyButton_->setContent(text);
+}
+
+void StoryNameDialog::confirm() {
+    if (Global::simplified(nameBox_->getText()).empty()) return Global::showInfo(Text::titleMissing);
+    // Unlike closing, this can be undone: the dialog comes back when saving fails.
+    Node* shield = add(Node::create());
+    shield->swallowTouches();
+    panel_->stopAllActions();
+    panel_->runAction(Act::sequence(Act::scaleTo(Global::kSlideSeconds, kShrunkScale, Ease::BackIn), Act::call([this, shield] {
+        shield->removeFromParent();
+        save();
+    })));
+}
+
+void StoryNameDialog::save() {
+    const auto brief = Global::simplified(briefBox_->getText());
+    if (setup_.onSave(nameBox_->getText(), brief.empty() ? Text::defaultBrief.str() : brief)) return removeFromParent();
+    Global::moveIn(panel_, MoveType::Grow);
+    Global::showInfo(Text::storySaveFailed);
+}
