@@ -4,6 +4,8 @@
 
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/UiLayer.h"
 
 namespace {
 
@@ -18,10 +20,26 @@ void leadTo(GuideLayer& guide) {
     if (auto* screen = findLayer<Screen>(tag)) guide.leadOn(next, std::invoke(target, screen));
 }
 
+template <GuideId next, UiLayer::Button button>
+void leadToOverlay(GuideLayer& guide) {
+    if (auto* overlay = findUiLayer()) guide.leadOn(next, overlay->getButton(button));
+}
+
+void leadToDurationBar(GuideLayer& guide) {
+    if (auto* overlay = findUiLayer()) guide.leadOn(GuideId::RecordingTime, overlay->getDurationBar());
+}
+
 constexpr std::initializer_list<Link> kLinks = {
     // The choosers.
 
     // The editor.
+
+    // The editor's overlay.
+    {GuideId::ToolMenu, leadToOverlay<GuideId::Music, UiLayer::Button::Music>},
+    {GuideId::Music, leadToDurationBar},
+    {GuideId::RecordingTime, leadToOverlay<GuideId::Record, UiLayer::Button::Record>},
+    {GuideId::Record, leadToOverlay<GuideId::LeaveEditor, UiLayer::Button::Back>},
+    {GuideId::LeaveEditor, leadToOverlay<GuideId::Save, UiLayer::Button::Save>},
 
     // The book of stories.
 

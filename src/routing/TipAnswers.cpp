@@ -8,6 +8,8 @@
 #include "ui/TipLayer.h"
 #include "ui/Toast.h"
 #include "ui/WaitLayer.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/UiLayer.h"
 
 namespace {
 
@@ -39,6 +41,13 @@ void declineTalk(TipLayer& tip) {
     Global::showInfo(Text::talkDeclined);
 }
 
+void leaveEditor(TipLayer& tip) {
+    if (auto* overlay = findUiLayer()) {
+        tip.removeFromParent();
+        overlay->sureExit();
+    }
+}
+
 void abandonDownload(TipLayer&) {
     for (const LayerTag tag : {LayerTag::PlayStory, LayerTag::Read, LayerTag::PlayStoryLayer}) removeLayer(tag);
 }
@@ -49,6 +58,7 @@ constexpr Answer kConfirms[] = {
     {TipKind::Quit, [](TipLayer&) { Director::getInstance()->end(); }},
 
     // The editor.
+    {TipKind::LeaveUnsaved, leaveEditor},
 
     // Playback and the book of stories.
 

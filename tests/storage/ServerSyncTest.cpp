@@ -80,6 +80,7 @@ TEST_F(ServerSync, AStoryGoesUpWithTheFilesOfItsKind) {
     MySqlite::saveStoryVideo("video_s", "film");
     MySqlite::saveHeadZip("private_1.mp3", "sound");
     const auto record = StartsWith("method=saveStoryInfo");
+    server.answerWith("1");
 
     MySqlite::sendStoryInfoToServer({.storyId = "s", .pageNum = 4, .type = StoryType::Picture});
     EXPECT_THAT(sentBodies(), UnorderedElementsAre(HasSubstr("s_1.mp3"), HasSubstr("s_3.mp3"), record));
@@ -87,6 +88,15 @@ TEST_F(ServerSync, AStoryGoesUpWithTheFilesOfItsKind) {
     EXPECT_THAT(sentBodies(), UnorderedElementsAre(HasSubstr("video_s.mp4"), HasSubstr("cover_s.png"), record));
     MySqlite::sendStoryInfoToServer({.storyId = "../private", .pageNum = 1});
     EXPECT_THAT(sentBodies(), ElementsAre(record));
+}
+
+TEST_F(ServerSync, AFileThatIsRefusedFailsTheUploadAndKeepsTheRecordBack) {
+    for (const auto* name : {"s_1", "s_2"}) MySqlite::saveOtherUserRecord(name, "sound");
+    Listener listener(NetworkUtil::getInstance()->replies().saveStory);
+    MySqlite::sendStoryInfoToServer({.storyId = "s", .pageNum = 2, .type = StoryType::Picture});
+    EXPECT_THAT(sentBodies(), ElementsAre(HasSubstr("s_1.mp3")));
+    EXPECT_EQ(listener.failures, 1);
+    EXPECT_THAT(listener.heard, IsEmpty());
 }
 
 TEST_F(ServerSync, OnlyMissingFilesAreAskedFor) {

@@ -11,8 +11,8 @@
 
 #include "model/LocalFileLayout.h"
 #include "protocol/wire/Json.h"
-#include "storage/StorageTest.h"
-#include "storage/WriteFaults.h"
+#include "StorageTest.h"
+#include "WriteFaults.h"
 #include "support/Network.h"
 
 namespace {
@@ -151,7 +151,7 @@ TEST_P(StorySavingTest, OneFailedWriteIsReportedTruthfullyAndCanBeRetried) {
         ASSERT_EQ(restart(), after);
     }
     EXPECT_GT(failures, 20) << "the faults must reach the database's writes too";
-    EXPECT_THAT(log.lines(), Contains(HasSubstr("disk I/O error")));
+    EXPECT_THAT(log.errors, Contains(HasSubstr("disk I/O error")));
 }
 
 TEST_P(StorySavingTest, ADiskThatStopsWorkingLeavesOneVersionWhole) {
@@ -183,7 +183,12 @@ TEST_P(StorySavingTest, AKilledProcessLeavesOneVersionWhole) {
     EXPECT_GT(outcomes[true], 0);
 }
 
+std::string nameOf(const testing::TestParamInfo<Saving>& info) {
+    constexpr const char* kNames[] = {"New", "Edited", "OnlySound"};
+    return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(, StorySavingTest, testing::Values(Saving::NewStory, Saving::EditedStory, Saving::OnlySoundEdited),
-                         [](const auto& info) { return std::array{"New", "Edited", "OnlySound"}[info.index]; });
+                         nameOf);
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "storage/WriteFaults.h"
+#include "WriteFaults.h"
 
 #include <dlfcn.h>
 #include <sys/types.h>

@@ -1,6 +1,23 @@
 // Who hears of lists of stories and of their tags.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/editor/ChooseClassifyLayer.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/UiLayer.h"
+#include "ui/Layers.h"
+
+namespace {
+
+void getClassifyListCallback(const std::vector<UserInfo::StoryTagInfo>& tags) {
+    if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify)) return picker->getClassifyListSuccess(tags);
+    if (auto* overlay = findUiLayer()) overlay->getClassifyListSuccess(tags);
+}
+
+void getClassifyListFail() {
+    if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify)) picker->getClassifyListFail();
+}
+
+}  // namespace
 
 void routeStoryListReplies(ReplyTable& replies) {
     // The user's own stories.
@@ -10,4 +27,6 @@ void routeStoryListReplies(ReplyTable& replies) {
     // Stories to review.
 
     // Tags, and the stories that carry them.
+    replies.getClassifyList.onReply = getClassifyListCallback;
+    replies.getClassifyList.onFailure = getClassifyListFail;
 }

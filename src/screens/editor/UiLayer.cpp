@@ -1,19 +1,21 @@
 // The overlay's parts, its preview and its way out.
 #include "screens/editor/UiLayer.h"
 
+#include "model/Strings.h"
 #include "model/UserInfo.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/editor/ChooseMusicLayer.h"
 #include "screens/editor/DurationBar.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
-#include "screens/hub/GuideLayer.h"
 #include "screens/hub/StartScene.h"
+#include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 
 namespace {
 
 constexpr int kDefaultTagId = 22;
+constexpr int kNamedPages = 10;
 constexpr float kMenuY = 100;
 constexpr float kButtonScale = 0.8f;
 constexpr float kGuideDelay = 0.2f;
@@ -89,13 +91,12 @@ void UiLayer::setMenuEnable(bool enable) {
 }
 
 void UiLayer::setPageLabel(int page) {
-    pageLabel_->setString(Text::page1.after(page - 1));
+    // The texts name the first pages only.
+    pageLabel_->setString(page <= kNamedPages ? Text::page1.after(page - 1).str() : Global::replaceAll(Text::page1, "1", std::to_string(page)));
 }
 
 void UiLayer::addPreviewGuide() {
-    const auto* user = UserInfo::getInstance();
-    if (user->isHelpOwn(GuideId::Preview) || !user->isHelpOwn(GuideId::Save)) return;
-    Global::addGuideLayer(getParent(), GuideId::Preview, Text::guidePreview, getButton(Button::Preview), "storyreviewbtn.png");
+    if (UserInfo::getInstance()->isHelpOwn(GuideId::Save)) offerGuide(getParent(), GuideId::Preview, getButton(Button::Preview));
 }
 
 void UiLayer::reviewCallback() {

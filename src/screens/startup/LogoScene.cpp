@@ -14,6 +14,7 @@
 #include "screens/startup/LoginScene.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "storage/StorySaving.h"
 
 using namespace AppConstants;
 
@@ -133,6 +134,7 @@ void LogoScene::loadTexture(Texture* texture, const std::string& sheet) {
 
 void LogoScene::startLogin(float) {
     MySqlite::getInstance()->execSqlFromFile();
+    settleInterruptedSave();
     Director::getInstance()->replaceScene(LoginScene::create());
 }
 
