@@ -2,10 +2,10 @@
 // ends.
 #include <functional>
 
-#include "ui/GuideLayer.h"
-#include "ui/Layers.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
+#include "ui/GuideLayer.h"
+#include "ui/Layers.h"
 
 namespace {
 

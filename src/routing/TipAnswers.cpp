@@ -2,14 +2,14 @@
 // part of its form, in ui/TipForm.cpp.
 #include "host/Host.h"
 #include "model/Text.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/UiLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/TipLayer.h"
 #include "ui/Toast.h"
 #include "ui/WaitLayer.h"
-#include "screens/editor/EditorHost.h"
-#include "screens/editor/UiLayer.h"
 
 namespace {
 

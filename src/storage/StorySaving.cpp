@@ -1,6 +1,6 @@
 // The database's commit decides a save. Before it, the new recordings are put in place and what they replace is set
-// aside in a folder named after the save; the commit stores that name. Settling then drops the folder of a save that was
-// committed, and puts back the files of one that was not.
+// aside in a folder named after the save; the commit stores that name. Settling then drops the folder of a save that
+// was committed, and puts back the files of one that was not.
 #include "storage/StorySaving.h"
 
 #include <filesystem>
@@ -86,7 +86,8 @@ bool save(const std::string& storyId, const std::vector<PageRecording>& recordin
     const auto saveId = MySqlite::createStoryId();
     const auto commit = [&] {
         const auto database = MySqlite::user();
-        return database->transact([&] { return writeRows(*MySqlite::getInstance()) && database->setLastSaveId(saveId); });
+        return database->transact(
+            [&] { return writeRows(*MySqlite::getInstance()) && database->setLastSaveId(saveId); });
     };
     // A commit can report a failure and yet have happened.
     const bool isSaved =

@@ -9,10 +9,10 @@
 #include <map>
 #include <random>
 
-#include "model/LocalFileLayout.h"
-#include "protocol/wire/Json.h"
 #include "StorageTest.h"
 #include "WriteFaults.h"
+#include "model/LocalFileLayout.h"
+#include "protocol/wire/Json.h"
 #include "support/Network.h"
 
 namespace {
@@ -188,7 +188,7 @@ std::string nameOf(const testing::TestParamInfo<Saving>& info) {
     return kNames[info.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(, StorySavingTest, testing::Values(Saving::NewStory, Saving::EditedStory, Saving::OnlySoundEdited),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(, StorySavingTest,
+                         testing::Values(Saving::NewStory, Saving::EditedStory, Saving::OnlySoundEdited), nameOf);
 
 }  // namespace

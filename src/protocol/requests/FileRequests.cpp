@@ -24,9 +24,11 @@ void NetworkUtil::uploadHead(const std::string& fileName, std::string_view bytes
 }
 
 // The server expects "audio/" whatever the file holds: a cover goes as audio/png.
-void NetworkUtil::uploadRecord(const std::string& fileName, std::string_view bytes, SendProgress onProgress, std::function<void(bool)> onDone) {
+void NetworkUtil::uploadRecord(const std::string& fileName, std::string_view bytes, SendProgress onProgress,
+                               std::function<void(bool)> onDone) {
     Request::upload(__func__, Service::Upload, uploadForm(),
-                    {"audioData", fileName, "audio/" + extensionOf(fileName), bytes}, std::move(onProgress), std::move(onDone));
+                    {"audioData", fileName, "audio/" + extensionOf(fileName), bytes}, std::move(onProgress),
+                    std::move(onDone));
 }
 
 void NetworkUtil::getHead(const std::string& fileName) {

@@ -9,7 +9,8 @@
 namespace {
 
 void getClassifyListCallback(const std::vector<UserInfo::StoryTagInfo>& tags) {
-    if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify)) return picker->getClassifyListSuccess(tags);
+    if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify))
+        return picker->getClassifyListSuccess(tags);
     if (auto* overlay = findUiLayer()) overlay->getClassifyListSuccess(tags);
 }
 

@@ -41,7 +41,8 @@ ChooseClassifyLayer::ChooseClassifyLayer(std::vector<int> chosenTagIds, OnChosen
     ribbon->add(makeLabel(Text::chooseTagsTitle, kCaptionStyle.sized(52).fit(330)), ribbon->getCenter() + Vec2{0, 12});
 
     const auto countRows = [this] { return static_cast<int>(tags_.size() + kColumns - 1) / kColumns; };
-    list_ = ListView::create(kListSize, kSlotSize.height, countRows, std::bind_front(&ChooseClassifyLayer::buildRow, this));
+    list_ =
+        ListView::create(kListSize, kSlotSize.height, countRows, std::bind_front(&ChooseClassifyLayer::buildRow, this));
     frame->add(list_, {middle - kListSize.width / 2, 175});
     statusLabel_ = frame->add(makeLabel(Text::tagsLoading, kBodyStyle.colored(Palette::kSoftBrown)), {middle, 390});
     countLabel_ = frame->add(makeLabel("", kBodyStyle.right()), {kFrameSize.width - 80, 105});

@@ -54,7 +54,9 @@ ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Sh
     auto* closeButton = addButton(menu, "exit05.png", {}, [this] { close(); });
     closeButton->setPosition({762, frame->getHeight() - closeButton->getHeight() / 2});
 
-    list_ = ListView::create({kRowSize.width, 320}, kRowSize.height, [] { return kRowCount; }, std::bind_front(&ChooseMusicLayer::buildRow, this));
+    list_ = ListView::create(
+        {kRowSize.width, 320}, kRowSize.height, [] { return kRowCount; },
+        std::bind_front(&ChooseMusicLayer::buildRow, this));
     frame->add(list_, {45, 135});
     if (chosenMusicId_ == kRowCount) list_->scrollToRow(kRowCount - 1);
     list_->onRowTapped = [this](int index) {

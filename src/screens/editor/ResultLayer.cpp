@@ -59,8 +59,10 @@ void ResultLayer::addMenu() {
         Global::setScale(button->add(makeSprite(symbol), {4, 84}), {72, 72});
     };
     const bool uploadOffered = canUpload();
-    addChoice(Text::collectReward, "star.png", middle + (uploadOffered ? kButtonSpread : 0), [this] { getRewardData(); });
-    if (uploadOffered) addChoice(Text::upload, "uploadbtn.png", middle - kButtonSpread, [this] { uploadStoryToServer(); });
+    addChoice(Text::collectReward, "star.png", middle + (uploadOffered ? kButtonSpread : 0),
+              [this] { getRewardData(); });
+    if (uploadOffered)
+        addChoice(Text::upload, "uploadbtn.png", middle - kButtonSpread, [this] { uploadStoryToServer(); });
 }
 
 void ResultLayer::addTips() {
@@ -82,7 +84,8 @@ void ResultLayer::addTips() {
         tips->pushNewLine();
     }
 
-    auto* label = frame_->add(makeLabel(Text::doNotShowAgain, kTipStyle.sized(38).colored(Palette::kSoftBrown)), {frame_->getCenter().x - 40, 195});
+    auto* label = frame_->add(makeLabel(Text::doNotShowAgain, kTipStyle.sized(38).colored(Palette::kSoftBrown)),
+                              {frame_->getCenter().x - 40, 195});
     auto* box = addCheckBox(frame_, {}, false, [this](bool isTicked) { isTicked_ = isTicked; });
     box->setPosition(label->getPosition() + Vec2{(label->getWidth() + box->getWidth()) / 2 + 20, 0});
 }

@@ -24,17 +24,20 @@ StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), set
     panel_->add(makeSprite("setnamebg.png", 1.2f), kWinCenter);
     const bool hasTags = setup_.onChooseClassify != nullptr;
 
-    nameBox_ = MyEditBox::create({.size = kFieldSize, .maxLength = kMaxNameLength, .placeholder = Text::titlePlaceholder});
+    nameBox_ =
+        MyEditBox::create({.size = kFieldSize, .maxLength = kMaxNameLength, .placeholder = Text::titlePlaceholder});
     nameBox_->setText(setup_.name);
     panel_->add(nameBox_, addRow(panel_, "storytitlesign.png", Text::titleCaption, hasTags ? 150 : 125));
-    briefBox_ = MyEditBox::create({.size = kFieldSize, .maxLength = kMaxBriefLength, .placeholder = Text::briefPlaceholder});
+    briefBox_ =
+        MyEditBox::create({.size = kFieldSize, .maxLength = kMaxBriefLength, .placeholder = Text::briefPlaceholder});
     briefBox_->setText(setup_.brief);
     panel_->add(briefBox_, addRow(panel_, "storybriefsign.png", Text::briefCaption, hasTags ? 60 : 15));
 
     Menu* menu = addMenuTo(panel_);
     if (hasTags) {
         classifyButton_ = MyButton::create("realnamebox.png", setup_.classifyText, kFieldSize, 46, Palette::kDisabled);
-        addButton(menu, classifyButton_, addRow(panel_, "storytagsign.png", Text::tagsCaption, -30), setup_.onChooseClassify);
+        addButton(menu, classifyButton_, addRow(panel_, "storytagsign.png", Text::tagsCaption, -30),
+                  setup_.onChooseClassify);
     }
     addButton(menu, Text::submit, "surebtn01.png", kWinCenter + Vec2{140, -140}, [this] { confirm(); });
     addButton(menu, Text::cancelForm, "refusebtn01.png", kWinCenter + Vec2{-140, -140}, [this] { close(); });
@@ -50,10 +53,11 @@ void StoryNameDialog::confirm() {
     Node* shield = add(Node::create());
     shield->swallowTouches();
     panel_->stopAllActions();
-    panel_->runAction(Act::sequence(Act::scaleTo(Global::kSlideSeconds, kShrunkScale, Ease::BackIn), Act::call([this, shield] {
-        shield->removeFromParent();
-        save();
-    })));
+    panel_->runAction(
+        Act::sequence(Act::scaleTo(Global::kSlideSeconds, kShrunkScale, Ease::BackIn), Act::call([this, shield] {
+                          shield->removeFromParent();
+                          save();
+                      })));
 }
 
 void StoryNameDialog::save() {

@@ -29,7 +29,9 @@ UiLayer::UiLayer(bool isNewStory)
     NetworkUtil::getInstance()->getClassifyList();
     addUi();
     addMenu();
-    if (isNewStory) scheduleOnce("previewGuide", [this](float) { addPreviewGuide(); }, kGuideDelay);
+    if (isNewStory)
+        scheduleOnce(
+            "previewGuide", [this](float) { addPreviewGuide(); }, kGuideDelay);
 }
 
 GameLayer* UiLayer::getGameLayer() {
@@ -92,11 +94,13 @@ void UiLayer::setMenuEnable(bool enable) {
 
 void UiLayer::setPageLabel(int page) {
     // The texts name the first pages only.
-    pageLabel_->setString(page <= kNamedPages ? Text::page1.after(page - 1).str() : Global::replaceAll(Text::page1, "1", std::to_string(page)));
+    pageLabel_->setString(page <= kNamedPages ? Text::page1.after(page - 1).str()
+                                              : Global::replaceAll(Text::page1, "1", std::to_string(page)));
 }
 
 void UiLayer::addPreviewGuide() {
-    if (UserInfo::getInstance()->isHelpOwn(GuideId::Save)) offerGuide(getParent(), GuideId::Preview, getButton(Button::Preview));
+    if (UserInfo::getInstance()->isHelpOwn(GuideId::Save))
+        offerGuide(getParent(), GuideId::Preview, getButton(Button::Preview));
 }
 
 void UiLayer::reviewCallback() {

@@ -21,7 +21,10 @@ void UiLayer::createStoryNameCallback() {
         .name = saved.storyName,
         .brief = saved.storyBrief,
         .classifyText = getClassifyStr(),
-        .onChooseClassify = [self] { if (self) self->chooseClassifyCallback(); },
+        .onChooseClassify =
+            [self] {
+                if (self) self->chooseClassifyCallback();
+            },
         .onSave = [self](const auto& name, const auto& brief) { return self && self->saveStory(name, brief); },
     });
     showLayer(dialog, LayerTag::StoryName);

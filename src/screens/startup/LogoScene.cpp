@@ -13,8 +13,8 @@
 #include "model/LocalFileLayout.h"
 #include "screens/startup/LoginScene.h"
 #include "storage/MySqlite.h"
-#include "ui/Kit.h"
 #include "storage/StorySaving.h"
+#include "ui/Kit.h"
 
 using namespace AppConstants;
 
