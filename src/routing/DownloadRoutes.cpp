@@ -1,4 +1,5 @@
 // Who hears that a picture book has been downloaded, has failed to, or was given up.
+#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Layers.h"
 
@@ -11,14 +12,20 @@ bool removeWaitingScreens() {
     return wasPlaying;
 }
 
+void tellChooser(bool ok) {
+    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(ok);
+}
+
 }  // namespace
 
-void DownloadLayer::deliverSuccess() {}
+void DownloadLayer::deliverSuccess() {
+    tellChooser(true);
+}
 
 void DownloadLayer::deliverFailure() {
-    if (removeWaitingScreens()) return;
+    if (!removeWaitingScreens()) tellChooser(false);
 }
 
 void DownloadLayer::deliverCancel() {
-    if (removeWaitingScreens()) return;
+    if (!removeWaitingScreens()) tellChooser(false);
 }

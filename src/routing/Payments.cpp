@@ -2,6 +2,7 @@
 // With no payment pending, it goes to the first open screen of the list.
 #include "routing/Payments.h"
 
+#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
@@ -27,7 +28,9 @@ bool tell(const Payment& payment) {
     return screen != nullptr;
 }
 
-const std::vector<Buyer> kBuyers{};
+const std::vector<Buyer> kBuyers{
+    {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
+};
 
 PayType closeChannelDialog() {
     auto* dialog = findLayer<ShopTipLayer>(LayerTag::ShopTip);

@@ -1,5 +1,6 @@
 // What the confirm dialog's buttons do. A kind without a row only closes; whether the dialog stays after a confirm is
 // part of its form, in ui/TipForm.cpp.
+#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "host/Host.h"
 #include "model/Text.h"
 #include "screens/editor/EditorHost.h"
@@ -31,6 +32,11 @@ void backToLogin(TipLayer& tip) {
     tip.moveOut();
 }
 
+void buyEditorBook(TipLayer& tip) {
+    auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg);
+    if (chooser && tip.canPayAtOnce(PayKind::PictureBook)) chooser->buySuccess(PayType::Coins);
+}
+
 void buyDiamonds(TipLayer& tip) {
     tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
     Host::get().wxPayFun();
@@ -49,6 +55,7 @@ void leaveEditor(TipLayer& tip) {
 }
 
 void abandonDownload(TipLayer&) {
+    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(false);
     for (const LayerTag tag : {LayerTag::PlayStory, LayerTag::Read, LayerTag::PlayStoryLayer}) removeLayer(tag);
 }
 
@@ -59,6 +66,9 @@ constexpr Answer kConfirms[] = {
 
     // The editor.
     {TipKind::LeaveUnsaved, leaveEditor},
+    {TipKind::BuyPictureBook, buyEditorBook},
+    {TipKind::BuyTextBook, buyEditorBook},
+    {TipKind::DownloadWithoutWifi, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::sureDownloadImageBook>},
 
     // Playback and the book of stories.
 

@@ -21,7 +21,7 @@ constexpr GuideForm kForms[] = {
     {GuideId::ItemGroups, "selectbg.png", {120, -40},
      {Below, {330, 180}, {-1, 1}, {-20, 10}}, Next},
     {GuideId::ChooseItem, "", {120, -40},
-     {Below, {330, 200}, {-1, 1}, {-10, 10}}, None, ActivatesTarget, OverTarget, Vec2{510, 580}, true},
+     {Below, {330, 200}, {-1, 1}, {-10, 10}}, None, ActivatesTarget},
     {GuideId::ScrollItems, "", {120, -40},
      {Below, {300, 670}, {-1, 1}, {-15, 10}}, None, ScrollsTarget},
     {GuideId::ConfirmItems, "surebtn01.png", {120, -40},
@@ -87,7 +87,7 @@ constexpr GuideForm kForms[] = {
     {GuideId::AnimatedItemInPlayer, "", {120, -40},
      {Below, {-200, 280}, {1, 1}, {30, 20}}, CloseAndRestore, Finishes, Centred},
     {GuideId::ChooseAnimation, "", {120, -40},
-     {Below, {330, 200}, {-1, 1}, {-10, 10}}, Close, Finishes, OverTarget, Vec2{510, 580}, true},
+     {Below, {330, 200}, {-1, 1}, {-10, 10}}, Close, Finishes},
 };
 // clang-format on
 

@@ -32,9 +32,8 @@ struct GuideForm {
     Button button;
     Tap tap = Tap::Finishes;
     Hole hole = Hole::OverTarget;
-    // In place of the target's position: for the hole, and for finger and bubble too.
+    // Where the hole lies, when that is not at the target.
     std::optional<Vec2> holePoint{};
-    bool pointsAtHolePoint = false;
 
     static const GuideForm& of(GuideId guide);
 };

@@ -124,7 +124,6 @@ void GuideLayer::followTarget() {
     if (form_.hole == GuideForm::Hole::AtLeftEdge) point.x = target_->getWidth() / 2;
     stencil_->setPosition(form_.holePoint.value_or(point));
 
-    if (form_.pointsAtHolePoint) point = stencil_->getPosition();
     pointer_->setPosition(point);
     Rect box = bubble_->getBoundingBox();
     box.origin = box.origin + point + form_.bubble.offset;

@@ -32,6 +32,7 @@ public:
     void loadInteractionAd() override;
 
     bool isWifi() override { return isWifi_; }
+    void setWifi(bool isWifi) { isWifi_ = isWifi; }
     std::string getApkFilePath() override;
     void installPackage(const std::string& path) override;
     void messageBox(const std::string& text, const std::string& title) override;

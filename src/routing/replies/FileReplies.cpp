@@ -1,5 +1,7 @@
 // Downloads are stored whether or not a screen still waits for them. A file that did not come, has no usable name or
 // could not be written all count alike: as not stored.
+#include "ui/Layers.h"
+#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "model/LocalFileLayout.h"
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
@@ -44,6 +46,11 @@ bool storeBookCover(const File& file) {
     return file && MySqlite::saveReadFile(file->name + ".png", file->bytes);
 }
 
+void getImageBookCoverCallback(const File& file) {
+    if (!storeBookCover(file)) return;
+    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->getImageBookCoverSuccess(file->name);
+}
+
 }  // namespace
 
 void routeFileReplies(ReplyTable& replies) {
@@ -66,5 +73,5 @@ void routeFileReplies(ReplyTable& replies) {
     replies.getReadFile.onReply = storeBookText;
     replies.getReadZip.onReply = storeBookArchive;
 
-    replies.getImageBookCover.onReply = storeBookCover;
+    replies.getImageBookCover.onReply = getImageBookCoverCallback;
 }

@@ -10,6 +10,12 @@ inline constexpr auto toScene = [](const auto&... values) {
     if (auto* scene = findScene<SceneClass>()) (scene->*method)(values...);
 };
 
+// The same for the screen under `tag`, when that is open.
+template <class Screen, LayerTag tag, auto method>
+inline constexpr auto toLayer = [](const auto&... values) {
+    if (auto* screen = findLayer<Screen>(tag)) (screen->*method)(values...);
+};
+
 template <auto method>
 inline constexpr auto toSynchro = toScene<SynchroDataScene, method>;
 
