@@ -12,6 +12,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/files/Files.h"
 #include "engine/net/HttpClient.h"
+#include "host/desktop/DesktopHost.h"
 #include "model/AppConstants.h"
 #include "model/Cipher.h"
 #include "model/Config.h"
@@ -166,6 +167,7 @@ const Commands kCommands{
     {"remove-file", [](Call& call) { Files::remove(pathOf(call)); }},
     {"server", server},
     {"operator", operate},
+    {"wifi", [](Call& call) { static_cast<DesktopHost&>(Host::get()).setWifi(call.text() == "on"); }},
 };
 
 }  // namespace
