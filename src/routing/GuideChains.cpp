@@ -4,8 +4,8 @@
 
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
-#include "screens/editor/choosers/ChooseItemLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
+#include "screens/editor/choosers/ChooseItemLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
 
@@ -33,10 +33,14 @@ void leadToDurationBar(GuideLayer& guide) {
 
 constexpr std::initializer_list<Link> kLinks = {
     // The choosers.
-    {GuideId::ChooseBackground, leadTo<GuideId::ConfirmBackground, ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getStartButton>},
-    {GuideId::ItemGroups, leadTo<GuideId::ChooseItem, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getGuideItemButton>},
-    {GuideId::ChooseItem, leadTo<GuideId::ScrollItems, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getChosenTable>},
-    {GuideId::ScrollItems, leadTo<GuideId::ConfirmItems, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getSureButton>},
+    {GuideId::ChooseBackground,
+     leadTo<GuideId::ConfirmBackground, ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getStartButton>},
+    {GuideId::ItemGroups,
+     leadTo<GuideId::ChooseItem, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getGuideItemButton>},
+    {GuideId::ChooseItem,
+     leadTo<GuideId::ScrollItems, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getChosenTable>},
+    {GuideId::ScrollItems,
+     leadTo<GuideId::ConfirmItems, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getSureButton>},
 
     // The editor.
 

@@ -1,10 +1,10 @@
 // What the confirm dialog's buttons do. A kind without a row only closes; whether the dialog stays after a confirm is
 // part of its form, in ui/TipForm.cpp.
-#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "host/Host.h"
 #include "model/Text.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
+#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"

@@ -1,7 +1,7 @@
 // Who hears of the browse history, sign-in days, books, tips and prizes.
-#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/hub/StartScene.h"
 #include "screens/startup/LoginScene.h"
 
@@ -13,8 +13,10 @@ void routeActivityReplies(ReplyTable& replies) {
     replies.getSignInListByUid.onFailure = countForSynchro;
 
     // Books.
-    replies.getReadStoryList.onReply = toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListSuccess>;
-    replies.getReadStoryList.onFailure = toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListFail>;
+    replies.getReadStoryList.onReply =
+        toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListSuccess>;
+    replies.getReadStoryList.onFailure =
+        toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListFail>;
 
     // Tips and prizes.
     replies.getDailyTipList.onReply = toSynchro<&SynchroDataScene::addDailyTip>;

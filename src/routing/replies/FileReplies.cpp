@@ -1,11 +1,11 @@
 // Downloads are stored whether or not a screen still waits for them. A file that did not come, has no usable name or
 // could not be written all count alike: as not stored.
-#include "ui/Layers.h"
-#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "model/LocalFileLayout.h"
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/editor/choosers/ChooseBgLayer.h"
 #include "storage/MySqlite.h"
+#include "ui/Layers.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
 #include "model/Random.h"
+#include "screens/editor/choosers/CreativeTipLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/HubLife.h"
 #include "screens/hub/ShortcutStrip.h"
 #include "storage/MySqlite.h"
-#include "screens/editor/choosers/CreativeTipLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -89,7 +89,8 @@ void StartScene::addMenu() {
     const Vec2 inset = headBox->getCenter() + Vec2{kCornerInset, kCornerInset};
     headBoxButton_ = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y}, {});
 
-    createStoryButton_ = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730}, [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
+    createStoryButton_ = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
+                                   [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
     addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
     addButton(menu, "absolutemusic01.png", {kLeftColumn, 330}, {});
     addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, {});
@@ -137,7 +138,8 @@ void StartScene::addAnimation() {
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
     addHotSpot(menu, {385, 505}, {100, 180});
     addHotSpot(menu, {1500, 370}, {300, 240});
-    auto* painter = addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });
+    auto* painter =
+        addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });
     addSignpost(painter, "drawsignpost.png", {1150, 398});
 
     auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200});
