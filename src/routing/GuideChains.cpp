@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "screens/editor/EditorHost.h"
+#include "screens/editor/GameLayer.h"
+#include "screens/editor/ToolMenu.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/editor/choosers/ChooseItemLayer.h"
@@ -31,6 +33,28 @@ void leadToDurationBar(GuideLayer& guide) {
     if (auto* overlay = findUiLayer()) guide.leadOn(GuideId::RecordingTime, overlay->getDurationBar());
 }
 
+void explainToolbar(GuideLayer& guide) {
+    GameLayer* canvas = findGameLayer();
+    if (!canvas) return;
+    canvas->getToolMenu()->toolMenuCallback(ItemToolbar::Kind::Still);
+    guide.leadOn(GuideId::PlaceItem, canvas->getToolMenu()->getOpenToolbar());
+}
+
+// A story of one page has no arrow, and its tour goes on with the step after that.
+void explainPageArrow(GuideLayer& guide) {
+    const GameLayer* canvas = findGameLayer();
+    if (!canvas) return;
+    if (Node* arrow = canvas->getToolMenu()->getAheadPageBtn(); arrow->isVisible())
+        guide.leadOn(GuideId::ToolMenu, arrow);
+    else
+        leadToOverlay<GuideId::Music, UiLayer::Button::Music>(guide);
+}
+
+void resumeEditing(GuideLayer& guide) {
+    if (auto* item = dynamic_cast<Item*>(guide.getTarget())) item->move();
+    if (GameLayer* canvas = findGameLayer()) canvas->setMenusEnabled(true);
+}
+
 constexpr std::initializer_list<Link> kLinks = {
     // The choosers.
     {GuideId::ChooseBackground,
@@ -43,6 +67,9 @@ constexpr std::initializer_list<Link> kLinks = {
      leadTo<GuideId::ConfirmItems, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getSureButton>},
 
     // The editor.
+    {GuideId::ItemBag, explainToolbar},
+    {GuideId::PlaceItem, explainPageArrow},
+    {GuideId::AnimatedItemInEditor, resumeEditing},
 
     // The editor's overlay.
     {GuideId::ToolMenu, leadToOverlay<GuideId::Music, UiLayer::Button::Music>},

@@ -62,6 +62,7 @@ int runApp(const std::vector<ScriptLine>& lines, const std::string& dataFolder, 
     Global::seedRandom(progress.line);
     Session session(dataFolder, progress.variables["device"]);
     progress.variables["home"] = session.homeFolder();
+    progress.variables["package"] = Files::packageFolder();
     bool isKilled = false;
     while (progress.line < lines.size()) {
         const auto& line = lines[progress.line++];

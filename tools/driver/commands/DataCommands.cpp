@@ -16,6 +16,8 @@
 #include "model/AppConstants.h"
 #include "model/Cipher.h"
 #include "model/Config.h"
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/GameLayer.h"
 #include "server/StoryServer.h"
 #include "storage/DatabaseKey.h"
 
@@ -90,6 +92,14 @@ Reader shown(Call& call) {
     };
 }
 
+Reader layout(Call&) {
+    return [] {
+        const GameLayer* canvas = findGameLayer();
+        if (!canvas) fail("no editor is open");
+        return Global::getStoryInfo(canvas->getItemList(), canvas->getSubtitleEditBoxList());
+    };
+}
+
 Reader readerOf(Call& call) {
     static const std::map<std::string, Value> kValues{
         {"text", [](Call& line) -> Reader { return [text = line.text()] { return text; }; }},
@@ -99,6 +109,7 @@ Reader readerOf(Call& call) {
         {"files", files},
         {"seconds", seconds},
         {"shown", shown},
+        {"layout", layout},
     };
     const auto value = kValues.find(call.text());
     if (value == kValues.end()) fail("there is no such kind of value");
