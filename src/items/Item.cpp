@@ -50,6 +50,12 @@ Item* Item::creatWithNormal(const Record::ItemInfo& info, int trimPercent) {
     return item;
 }
 
+Item* Item::createStandIn(int itemId, int trimPercent) {
+    Item* item = creatWithNormal({}, trimPercent);
+    item->itemId_ = itemId;
+    return item;
+}
+
 std::string Item::skeletonPathOf(int itemId) {
     return fmt::format("item/item{0:02}/item{0:02}", itemId);
 }

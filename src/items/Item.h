@@ -29,16 +29,13 @@ public:
     // The limits of an item's scale, whether by depth or by pinching.
     static constexpr float kMinScale = 0.25f;
     static constexpr float kMaxScale = 1.5f;
+    static constexpr char kDefaultAnimation[] = "move";
 
     // Of the class that the id asks for; null for an id above ItemId::kLast. 100 is the natural size.
     static Item* create(const Record::ItemInfo& info, int trimPercent);
     static Item* creatWithNormal(const Record::ItemInfo& info, int trimPercent);
     // For a saved item that cannot be built: it shows the missing-art picture, and is saved again under its id.
-    static Item* createStandIn(int itemId, int trimPercent) {
-        Item* item = creatWithNormal({}, trimPercent);
-        item->itemId_ = itemId;
-        return item;
-    }
+    static Item* createStandIn(int itemId, int trimPercent);
     // "item/item07/item07", for SpineCache.
     static std::string skeletonPathOf(int itemId);
     // What a tap steps through and the child can choose from, "move" first. Empty for most ids.
@@ -106,6 +103,8 @@ public:
     void setVisibleLineBox(bool show);
     bool isVisibleLineBox() const;
     Node* getScaleBtn() const { return scaleBtn_; }
+    // Above the item, or below it where the window ends.
+    void keepScaleBtnInView();
     // Refused when the scale would leave its limits.
     void changeItemTrim(float trim);
     // Enters delete mode: item->scheduleOnce(&Item::addDeleteBtn, seconds).
@@ -206,7 +205,7 @@ private:
     float itemScale_ = 1;
     float itemScaleY_ = 1;
     float itemTrim_ = 1;
-    std::string chooseAnimationName_ = "move";
+    std::string chooseAnimationName_ = kDefaultAnimation;
     std::size_t tapAnimationIndex_ = 1;
 
     Sprite* picture_ = nullptr;

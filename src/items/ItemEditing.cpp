@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/NodeGrid.h"
+#include "engine/scene/Director.h"
 #include "items/Item.h"
 #include "items/ItemCanvas.h"
 #include "model/Text.h"
@@ -15,6 +16,8 @@ constexpr float kFrameRadius = 3;
 constexpr float kShortestDash = 20;
 constexpr float kDashesAndGapsAcross = 19;
 constexpr float kScaleButtonLift = 100;
+// Clear of the editor's row of buttons.
+constexpr float kLowestButtonY = 260;
 
 void drawDashes(DrawNode* node, Vec2 from, Vec2 direction, float length, float dash) {
     for (float start = 0; start < length; start += 2 * dash)
@@ -45,6 +48,15 @@ void Item::addScaleBtn() {
         if (auto* canvas = getCanvas()) canvas->setItemTouchScaleEnable(true);
     });
     scaleBtn_->setVisible(false);
+    scaleBtn_->getParent()->setCascadeOpacityEnabled(false);
+}
+
+void Item::keepScaleBtnInView() {
+    const Rect box = getBoundingBox();
+    const Vec2 margin = scaleBtn_->getCenter();
+    const bool fitsAbove = box.maxY() + kScaleButtonLift + margin.y <= kWinSize.height;
+    const float y = fitsAbove ? box.maxY() + kScaleButtonLift : std::max(box.minY() - kScaleButtonLift, kLowestButtonY);
+    scaleBtn_->setPosition(convertToNodeSpace({std::clamp(box.center().x, margin.x, kWinSize.width - margin.x), y}));
 }
 
 void Item::setVisibleLineBox(bool show) {
@@ -60,6 +72,7 @@ bool Item::isVisibleLineBox() const {
 Node* Item::addRemoveButton(Vec2 position) {
     auto* menu = add(Menu::create());
     menu->setTag(ChildTag::DeleteMenu);
+    menu->setCascadeOpacityEnabled(false);
     auto* button = menu->add(MyButton::create("removebtn01.png"), position);
     button->setCallback([this] { deleteItem(); });
     return button;

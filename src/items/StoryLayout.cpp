@@ -42,7 +42,9 @@ std::string formatItem(const Item& item) {
     const int trimPercent = static_cast<int>(item.getItemTrim() * 100 + 0.001f);
     auto record = fmt::format("{},{},{},{}", item.getItemId(), formatPoint(item.getLandPos()), item.getLocalZOrder(),
                               trimPercent);
-    return item.isNeedChooseAnimation() ? record + "," + item.getChooseAnimationName() : record;
+    // A stand-in has no animations, but must not lose the one that was chosen.
+    const bool hasAnimation = item.isNeedChooseAnimation() || item.getChooseAnimationName() != Item::kDefaultAnimation;
+    return hasAnimation ? record + "," + item.getChooseAnimationName() : record;
 }
 
 // Both separators are swapped for look-alikes.

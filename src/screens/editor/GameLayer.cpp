@@ -104,6 +104,7 @@ void GameLayer::buildTools() {
 
     refreshItemNums();
     showPages(curPageId_, curPageId_);
+    scheduleUpdate();
     addTouchListener({
         .onBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
         .onMoved = [this](const Touch& touch) { onTouchMoved(touch); },

@@ -60,6 +60,7 @@ public:
     // The child has found the record button, and needs no more reminders.
     void endSpeechTip() { isShowSpeechTip_ = false; }
 
+    void update(float dt) override;
     void onItemDeleted(Item* item) override;
     void setDeleteBtnMenu(Node* menu) override;
     void setItemTouchScaleEnable(bool enable) override;

@@ -194,6 +194,11 @@ void GameLayer::changeLineBox(Item* item) {
     lineBoxItem_ = item;
 }
 
+// The selected item may be walking.
+void GameLayer::update(float) {
+    if (lineBoxItem_ && !isTurningPage_) lineBoxItem_->keepScaleBtnInView();
+}
+
 void GameLayer::onItemDeleted(Item* item) {
     std::erase_if(itemList_, [item](const Item* listed) { return listed == item; });
     if (lineBoxItem_.get() == item) {
