@@ -83,7 +83,8 @@ void Item::frozen() {
     if (std::exchange(isFrozen_, true)) return;
     auto* ice = add(Sprite::createWithFrame("icefrozen.png"));
     ice->setTag(ChildTag::Ice);
-    Global::setHeadScale(ice, getBoundingBox().size + kIceMargin);
+    // The box is measured on screen, but the ice is scaled once more along with the item.
+    if (itemScale_ > 0) Global::setHeadScale(ice, (getBoundingBox().size + kIceMargin) * (1 / itemScale_));
     stopMove();
 }
 

@@ -199,14 +199,15 @@ TEST_F(CharacterTest, TheRollerFallsOnlyToAHitOnItsHeadWhileItIsOpen) {
 }
 
 TEST_F(CharacterTest, TheIceQueenFreezesToHerRightForFiveSeconds) {
-    play("356,960,400,0,100,sad/351,1250,400,0,100/332,500,400,0,100");
+    play("356,960,400,0,100,sad/351,1250,400,0,50/332,500,400,0,100");
     item<ItemIceQueen>()->setStatus(ItemIceQueen::Status::Act2);
     ASSERT_TRUE(waitFor([&] { return !item<ItemIceQueen>()->isCasting(); }));
     EXPECT_EQ(animationOf(item()), "sad");
     EXPECT_FALSE(item(0)->isFrozen() || item(2)->isFrozen());
 
     director->advance(4.9f);
-    EXPECT_TRUE(findShown("icefrozen.png", item(1)));
+    ASSERT_TRUE(findShown("icefrozen.png", item(1)));
+    EXPECT_NEAR(findShown("icefrozen.png")->getWorldBox().maxX(), item(1)->getBoundingBox().maxX() + 80, 0.01);
     EXPECT_EQ(item(1)->getPositionX(), 1250);
     EXPECT_EQ(player->touchChooseItem({1250, 400}), nullptr);
     director->advance(0.3f);
@@ -214,12 +215,12 @@ TEST_F(CharacterTest, TheIceQueenFreezesToHerRightForFiveSeconds) {
     EXPECT_NE(item(1)->getPositionX(), 1250);
 }
 
-// The page is filled again whenever the fighting has thinned it out.
+// The fighting thins the page out, so it is filled again every half minute, in the middle of whatever goes on.
 TEST_F(CharacterTest, APageOfAllCharactersStandsTenMinutesOfWildFingers) {
     const auto anywhere = [] { return Vec2{Global::randInt(0, 1920), Global::randInt(0, 1080)}; };
     int rounds = 0;
     for (play(""); director->getSeconds() < 600; director->advance(Global::randFloat(0, 0.3f))) {
-        if (player->getItemList().size() < 8) {
+        if (director->getSeconds() >= 30 * rounds) {
             std::string layout = "3,960,150,0,100/112,400,900,1,100/318,99,99,0,100";
             for (int itemId = ItemId::kPigeon; itemId <= ItemId::kLast; ++itemId)
                 layout += fmt::format("/{},{},{},{},{}", itemId, Global::randInt(0, 1920), Global::randInt(0, 1080),
@@ -244,7 +245,7 @@ TEST_F(CharacterTest, APageOfAllCharactersStandsTenMinutesOfWildFingers) {
         ASSERT_LT(player->getPages()->getChildren().size(), 90u);
     }
     director->advance(8);
-    EXPECT_GT(rounds, 3);
+    EXPECT_LT(player->getItemList().size(), 25u);
     EXPECT_EQ(player->getPages()->getPosition(), Vec2{});
     EXPECT_THAT(bullets(), IsEmpty());
     EXPECT_THAT(log.errors, IsEmpty());
