@@ -26,11 +26,13 @@ protected:
 
     // The pictures that the bullets of the next seconds start with.
     std::set<std::string> watchBullets(float seconds) {
-        std::map<Strong<ItemBullet>, std::string> seen;
-        for (int step = 0; step < seconds * 60; ++step, director->step())
-            for (const auto& bullet : bullets()) seen.emplace(bullet, bullet->getPictureName());
+        std::set<Strong<ItemBullet>> known(bullets().begin(), bullets().end());
         std::set<std::string> pictures;
-        for (const auto& [bullet, picture] : seen) pictures.insert(picture);
+        for (int step = 0; step < seconds * 60; ++step) {
+            director->step();
+            for (const auto& bullet : bullets())
+                if (known.insert(bullet).second) pictures.insert(bullet->getPictureName());
+        }
         return pictures;
     }
 
