@@ -18,7 +18,7 @@ namespace {
 constexpr int kStarReward = 10;
 constexpr float kButtonY = 90;
 constexpr float kButtonSpread = 200;
-constexpr Size kTipPictureSize{170, 72};
+constexpr Size kTipPictureSize{84, 72};
 constexpr TextStyle kTipStyle{46, Palette::kBlue};
 
 // The screens on the hub that end with this panel.
@@ -69,9 +69,9 @@ void ResultLayer::addTips() {
     auto* tips = frame_->add(RichText::create({900, 200}), frame_->getCenter() + Vec2{110, 0});
     const std::pair<Node*, TextId> lines[] = {
         {makeSprite("replay01.png"), Text::resultTipFind},
-        {MyButton::create(Text::editStory, "surebtn01.png"), Text::resultTipEdit},
+        {makeSprite("mybookedit.png"), Text::resultTipEdit},
         {makeSprite("uploadbtn.png"), Text::resultTipUpload},
-        {makeSprite("share01.png"), Text::resultTipShare},
+        {makeSprite("mybookshare.png"), Text::resultTipShare},
     };
     for (const auto& [picture, words] : lines) {
         // Boxes of one size keep the words of all lines in a column.
