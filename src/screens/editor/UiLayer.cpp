@@ -26,7 +26,6 @@ constexpr TextStyle kPageStyle = TextStyle{50, {131, 36, 5}}.outlined(kWhite, 3)
 
 UiLayer::UiLayer(bool isNewStory)
     : isNewStory_(isNewStory), maxRecordDuration_(std::max(1, UserInfo::getInstance()->getMaxRecordDuration())) {
-    NetworkUtil::getInstance()->getClassifyList();
     addUi();
     addMenu();
     if (isNewStory)
@@ -65,9 +64,10 @@ void UiLayer::addMenu() {
     place(small("back01.png"), Button::Back, 100, [this] { backCallback(); });
 }
 
-// The canvas can be looked up only from now on.
+// Only from now on can the overlay find the canvas, and a reply the overlay.
 void UiLayer::onEnter() {
     if (pageDurations_.empty()) {
+        NetworkUtil::getInstance()->getClassifyList();
         initRecordDurationList();
         chosenTagIds_ = isNewStory_ ? std::vector{kDefaultTagId} : getGameLayer()->getOldStoryInfo().tagList;
     }
