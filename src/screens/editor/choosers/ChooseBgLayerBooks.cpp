@@ -22,6 +22,7 @@ constexpr char kCoverPrefix[] = "tooling_";
 constexpr Color kLockedTint{153, 153, 153};
 constexpr TextStyle kTitleStyle = TextStyle{47}.fit(400);
 constexpr TextStyle kTagStyle{30, kWhite};
+constexpr float kTagScale = 1.3f;
 constexpr float kTagTilt = -30;
 constexpr float kToastDelaySeconds = 0.2f;
 
@@ -50,7 +51,7 @@ void addCover(ChooserTile* tile, const Book& book) {
 
 // In the cover's upper left corner.
 void addPriceTag(ChooserTile* tile, const Book& book) {
-    auto* tag = makeSprite("pricesp01.png");
+    auto* tag = makeSprite("pricesp01.png", kTagScale);
     const Vec2 corner = tile->getButton()->getCenter();
     tile->add(tag, {50 - corner.x, corner.y - tag->getHeight() / 2 - 20});
     const auto write = [tag](std::string_view text, Vec2 position, float width) {

@@ -133,9 +133,8 @@ Node* ChooseItemLayer::addItemButton(Node* row, const Record::ItemInfo& info, Ve
     });
     addPreview(button, info);
     if (isLocked) {
-        button->setCascadeColorEnabled(false);
-        Global::setColor(button, Palette::kGrey);
-        button->add(makeSprite("lock.png"), button->getCenter());
+        button->setColor(Palette::kGrey);
+        row->add(makeSprite("lock.png"), position);
     } else {
         addChoiceTick(button, isSelectedItem(info.itemId));
     }

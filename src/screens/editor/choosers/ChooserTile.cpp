@@ -37,11 +37,9 @@ void ChooserTile::setPicture(Node* picture, PictureFit fit, bool isOnSky) {
 }
 
 void ChooserTile::setTap(std::string_view sign, Vec2 signPosition, MenuItem::Callback onTap) {
-    add(makeSprite(sign), signPosition);
-    button_->setCallback([onTap = std::move(onTap)] {
-        Global::playButtonEffect();
-        onTap();
-    });
+    // The sign reaches over the picture's edge, and a child aims at it.
+    auto* signButton = addButton(add(MyMenu::create()), MenuItem::create(makeSprite(sign)), signPosition, std::move(onTap));
+    button_->setCallback([signButton] { signButton->activate(); });
 }
 
 void ChooserTile::offerChoice(MenuItem::Callback onTap) {
