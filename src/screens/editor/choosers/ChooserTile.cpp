@@ -19,7 +19,7 @@ void cascadeOpacity(Node* node) {
 }  // namespace
 
 ChooserTile::ChooserTile() : menu_(add(MyMenu::create())), button_(menu_->add(MenuItem::create(Node::create()))) {
-    add(makeSprite("replaycase.png"));
+    menu_->add(makeSprite("replaycase.png"));
     banner_ = add(makeSprite("booktitle.png"), kBannerPosition);
 }
 
@@ -38,7 +38,7 @@ void ChooserTile::setPicture(Node* picture, PictureFit fit, bool isOnSky) {
 
 void ChooserTile::setTap(std::string_view sign, Vec2 signPosition, MenuItem::Callback onTap) {
     // The sign reaches over the picture's edge, and a child aims at it.
-    auto* signButton = addButton(add(MyMenu::create()), MenuItem::create(makeSprite(sign)), signPosition, std::move(onTap));
+    auto* signButton = addButton(menu_, MenuItem::create(makeSprite(sign)), signPosition, std::move(onTap));
     button_->setCallback([signButton] { signButton->activate(); });
 }
 
