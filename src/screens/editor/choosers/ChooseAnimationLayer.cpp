@@ -41,7 +41,7 @@ void ChooseAnimationLayer::buildRow(Node* row, int rowIndex) {
         if (index >= animationNameList_.size()) break;
         const std::string_view name = animationNameList_[index];
         Node* button =
-            addChoiceButton(row, kCellSize, {230 + 430 * column, 160}, [this, name] { selectAnimationCallback(name); });
+            addChoiceButton(row, kCellSize, {230 + 430 * column, 180}, [this, name] { selectAnimationCallback(name); });
         addPreview(button, name);
         addChoiceTick(button, name == selectAnimationName_);
         if (index == 0) guideAnimationButton_ = button;
