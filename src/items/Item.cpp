@@ -171,9 +171,11 @@ void Item::setItemPosition(Vec2 position) {
     if (depthScale_ != DepthScale::ByHeight) return;
 
     const float depth = 1 - kShrinkPerWindowHeight * position.y / kWinSize.height;
-    const float scale = itemTrim_ * depth;
-    if (scale < kMinScale || scale > kMaxScale) return;
-    itemScaleY_ = depth;
+    const float wanted = itemTrim_ * depth;
+    const float scale = std::clamp(wanted, kMinScale, kMaxScale);
+    // Beyond the limits it keeps the size that it had. One that is rebuilt there has had none, and takes the limit.
+    if (std::exchange(hasBeenPlaced_, true) && scale != wanted) return;
+    itemScaleY_ = scale == wanted || itemTrim_ == 0 ? depth : scale / itemTrim_;
     applyScale(scale);
 }
 

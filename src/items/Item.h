@@ -205,6 +205,7 @@ private:
     float itemScale_ = 1;
     float itemScaleY_ = 1;
     float itemTrim_ = 1;
+    bool hasBeenPlaced_ = false;
     std::string chooseAnimationName_ = kDefaultAnimation;
     std::size_t tapAnimationIndex_ = 1;
 

@@ -56,6 +56,7 @@ TEST_F(PlainItemTest, DepthAndTrimScaleWithinTheirLimitsAndButtonsKeepTheirSize)
     EXPECT_FLOAT_EQ(tree->getScale(), 0.375f);
     tree->setItemPosition({500, 756});
     EXPECT_FLOAT_EQ(tree->getScale(), 0.375f);
+    EXPECT_FLOAT_EQ(place(scene, kDepthScaled, {500, 756})->getScale(), Item::kMinScale);
     tree->changeItemTrim(5);
     EXPECT_FLOAT_EQ(tree->getItemTrim(), 1);
     tree->changeItemTrim(2);

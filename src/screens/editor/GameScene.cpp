@@ -4,6 +4,7 @@
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/ToolMenu.h"
 #include "screens/editor/UiLayer.h"
+#include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
 
@@ -27,6 +28,7 @@ GameScene* GameScene::createImageBook(int imageBookId, const std::string& folder
 }
 
 GameScene* GameScene::create(const std::string& storyId) {
-    auto* canvas = GameLayer::create(storyId);
+    const bool isBook = MySqlite::user()->getStoryInfo(storyId).type == StoryType::PictureBook;
+    auto* canvas = isBook ? GameLayer::createImageBook(storyId) : GameLayer::create(storyId);
     return canvas ? new GameScene(canvas, false) : nullptr;
 }

@@ -15,7 +15,7 @@ public:
     static GameScene* create(int storyBgId, int pageNum, std::vector<Record::ItemInfo> items);
     // A new story on the pages of a picture book. Null, after a toast that says so, when the book has no pages.
     static GameScene* createImageBook(int imageBookId, const std::string& folder, std::vector<Record::ItemInfo> items);
-    // A saved picture story. Null, after a toast, when it has no pages.
+    // A saved story of either kind. Null, after a toast, when it has no pages.
     static GameScene* create(const std::string& storyId);
 
 private:

@@ -49,6 +49,7 @@ const Screens kCanvasScreens{
     {"editor", openEditor},
     {"book-editor", openBookEditor},
     {"saved-editor", openSavedEditor},
+    {"editor-of", [](Call& call) { run(GameScene::create(call.text())); }},
 };
 
 }  // namespace
