@@ -9,6 +9,9 @@
 #include "screens/hub/StartScene.h"
 #include "screens/startup/HotUpdate.h"
 #include "ui/Layers.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/playback/PlayStoryLayer.h"
+#include "screens/playback/PlayVideoStoryLayer.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ void StoryApp::onEnterBackground() {
     Director::getInstance()->stopAnimation();
     if (auto* overlay = findUiLayer()) overlay->finishRecording();
     Audio::pauseBackgroundMusic();
+    if (auto* audio = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) audio->enterBackground();
+    if (auto* video = findLayer<PlayVideoStoryLayer>(LayerTag::PlayVideoStory)) video->enterBackground();
     savedOnLine_ = UserInfo::getInstance()->onLine;
     UserInfo::getInstance()->setOnLine(0);
 }
@@ -41,6 +46,8 @@ void StoryApp::onEnterBackground() {
 void StoryApp::onEnterForeground() {
     Director::getInstance()->startAnimation();
     if (UserInfo::isPlayBgMusic()) Audio::resumeBackgroundMusic();
+    if (auto* pages = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) pages->enterForeground();
+    if (auto* audio = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) audio->enterForeground();
     UserInfo::getInstance()->setOnLine(savedOnLine_);
     if (auto* hub = findScene<StartScene>()) hub->limitWaitForWeixin();
 }

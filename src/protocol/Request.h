@@ -15,6 +15,8 @@ namespace Request {
 std::string address(Service service);
 // Where a picture book's archive can be downloaded.
 std::string imageBookAddress(const std::string& fileId);
+// Where a player can fetch a narration or a video by itself.
+std::string mediaAddress(const std::string& fileName);
 
 // These wait their turn in the HTTP client's queue, so the server sees them in the order they were made.
 void post(std::string_view tag, Service service, const Form& form);

@@ -2,8 +2,12 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Layers.h"
+#include "screens/playback/PlayStory.h"
+#include "screens/playback/PlayStoryLayer.h"
 
 namespace {
+
+constexpr float kStartDelaySeconds = 0.3f;
 
 // A reader or a player is of no use without its book. False when no story was about to be played.
 bool removeWaitingScreens() {
@@ -19,7 +23,10 @@ void tellChooser(bool ok) {
 }  // namespace
 
 void DownloadLayer::deliverSuccess() {
-    tellChooser(true);
+    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) return player->downloadImageBookResult(true);
+    auto* controller = findLayer<PlayStory>(LayerTag::PlayStory);
+    if (!controller) return tellChooser(true);
+    controller->scheduleOnce("startPlayStory", [controller](float) { controller->startPlayStory(); }, kStartDelaySeconds);
 }
 
 void DownloadLayer::deliverFailure() {

@@ -10,6 +10,8 @@
 #include "screens/editor/choosers/ChooseItemLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/playback/PlayStoryLayer.h"
 
 namespace {
 
@@ -55,6 +57,13 @@ void resumeEditing(GuideLayer& guide) {
     if (GameLayer* canvas = findGameLayer()) canvas->setMenusEnabled(true);
 }
 
+void restorePlayer(GuideLayer& guide) {
+    auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer);
+    if (!player) return;
+    if (auto* item = dynamic_cast<Item*>(guide.getTarget())) item->move();
+    player->setMenuEnable(true);
+}
+
 constexpr std::initializer_list<Link> kLinks = {
     // The choosers.
     {GuideId::ChooseBackground,
@@ -81,6 +90,8 @@ constexpr std::initializer_list<Link> kLinks = {
     // The book of stories.
 
     // The players.
+    {GuideId::RecordAudioStory, leadTo<GuideId::AudioStoryPanel, AbsoluteMusicLayer, LayerTag::AbsoluteMusic, &AbsoluteMusicLayer::getReviewBar>},
+    {GuideId::AnimatedItemInPlayer, restorePlayer},
 
     // Publishing.
 };

@@ -48,4 +48,9 @@ void routeHostCallbacks() {
     listener.wxCallBack = HostCallbacks::wxCallBack;
     listener.wxFailBack = HostCallbacks::wxFailBack;
     listener.shareReward = HostCallbacks::shareReward;
+    listener.loadMusicSuccess = HostCallbacks::loadMusicSuccess;
+    listener.loadMusicFail = HostCallbacks::loadMusicFail;
+    listener.loadVideoSuccess = HostCallbacks::loadVideoSuccess;
+    listener.loadVideoFail = HostCallbacks::loadVideoFail;
+    listener.nativeGetCurrentPos = HostCallbacks::nativeGetCurrentPos;
 }

@@ -6,6 +6,7 @@
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
+#include "screens/playback/PlayStory.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ bool tell(const Payment& payment) {
 }
 
 const std::vector<Buyer> kBuyers{
+    {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
 };
 

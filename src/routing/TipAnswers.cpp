@@ -11,6 +11,9 @@
 #include "ui/TipLayer.h"
 #include "ui/Toast.h"
 #include "ui/WaitLayer.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/playback/PlayStoryLayer.h"
+#include "screens/playback/PlayStory.h"
 
 namespace {
 
@@ -51,6 +54,9 @@ void leaveEditor(TipLayer& tip) {
     if (auto* overlay = findUiLayer()) {
         tip.removeFromParent();
         overlay->sureExit();
+    } else if (auto* recorder = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) {
+        tip.removeFromParent();
+        recorder->sureExit();
     }
 }
 
@@ -71,6 +77,9 @@ constexpr Answer kConfirms[] = {
     {TipKind::DownloadWithoutWifi, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::sureDownloadImageBook>},
 
     // Playback and the book of stories.
+    {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::agreeBuyStory>},
+    {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
+    {TipKind::DownloadWithoutWifi, tell<PlayStoryLayer, LayerTag::PlayStoryLayer, &PlayStoryLayer::sureDownloadImageBook>},
 
     // Publishing.
 
@@ -80,6 +89,7 @@ constexpr Answer kConfirms[] = {
 };
 
 constexpr Answer kCancels[] = {
+    {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::refuseBuyStory>},
     {TipKind::JoinTalk, declineTalk},
     {TipKind::PlayWithoutWifi, [](TipLayer&) { removeLayer(LayerTag::PlayStory); }},
     {TipKind::DownloadWithoutWifi, abandonDownload},

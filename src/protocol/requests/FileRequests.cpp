@@ -59,6 +59,10 @@ void NetworkUtil::getImageBookCover(const std::string& fileId) {
     Request::post(__func__, Service::Story, Form(kBookFileMethod).add("fileId", fileId));
 }
 
+std::string Request::mediaAddress(const std::string& fileName) {
+    return address(Service::Story) + "?" + Form("getAudio").add("fileName", fileName).body();
+}
+
 std::string Request::imageBookAddress(const std::string& fileId) {
     return address(Service::Story) + "?" + Form(kBookFileMethod).add("fileId", fileId + ".txt").body();
 }

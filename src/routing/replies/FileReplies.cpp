@@ -6,6 +6,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
+#include "screens/playback/PlayStory.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ void getHeadZipCallback(const std::string& bytes) {
 
 bool storeRecord(const File& file) {
     return file && MySqlite::saveOtherUserRecord(file->name, file->bytes);
+}
+
+void countRecord() {
+    toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getRecordResult>();
+    countForSynchro();
 }
 
 bool storePicture(const File& file) {
@@ -60,9 +66,9 @@ void routeFileReplies(ReplyTable& replies) {
 
     replies.getRecord.onReply = [](const File& file) {
         storeRecord(file);
-        countForSynchro();
+        countRecord();
     };
-    replies.getRecord.onFailure = countForSynchro;
+    replies.getRecord.onFailure = countRecord;
 
     replies.getPicture.onReply = [](const File& file) {
         storePicture(file);

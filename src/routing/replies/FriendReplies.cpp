@@ -2,6 +2,7 @@
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
 #include "screens/hub/StartScene.h"
+#include "screens/playback/PlayStory.h"
 
 void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
@@ -12,4 +13,6 @@ void routeFriendReplies(ReplyTable& replies) {
     replies.getFriendEvent.onReply = toScene<StartScene, &StartScene::getPrivateMessageSuccess>;
 
     // The black list.
+    replies.isBlackListUser.onReply = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getIsBlackUserSuccess>;
+    replies.isBlackListUser.onFailure = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getIsBlackUserFail>;
 }

@@ -1,8 +1,12 @@
 // Who hears of user records. The one that answers a login is in routing/LoginRoutes.cpp.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/playback/PlayStory.h"
 
 void routeUserReplies(ReplyTable& replies) {
     replies.getFriendInfoById.onReply = toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>;
     replies.getFriendInfoById.onFailure = countForSynchro;
+
+    replies.getOtherInfoByUid.onReply = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getOtherInfoSuccess>;
+    replies.getOtherInfoByUid.onFailure = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getOtherInfoFail>;
 }

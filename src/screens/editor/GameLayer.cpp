@@ -1,6 +1,5 @@
 #include "screens/editor/GameLayer.h"
 
-#include "host/Host.h"
 #include "items/ImageBookItem.h"
 #include "items/PageBackgrounds.h"
 #include "items/PageGeometry.h"
@@ -15,6 +14,7 @@
 #include "screens/editor/UiLayer.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
+#include "ui/Analytics.h"
 
 namespace {
 
@@ -32,9 +32,6 @@ constexpr Color kCaptionColor{69, 40, 0};
 
 constexpr float kBinMargin = 10;
 
-// A shorter visit does not count as making a story.
-constexpr std::int64_t kReportedVisitMilliseconds = 120'000;
-
 }  // namespace
 
 GameLayer::GameLayer(EditMode editMode) : editMode_(editMode) {
@@ -42,11 +39,8 @@ GameLayer::GameLayer(EditMode editMode) : editMode_(editMode) {
 }
 
 GameLayer::~GameLayer() {
-    if (!enterTime_ || Global::milliSecondNow() - *enterTime_ < kReportedVisitMilliseconds) return;
-    const bool isBook = editMode_ == EditMode::ImageBook;
-    const TextId storyType = isBook ? Text::analyticsPictureBookStory : Text::analyticsPictureStory;
-    Host::get().analyticsEvent(AppConstants::kCreateStoryEvent, {{"storybgId", std::to_string(isBook ? 0 : storyBgId_)},
-                                                                 {"storyType", storyType.str()}});
+    const StoryType type = editMode_ == EditMode::ImageBook ? StoryType::PictureBook : StoryType::Picture;
+    if (enterTime_) reportLongVisit(AppConstants::kCreateStoryEvent, *enterTime_, type, storyBgId_);
 }
 
 GameLayer* GameLayer::create(int storyBgId, int pageNum, ItemInfoList items) {

@@ -11,9 +11,12 @@
 #include "screens/hub/StartScene.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
+#include "screens/playback/PlayStoryLayer.h"
 
 namespace {
 
+// No narration is stored under it, so the preview is silent.
+constexpr char kPreviewStoryId[] = "review";
 constexpr int kDefaultTagId = 22;
 constexpr int kNamedPages = 10;
 constexpr float kMenuY = 100;
@@ -105,6 +108,13 @@ void UiLayer::addPreviewGuide() {
 
 void UiLayer::reviewCallback() {
     finishRecording();
+    auto story = composeStory();
+    story.storyId = kPreviewStoryId;
+    const UserInfo::UserData owner{*UserInfo::getInstance()};
+    showLayer(story.type == StoryType::PictureBook ? PlayStoryLayer::createImageBook(story, owner, nullptr) : PlayStoryLayer::create(story, owner, {}, nullptr), LayerTag::PlayStoryLayer);
+    // The player wakes both when it closes.
+    Global::pause(getGameLayer());
+    Global::pause(this);
 }
 
 void UiLayer::backCallback() {

@@ -13,6 +13,7 @@
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
 #include "ui/Screenshots.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void StartScene::addMenu() {
     createStoryButton_ = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
                                    [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
     addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
-    addButton(menu, "absolutemusic01.png", {kLeftColumn, 330}, {});
+    addButton(menu, "absolutemusic01.png", {kLeftColumn, 330}, [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
     addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, {});
 
     addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());

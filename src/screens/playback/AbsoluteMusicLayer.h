@@ -46,14 +46,15 @@ private:
     void onEnter() override;
     void onExit() override;
 
-    void addScenery();
+    void addScenery(std::string_view picture);
     void addPlayerControls();
-    void showStory(const std::string& authorName);
+    void showStory();
     void startStory();
     void backCallback();
 
-    // The player has a visit and a card; the recorder has neither.
+    // The player has a visit, an owner and a card; the recorder has none of them.
     std::optional<StoryVisit> visit_;
+    UserInfo::UserData owner_;
     Node* storyCard_ = nullptr;
     NarrationRecorder* recorder_ = nullptr;
     MediaControls* controls_ = nullptr;

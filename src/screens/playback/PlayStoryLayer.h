@@ -40,21 +40,25 @@ public:
 
 private:
     enum class Telling { NotBegun, Turning, Running, Held, Over };
+    // What the music channel plays.
+    enum class Sounding { Nothing, Narration, Tune };
 
     PlayStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                    const std::vector<UserInfo::ItemInfo>& catalogue, Node* controller);
     ~PlayStoryLayer() override;
 
+    void onEnter() override;
     void onExit() override;
     void onPageTouchEnded(const Touch& touch) override;
 
     bool isImageBookDirExist() const;
+    int trialPageNum() const;
     void addPages();
     void addItems();
     void addMenu(const UserInfo::UserData& owner);
     void setTelling(Telling telling);
 
-    void begin(float dt);
+    void begin(float dt = 0);
     void turnTo(int page);
     void autoPlayRecord();
     void offerItemGuide();
@@ -62,17 +66,21 @@ private:
     void toggleHold();
     void playAgain();
     void stopTrialStory();
+    void playNarration(const std::string& path);
+    void playTune();
     void stopNarration();
     void matchNarration() const;
 
     StoryVisit visit_;
     std::vector<UserInfo::ItemInfo> catalogue_;
+    const bool isPreview_;
+    // 0 while the picture book is missing.
     int pageNum_ = 0;
     int page_ = 1;
     Telling telling_ = Telling::NotBegun;
     float pageSeconds_ = 0;
     float toldSeconds_ = 0;
-    bool isNarrating_ = false;
+    Sounding sounding_ = Sounding::Nothing;
 
     Menu* menu_ = nullptr;
     MyButton* previousButton_ = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -12,7 +13,7 @@ bool canReadStory(const Record::StoryInfo& story);
 // The file of an audio or video story, or its address on the server when the device lacks it.
 std::string mediaSourceOf(const Record::StoryInfo& story);
 // How much of a paid story of that length plays for nothing.
-float trialSecondsOf(float seconds);
+int trialSecondsOf(int seconds);
 
 class StoryVisit {
 public:
@@ -35,11 +36,11 @@ public:
 
 private:
     void countRead();
-    void reportLongPlay() const;
+    void reportPlay();
 
     Record::StoryInfo story_;
     Weak<Node> controller_;
     bool isTrial_ = false;
-    // In milliseconds since 1970, and 0 until the story begins.
-    std::int64_t begunAt_ = 0;
+    // In milliseconds since 1970.
+    std::optional<std::int64_t> begunAt_;
 };

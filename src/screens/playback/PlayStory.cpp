@@ -1,0 +1,140 @@
+#include "screens/playback/PlayStory.h"
+
+#include "protocol/NetworkUtil.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/playback/PlayStoryLayer.h"
+#include "screens/playback/PlayVideoStoryLayer.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/MyTableView.h"
+#include "ui/ShopTipLayer.h"
+
+namespace {
+
+// A reply that can't be read reaches nobody, so the checks have an end of their own.
+constexpr float kCheckPatienceSeconds = 30;
+constexpr char kCheckDeadline[] = "checkDeadline";
+constexpr float kBrowseRefreshSeconds = 0.1f;
+
+void forOpenPlayers(auto visit) {
+    if (auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) visit(*player);
+    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) visit(*player);
+    if (auto* player = findLayer<PlayVideoStoryLayer>(LayerTag::PlayVideoStory)) visit(*player);
+}
+
+}  // namespace
+
+PlayStory::PlayStory(const UserInfo::StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue)
+    : story_(story), catalogue_(catalogue) {
+    scheduleOnce(&PlayStory::checkOwner, 0);
+}
+
+PlayStory::~PlayStory() = default;
+
+void PlayStory::setBrowseListAndTable(Node* screen, std::vector<std::string>* storyIds,
+                                      const std::vector<MyTableView*>& tables) {
+    browseScreen_ = screen;
+    browsedIds_ = storyIds;
+    browseTables_.assign(tables.begin(), tables.end());
+}
+
+void PlayStory::changeBrowseListAndTable(const std::string& storyId) {
+    const auto refresh = [this, storyId](float) {
+        if (!browseScreen_) return;
+        browsedIds_->push_back(storyId);
+        for (MyTableView* table : browseTables_)
+            if (table) table->reloadKeepingPlace();
+    };
+    scheduleOnce("browsed " + storyId, refresh, kBrowseRefreshSeconds);
+}
+
+void PlayStory::checkOwner(float) {
+    // Two fingers can press two play buttons at once.
+    if (findLayer(LayerTag::PlayStory) != this) return removeFromParent();
+
+    const UserInfo* user = UserInfo::getInstance();
+    if (story_.uid == user->uid) {
+        owner_ = UserInfo::UserData{*user};
+        return playStory();
+    }
+    stage_ = Stage::CheckingBlackList;
+    Global::getWaitTip();
+    scheduleOnce(kCheckDeadline, [this](float) { giveUp(Text::networkError); }, kCheckPatienceSeconds);
+    NetworkUtil::getInstance()->isBlackListUser(story_.uid, user->uid);
+}
+
+void PlayStory::getIsBlackUserSuccess(bool isBlocked) {
+    if (stage_ != Stage::CheckingBlackList) return;
+    if (isBlocked) return giveUp(Text::blockedFromStory);
+    stage_ = Stage::FetchingOwner;
+    NetworkUtil::getInstance()->getOtherInfoByUid(story_.uid);
+}
+
+void PlayStory::getIsBlackUserFail() {
+    if (stage_ == Stage::CheckingBlackList) giveUp(Text::networkError);
+}
+
+void PlayStory::getOtherInfoSuccess(const UserInfo::UserData& owner) {
+    if (stage_ != Stage::FetchingOwner) return;
+    unschedule(kCheckDeadline);
+    Global::removeWaitTip();
+    owner_ = owner;
+    playStory();
+}
+
+void PlayStory::getOtherInfoFail() {
+    if (stage_ == Stage::FetchingOwner) giveUp(Text::networkError);
+}
+
+void PlayStory::playStory() {
+    stage_ = Stage::FetchingMedia;
+    if (!isPagedStory(story_.type)) {
+        if (MySqlite::getAudioAndVideoFromServer(story_) == 0) startPlayStory();
+        return;
+    }
+    pendingRecords_ = MySqlite::getRecordFromServer(story_);
+    if (pendingRecords_ == 0) return startPlayStory();
+    Global::getWaitTip();
+}
+
+void PlayStory::getRecordResult() {
+    if (pendingRecords_ == 0 || --pendingRecords_ > 0) return;
+    Global::removeWaitTip();
+    startPlayStory();
+}
+
+void PlayStory::startPlayStory() {
+    if (stage_ != Stage::FetchingMedia) return;
+    stage_ = Stage::Playing;
+    if (isAudioStory(story_.type)) {
+        showLayer(AbsoluteMusicLayer::create(story_, owner_, this), LayerTag::AbsoluteMusic);
+    } else if (story_.type == StoryType::Picture) {
+        showLayer(PlayStoryLayer::create(story_, owner_, catalogue_, this), LayerTag::PlayStoryLayer);
+    } else if (story_.type == StoryType::PictureBook) {
+        showLayer(PlayStoryLayer::createImageBook(story_, owner_, this), LayerTag::PlayStoryLayer);
+    } else if (story_.type == StoryType::Video) {
+        showLayer(PlayVideoStoryLayer::create(story_, owner_, this), LayerTag::PlayVideoStory);
+    } else {
+        giveUp(Text::storyLoadFailed);
+    }
+}
+
+void PlayStory::giveUp(const std::string& message) {
+    Global::removeWaitTip();
+    Global::showInfo(message);
+    removeFromParent();
+}
+
+void PlayStory::agreeBuyStory() {
+    forOpenPlayers([](auto& player) { Global::payRMB(player.getStory().price * kFenPerYuan, PayKind::Story); });
+}
+
+void PlayStory::refuseBuyStory() {
+    forOpenPlayers([](Node& player) { player.removeFromParent(); });
+    removeFromParent();
+}
+
+void PlayStory::buyStorySuccess(PayType payType) {
+    removeLayer(LayerTag::Tip);
+    forOpenPlayers([payType](auto& player) { player.buyStorySuccess(payType); });
+}

@@ -1,0 +1,71 @@
+#include "screens/playback/PlayVideoStoryLayer.h"
+
+#include "engine/audio/Audio.h"
+#include "screens/editor/ChooseMusicLayer.h"
+#include "screens/playback/MediaControls.h"
+#include "screens/playback/PlayerParts.h"
+#include "ui/HeadPicture.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr Rect kStage{{320, 240}, {1280, 720}};
+constexpr TextStyle kTitleStyle = TextStyle{50}.fit(700);
+constexpr TextStyle kAuthorStyle = TextStyle{40, Palette::kCream}.outlined({110, 30, 40}, 3).fit(250);
+constexpr float kAuthorX = 1770;
+
+}  // namespace
+
+PlayVideoStoryLayer::PlayVideoStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
+                                         Node* controller)
+    : PanelLayer(Backdrop::Shade), visit_(story, controller) {
+    panel_->add(makeSprite("absolutemusic/theatre.png"), kWinCenter);
+    stage_ = panel_->add(Node::create(), kStage.origin);
+    stage_->setContentSize(kStage.size);
+    panel_->add(makeLabel(story.storyName, kTitleStyle), {kWinCenter.x, 1026});
+    panel_->add(makeHeadPicture(story.uid, {120, 120}, owner.isVIP, owner.isHallOfFameUser), {kAuthorX, 760});
+    panel_->add(makeLabel(owner.shownName(), kAuthorStyle), {kAuthorX, 655});
+    controls_ = panel_->add(MediaControls::create(&Host::videoPlayer), kMediaBarPosition);
+    addBackButton(panel_, [this] {
+        controls_->getPlayer().stop();
+        close();
+    });
+}
+
+void PlayVideoStoryLayer::onEnter() {
+    PanelLayer::onEnter();
+    Audio::stopBackgroundMusic();
+    Host::get().setVideoStage(stage_);
+    controls_->play(mediaSourceOf(getStory()));
+}
+
+void PlayVideoStoryLayer::onExit() {
+    Host::get().setVideoStage(nullptr);
+    ChooseMusicLayer::restoreMusic();
+    visit_.end();
+    PanelLayer::onExit();
+}
+
+void PlayVideoStoryLayer::loadVideoSuccess() {
+    controls_->loadSuccess();
+    visit_.saveBrowseStoryInfo();
+    if (visit_.isTrial()) controls_->startTrial();
+}
+
+void PlayVideoStoryLayer::loadVideoFail() {
+    controls_->loadFail(Text::videoFailed);
+}
+
+void PlayVideoStoryLayer::setCurrentPosition(int seconds) {
+    if (controls_->stopAtTrialEnd(seconds)) visit_.offerPurchase();
+}
+
+void PlayVideoStoryLayer::buyStorySuccess(PayType payType) {
+    visit_.buy(payType);
+    controls_->playOnAfterTrial();
+}
+
+// Without this the sound would run on behind a picture that stands still.
+void PlayVideoStoryLayer::enterBackground() {
+    controls_->pausePlaying();
+}
