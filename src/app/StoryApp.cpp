@@ -7,11 +7,11 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/hub/StartScene.h"
-#include "screens/startup/HotUpdate.h"
-#include "ui/Layers.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/PlayVideoStoryLayer.h"
+#include "screens/startup/HotUpdate.h"
+#include "ui/Layers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Who hears that a picture book has been downloaded, has failed to, or was given up.
 #include "screens/editor/choosers/ChooseBgLayer.h"
-#include "ui/DownloadLayer.h"
-#include "ui/Layers.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/playback/PlayStoryLayer.h"
+#include "ui/DownloadLayer.h"
+#include "ui/Layers.h"
 
 namespace {
 
@@ -23,10 +23,12 @@ void tellChooser(bool ok) {
 }  // namespace
 
 void DownloadLayer::deliverSuccess() {
-    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) return player->downloadImageBookResult(true);
+    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer))
+        return player->downloadImageBookResult(true);
     auto* controller = findLayer<PlayStory>(LayerTag::PlayStory);
     if (!controller) return tellChooser(true);
-    controller->scheduleOnce("startPlayStory", [controller](float) { controller->startPlayStory(); }, kStartDelaySeconds);
+    controller->scheduleOnce(
+        "startPlayStory", [controller](float) { controller->startPlayStory(); }, kStartDelaySeconds);
 }
 
 void DownloadLayer::deliverFailure() {

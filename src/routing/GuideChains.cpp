@@ -8,10 +8,10 @@
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/editor/choosers/ChooseItemLayer.h"
-#include "ui/GuideLayer.h"
-#include "ui/Layers.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
+#include "ui/GuideLayer.h"
+#include "ui/Layers.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ constexpr std::initializer_list<Link> kLinks = {
     // The book of stories.
 
     // The players.
-    {GuideId::RecordAudioStory, leadTo<GuideId::AudioStoryPanel, AbsoluteMusicLayer, LayerTag::AbsoluteMusic, &AbsoluteMusicLayer::getReviewBar>},
+    {GuideId::RecordAudioStory,
+     leadTo<GuideId::AudioStoryPanel, AbsoluteMusicLayer, LayerTag::AbsoluteMusic, &AbsoluteMusicLayer::getReviewBar>},
     {GuideId::AnimatedItemInPlayer, restorePlayer},
 
     // Publishing.

@@ -3,10 +3,10 @@
 #include "routing/Payments.h"
 
 #include "screens/editor/choosers/ChooseBgLayer.h"
+#include "screens/playback/PlayStory.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
-#include "screens/playback/PlayStory.h"
 
 namespace {
 

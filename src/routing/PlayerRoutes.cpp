@@ -24,7 +24,8 @@ void HostCallbacks::loadVideoFail() {
 }
 
 void HostCallbacks::nativeGetCurrentPos(int milliseconds) {
-    toLayer<PlayVideoStoryLayer, LayerTag::PlayVideoStory, &PlayVideoStoryLayer::setCurrentPosition>(milliseconds / 1000);
+    toLayer<PlayVideoStoryLayer, LayerTag::PlayVideoStory, &PlayVideoStoryLayer::setCurrentPosition>(milliseconds /
+                                                                                                     1000);
 }
 
 int MySqlite::getAudioAndVideoFromServer(const UserInfo::StoryInfo& story) {

@@ -5,15 +5,15 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/playback/PlayStory.h"
+#include "screens/playback/PlayStoryLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/TipLayer.h"
 #include "ui/Toast.h"
 #include "ui/WaitLayer.h"
-#include "screens/playback/AbsoluteMusicLayer.h"
-#include "screens/playback/PlayStoryLayer.h"
-#include "screens/playback/PlayStory.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ constexpr Answer kConfirms[] = {
     // Playback and the book of stories.
     {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::agreeBuyStory>},
     {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
-    {TipKind::DownloadWithoutWifi, tell<PlayStoryLayer, LayerTag::PlayStoryLayer, &PlayStoryLayer::sureDownloadImageBook>},
+    {TipKind::DownloadWithoutWifi,
+     tell<PlayStoryLayer, LayerTag::PlayStoryLayer, &PlayStoryLayer::sureDownloadImageBook>},
 
     // Publishing.
 

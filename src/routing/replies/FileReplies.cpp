@@ -4,9 +4,9 @@
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
+#include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
-#include "screens/playback/PlayStory.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "screens/editor/ToolMenu.h"
 #include "screens/editor/TrimPanel.h"
 #include "screens/editor/UiLayer.h"
+#include "ui/Analytics.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
-#include "ui/Analytics.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/hub/StartScene.h"
+#include "screens/playback/PlayStoryLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
-#include "screens/playback/PlayStoryLayer.h"
 
 namespace {
 
@@ -111,7 +111,9 @@ void UiLayer::reviewCallback() {
     auto story = composeStory();
     story.storyId = kPreviewStoryId;
     const UserInfo::UserData owner{*UserInfo::getInstance()};
-    showLayer(story.type == StoryType::PictureBook ? PlayStoryLayer::createImageBook(story, owner, nullptr) : PlayStoryLayer::create(story, owner, {}, nullptr), LayerTag::PlayStoryLayer);
+    showLayer(story.type == StoryType::PictureBook ? PlayStoryLayer::createImageBook(story, owner, nullptr)
+                                                   : PlayStoryLayer::create(story, owner, {}, nullptr),
+              LayerTag::PlayStoryLayer);
     // The player wakes both when it closes.
     Global::pause(getGameLayer());
     Global::pause(this);

@@ -8,12 +8,12 @@
 #include "screens/hub/Grants.h"
 #include "screens/hub/HubLife.h"
 #include "screens/hub/ShortcutStrip.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
 #include "ui/Screenshots.h"
-#include "screens/playback/AbsoluteMusicLayer.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ void StartScene::addMenu() {
     createStoryButton_ = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
                                    [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
     addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
-    addButton(menu, "absolutemusic01.png", {kLeftColumn, 330}, [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
+    addButton(menu, "absolutemusic01.png", {kLeftColumn, 330},
+              [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
     addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, {});
 
     addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());

@@ -5,11 +5,11 @@
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/NarrationRecorder.h"
 #include "screens/playback/PlayerParts.h"
+#include "screens/playback/StoryStepping.h"
 #include "screens/playback/Turntable.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
-#include "screens/playback/StoryStepping.h"
 
 namespace {
 

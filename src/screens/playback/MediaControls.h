@@ -1,4 +1,5 @@
-// The bar that works one of the host's players: play and pause, the position, and a word while there is nothing to play.
+// The bar that works one of the host's players: play and pause, the position, and a word while there is nothing to
+// play.
 #pragma once
 
 #include <functional>

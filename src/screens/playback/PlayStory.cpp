@@ -59,7 +59,8 @@ void PlayStory::checkOwner(float) {
     }
     stage_ = Stage::CheckingBlackList;
     Global::getWaitTip();
-    scheduleOnce(kCheckDeadline, [this](float) { giveUp(Text::networkError); }, kCheckPatienceSeconds);
+    scheduleOnce(
+        kCheckDeadline, [this](float) { giveUp(Text::networkError); }, kCheckPatienceSeconds);
     NetworkUtil::getInstance()->isBlackListUser(story_.uid, user->uid);
 }
 
