@@ -12,6 +12,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TableView.h"
+#include "items/Item.h"
 #include "ui/Hub.h"
 #include "ui/Layers.h"
 
@@ -34,7 +35,7 @@ bool canBeTapped(const Node& node) {
         return button->isEnabled() && menu && menu->isEnabled() && menu->isActive();
     }
     return node.isActive() && (dynamic_cast<const EditBox*>(&node) || dynamic_cast<const Slider*>(&node) ||
-                               dynamic_cast<const TableViewCell*>(&node));
+                               dynamic_cast<const TableViewCell*>(&node) || dynamic_cast<const Item*>(&node));
 }
 
 bool isScreen(const Node& node) {
@@ -133,7 +134,8 @@ Vec2 Monkey::target() {
     const Node* second = nodes[draw(nodes.size())];
     const Node* chosen = countOf(first) <= countOf(second) ? first : second;
     ++countOf(chosen);
-    return chosen->getWorldBox().center();
+    const auto* item = dynamic_cast<const Item*>(chosen);
+    return (item ? item->getBoundingBox() : chosen->getWorldBox()).center();
 }
 
 void Monkey::tap() {
