@@ -33,15 +33,21 @@ std::string sample() {
 
 // By the form field that each travels in.
 const std::map<std::string, std::string>& samples() {
-    static const std::map<std::string, std::string> all{
-        {"browseInfo", sample<BrowseStoryInfo>()},  {"buyInfo", sample<BuyStoryInfo>()},
-        {"commentInfo", sample<CommentInfo>()},     {"event", sample<FriendEvent>()},
-        {"fundsInfo", sample<FundsInfo>()},         {"inviteStr", sample<InviteTeacherInfo>()},
-        {"orderInfo", sample<OrderInfo>()},         {"crowdInfo", sample<CrowdfundingStrInfo>()},
-        {"rewardInfo", sample<RewardInfo>()},       {"shopInfo", sample<ShopPropInfo>()},
-        {"signInfo", sample<SignInInfo>()},         {"storyInfo", sample<StoryInfo>()},
-        {"crowdSInfo", sample<CrowdfundingSupportInfo>()}, {"upInfo", sample<UpInfo>()},
-        {"nexus", sample<UserNexus>()}};
+    static const std::map<std::string, std::string> all{{"browseInfo", sample<BrowseStoryInfo>()},
+                                                        {"buyInfo", sample<BuyStoryInfo>()},
+                                                        {"commentInfo", sample<CommentInfo>()},
+                                                        {"event", sample<FriendEvent>()},
+                                                        {"fundsInfo", sample<FundsInfo>()},
+                                                        {"inviteStr", sample<InviteTeacherInfo>()},
+                                                        {"orderInfo", sample<OrderInfo>()},
+                                                        {"crowdInfo", sample<CrowdfundingStrInfo>()},
+                                                        {"rewardInfo", sample<RewardInfo>()},
+                                                        {"shopInfo", sample<ShopPropInfo>()},
+                                                        {"signInfo", sample<SignInInfo>()},
+                                                        {"storyInfo", sample<StoryInfo>()},
+                                                        {"crowdSInfo", sample<CrowdfundingSupportInfo>()},
+                                                        {"upInfo", sample<UpInfo>()},
+                                                        {"nexus", sample<UserNexus>()}};
     return all;
 }
 
@@ -82,9 +88,10 @@ TEST_F(Fuzz, Layouts) {
         if (entry.path().extension() == ".plist") SpriteFrameCache::addSheet(entry.path().string());
     const StoryInfo story{.type = StoryType::Picture};
     const auto catalogue = Global::itemInfoSourceOf(story);
-    const std::vector<std::string> seeds{"12,640,300,3,100/331,2500,420,5,80,lazy/10001,960,250,Hello",
-                                         "340,100,200,1,150/112,900,700,2,25/225,5,5,3,100/356,7,8,4,100,sad",
-                                         "86,1,1,1,100/57,1900,10,2,100/330,3000,900,3,100/352,800,300,4,50/10002,1,1,小猫"};
+    const std::vector<std::string> seeds{
+        "12,640,300,3,100/331,2500,420,5,80,lazy/10001,960,250,Hello",
+        "340,100,200,1,150/112,900,700,2,25/225,5,5,3,100/356,7,8,4,100,sad",
+        "86,1,1,1,100/57,1900,10,2,100/330,3000,900,3,100/352,800,300,4,50/10002,1,1,小猫"};
     fuzz("layouts", seeds, [&](const std::string& input) {
         Global::analyzeStoryInfo(scene, input, 1, true, catalogue, static_cast<int>(input.size() % 3), story.type, "");
         Global::analyzeStoryInfo(scene, input, 1, false, catalogue, 0, StoryType::PictureBook, input);
@@ -103,7 +110,8 @@ TEST_F(Fuzz, Archives) {
                                          *Server::zip({{"aa/bb/c", "1"}, {"../up", "2"}, {"d/", ""}})};
     fuzz("archives", seeds, [&](const std::string& input) {
         ASSERT_TRUE(Files::write(archive, input));
-        EXPECT_EQ(MySqlite::unReadZip(archive, folder), Files::isFolder(folder));
+        const bool isUnpacked = MySqlite::unReadZip(archive, folder);
+        EXPECT_EQ(Files::isFolder(folder), isUnpacked);
         Files::remove(folder);
         EXPECT_EQ(entriesOf(device.folder()), before);
         EXPECT_TRUE(entriesOf(shelf).empty());
@@ -114,7 +122,8 @@ TEST_F(Fuzz, Skeletons) {
     const auto json = device.folder() + "cat.json";
     fuzz("skeletons", {Files::read("item/item340/item340.json")}, [&](const std::string& input) {
         ASSERT_TRUE(Files::write(json, input));
-        auto* cat = scene->add(SkeletonAnimation::createWithData(SkeletonData::load(json, "item/item340/item340.atlas")));
+        auto* cat =
+            scene->add(SkeletonAnimation::createWithData(SkeletonData::load(json, "item/item340/item340.atlas")));
         cat->setMix("move", "jump", 0.2f);
         cat->setAnimation(0, "move", true);
         cat->addAnimation(0, "jump", true);
@@ -126,7 +135,8 @@ TEST_F(Fuzz, Skeletons) {
 
 TEST_F(Fuzz, Manifests) {
     const std::string seed = R"({"version":"1.10","packageUrl":"/f/","remoteManifestUrl":"/m","assets":{"a/b.xml":)"
-                             R"({"sha256":")" + std::string(64, 'a') + R"(","size":12}}})";
+                             R"({"sha256":")" +
+                             std::string(64, 'a') + R"(","size":12}}})";
     const auto sound = Manifest::parse(seed);
     ASSERT_TRUE(sound);
     fuzz("manifests", {seed}, [&](const std::string& input) {
@@ -140,19 +150,22 @@ TEST_F(Fuzz, Manifests) {
 
 std::vector<std::string> requestSeeds() {
     using namespace Server;
-    std::string fields = "&uid=ann&byUid=ann&storyId=ann&commentId=ann&crowdfundingId=ann&inviteId=ann&msgId=ann&name=a"
-                         "&fileName=ann_1&startPos=0&type=1&tags=1,2&isShow=1&mark=1&money=1&count=1&flag=1&status=1"
-                         "&prizeId=1&readId=1&tipoffStatus=1";
+    std::string fields =
+        "&uid=ann&byUid=ann&storyId=ann&commentId=ann&crowdfundingId=ann&inviteId=ann&msgId=ann&name=a"
+        "&fileName=ann_1&startPos=0&type=1&tags=1,2&isShow=1&mark=1&money=1&count=1&flag=1&status=1"
+        "&prizeId=1&readId=1&tipoffStatus=1";
     for (const auto& [field, record] : samples()) fields += "&" + field + "=" + record;
     std::vector<std::string> seeds;
-    for (const auto methods : {userMethods(), storyMethods(), storyListMethods(), fileMethods(), feedbackMethods(),
-                               friendMethods(), teacherMethods(), shopMethods(), crowdfundingMethods(), activityMethods()}) {
+    for (const auto methods :
+         {userMethods(), storyMethods(), storyListMethods(), fileMethods(), feedbackMethods(), friendMethods(),
+          teacherMethods(), shopMethods(), crowdfundingMethods(), activityMethods()}) {
         for (const auto& method : methods) {
             seeds.push_back(fmt::format("method={}{}", method.name, fields));
             if (method.service != Server::Service::Upload) continue;
-            seeds.push_back(fmt::format("--B\r\nContent-Disposition: form-data; name=\"method\"\r\n\r\n{}\r\n--B\r\n"
-                                        "Content-Disposition: form-data; name=\"audioData\"; filename=\"ann_1.mp3\"\r\n\r\n1\r\n--B--",
-                                        method.name));
+            seeds.push_back(fmt::format(
+                "--B\r\nContent-Disposition: form-data; name=\"method\"\r\n\r\n{}\r\n--B\r\n"
+                "Content-Disposition: form-data; name=\"audioData\"; filename=\"ann_1.mp3\"\r\n\r\n1\r\n--B--",
+                method.name));
         }
     }
     seeds.push_back("--B\r\nContent-Disposition: form-data; name=\"encData\"; filename=\"ann_enc\"\r\n\r\n" +
