@@ -8,6 +8,7 @@
 #include "screens/editor/UiLayer.h"
 #include "screens/hub/StartScene.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/PlayVideoStoryLayer.h"
 #include "screens/startup/HotUpdate.h"
@@ -39,6 +40,7 @@ void StoryApp::onEnterBackground() {
     Audio::pauseBackgroundMusic();
     if (auto* audio = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) audio->enterBackground();
     if (auto* video = findLayer<PlayVideoStoryLayer>(LayerTag::PlayVideoStory)) video->enterBackground();
+    if (auto* bedtime = findLayer<BedtimeStoryLayer>(LayerTag::BedtimeStory)) bedtime->startFixedTime();
     savedOnLine_ = UserInfo::getInstance()->onLine;
     UserInfo::getInstance()->setOnLine(0);
 }
@@ -48,6 +50,7 @@ void StoryApp::onEnterForeground() {
     if (UserInfo::isPlayBgMusic()) Audio::resumeBackgroundMusic();
     if (auto* pages = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) pages->enterForeground();
     if (auto* audio = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) audio->enterForeground();
+    if (auto* bedtime = findLayer<BedtimeStoryLayer>(LayerTag::BedtimeStory)) bedtime->cancelFixedTime();
     UserInfo::getInstance()->setOnLine(savedOnLine_);
     if (auto* hub = findScene<StartScene>()) hub->limitWaitForWeixin();
 }

@@ -2,6 +2,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/playback/PlayStoryLayer.h"
+#include "screens/playback/ReplayLayer.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Layers.h"
 
@@ -16,8 +17,9 @@ bool removeWaitingScreens() {
     return wasPlaying;
 }
 
-void tellChooser(bool ok) {
+void tellEditingScreens(bool ok) {
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(ok);
+    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->downloadImageBookResult(ok);
 }
 
 }  // namespace
@@ -26,15 +28,15 @@ void DownloadLayer::deliverSuccess() {
     if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer))
         return player->downloadImageBookResult(true);
     auto* controller = findLayer<PlayStory>(LayerTag::PlayStory);
-    if (!controller) return tellChooser(true);
+    if (!controller) return tellEditingScreens(true);
     controller->scheduleOnce(
         "startPlayStory", [controller](float) { controller->startPlayStory(); }, kStartDelaySeconds);
 }
 
 void DownloadLayer::deliverFailure() {
-    if (!removeWaitingScreens()) tellChooser(false);
+    if (!removeWaitingScreens()) tellEditingScreens(false);
 }
 
 void DownloadLayer::deliverCancel() {
-    if (!removeWaitingScreens()) tellChooser(false);
+    if (!removeWaitingScreens()) tellEditingScreens(false);
 }

@@ -10,6 +10,7 @@
 #include "screens/editor/choosers/ChooseItemLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
+#include "screens/playback/ReplayLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
 
@@ -88,6 +89,8 @@ constexpr std::initializer_list<Link> kLinks = {
     {GuideId::LeaveEditor, leadToOverlay<GuideId::Save, UiLayer::Button::Save>},
 
     // The book of stories.
+    {GuideId::PlayStory, leadTo<GuideId::DeleteStory, ReplayLayer, LayerTag::Replay, &ReplayLayer::getDeleteButton>},
+    {GuideId::DeleteStory, leadTo<GuideId::UploadStory, ReplayLayer, LayerTag::Replay, &ReplayLayer::getUploadButton>},
 
     // The players.
     {GuideId::RecordAudioStory,

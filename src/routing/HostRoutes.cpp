@@ -7,6 +7,7 @@
 #include "model/UserInfo.h"
 #include "protocol/NetworkUtil.h"
 #include "routing/Payments.h"
+#include "screens/playback/StoryStepping.h"
 #include "ui/Toast.h"
 #include "ui/WaitLayer.h"
 
@@ -40,6 +41,14 @@ void HostCallbacks::shareReward() {
     NetworkUtil::getInstance()->shareReward();
 }
 
+void HostCallbacks::playStoryPrevious() {
+    Global::playPreviousStory();
+}
+
+void HostCallbacks::playStoryNext() {
+    Global::playNextStory();
+}
+
 void routeHostCallbacks() {
     HostListener& listener = HostListener::get();
     listener.modDiamod = HostCallbacks::modDiamod;
@@ -53,4 +62,6 @@ void routeHostCallbacks() {
     listener.loadVideoSuccess = HostCallbacks::loadVideoSuccess;
     listener.loadVideoFail = HostCallbacks::loadVideoFail;
     listener.nativeGetCurrentPos = HostCallbacks::nativeGetCurrentPos;
+    listener.playStoryPrevious = HostCallbacks::playStoryPrevious;
+    listener.playStoryNext = HostCallbacks::playStoryNext;
 }

@@ -8,6 +8,7 @@
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/playback/PlayStoryLayer.h"
+#include "screens/playback/ReplayLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
@@ -61,6 +62,7 @@ void leaveEditor(TipLayer& tip) {
 }
 
 void abandonDownload(TipLayer&) {
+    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->downloadImageBookResult(false);
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(false);
     for (const LayerTag tag : {LayerTag::PlayStory, LayerTag::Read, LayerTag::PlayStoryLayer}) removeLayer(tag);
 }
@@ -81,6 +83,9 @@ constexpr Answer kConfirms[] = {
     {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
     {TipKind::DownloadWithoutWifi,
      tell<PlayStoryLayer, LayerTag::PlayStoryLayer, &PlayStoryLayer::sureDownloadImageBook>},
+    {TipKind::DeleteStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDeleteStory>},
+    {TipKind::RecommendStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureRecommend>},
+    {TipKind::DownloadWithoutWifi, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDownloadImageBook>},
 
     // Publishing.
 

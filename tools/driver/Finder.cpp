@@ -19,7 +19,7 @@ void collect(Node* node, std::vector<Node*>& nodes) {
 }
 
 bool shows(const Node& node, const std::string& pattern) {
-    if (pattern.starts_with('<')) return pattern == '<' + className(node) + '>';
+    if (pattern.starts_with('<')) return matches(pattern, '<' + className(node) + '>');
     const auto description = node.describe();
     return !description.empty() && matches(pattern, description);
 }

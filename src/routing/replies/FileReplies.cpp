@@ -1,5 +1,6 @@
 // Downloads are stored whether or not a screen still waits for them. A file that did not come, has no usable name or
 // could not be written all count alike: as not stored.
+#include "items/StoryCover.h"
 #include "model/LocalFileLayout.h"
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
@@ -35,7 +36,9 @@ void countRecord() {
 }
 
 bool storePicture(const File& file) {
-    return file && MySqlite::saveStoryCover(file->name, file->bytes);
+    if (!file || !MySqlite::saveStoryCover(file->name, file->bytes)) return false;
+    StoryCover::pictureArrived(LocalFileLayout::recordFile(file->name, ".png"));
+    return true;
 }
 
 bool storeBookText(const File& file) {
@@ -49,7 +52,9 @@ bool storeBookArchive(const File& file) {
 
 // The shelves look for a cover under ".png", although it is a JPEG.
 bool storeBookCover(const File& file) {
-    return file && MySqlite::saveReadFile(file->name + ".png", file->bytes);
+    if (!file || !MySqlite::saveReadFile(file->name + ".png", file->bytes)) return false;
+    StoryCover::pictureArrived(LocalFileLayout::readFile(file->name + ".png"));
+    return true;
 }
 
 void getImageBookCoverCallback(const File& file) {

@@ -6,8 +6,10 @@
 
 void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
-    replies.friendList.onReply = toSynchro<&SynchroDataScene::receiveFriendListSuccess>;
-    replies.friendList.onFailure = toSynchro<&SynchroDataScene::receiveFriendListFail>;
+    replies.friendList.onReply =
+        toEach<toSynchro<&SynchroDataScene::receiveFriendListSuccess>, toBook<&ReplayLayer::getMyFriendListSuccess>>;
+    replies.friendList.onFailure =
+        toEach<toSynchro<&SynchroDataScene::receiveFriendListFail>, toBook<&ReplayLayer::getMyFriendListFail>>;
 
     // User events.
     replies.getFriendEvent.onReply = toScene<StartScene, &StartScene::getPrivateMessageSuccess>;

@@ -1,6 +1,7 @@
 // Receivers for the replies that a scene waits for.
 #pragma once
 
+#include "screens/playback/ReplayLayer.h"
 #include "screens/startup/SynchroDataScene.h"
 #include "ui/Layers.h"
 
@@ -15,6 +16,13 @@ template <class Screen, LayerTag tag, auto method>
 inline constexpr auto toLayer = [](const auto&... values) {
     if (auto* screen = findLayer<Screen>(tag)) (screen->*method)(values...);
 };
+
+template <auto method>
+inline constexpr auto toBook = toLayer<ReplayLayer, LayerTag::Replay, method>;
+
+// For a reply that goes to each of several screens.
+template <const auto&... receivers>
+inline constexpr auto toEach = [](const auto&... values) { (receivers(values...), ...); };
 
 template <auto method>
 inline constexpr auto toSynchro = toScene<SynchroDataScene, method>;

@@ -4,6 +4,7 @@
 #include "screens/editor/ChooseClassifyLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
+#include "screens/playback/BedtimeStoryLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -22,12 +23,17 @@ void getClassifyListFail() {
 
 void routeStoryListReplies(ReplyTable& replies) {
     // The user's own stories.
-    replies.getMyStoryList.onReply = toSynchro<&SynchroDataScene::receiveStoryInfo>;
-    replies.getMyStoryList.onFailure = countForSynchro;
+    replies.getMyStoryList.onReply =
+        toEach<toSynchro<&SynchroDataScene::receiveStoryInfo>, toBook<&ReplayLayer::getMyStoryListSuccess>>;
+    replies.getMyStoryList.onFailure = toEach<countForSynchro, toBook<&ReplayLayer::getMyStoryListFail>>;
 
     // Stories to review.
 
     // Tags, and the stories that carry them.
+    replies.getClassifySearchList.onReply =
+        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListSuccess>;
+    replies.getClassifySearchList.onFailure =
+        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListFail>;
     replies.getClassifyList.onReply = getClassifyListCallback;
     replies.getClassifyList.onFailure = getClassifyListFail;
 }

@@ -9,6 +9,8 @@
 #include "screens/hub/HubLife.h"
 #include "screens/hub/ShortcutStrip.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/playback/BedtimeStoryLayer.h"
+#include "screens/playback/ReplayLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
@@ -99,7 +101,8 @@ void StartScene::addMenu() {
 
     addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());
     addButton(menu, "rank01.png", {kRightColumn, 550}, {});
-    replayButton_ = addButton(menu, "replay01.png", {kRightColumn, 750}, {});
+    replayButton_ = addButton(menu, "replay01.png", {kRightColumn, 750},
+                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
     addGlow("replayfade.png", replayButton_->getPosition());
     const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] { setNoticeBlink(false); });
     noticeTip_ =
@@ -148,7 +151,8 @@ void StartScene::addAnimation() {
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
     auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340});
     HubLife::pace(snail, Facing::Left, -190, 20);
-    auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550});
+    auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550},
+                          [] { showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory); });
     cat->setScale(0.7f);
     addSignpost(cat, "bedtimesignpost.png", {678, 434});
 }

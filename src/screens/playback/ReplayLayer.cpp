@@ -19,10 +19,10 @@ constexpr Vec2 kBookPosition{1020, 530};
 constexpr Vec2 kClosePosition{1838, 1000};
 constexpr Vec2 kRightPageFoot{1425, 0};
 
-constexpr Vec2 kFirstTabPosition{135, 850};
+constexpr Vec2 kFirstTabPosition{122, 850};
 constexpr float kTabSpacing = 200;
-constexpr float kOpenTabShift = -28;
-constexpr Color kClosedTabTint{200, 190, 180};
+constexpr float kOpenTabShift = -22;
+constexpr Color kClosedTabTint{236, 232, 228};
 
 constexpr int kColumns = 2;
 constexpr Size kTileSize{366, 272};
@@ -101,7 +101,7 @@ void ReplayLayer::openShelf(Shelf shelf) {
     for (Node* tab : tabs_) {
         const bool isOpen = tab == tabs_[toInt(shelf)];
         tab->setPositionX(kFirstTabPosition.x + (isOpen ? kOpenTabShift : 0));
-        Global::setColor(tab, isOpen ? kWhite : kClosedTabTint);
+        tab->setColor(isOpen ? kWhite : kClosedTabTint);
     }
     if (shelf == Shelf::Own)
         ownStories_ = MySqlite::user()->getAllStoryInfoWithoutReadStory(UserInfo::getInstance()->uid);
@@ -190,12 +190,14 @@ const std::vector<Record::StoryInfo>& ReplayLayer::stories() const {
 
 void ReplayLayer::refresh() {
     const auto found = std::ranges::find(stories(), chosen_.storyId, &StoryInfo::storyId);
+    const bool isGone = found == stories().end();
     const int last = std::max(static_cast<int>(stories().size()) - 1, 0);
-    chosenIndex_ =
-        found == stories().end() ? std::min(chosenIndex_, last) : static_cast<int>(found - stories().begin());
+    const int index = isGone ? std::min(chosenIndex_, last) : static_cast<int>(found - stories().begin());
+    const bool hasMoved = std::exchange(chosenIndex_, index) != index;
     list_->reloadKeepingPlace();
+    if (hasMoved) list_->scrollToRow(index / kColumns);
     // A guide may be pointing at a button of the page.
-    if (found == stories().end() || *found != chosen_) showChosenStory();
+    if (isGone || *found != chosen_) showChosenStory();
 }
 
 void ReplayLayer::buildRow(Node* row, int rowIndex) {
@@ -246,7 +248,10 @@ void ReplayLayer::addOwnStoryButtons(const StoryInfo& story) {
 
 void ReplayLayer::offerGuides() {
     // Not over a player, the editor, a dialog or another guide.
-    const bool isCovered = getParent()->getChildren().back() != this || !panel_->isVisible();
+    const auto covers = [this](const Node* layer) {
+        return layer->getLocalZOrder() > getLocalZOrder() && !layer->hasTag(LayerTag::Toast);
+    };
+    const bool isCovered = std::ranges::any_of(getParent()->getChildren(), covers) || !panel_->isVisible();
     if (shelf_ != Shelf::Own || isCovered || isClosing() || getChildByTag(LayerTag::Guide)) return;
     for (const auto& [guide, button] : {std::pair{GuideId::PlayStory, Button::Play},
                                         {GuideId::UploadStory, Button::Upload},
