@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr char kStagingFolder[] = "unpacking/";
+
 bool write(const std::string& path, std::string_view bytes) {
     return !path.empty() && Files::createFolder(std::filesystem::path(path).parent_path()) && Files::write(path, bytes);
 }
@@ -28,14 +30,23 @@ bool isInWritableFolder(std::string_view path) {
     return path.starts_with(folder) && Files::isConfined(path.substr(folder.size()));
 }
 
-// A folder that a failed unpacking left behind would pass for a downloaded book.
-bool unpack(const std::string& zipPath, const std::string& folder) {
-    const bool wasThere = Files::isFolder(folder);
+bool unpackInto(const std::string& zipPath, const std::string& folder) {
     KvZipArchive archive;
     if (archive.unzipOpenFile(zipPath) && archive.unzipFileToAndOverWrite(folder)) return true;
     Log::error("could not unpack {}", zipPath);
-    if (!wasThere) Files::remove(folder);
     return false;
+}
+
+// A book counts as downloaded once its folder is there, so a new folder appears whole or not at all, even when the app
+// is ended half way.
+bool unpack(const std::string& zipPath, const std::string& folder) {
+    if (Files::isFolder(folder)) return unpackInto(zipPath, folder);
+    const auto staging = Files::writablePath() + kStagingFolder;
+    const auto parent = (std::filesystem::path(folder) / "..").lexically_normal();
+    const bool isUnpacked = Files::remove(staging) && unpackInto(zipPath, staging) && Files::createFolder(parent) &&
+                            Files::rename(staging, folder);
+    Files::remove(staging);
+    return isUnpacked;
 }
 
 }  // namespace

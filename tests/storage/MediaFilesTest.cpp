@@ -4,6 +4,7 @@
 #include <set>
 
 #include "StorageTest.h"
+#include "WriteFaults.h"
 #include "model/LocalFileLayout.h"
 
 namespace {
@@ -97,6 +98,24 @@ TEST_F(MediaFiles, AHostileOrDamagedBookLeavesNothingBehind) {
     MySqlite::saveHeadZip("book.zip", sound);
     EXPECT_FALSE(MySqlite::unReadZip(device.folder() + "book.zip", device.folder() + "readstory/../"));
     EXPECT_THAT(files(), IsEmpty());
+}
+
+// A disk that stops working can't be tidied up either, just as when the app is ended.
+TEST_F(MediaFiles, ABookThatIsCutOffWhileUnpackingDoesNotCountAsDownloaded) {
+    const auto archive = zipOf({{"1.txt", "first"}, {"bg/bg1", "second"}});
+    const auto folder = LocalFileLayout::bookFolder("book");
+    for (int number = 1;; ++number) {
+        SCOPED_TRACE(number);
+        MySqlite::saveHeadZip("book.zip", archive);
+        std::optional<WriteFault> fault(std::in_place, WriteFault::Kind::FailFromThenOn, number);
+        const bool isUnpacked = MySqlite::unReadZip(LocalFileLayout::bookArchive("book"), folder);
+        const bool hasStruck = fault->hasStruck();
+        fault.reset();
+        ASSERT_EQ(Files::isFolder(folder), isUnpacked);
+        if (!hasStruck) break;
+        Files::remove(folder);
+    }
+    EXPECT_THAT(files(), ElementsAre("readstory/book/1.txt", "readstory/book/bg/bg1"));
 }
 
 TEST_F(MediaFiles, ADamagedArchiveOfHeadsKeepsThoseThatWereThere) {
