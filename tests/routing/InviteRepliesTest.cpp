@@ -3,6 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "model/LayerTag.h"
 #include "routing/RoutingTest.h"
+#include "support/UiTest.h"
+#include "ui/Layers.h"
+#include "ui/TipLayer.h"
 
 using namespace testing;
 
@@ -30,6 +33,13 @@ protected:
         for (const auto& call : server.calls("unUserEvent")) ids.push_back(call.text("msgId"));
         return ids;
     }
+};
+
+class InviteDialog : public UiTest {
+protected:
+    TestServer server{TestServer::World::Empty};
+    NetworkSession session{server.address()};
+    NetworkUtil& network = *NetworkUtil::getInstance();
 };
 
 }  // namespace
@@ -60,4 +70,25 @@ TEST_F(InviteReplies, AnOpenTalkScreenKeepsItsEvents) {
 
     EXPECT_THAT(poll(InviteState::Talking), IsEmpty());
     Director::getInstance()->reset();
+}
+
+TEST_F(InviteDialog, ATeacherWhoTakesUpTheInvitationIsAnnouncedOnce) {
+    network.userEvent({.msgId = "start",
+                       .userida = "parent",
+                       .useridb = "teacher",
+                       .type = FriendEventType::TalkStarted,
+                       .msg1 = "s1",
+                       .msg2 = "The picnic",
+                       .msg3 = "i1"});
+    network.getInviteEvent("parent");
+    deliverResults();
+    auto* tip = findLayer<TipLayer>(LayerTag::Tip);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getKind(), TipKind::JoinTalk);
+    EXPECT_THAT(tip->invitation, FieldsAre("teacher", "s1", "i1"));
+
+    tip->removeFromParent();
+    network.getInviteEvent("parent");
+    deliverResults();
+    EXPECT_FALSE(findLayer(LayerTag::Tip));
 }

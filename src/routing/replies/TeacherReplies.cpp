@@ -1,9 +1,9 @@
 // What a parent's device does with the teacher's answers to an invitation.
-#include "engine/scene/Scene.h"
 #include "model/Dates.h"
-#include "model/LayerTag.h"
 #include "routing/replies/Routes.h"
 #include "storage/MySqlite.h"
+#include "ui/Layers.h"
+#include "ui/TipLayer.h"
 
 namespace {
 
@@ -29,13 +29,17 @@ void inviteAgain(const FriendEvent& event) {
 
 void getInviteEventCallback(const std::vector<FriendEvent>& events) {
     // An open talk screen polls for its own events.
-    if (runningScene() && runningScene()->getChildByTag(LayerTag::ExpertTalk)) return;
+    if (findLayer(LayerTag::ExpertTalk)) return;
 
     for (const FriendEvent& event : events) {
-        if (event.type == FriendEventType::TalkFinished) {
+        if (event.type == FriendEventType::TalkStarted) {
+            Global::getTip(TipKind::JoinTalk)->invitation = {event.useridb, event.msg1, event.msg3};
+        } else if (event.type == FriendEventType::TalkFinished) {
             if (UserInfo::getInstance()->isInviteTeacher != InviteState::None) inviteAgain(event);
-            NetworkUtil::getInstance()->unUserEvent(event.msgId);
+        } else {
+            continue;
         }
+        NetworkUtil::getInstance()->unUserEvent(event.msgId);
     }
 }
 
