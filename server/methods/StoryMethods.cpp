@@ -9,6 +9,9 @@
 namespace Server {
 namespace {
 
+// The app saves a story with this verdict. The server clears it, so no copy that was fetched carries it.
+constexpr std::string_view kVerdictOfTheEditor = " ";
+
 // `story` with everything that its author decides taken from `source`.
 StoryInfo withContent(StoryInfo story, const StoryInfo& source) {
     const auto take = [&](auto... field) { ((story.*field = source.*field), ...); };
@@ -29,11 +32,11 @@ bool isUpload(Store& store, const StoryInfo& sent, const StoryInfo& stored, cons
     if (isFromReader) return false;
     const auto version = versionOf(sent);
     const bool differs = version != versionOf(stored);
+    // Readers and reviewers can only hold a version that the server has had. Its author may return to one, too.
+    if (differs && sent.verdict != kVerdictOfTheEditor && store.storyVersions.has(sent.storyId, version)) return false;
     if (sent.status == StoryStatus::Waiting) return differs || !isPublic(stored);
-    // A trusted author's upload arrives as passed, just like a reader's copy. But a reader can only hold a version
-    // that the server has had.
-    return sent.status == StoryStatus::Passed && author.defPass == 1 && differs &&
-           !store.storyVersions.has(sent.storyId, version);
+    // A trusted author's upload arrives as passed, just like a reader's copy.
+    return sent.status == StoryStatus::Passed && author.defPass == 1 && differs;
 }
 
 StoryInfo uploaded(const StoryInfo& sent, const StoryInfo& stored, const UserData& author) {

@@ -77,6 +77,30 @@ TEST_F(ServerStories, AnOldCopyNeverOverwritesTheAuthorsStory) {
     EXPECT_EQ(send("saveStoryInfo", "storyInfo", newStory("annStory", "thief")), "-1");
 }
 
+TEST_F(ServerStories, OnlyItsAuthorTakesAStoryBackToAnEarlierVersion) {
+    for (const auto status : {StoryStatus::Waiting, StoryStatus::Passed}) {
+        const auto author = "ann" + std::to_string(toInt(status));
+        SCOPED_TRACE(author);
+        save(newUser(author));
+        if (status == StoryStatus::Passed) server.operate({"give-role", author, "always-passed"});
+        auto first = newStory(author + "Story", author);
+        first.status = status;
+        first.verdict = " ";
+        save(first);
+        auto reviewersCopy = story(first.storyId);
+        ++reviewersCopy.readNum;
+        save(reviewersCopy);
+
+        auto second = first;
+        second.storyInfo = "second edition";
+        save(second);
+        save(reviewersCopy);
+        EXPECT_EQ(story(first.storyId).storyInfo, second.storyInfo);
+        save(first);
+        EXPECT_EQ(story(first.storyId).storyInfo, first.storyInfo);
+    }
+}
+
 TEST_F(ServerStories, AVerdictOutlastsAReviewersReadButNotANewUpload) {
     save(newStory("s1"));
     auto reviewersCopy = story("s1");
