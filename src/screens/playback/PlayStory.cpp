@@ -61,6 +61,8 @@ void PlayStory::checkOwner(float) {
     Global::getWaitTip();
     scheduleOnce(
         kCheckDeadline, [this](float) { giveUp(Text::networkError); }, kCheckPatienceSeconds);
+    // Asked for first, so that the picture is there when the player opens.
+    MySqlite::getHead(story_.uid);
     NetworkUtil::getInstance()->isBlackListUser(story_.uid, user->uid);
 }
 
