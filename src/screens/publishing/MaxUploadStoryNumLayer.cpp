@@ -1,0 +1,65 @@
+#include "screens/publishing/MaxUploadStoryNumLayer.h"
+
+#include "model/UserInfo.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/publishing/PublishingParts.h"
+#include "screens/publishing/StoryChecklist.h"
+#include "storage/MySqlite.h"
+#include "storage/OwnStories.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr Rect kFrame{{410, 50}, {1100, 940}};
+constexpr Rect kListBox{{465, 240}, {990, 590}};
+constexpr float kAdviceY = 872;
+constexpr float kFootY = 158;
+constexpr int kHidden = 0;
+
+}  // namespace
+
+MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
+    : PanelLayer(Backdrop::Shade), onDeleted_(std::move(onDeleted)) {
+    addTitledFrame(panel_, kFrame, Text::uploadLimitTitle, [this] { close(); });
+    panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
+    list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));
+    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kSoftBrown}.left()), {490, kFootY});
+    addSymbolButton(panel_, Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", {1310, kFootY},
+                    [this] { deleteCallback(); });
+    showStories();
+}
+
+void MaxUploadStoryNumLayer::showStories() {
+    list_->setStories(MySqlite::user()->getAllStoryInfoWithoutReadStoryPass(UserInfo::getInstance()->uid));
+    placesLabel_->setString(usedPlacesText());
+}
+
+void MaxUploadStoryNumLayer::deleteCallback() {
+    if (list_->getChosen().empty()) return Global::showInfo(Text::chooseStoryFirst);
+    Global::getTip(TipKind::DeleteChosenStories);
+}
+
+void MaxUploadStoryNumLayer::sureDeleteStory() {
+    sent_ = list_->getChosen();
+    withdrawn_.clear();
+    replies_ = 0;
+    if (!sent_.empty()) Global::getWaitTip();
+    for (const auto& story : sent_) NetworkUtil::getInstance()->setStoryShow(story.storyId, kHidden);
+}
+
+void MaxUploadStoryNumLayer::deleteStoryResult(bool ok) {
+    if (replies_ == sent_.size()) return;
+    if (ok) withdrawn_.push_back(sent_[replies_]);
+    if (++replies_ == sent_.size()) finishDeleting();
+}
+
+void MaxUploadStoryNumLayer::finishDeleting() {
+    Global::removeWaitTip();
+    if (withdrawn_.empty() || !deleteWithdrawnStories(withdrawn_)) return Global::showInfo(Text::deleteFailed);
+
+    onDeleted_();
+    showStories();
+    const bool isComplete = withdrawn_.size() == sent_.size();
+    Global::showInfo(isComplete ? Text::storyDeleted : Text::someStoriesNotDeleted);
+    if (isComplete && hasUploadPlace()) close();
+}

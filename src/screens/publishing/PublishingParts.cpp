@@ -1,0 +1,83 @@
+#include "screens/publishing/PublishingParts.h"
+
+#include "items/StoryCover.h"
+#include "model/SubText.h"
+#include "model/UserInfo.h"
+#include "screens/publishing/MediaUpload.h"
+#include "storage/OwnStories.h"
+#include "ui/Kit.h"
+#include "ui/StoryStatusText.h"
+
+namespace {
+
+constexpr Size kRibbonSize{620, 120};
+constexpr float kWellMargin = 14;
+constexpr Size kCoverSize{190, 107};
+constexpr float kTextLeft = 240;
+constexpr float kControlWidth = 130;
+constexpr float kPriceWidth = 110;
+
+}  // namespace
+
+void addTitledFrame(Node* panel, Rect box, std::string_view title, std::function<void()> onClose) {
+    const auto [width, height] = box.size;
+    panel->add(makeNineSlice("publishpanel.png", box.size), box.origin + Vec2{width / 2, height / 2});
+    panel->add(makeSprite("publishsprig.png"), box.origin + Vec2{40, height - 36});
+
+    Node* ribbon = panel->add(makeNineSlice("titlebox.png", kRibbonSize), box.origin + Vec2{width / 2, height - 14});
+    ribbon->add(makeLabel(title, kCaptionStyle.sized(54).fit(430)), ribbon->getCenter() + Vec2{0, 10});
+    addButton(panel, "close01.png", box.origin + Vec2{width - 24, height - 24}, std::move(onClose));
+}
+
+Rect addListWell(Node* parent, Rect box) {
+    const auto [width, height] = box.size;
+    parent->add(makeNineSlice("publishwell.png", box.size), box.origin + Vec2{width / 2, height / 2});
+    return {box.origin + Vec2{kWellMargin, kWellMargin}, {width - 2 * kWellMargin, height - 2 * kWellMargin}};
+}
+
+Node* makeEmptyNote(std::string_view text) {
+    auto* note = Node::create();
+    note->add(makeSprite("publishempty.png"), {0, 70});
+    note->add(makeLabel(text, TextStyle{42, Palette::kSoftBrown}.fit(600)), {0, -120});
+    return note;
+}
+
+void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen) {
+    const float middle = row->getCenter().y;
+    const float textWidth = row->getWidth() - kTextLeft - kControlWidth;
+    row->add(makeNineSlice(isChosen ? "publishchosen.png" : "setcellbg.png", {row->getWidth(), kStoryRowHeight - 8}),
+             row->getCenter());
+    row->add(StoryCover::create(story, kCoverSize), {24 + kCoverSize.width / 2, middle});
+    row->add(makeLabel(story.storyName, kBodyStyle.left().fit(textWidth)), {kTextLeft, middle + 26});
+    row->add(makeLabel(statusText(story), TextStyle{32, Palette::kSoftBrown}.left().fit(textWidth - kPriceWidth)),
+             {kTextLeft, middle - 30});
+    if (!story.isCharge) return;
+    row->add(makeLabel(fmt::format("{}{}", Text::yuanUnit, story.price), kPriceStyle.sized(38).right()),
+             {kTextLeft + textWidth, middle - 30});
+}
+
+void buildFileRow(Node* row, const Record::FileInfo& file, bool isVideo) {
+    constexpr TextStyle kNameStyle = kBodyStyle.sized(40).left();
+    constexpr float kLeft = 120;
+    const float middle = row->getCenter().y;
+    row->add(makeNineSlice("setcellbg.png", {row->getWidth(), row->getHeight() - 8}), row->getCenter());
+    row->add(makeSprite(isVideo ? "publishvideo.png" : "publishsound.png"), {64, middle});
+    row->add(makeLabel(Global::getSubText(file.name, kNameStyle.size, row->getWidth() - kLeft - 30), kNameStyle),
+             {kLeft, middle + 22});
+
+    const double megabytes = std::max(0.1, static_cast<double>(file.size) / kBytesPerMegabyte);
+    const auto facts = fmt::format("{}:{:02}  ·  {:.1f}{}", file.seconds / 60, file.seconds % 60, megabytes, Text::megabytesTail);
+    row->add(makeLabel(facts, TextStyle{30, Palette::kSoftBrown}.left()), {kLeft, middle - 26});
+}
+
+Node* addSymbolButton(Node* parent, std::string_view caption, std::string_view picture, std::string_view symbol,
+                      Vec2 position, std::function<void()> onTap) {
+    auto* button = addButton(parent, caption, picture, position, std::move(onTap));
+    Global::setScale(button->add(makeSprite(symbol), {4, 84}), {72, 72});
+    return button;
+}
+
+std::string usedPlacesText() {
+    return fmt::format("{} / {}{}", countUsedUploadPlaces(), UserInfo::getInstance()->getMaxUploadStoryNum(),
+                       Text::placesUsedTail);
+}

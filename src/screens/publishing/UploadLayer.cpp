@@ -1,0 +1,79 @@
+#include "screens/publishing/UploadLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nodes/ProgressBar.h"
+#include "protocol/NetworkUtil.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr Size kFrameSize{1040, 560};
+constexpr Vec2 kBarPosition = kWinCenter + Vec2{0, -50};
+constexpr Vec2 kFootPosition = kWinCenter + Vec2{0, -165};
+constexpr float kDoveHeight = 95;
+constexpr float kFull = 100;
+// The rest of the bar stands for the server's answer.
+constexpr float kFullySent = 95;
+constexpr float kPercentPerSecond = 90;
+constexpr TextStyle kStatusStyle = kHeadingStyle.fit(880);
+
+}  // namespace
+
+UploadLayer::UploadLayer(std::shared_ptr<const UploadFiles> files, std::function<void()> onUploaded)
+    : PanelLayer(Backdrop::Shade), files_(std::move(files)), onUploaded_(std::move(onUploaded)) {
+    panel_->add(makeNineSlice("publishpanel.png", kFrameSize), kWinCenter);
+    statusLabel_ = panel_->add(makeLabel(Text::uploadRunning, kStatusStyle), kWinCenter + Vec2{0, 180});
+    panel_->add(makeSprite("progressbg.png"), kBarPosition);
+    bar_ = panel_->add(ProgressBar::createWithFrame("progress.png"), kBarPosition + Vec2{0, 2});
+    dove_ = panel_->add(makeSprite("publishdove.png"));
+    percentageLabel_ = panel_->add(makeLabel(""), kFootPosition);
+    update(0);
+    scheduleUpdate();
+    sendFile();
+}
+
+void UploadLayer::sendFile() {
+    double before = 0;
+    double total = 0;
+    for (std::size_t index = 0; index < files_->size(); ++index) {
+        if (index == fileIndex_) before = total;
+        total += static_cast<double>((*files_)[index].bytes.size());
+    }
+    const UploadFile& file = (*files_)[fileIndex_];
+    const auto onProgress = [self = Weak<UploadLayer>(this), before, total, size = std::ssize(file.bytes)](
+                                std::int64_t sent, std::int64_t) {
+        if (!self || self->hasOutcome_) return;
+        const double share = (before + static_cast<double>(std::min<std::int64_t>(sent, size))) / total;
+        self->sentPercentage_ = std::max(self->sentPercentage_, static_cast<float>(share) * kFullySent);
+    };
+    NetworkUtil::getInstance()->uploadRecord(file.name, file.bytes, onProgress);
+}
+
+void UploadLayer::onUploadResult(bool ok) {
+    if (hasOutcome_) return;
+    if (ok && ++fileIndex_ < files_->size()) return sendFile();
+
+    hasOutcome_ = true;
+    if (!ok) return showFailure();
+    sentPercentage_ = kFull;
+}
+
+void UploadLayer::update(float dt) {
+    const float shown = std::min(sentPercentage_, bar_->getPercentage() + kPercentPerSecond * dt);
+    bar_->setPercentage(shown);
+    percentageLabel_->setString(fmt::format("{}%", static_cast<int>(shown)));
+    dove_->setPosition(kBarPosition + Vec2{bar_->getWidth() * (shown / kFull - 0.5f), kDoveHeight + 10 * std::sin(shown / 4)});
+    if (shown < kFull) return;
+
+    removeFromParent();
+    onUploaded_();
+}
+
+void UploadLayer::showFailure() {
+    unscheduleUpdate();
+    setText(statusLabel_, Text::uploadStatusFailed, kStatusStyle);
+    percentageLabel_->setVisible(false);
+    addButton(panel_, Text::ok, "surebtn01.png", kFootPosition, [this] { close(); });
+}
