@@ -8,6 +8,8 @@
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/editor/choosers/ChooseItemLayer.h"
+#include "model/UserInfo.h"
+#include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
@@ -65,6 +67,11 @@ void restorePlayer(GuideLayer& guide) {
     player->setMenuEnable(true);
 }
 
+template <GuideId next, auto target>
+void leadInForm(GuideLayer& guide) {
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) guide.leadOn(next, std::invoke(target, form));
+}
+
 constexpr std::initializer_list<Link> kLinks = {
     // The choosers.
     {GuideId::ChooseBackground,
@@ -98,6 +105,8 @@ constexpr std::initializer_list<Link> kLinks = {
     {GuideId::AnimatedItemInPlayer, restorePlayer},
 
     // Publishing.
+    {GuideId::PublishForm, leadInForm<GuideId::PublishFormFirstButton, &UploadStoryAddLayer::getChooseFileButton>},
+    {GuideId::PublishFormFirstButton, leadInForm<GuideId::PublishFormSecondButton, &UploadStoryAddLayer::getUploadButton>},
 };
 
 }  // namespace

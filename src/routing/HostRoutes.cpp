@@ -64,4 +64,9 @@ void routeHostCallbacks() {
     listener.nativeGetCurrentPos = HostCallbacks::nativeGetCurrentPos;
     listener.playStoryPrevious = HostCallbacks::playStoryPrevious;
     listener.playStoryNext = HostCallbacks::playStoryNext;
+    listener.getChooseFilePath = HostCallbacks::getChooseFilePath;
+    listener.getAudioFile = HostCallbacks::getAudioFile;
+    listener.getVideoFile = HostCallbacks::getVideoFile;
+    listener.getFileFinish = HostCallbacks::getFileFinish;
+    listener.onImageSaved = HostCallbacks::onImageSaved;
 }

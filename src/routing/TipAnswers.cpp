@@ -10,6 +10,9 @@
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/startup/LoginScene.h"
+#include "model/UserInfo.h"
+#include "screens/publishing/MaxUploadStoryNumLayer.h"
+#include "screens/publishing/UploadStoryAddLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/TipLayer.h"
@@ -44,6 +47,10 @@ void buyEditorBook(TipLayer& tip) {
 void buyDiamonds(TipLayer& tip) {
     tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
     Host::get().wxPayFun();
+}
+
+void uploadAnyway(TipLayer&) {
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) form->uploadSure();
 }
 
 void declineTalk(TipLayer& tip) {
@@ -88,6 +95,8 @@ constexpr Answer kConfirms[] = {
     {TipKind::DownloadWithoutWifi, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDownloadImageBook>},
 
     // Publishing.
+    {TipKind::UploadWithoutWifi, uploadAnyway},
+    {TipKind::DeleteChosenStories, tell<MaxUploadStoryNumLayer, LayerTag::MaxUploadStoryNum, &MaxUploadStoryNumLayer::sureDeleteStory>},
 
     // The shop and crowdfunding.
     {TipKind::SupportProject, [](TipLayer&) { Global::payRMB(kFenPerYuan, PayKind::Crowdfunding); }},

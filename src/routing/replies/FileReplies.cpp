@@ -7,6 +7,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
+#include "screens/publishing/UploadLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -80,6 +81,10 @@ void routeFileReplies(ReplyTable& replies) {
         countForSynchro();
     };
     replies.getPicture.onFailure = countForSynchro;
+
+    constexpr auto uploadResult = toLayer<UploadLayer, LayerTag::Upload, &UploadLayer::onUploadResult>;
+    replies.uploadRecord.onReply = std::bind_front(uploadResult, true);
+    replies.uploadRecord.onFailure = std::bind_front(uploadResult, false);
 
     replies.getReadFile.onReply = storeBookText;
     replies.getReadZip.onReply = storeBookArchive;

@@ -11,6 +11,7 @@
 #include "screens/hub/StartScene.h"
 #include "storage/MySqlite.h"
 #include "storage/StoryUploading.h"
+#include "storage/OwnStories.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -48,7 +49,7 @@ void ResultLayer::onEnter() {
 bool ResultLayer::canUpload() const {
     const auto* user = UserInfo::getInstance();
     return !user->isVisitor() && story_.type != StoryType::ReadAloud &&
-           MySqlite::user()->getStoryInfoWithoutReadStoryPassOrWaitPassNum(user->uid) < user->getMaxUploadStoryNum();
+           hasUploadPlace();
 }
 
 void ResultLayer::addMenu() {

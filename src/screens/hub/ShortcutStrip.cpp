@@ -1,5 +1,7 @@
 #include "screens/hub/ShortcutStrip.h"
 
+#include "screens/publishing/UploadStoryLayer.h"
+#include "screens/publishing/WeixinLayer.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -25,6 +27,10 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
             ->setAnchorPoint(kAnchorBottom);
         place.x += kPitch;
     }
+}
+
+void openSharePanel() {
+    showLayer(WeixinLayer::create(), LayerTag::Weixin, kHubPanelZOrder);
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                     {"boutiquestory01.png", -10},
                                     {"calendar01.png", 10},
                                     {"search01.png", 10},
-                                    {"uploadstory01.png", 10},
+                                    {"uploadstory01.png", 10, openUploads},
                                     {"order01.png", 30},
                                     {"read01.png", 30},
                                 });
@@ -61,7 +67,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
         addShortcuts(dropMenu_, {
                                     {"bind01.png", 0, onBind_},
                                     {"realname01.png"},
-                                    {"share01.png"},
+                                    {"share01.png", 0, openSharePanel},
                                     {"sign01.png"},
                                     {"friend01.png"},
                                     {"comment01.png"},

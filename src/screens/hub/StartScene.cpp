@@ -12,6 +12,7 @@
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
 #include "storage/MySqlite.h"
+#include "screens/publishing/UploadStoryLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -147,7 +148,7 @@ void StartScene::addAnimation() {
         addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });
     addSignpost(painter, "drawsignpost.png", {1150, 398});
 
-    auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200});
+    auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200}, openUploads);
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
     auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340});
     HubLife::pace(snail, Facing::Left, -190, 20);

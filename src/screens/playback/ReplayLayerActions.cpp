@@ -5,6 +5,9 @@
 #include "screens/playback/StoryOpening.h"
 #include "storage/MySqlite.h"
 #include "storage/StoryUploading.h"
+#include "screens/publishing/MaxUploadStoryNumLayer.h"
+#include "screens/publishing/WeixinLayer.h"
+#include "storage/OwnStories.h"
 #include "ui/Kit.h"
 #include "ui/ShopTipLayer.h"
 
@@ -65,10 +68,9 @@ bool ReplayLayer::saveStoryResult(bool ok) {
 }
 
 void ReplayLayer::uploadCallback() {
-    const UserInfo* user = UserInfo::getInstance();
-    if (user->isVisitor()) return Global::showInfo(Text::signInToUpload);
-    if (MySqlite::user()->getStoryInfoWithoutReadStoryPassOrWaitPassNum(user->uid) >= user->getMaxUploadStoryNum()) {
-        Global::getTip(TipKind::UploadLimit);
+    if (UserInfo::getInstance()->isVisitor()) return Global::showInfo(Text::signInToUpload);
+    if (!hasUploadPlace()) {
+        showLayer(MaxUploadStoryNumLayer::create([this] { initStoryList(); }), LayerTag::MaxUploadStoryNum);
         return;
     }
     begin(PendingAction::Upload);
@@ -119,6 +121,7 @@ void ReplayLayer::shareCallback() {
     if (chosen_.status == StoryStatus::Waiting || chosen_.status == StoryStatus::InReview)
         return Global::showInfo(Text::shareAfterReview);
     if (chosen_.status != StoryStatus::Passed) return Global::showInfo(Text::shareAfterUpload);
+    showLayer(WeixinLayer::create(chosen_), LayerTag::Weixin);
 }
 
 void ReplayLayer::deleteStoryCallback() {
@@ -133,15 +136,7 @@ void ReplayLayer::sureDeleteStory() {
 
 void ReplayLayer::deleteStoryResult(bool ok) {
     if (!finish(PendingAction::Delete)) return;
-    UserInfo* user = UserInfo::getInstance();
-    const int count = std::max(user->storyNum - 1, 0);
-    const auto database = MySqlite::user();
-    const auto erase = [&] { return database->deleteStoryInfo(pendingStory_.storyId) && database->setStoryNum(count); };
-    if (!ok || !database->transact(erase)) return Global::showInfo(Text::deleteFailed);
-
-    user->storyNum = count;
-    MySqlite::deleteStoryRecordOrVideo(pendingStory_);
-    database->sendUserInfoToServer();
+    if (!ok || !deleteWithdrawnStories({pendingStory_})) return Global::showInfo(Text::deleteFailed);
     initStoryList();
     Global::showInfo(Text::storyDeleted);
 }

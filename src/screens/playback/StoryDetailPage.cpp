@@ -2,6 +2,7 @@
 
 #include "items/StoryCover.h"
 #include "model/Strings.h"
+#include "ui/StoryStatusText.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -29,16 +30,6 @@ constexpr ActionLook kActions[] = {
     {"replaydelebtn.png", Text::bookDelete},   {"mybookedit.png", Text::editStory},  {"uploadbtn.png", Text::upload},
     {"recommendbtn.png", Text::bookRecommend}, {"mybookshare.png", Text::bookShare},
 };
-
-TextId statusText(const Record::StoryInfo& story) {
-    switch (story.status) {
-        case StoryStatus::OnDevice: return Text::statusOnDevice;
-        case StoryStatus::Rejected: return Text::statusRejected;
-        case StoryStatus::Passed:
-            return story.recommendStatus == RecommendStatus::None ? Text::statusPassed : Text::statusRecommended;
-        default: return Text::statusWaiting;
-    }
-}
 
 }  // namespace
 
