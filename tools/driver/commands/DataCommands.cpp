@@ -154,6 +154,13 @@ void copyFile(Call& call) {
     writeFile(pathOf(call), Files::read(from));
 }
 
+void growFile(Call& call) {
+    const auto path = pathOf(call);
+    std::error_code error;
+    fs::resize_file(path, static_cast<std::uintmax_t>(call.number()) << 20, error);
+    if (error) fail("cannot grow {}", path);
+}
+
 void server(Call& call) {
     const auto wish = call.text();
     if (wish == "stop") return call.session.server().stop();
@@ -175,6 +182,7 @@ const Commands kCommands{
     {"write-file", writeText},
     {"write-tone", writeTone},
     {"copy-file", copyFile},
+    {"grow-file", growFile},
     {"remove-file", [](Call& call) { Files::remove(pathOf(call)); }},
     {"server", server},
     {"operator", operate},
