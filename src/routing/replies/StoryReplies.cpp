@@ -1,5 +1,10 @@
 // Who hears of a single story: saved, fetched or withdrawn.
 #include "routing/replies/Routes.h"
+#include "model/UserInfo.h"
+#include "screens/publishing/MaxUploadStoryNumLayer.h"
+#include "screens/publishing/UploadCollectStoryLayer.h"
+#include "screens/publishing/UploadStoryAddLayer.h"
+#include "screens/publishing/UploadStoryLayer.h"
 #include "routing/replies/SceneReceivers.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/playback/BedtimeStorySetLayer.h"
@@ -18,11 +23,15 @@ void getStoryInfoByIdOtherFail() {
 }
 
 void deleteStoryResult(bool ok) {
+    if (auto* limit = findLayer<MaxUploadStoryNumLayer>(LayerTag::MaxUploadStoryNum)) return limit->deleteStoryResult(ok);
     toBook<&ReplayLayer::deleteStoryResult>(ok);
 }
 
 void saveStoryResult(bool ok) {
     if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay); book && book->saveStoryResult(ok)) return;
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) return form->uploadResult(ok);
+    if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory); uploads && uploads->getSetForm())
+        return uploads->getSetForm()->uploadResult(ok);
     if (auto* result = findLayer<ResultLayer>(LayerTag::Result)) result->uploadStoryResult(ok);
 }
 
