@@ -52,7 +52,7 @@ void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen) {
     row->add(makeLabel(statusText(story), TextStyle{32, Palette::kSoftBrown}.left().fit(textWidth - kPriceWidth)),
              {kTextLeft, middle - 30});
     if (!story.isCharge) return;
-    row->add(makeLabel(fmt::format("{}{}", Text::yuanUnit, story.price), kPriceStyle.sized(38).right()),
+    row->add(makeLabel(fmt::format("{}{}", Text::yuanUnit, story.price), TextStyle{38, Palette::kBlue}.right()),
              {kTextLeft + textWidth, middle - 30});
 }
 

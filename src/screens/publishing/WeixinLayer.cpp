@@ -16,7 +16,8 @@ constexpr Rect kListBox{{215, 135}, {740, 730}};
 constexpr float kBesideList = 1345;
 constexpr Size kCoverSize{560, 315};
 constexpr float kCoverY = 680;
-constexpr float kTargetsY = 300;
+constexpr float kTargetsY = 268;
+constexpr Size kTargetSize{215, 234};
 constexpr float kTargetPitch = 235;
 
 struct Target {
@@ -59,8 +60,11 @@ void WeixinLayer::addTargets(float middle) {
     Menu* menu = addMenuTo(panel_);
     float x = middle - kTargetPitch;
     for (const Target& target : kTargets) {
-        auto* button = addButton(menu, target.picture, {x, kTargetsY}, [this, &target] { share(target.scene); });
-        button->add(makeLabel(target.caption, kBodyStyle.sized(40).fit(kTargetPitch - 20)), {button->getCenter().x, -36});
+        auto* face = Node::create();
+        face->setContentSize(kTargetSize);
+        face->add(makeSprite(target.picture), face->getCenter() + Vec2{0, 32});
+        face->add(makeLabel(target.caption, kBodyStyle.sized(40).fit(kTargetSize.width)), {face->getCenter().x, 28});
+        addButton(menu, MyButton::createWithNode(face), {x, kTargetsY}, [this, &target] { share(target.scene); });
         x += kTargetPitch;
     }
 }
