@@ -1,6 +1,7 @@
 // Where the files go that the host has found on the device, or that the user has picked there.
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/input/CustomEvent.h"
 #include "host/HostCallbacks.h"
 #include "model/UserInfo.h"
 #include "screens/publishing/OpenFileDialog.h"
@@ -8,7 +9,6 @@
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "ui/Layers.h"
-#include "engine/input/CustomEvent.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ Record::FileInfo describeFile(const std::string& path, int milliseconds) {
 }  // namespace
 
 void HostCallbacks::getChooseFilePath(const std::string& name, const std::string& path) {
-    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) form->showChooseFileName(name, path, Files::size(path));
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer)
+        form->showChooseFileName(name, path, Files::size(path));
 }
 
 void HostCallbacks::getAudioFile(const std::string& path, int milliseconds) {

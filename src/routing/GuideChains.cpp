@@ -2,17 +2,17 @@
 // ends.
 #include <functional>
 
+#include "model/UserInfo.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/ToolMenu.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/editor/choosers/ChooseItemLayer.h"
-#include "model/UserInfo.h"
-#include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
+#include "screens/publishing/UploadStoryAddLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
 
@@ -106,7 +106,8 @@ constexpr std::initializer_list<Link> kLinks = {
 
     // Publishing.
     {GuideId::PublishForm, leadInForm<GuideId::PublishFormFirstButton, &UploadStoryAddLayer::getChooseFileButton>},
-    {GuideId::PublishFormFirstButton, leadInForm<GuideId::PublishFormSecondButton, &UploadStoryAddLayer::getUploadButton>},
+    {GuideId::PublishFormFirstButton,
+     leadInForm<GuideId::PublishFormSecondButton, &UploadStoryAddLayer::getUploadButton>},
 };
 
 }  // namespace

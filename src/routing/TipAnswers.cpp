@@ -2,6 +2,7 @@
 // part of its form, in ui/TipForm.cpp.
 #include "host/Host.h"
 #include "model/Text.h"
+#include "model/UserInfo.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
@@ -9,10 +10,9 @@
 #include "screens/playback/PlayStory.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
-#include "screens/startup/LoginScene.h"
-#include "model/UserInfo.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
+#include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/TipLayer.h"
@@ -96,7 +96,8 @@ constexpr Answer kConfirms[] = {
 
     // Publishing.
     {TipKind::UploadWithoutWifi, uploadAnyway},
-    {TipKind::DeleteChosenStories, tell<MaxUploadStoryNumLayer, LayerTag::MaxUploadStoryNum, &MaxUploadStoryNumLayer::sureDeleteStory>},
+    {TipKind::DeleteChosenStories,
+     tell<MaxUploadStoryNumLayer, LayerTag::MaxUploadStoryNum, &MaxUploadStoryNumLayer::sureDeleteStory>},
 
     // The shop and crowdfunding.
     {TipKind::SupportProject, [](TipLayer&) { Global::payRMB(kFenPerYuan, PayKind::Crowdfunding); }},

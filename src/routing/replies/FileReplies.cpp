@@ -6,8 +6,8 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
-#include "storage/MySqlite.h"
 #include "screens/publishing/UploadLayer.h"
+#include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Who hears of a single story: saved, fetched or withdrawn.
-#include "routing/replies/Routes.h"
 #include "model/UserInfo.h"
+#include "routing/replies/Routes.h"
+#include "routing/replies/SceneReceivers.h"
+#include "screens/editor/ResultLayer.h"
+#include "screens/playback/BedtimeStorySetLayer.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
-#include "routing/replies/SceneReceivers.h"
-#include "screens/editor/ResultLayer.h"
-#include "screens/playback/BedtimeStorySetLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -23,7 +23,8 @@ void getStoryInfoByIdOtherFail() {
 }
 
 void deleteStoryResult(bool ok) {
-    if (auto* limit = findLayer<MaxUploadStoryNumLayer>(LayerTag::MaxUploadStoryNum)) return limit->deleteStoryResult(ok);
+    if (auto* limit = findLayer<MaxUploadStoryNumLayer>(LayerTag::MaxUploadStoryNum))
+        return limit->deleteStoryResult(ok);
     toBook<&ReplayLayer::deleteStoryResult>(ok);
 }
 

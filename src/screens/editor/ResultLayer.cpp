@@ -10,8 +10,8 @@
 #include "screens/editor/UiLayer.h"
 #include "screens/hub/StartScene.h"
 #include "storage/MySqlite.h"
-#include "storage/StoryUploading.h"
 #include "storage/OwnStories.h"
+#include "storage/StoryUploading.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -48,8 +48,7 @@ void ResultLayer::onEnter() {
 
 bool ResultLayer::canUpload() const {
     const auto* user = UserInfo::getInstance();
-    return !user->isVisitor() && story_.type != StoryType::ReadAloud &&
-           hasUploadPlace();
+    return !user->isVisitor() && story_.type != StoryType::ReadAloud && hasUploadPlace();
 }
 
 void ResultLayer::addMenu() {

@@ -3,11 +3,11 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/StoryOpening.h"
-#include "storage/MySqlite.h"
-#include "storage/StoryUploading.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "storage/MySqlite.h"
 #include "storage/OwnStories.h"
+#include "storage/StoryUploading.h"
 #include "ui/Kit.h"
 #include "ui/ShopTipLayer.h"
 

@@ -2,8 +2,8 @@
 
 #include "items/StoryCover.h"
 #include "model/Strings.h"
-#include "ui/StoryStatusText.h"
 #include "ui/Kit.h"
+#include "ui/StoryStatusText.h"
 
 namespace {
 

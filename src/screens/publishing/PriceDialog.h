@@ -12,7 +12,9 @@ class PriceDialog : public PanelLayer {
 public:
     using OnPrice = std::function<void(int price)>;
 
-    static PriceDialog* create(std::string_view hint, OnPrice onPrice) { return new PriceDialog(hint, std::move(onPrice)); }
+    static PriceDialog* create(std::string_view hint, OnPrice onPrice) {
+        return new PriceDialog(hint, std::move(onPrice));
+    }
 
 private:
     PriceDialog(std::string_view hint, OnPrice onPrice);

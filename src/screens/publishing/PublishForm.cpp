@@ -29,7 +29,9 @@ PublishForm::PublishForm(TextId heading) : storyId_(MySqlite::createStoryId()) {
     add(makeLabel(heading, kBodyStyle.fit(kPageSize.width)), {kPageCenter.x, kHeadingY});
 
     const auto addField = [this](Vec2 position, int maxLength, TextId placeholder) {
-        return add(MyEditBox::create({.size = kFieldSize, .maxLength = maxLength, .placeholder = placeholder, .fontSize = 38}), position);
+        return add(
+            MyEditBox::create({.size = kFieldSize, .maxLength = maxLength, .placeholder = placeholder, .fontSize = 38}),
+            position);
     };
     nameBox_ = addField(addRow(0, "storytitlesign.png", Text::titleCaption), kMaxNameLength, Text::titlePlaceholder);
     briefBox_ = addField(addRow(1, "storybriefsign.png", Text::briefCaption), kMaxBriefLength, Text::briefPlaceholder);
@@ -54,8 +56,9 @@ void PublishForm::chooseTags() {
     const auto onChosen = [self = Weak<PublishForm>(this)](const std::vector<int>& tagIds, const auto& tags) {
         if (!self) return;
         self->tagIds_ = tagIds;
-        self->tagsButton_->setContent(tagIds.empty() ? Text::tapToChoose.str()
-                                                     : ChooseClassifyLayer::getClassifyStr(tagIds, tags, kFieldSize.width));
+        self->tagsButton_->setContent(tagIds.empty()
+                                          ? Text::tapToChoose.str()
+                                          : ChooseClassifyLayer::getClassifyStr(tagIds, tags, kFieldSize.width));
     };
     showLayer(ChooseClassifyLayer::create(tagIds_, onChosen), LayerTag::ChooseClassify);
 }

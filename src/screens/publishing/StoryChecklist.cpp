@@ -6,8 +6,9 @@
 
 StoryChecklist::StoryChecklist(Rect box, Choice choice) : choice_(choice) {
     const Rect inside = addListWell(this, box);
-    list_ = add(ListView::create(inside.size, kStoryRowHeight, &stories_, std::bind_front(&StoryChecklist::buildRow, this)),
-                inside.origin);
+    list_ =
+        add(ListView::create(inside.size, kStoryRowHeight, &stories_, std::bind_front(&StoryChecklist::buildRow, this)),
+            inside.origin);
     list_->onRowTapped = std::bind_front(&StoryChecklist::toggle, this);
     emptyNote_ = add(makeEmptyNote(Text::noPublishedStories), inside.origin + list_->getCenter());
 }

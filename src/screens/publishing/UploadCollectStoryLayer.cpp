@@ -29,7 +29,8 @@ UploadCollectStoryLayer::UploadCollectStoryLayer() : PublishForm(Text::newStoryS
 
 void UploadCollectStoryLayer::setMembers(std::vector<Record::StoryInfo> members) {
     members_ = std::move(members);
-    if (members_.size() > 1) return membersButton_->setContent(fmt::format("{}{}", members_.size(), Text::membersChosenTail));
+    if (members_.size() > 1)
+        return membersButton_->setContent(fmt::format("{}{}", members_.size(), Text::membersChosenTail));
     membersButton_->setContent(members_.empty() ? Text::tapToChoose.str() : members_.front().storyName);
 }
 

@@ -64,7 +64,8 @@ void UploadLayer::update(float dt) {
     const float shown = std::min(sentPercentage_, bar_->getPercentage() + kPercentPerSecond * dt);
     bar_->setPercentage(shown);
     percentageLabel_->setString(fmt::format("{}%", static_cast<int>(shown)));
-    dove_->setPosition(kBarPosition + Vec2{bar_->getWidth() * (shown / kFull - 0.5f), kDoveHeight + 10 * std::sin(shown / 4)});
+    dove_->setPosition(kBarPosition +
+                       Vec2{bar_->getWidth() * (shown / kFull - 0.5f), kDoveHeight + 10 * std::sin(shown / 4)});
     if (shown < kFull) return;
 
     removeFromParent();

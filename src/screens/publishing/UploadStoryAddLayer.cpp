@@ -46,7 +46,8 @@ void UploadStoryAddLayer::onExit() {
 
 void UploadStoryAddLayer::showChooseFileName(const std::string& name, const std::string& path, std::int64_t size) {
     if (size > kMaxUploadMegabytes * kBytesPerMegabyte)
-        return Global::showInfo(fmt::format("{}{}{}", Text::fileTooLargeHead, kMaxUploadMegabytes, Text::megabytesTail));
+        return Global::showInfo(
+            fmt::format("{}{}{}", Text::fileTooLargeHead, kMaxUploadMegabytes, Text::megabytesTail));
     auto media = DeviceMedia::inspect(path);
     if (!media) return Global::showInfo(Text::fileUnreadable);
 

@@ -75,7 +75,8 @@ void UploadStoryLayer::addList() {
     const Rect inside = addListWell(panel_, kListBox);
     const auto buildRow = [this](Node* row, int index) {
         buildStoryRow(row, stories_[index]);
-        addButton(row, "playbutton01.png", {row->getWidth() - 68, row->getCenter().y}, [this, index] { openStory(stories_[index]); });
+        addButton(row, "playbutton01.png", {row->getWidth() - 68, row->getCenter().y},
+                  [this, index] { openStory(stories_[index]); });
     };
     list_ = panel_->add(ListView::create(inside.size, kStoryRowHeight, &stories_, buildRow), inside.origin);
     emptyNote_ = panel_->add(makeEmptyNote(Text::noUploads), inside.origin + list_->getCenter());
