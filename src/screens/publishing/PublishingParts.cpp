@@ -3,6 +3,7 @@
 #include "items/StoryCover.h"
 #include "model/SubText.h"
 #include "model/UserInfo.h"
+#include "screens/playback/MediaControls.h"
 #include "screens/publishing/MediaUpload.h"
 #include "storage/OwnStories.h"
 #include "ui/Kit.h"
@@ -66,8 +67,7 @@ void buildFileRow(Node* row, const Record::FileInfo& file, bool isVideo) {
              {kLeft, middle + 22});
 
     const double megabytes = std::max(0.1, static_cast<double>(file.size) / kBytesPerMegabyte);
-    const auto facts =
-        fmt::format("{}:{:02}  ·  {:.1f}{}", file.seconds / 60, file.seconds % 60, megabytes, Text::megabytesTail);
+    const auto facts = fmt::format("{}  ·  {:.1f}{}", minutesAndSeconds(file.seconds), megabytes, Text::megabytesTail);
     row->add(makeLabel(facts, TextStyle{30, Palette::kSoftBrown}.left()), {kLeft, middle - 26});
 }
 
