@@ -89,6 +89,11 @@ TEST_F(Replies, ARecordOfTheWrongShapeReachesNobody) {
     EXPECT_THAT(log.errors, ElementsAre("parse Json Error:getVideoTutorialCallback--->1"));
 }
 
+TEST_F(Replies, AStoryThatAListWaitsForFailsWhenItIsUnreadable) {
+    EXPECT_EQ(outcomeOf(replies.getStoryInfoById, "[{}]"), Failure);
+    EXPECT_EQ(outcomeOf(replies.getStoryInfoByIdOther, "{\"sto"), Failure);
+}
+
 TEST_F(Replies, BareValues) {
     EXPECT_EQ(outcomeOf(replies.checkNet, "A"), Delivered);
     for (const char* body : {"a", " A", "", "-1"}) EXPECT_EQ(outcomeOf(replies.checkHotUpdateNet, body), Failure);

@@ -25,7 +25,7 @@ struct RankingPage {
 
 namespace Read {
 
-// What a list's receiver hears when the reply holds no list.
+// What a receiver hears when the reply holds no list or no record.
 enum Instead { EmptyList, Failure, Nothing };
 
 bool isNoRefusal(std::string_view body);
@@ -57,11 +57,12 @@ Reading<RankingPage> rankingPage(const HttpResponse& response, std::string_view 
 Reading<std::vector<int>> shopPropIds(const HttpResponse& response, std::string_view handler);
 Reading<std::vector<std::string>> tipTexts(const HttpResponse& response, std::string_view handler);
 
-// Nobody hears of a reply that is no object.
-template <class Record>
+// `OnUnreadable` is for a reply that is no object.
+template <class Record, Instead OnUnreadable = Nothing>
 Reading<Record> record(const HttpResponse& response, std::string_view handler) {
     if (response.body == Wire::kRefusal) return Reading<Record>::failure();
-    return {Wire::parseRecord<Record>(response.body, handler)};
+    if (auto parsed = Wire::parseRecord<Record>(response.body, handler)) return {std::move(parsed)};
+    return {std::nullopt, OnUnreadable == Failure};
 }
 
 template <class Record, Instead OnRefusal = EmptyList, Instead OnUnreadable = EmptyList>

@@ -65,8 +65,8 @@ public:
 
     // One story.
     Confirmation saveStory{rows_, "saveStory", Read::isNoRefusal};
-    Reply<Story> getStoryInfoById{rows_, "getStoryInfoById", Read::record<Story>};
-    Reply<Story> getStoryInfoByIdOther{rows_, "getStoryInfoByIdOther", Read::record<Story>};
+    Reply<Story> getStoryInfoById{rows_, "getStoryInfoById", Read::record<Story, Read::Failure>};
+    Reply<Story> getStoryInfoByIdOther{rows_, "getStoryInfoByIdOther", Read::record<Story, Read::Failure>};
     Reply<Story> getVideoTutorial{rows_, "getVideoTutorial", Read::record<Story>};
     Confirmation setStoryShow{rows_, "setStoryShow", Read::isNoRefusal};
     Confirmation deleteStoryById{rows_, "deleteStoryById", Read::isNoRefusal};

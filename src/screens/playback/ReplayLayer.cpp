@@ -14,6 +14,7 @@
 namespace {
 
 using Button = StoryDetailPage::Button;
+using Shelf = ReplayLayer::Shelf;
 
 constexpr Vec2 kBookPosition{1020, 530};
 constexpr Vec2 kClosePosition{1838, 1000};
@@ -32,16 +33,16 @@ constexpr Size kCoverSize{304, 171};
 constexpr Vec2 kCoverPosition{183, 162};
 
 struct Tab {
+    Shelf shelf;
     std::string_view picture;
     TextId caption;
     TextId emptyNote;
 };
 
-// In the order of ReplayLayer::Shelf.
 constexpr Tab kTabs[] = {
-    {"mybooktabown.png", Text::shelfOwn, Text::noOwnStories},
-    {"mybooktabbought.png", Text::bought, Text::noBoughtStories},
-    {"mybooktabseen.png", Text::shelfHistory, Text::noBrowsedStories},
+    {Shelf::Own, "mybooktabown.png", Text::shelfOwn, Text::noOwnStories},
+    {Shelf::Bought, "mybooktabbought.png", Text::bought, Text::noBoughtStories},
+    {Shelf::History, "mybooktabseen.png", Text::shelfHistory, Text::noBrowsedStories},
 };
 
 const char* statusBadge(StoryStatus status) {
@@ -87,10 +88,10 @@ void ReplayLayer::onEnter() {
 }
 
 void ReplayLayer::addTabs() {
-    for (const Shelf shelf : {Shelf::Own, Shelf::Bought, Shelf::History}) {
-        const Tab& look = kTabs[toInt(shelf)];
-        auto* tab = addButton(panel_, look.picture, kFirstTabPosition - Vec2{0, kTabSpacing * toInt(shelf)},
-                              [this, shelf] { openShelf(shelf); });
+    for (const Tab& look : kTabs) {
+        const Vec2 position = kFirstTabPosition - Vec2{0, kTabSpacing * tabs_.size()};
+        auto* tab = addButton(panel_, look.picture, position, [this, shelf = look.shelf] { openShelf(shelf); });
+        tab->setTag(look.shelf);
         tab->add(makeLabel(look.caption, kCaptionStyle.sized(32).outlined(Palette::kBrown, 3).fit(108)), {72, 42});
         tabs_.push_back(tab);
     }
@@ -99,7 +100,7 @@ void ReplayLayer::addTabs() {
 void ReplayLayer::openShelf(Shelf shelf) {
     shelf_ = shelf;
     for (Node* tab : tabs_) {
-        const bool isOpen = tab == tabs_[toInt(shelf)];
+        const bool isOpen = tab->hasTag(shelf);
         tab->setPositionX(kFirstTabPosition.x + (isOpen ? kOpenTabShift : 0));
         tab->setColor(isOpen ? kWhite : kClosedTabTint);
     }
@@ -230,7 +231,7 @@ void ReplayLayer::showEmptyShelf() {
     chosen_ = {};
     page_->showNoStory();
     const bool isLoading = shelf_ == Shelf::Bought && awaitedBoughtStories_ > 0;
-    const TextId note = isLoading ? Text::signInPending : kTabs[toInt(shelf_)].emptyNote;
+    const TextId note = isLoading ? Text::signInPending : std::ranges::find(kTabs, shelf_, &Tab::shelf)->emptyNote;
     emptyNote_->add(makeLabel(note, TextStyle{52, Palette::kSoftBrown}.wrap(600)));
 }
 

@@ -16,6 +16,7 @@ class StoryDetailPage;
 class ReplayLayer : public PanelLayer, public EditorBook {
 public:
     using StoryInfo = Record::StoryInfo;
+    enum class Shelf { Own, Bought, History };
 
     static ReplayLayer* create() { return new ReplayLayer; }
 
@@ -49,7 +50,6 @@ public:
     void closeEditor() override;
 
 private:
-    enum class Shelf { Own, Bought, History };
     enum class PendingAction { None, Upload, Recommend, Delete, Play, Edit };
 
     ReplayLayer();

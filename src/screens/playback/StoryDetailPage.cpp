@@ -1,5 +1,7 @@
 #include "screens/playback/StoryDetailPage.h"
 
+#include <algorithm>
+
 #include "items/StoryCover.h"
 #include "model/Strings.h"
 #include "ui/Kit.h"
@@ -20,15 +22,20 @@ constexpr float kActionSpacing = 175;
 constexpr std::size_t kDateLength = 10;
 constexpr TextStyle kFactStyle = TextStyle{32, Palette::kSoftBrown}.fit(200);
 
+using Button = StoryDetailPage::Button;
+
 struct ActionLook {
+    Button button;
     std::string_view picture;
     TextId caption;
 };
 
-// In the order of StoryDetailPage::Button.
 constexpr ActionLook kActions[] = {
-    {"replaydelebtn.png", Text::bookDelete},   {"mybookedit.png", Text::editStory},  {"uploadbtn.png", Text::upload},
-    {"recommendbtn.png", Text::bookRecommend}, {"mybookshare.png", Text::bookShare},
+    {Button::Delete, "replaydelebtn.png", Text::bookDelete},
+    {Button::Edit, "mybookedit.png", Text::editStory},
+    {Button::Upload, "uploadbtn.png", Text::upload},
+    {Button::Recommend, "recommendbtn.png", Text::bookRecommend},
+    {Button::Share, "mybookshare.png", Text::bookShare},
 };
 
 }  // namespace
@@ -61,7 +68,7 @@ void StoryDetailPage::addStatus(const Record::StoryInfo& story) {
 }
 
 Node* StoryDetailPage::addAction(Button button, std::function<void()> onTap) {
-    const ActionLook& look = kActions[toInt(button)];
+    const ActionLook& look = *std::ranges::find(kActions, button, &ActionLook::button);
     auto* action = addButton(menu_, look.picture, {}, std::move(onTap));
     action->setTag(button);
     action->add(makeLabel(look.caption, TextStyle{32}.fit(kActionSpacing - 10)), {action->getWidth() / 2, -22});
