@@ -36,9 +36,9 @@ ImageBookItem* ImageBookItem::create(const Record::ItemInfo& info, int trimPerce
 }
 
 bool ImageBookItem::addBookArt(std::string_view folder) {
-    if (!partIds_.empty()) {
+    if (!partIds.empty()) {
         std::vector<SkeletonAnimation*> parts;
-        for (const int partId : partIds_)
+        for (const int partId : partIds)
             if (!parts.emplace_back(loadSkeleton(folder, partId))) return false;
         showParts(parts);
     } else if (hasSkeletonKind()) {
@@ -56,9 +56,9 @@ bool ImageBookItem::addBookArt(std::string_view folder) {
 
 // A book has no weather: what it calls so is only a picture.
 void ImageBookItem::move() {
-    if (!isWeather() || !partIds_.empty()) Item::move();
+    if (!isWeather() || !partIds.empty()) Item::move();
 }
 
 void ImageBookItem::playAnimation() {
-    if (!isWeather() || !partIds_.empty()) Item::playAnimation();
+    if (!isWeather() || !partIds.empty()) Item::playAnimation();
 }

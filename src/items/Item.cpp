@@ -37,8 +37,8 @@ SkeletonAnimation* makeSkeleton(int itemId) {
 }  // namespace
 
 Item::Item() {
-    gridNode_ = add(NodeGrid::create());
-    for (Node* node : std::initializer_list<Node*>{this, gridNode_}) {
+    gridNode = add(NodeGrid::create());
+    for (Node* node : std::initializer_list<Node*>{this, gridNode}) {
         node->setCascadeColorEnabled(true);
         node->setCascadeOpacityEnabled(true);
     }
@@ -75,34 +75,34 @@ void Item::initWithNormal(const Record::ItemInfo& info, int trimPercent) {
 
 void Item::copyRecord(const Record::ItemInfo& info, int trimPercent) {
     itemId_ = info.itemId;
-    itemKind_ = info.kind;
-    partIds_ = info.partIdList;
-    depthScale_ = static_cast<DepthScale>(info.isDepthScale);
+    itemKind = info.kind;
+    partIds = info.partIdList;
+    depthScale = static_cast<DepthScale>(info.isDepthScale);
     moveMode_ = static_cast<MoveMode>(info.moveMode);
-    faceDir_ = static_cast<float>(info.walkScale);
-    itemTrim_ = static_cast<float>(trimPercent) / 100;
+    faceDir = static_cast<float>(info.walkScale);
+    itemTrim = static_cast<float>(trimPercent) / 100;
 }
 
 bool Item::hasSkeletonKind() const {
-    return itemKind_ == ItemKind::Skeleton || itemKind_ == ItemKind::RandomSkeleton;
+    return itemKind == ItemKind::Skeleton || itemKind == ItemKind::RandomSkeleton;
 }
 
 bool Item::isResFileExist() const {
-    if (!partIds_.empty()) return std::ranges::all_of(partIds_, hasSkeleton);
+    if (!partIds.empty()) return std::ranges::all_of(partIds, hasSkeleton);
     if (hasSkeletonKind() && itemId_ != ItemId::kPlane) return hasSkeleton(itemId_);
-    return itemKind_ >= ItemKind::Still && itemKind_ <= ItemKind::Snow &&
+    return itemKind >= ItemKind::Still && itemKind <= ItemKind::Snow &&
            SpriteFrameCache::contains(pictureNameOf(itemId_));
 }
 
 void Item::initReplayTouchAndDrag() {
-    replayTouch_ = Global::isInteractiveItem(itemId_, false);
-    replayDrag_ = itemId_ == ItemId::kPlane;
+    replayTouch = Global::isInteractiveItem(itemId_, false);
+    replayDrag = itemId_ == ItemId::kPlane;
 }
 
 void Item::addItem() {
-    if (!partIds_.empty()) {
+    if (!partIds.empty()) {
         std::vector<SkeletonAnimation*> parts;
-        std::ranges::transform(partIds_, std::back_inserter(parts), makeSkeleton);
+        std::ranges::transform(partIds, std::back_inserter(parts), makeSkeleton);
         showParts(parts);
     } else if (!hasSkeletonKind()) {
         showPicture(Sprite::createWithFrame(pictureNameOf(itemId_)));
@@ -121,13 +121,13 @@ void Item::addMissItem() {
 }
 
 void Item::showPicture(Sprite* picture) {
-    picture_ = gridNode_->add(picture);
+    picture_ = gridNode->add(picture);
     setContentSize(picture->getContentSize());
 }
 
 void Item::showSkeleton(SkeletonAnimation* skeleton) {
     setContentSize(skeleton->getBoundingBox().size);
-    skeleton_ = gridNode_->add(skeleton, {0, -getHeight() / 2});
+    skeleton_ = gridNode->add(skeleton, {0, -getHeight() / 2});
 }
 
 void Item::showParts(const std::vector<SkeletonAnimation*>& parts) {
@@ -135,7 +135,7 @@ void Item::showParts(const std::vector<SkeletonAnimation*>& parts) {
     Size row;
     for (auto* part : parts) {
         const Size size = part->getBoundingBox().size;
-        gridNode_->add(part, {row.width + size.width / 2, -size.height / 2});
+        gridNode->add(part, {row.width + size.width / 2, -size.height / 2});
         row = {row.width + size.width, std::max(row.height, size.height)};
     }
     for (auto* part : parts) part->setPositionX(part->getPositionX() - row.width / 2);
@@ -144,12 +144,12 @@ void Item::showParts(const std::vector<SkeletonAnimation*>& parts) {
 
 void Item::addPlane() {
     showPicture(Sprite::createWithFrame(pictureNameOf(itemId_)));
-    overlaySprite_ = picture_->add(Sprite::createWithFrame(pictureNameOf(itemId_, "_3")), {12, getHeight() / 2 + 6});
+    overlaySprite = picture_->add(Sprite::createWithFrame(pictureNameOf(itemId_, "_3")), {12, getHeight() / 2 + 6});
 }
 
 // The mouse stands behind its hole, and a stencil hides whatever of it is below the ground.
 void Item::addMouse() {
-    setContentSize(gridNode_->add(Sprite::createWithFrame(pictureNameOf(itemId_, "_1")))->getContentSize());
+    setContentSize(gridNode->add(Sprite::createWithFrame(pictureNameOf(itemId_, "_1")))->getContentSize());
 
     auto* ground = Sprite::createWithFrame(pictureNameOf(itemId_, "_2"));
     auto* clip = add(ClippingNode::create(ground, 0.3f), {0, -ground->getHeight() / 2 - 20}, -1);
@@ -167,36 +167,36 @@ void Item::addMouse() {
 
 void Item::setItemPosition(Vec2 position) {
     setPosition(position);
-    if (depthScale_ == DepthScale::Fixed) applyScale(itemScaleY_ * itemTrim_);
-    if (depthScale_ != DepthScale::ByHeight) return;
+    if (depthScale == DepthScale::Fixed) applyScale(itemScaleY * itemTrim);
+    if (depthScale != DepthScale::ByHeight) return;
 
     const float depth = 1 - kShrinkPerWindowHeight * position.y / kWinSize.height;
-    const float wanted = itemTrim_ * depth;
+    const float wanted = itemTrim * depth;
     const float scale = std::clamp(wanted, kMinScale, kMaxScale);
     // Beyond the limits it keeps the size that it had. One that is rebuilt there has had none, and takes the limit.
     if (std::exchange(hasBeenPlaced_, true) && scale != wanted) return;
-    itemScaleY_ = scale == wanted || itemTrim_ == 0 ? depth : scale / itemTrim_;
+    itemScaleY = scale == wanted || itemTrim == 0 ? depth : scale / itemTrim;
     applyScale(scale);
 }
 
 void Item::changeItemTrim(float trim) {
-    const float scale = itemScaleY_ * trim;
+    const float scale = itemScaleY * trim;
     if (!(scale >= kMinScale && scale <= kMaxScale)) return;
-    itemTrim_ = trim;
+    itemTrim = trim;
     applyScale(scale);
 }
 
 // The buttons keep their size on screen.
 void Item::applyScale(float scale) {
-    itemScale_ = scale;
+    itemScale = scale;
     setScale(scale);
     if (scale == 0) return;
-    for (Node* button : {scaleBtn_, deleteBtn_})
+    for (Node* button : {scaleBtn, deleteBtn})
         if (button) button->setScale(1 / scale);
 }
 
 Rect Item::getBoundingBox() const {
-    const Size size = getContentSize() * itemScale_;
+    const Size size = getContentSize() * itemScale;
     return {convertToWorldSpace({}) - size.center(), size};
 }
 

@@ -18,14 +18,11 @@ class NodeGrid;
 class SkeletonAnimation;
 class Sprite;
 
-enum class Direction { Left = 0, Right = 1 };
-
-constexpr float signOf(Direction direction) {
-    return direction == Direction::Left ? -1 : 1;
-}
-
 class Item : public Node {
 public:
+    // Which way the item faces and walks: its bullets fly the same way.
+    enum class ITEM_DIR { LEFT = 0, RIGHT = 1 };
+
     // The limits of an item's scale, whether by depth or by pinching.
     static constexpr float kMinScale = 0.25f;
     static constexpr float kMaxScale = 1.5f;
@@ -42,9 +39,9 @@ public:
     static std::span<const std::string_view> animationNamesOf(int itemId);
 
     int getItemId() const { return itemId_; }
-    ItemKind getItemKind() const { return itemKind_; }
+    ItemKind getItemKind() const { return itemKind; }
     // Sun, rain or snow: it fills its page and cannot be picked.
-    bool isWeather() const { return itemKind_ > ItemKind::RandomSkeleton; }
+    bool isWeather() const { return itemKind > ItemKind::RandomSkeleton; }
     // Without its art the item shows a stand-in and does nothing.
     bool isResExist() const { return isResExist_; }
     // Null for still pictures, weather, composites and missing art.
@@ -54,17 +51,17 @@ public:
     // Also applies the trim and, for items that have one, the depth scale.
     void setItemPosition(Vec2 position);
     // Its home: what a story saves, and what it roams around.
-    Vec2 getLandPos() const { return landPos_; }
-    void setLandPos(Vec2 position) { landPos_ = position; }
-    Direction getDir() const { return dir_; }
-    void setDir(Direction direction) { dir_ = direction; }
+    Vec2 getLandPos() const { return landPos; }
+    void setLandPos(Vec2 position) { landPos = position; }
+    ITEM_DIR getDir() const { return dir; }
+    void setDir(ITEM_DIR direction) { dir = direction; }
     // The scale that the box is measured with. It does not scale the node.
-    float getItemScale() const { return itemScale_; }
-    void setItemScale(float scale) { itemScale_ = scale; }
+    float getItemScale() const { return itemScale; }
+    void setItemScale(float scale) { itemScale = scale; }
     // The depth's share of the scale.
-    float getItemScaleY() const { return itemScaleY_; }
+    float getItemScaleY() const { return itemScaleY; }
     // The child's share of the scale.
-    float getItemTrim() const { return itemTrim_; }
+    float getItemTrim() const { return itemTrim; }
     // Unlike any other node's, it is in window coordinates.
     Rect getBoundingBox() const override;
     Rect getWorldBox() const override { return getBoundingBox(); }
@@ -75,14 +72,14 @@ public:
     // In place, for previews.
     virtual void playAnimation();
     virtual bool isNeedChooseAnimation() const;
-    const std::string& getChooseAnimationName() const { return chooseAnimationName_; }
-    void setChooseAnimationName(std::string name) { chooseAnimationName_ = std::move(name); }
+    const std::string& getChooseAnimationName() const { return chooseAnimationName; }
+    void setChooseAnimationName(std::string name) { chooseAnimationName = std::move(name); }
     // Stops what the item does, and plays the next of animationNamesOf once.
     void playNextTapAnimation();
 
     // Playback.
-    bool isReplayTouch() const { return replayTouch_; }
-    bool isReplayDrag() const { return replayDrag_; }
+    bool isReplayTouch() const { return replayTouch; }
+    bool isReplayDrag() const { return replayDrag; }
     // The item was tapped.
     virtual void checkCollision();
     virtual void replayMove(float /*dt*/) {}
@@ -102,7 +99,7 @@ public:
     // The selection frame, and with it the scale button.
     void setVisibleLineBox(bool show);
     bool isVisibleLineBox() const;
-    Node* getScaleBtn() const { return scaleBtn_; }
+    Node* getScaleBtn() const { return scaleBtn; }
     // Above the item, or below it where the window ends.
     void keepScaleBtnInView();
     // Refused when the scale would leave its limits.
@@ -110,7 +107,7 @@ public:
     // Enters delete mode: item->scheduleOnce(&Item::addDeleteBtn, seconds).
     void addDeleteBtn(float dt = 0);
     void removeDeleteBtn();
-    bool isDeleteMode() const { return deleteBtn_ != nullptr; }
+    bool isDeleteMode() const { return deleteBtn != nullptr; }
     void startShake();
     void stopShake();
     bool isShaking() const { return isShaking_; }
@@ -139,10 +136,10 @@ protected:
     virtual int getCatalogueId() const { return itemId_; }
 
     // Walking: legs to either side of the home, one after the other.
-    void moveLeft() { walkLeg(Direction::Left); }
-    void moveRight() { walkLeg(Direction::Right); }
+    void moveLeft() { walkLeg(ITEM_DIR::LEFT); }
+    void moveRight() { walkLeg(ITEM_DIR::RIGHT); }
     void startWalking();
-    virtual void face(Direction direction);
+    virtual void face(ITEM_DIR direction);
     virtual float pickWalkSpeed() const;
     void returnHomeUnlessEditing();
 
@@ -159,8 +156,8 @@ protected:
     Vec2 getFrontEdge() const;
 
     bool isResExist_ = false;
-    std::vector<int> partIds_;
-    NodeGrid* gridNode_ = nullptr;  // Holds the art, so that the buttons do not shake with it.
+    std::vector<int> partIds;
+    NodeGrid* gridNode = nullptr;  // Holds the art, so that the buttons do not shake with it.
     SkeletonAnimation* skeleton_ = nullptr;
 
 private:
@@ -175,7 +172,7 @@ private:
     void applyScale(float scale);
 
     void animate(bool roams);
-    void walkLeg(Direction direction);
+    void walkLeg(ITEM_DIR direction);
     void runLeg(Vec2 target, float speed, std::function<void()> next);
     void moveUp();
     void moveDown();
@@ -195,35 +192,39 @@ private:
     Node* addRemoveButton(Vec2 position);
 
     int itemId_ = ItemId::kNone;
-    ItemKind itemKind_ = ItemKind::Still;
-    DepthScale depthScale_ = DepthScale::Fixed;
+    ItemKind itemKind = ItemKind::Still;
+    DepthScale depthScale = DepthScale::Fixed;
     MoveMode moveMode_ = MoveMode::Rests;
-    float faceDir_ = 0;  // The art's x scale while it walks right.
+    float faceDir = 0;  // The art's x scale while it walks right.
 
-    Direction dir_ = Direction::Right;
-    Vec2 landPos_;
-    float itemScale_ = 1;
-    float itemScaleY_ = 1;
-    float itemTrim_ = 1;
+    ITEM_DIR dir = ITEM_DIR::RIGHT;
+    Vec2 landPos;
+    float itemScale = 1;
+    float itemScaleY = 1;
+    float itemTrim = 1;
     bool hasBeenPlaced_ = false;
-    std::string chooseAnimationName_ = kDefaultAnimation;
-    std::size_t tapAnimationIndex_ = 1;
+    std::string chooseAnimationName = kDefaultAnimation;
+    std::size_t tapAnimationIndex = 1;
 
     Sprite* picture_ = nullptr;
-    Sprite* overlaySprite_ = nullptr;  // The plane's propeller.
+    Sprite* overlaySprite = nullptr;  // The plane's propeller.
     std::vector<SkeletonAnimation*> parts_;
     Vec2 mouseHidingPlace_;
 
-    DrawNode* lineBox_ = nullptr;
-    Node* scaleBtn_ = nullptr;
-    Node* deleteBtn_ = nullptr;
+    DrawNode* lineBox = nullptr;
+    Node* scaleBtn = nullptr;
+    Node* deleteBtn = nullptr;
     bool isShaking_ = false;
 
-    bool replayTouch_ = false;
-    bool replayDrag_ = false;
+    bool replayTouch = false;
+    bool replayDrag = false;
     bool isAbsorbed_ = false;
     bool isFrozen_ = false;
-    float frozenTime_ = 0;
+    float frozenTime = 0;
 };
+
+constexpr float signOf(Item::ITEM_DIR direction) {
+    return direction == Item::ITEM_DIR::LEFT ? -1 : 1;
+}
 
 using ItemList = std::vector<Strong<Item>>;

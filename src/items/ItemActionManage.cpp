@@ -77,8 +77,8 @@ void ItemActionManage::shot(Item* item) {
 }
 
 void ItemActionManage::endPlayback() {
-    for (const auto& bullet : std::exchange(bulletList_, {})) bullet->removeFromParent();
-    if (MagicSpecialBullet* ball = std::exchange(specialBullet_, {})) ball->removeFromParent();
+    for (const auto& bullet : std::exchange(bulletList, {})) bullet->removeFromParent();
+    if (MagicSpecialBullet* ball = std::exchange(specialBullet, {})) ball->removeFromParent();
     cachedAnimations_.clear();
 }
 
@@ -86,7 +86,7 @@ void ItemActionManage::endPlayback() {
 void ItemActionManage::bulletCollisionUpdate(float dt) {
     const LivePages* player = LivePages::find();
     if (!player) return;
-    const auto bullets = bulletList_;
+    const auto bullets = bulletList;
     for (auto next = bullets.rbegin(); next != bullets.rend(); ++next) {
         ItemBullet* bullet = *next;
         const Rect box = bullet->getWorldBox();
@@ -99,7 +99,7 @@ void ItemActionManage::bulletCollisionUpdate(float dt) {
             bullet->bulletMove(dt);
         }
     }
-    if (specialBullet_) specialBullet_->absorb(dt);
+    if (specialBullet) specialBullet->absorb(dt);
 }
 
 void ItemActionManage::boomEffect(Node* parent, Vec2 position, float scale, int shooterId) {

@@ -15,12 +15,12 @@ public:
     // An item that has left its page fires nothing.
     void shot(Item* item);
 
-    const std::vector<Strong<ItemBullet>>& getBulletList() const { return bulletList_; }
-    void addBullet(ItemBullet* bullet) { bulletList_.emplace_back(bullet); }
-    void forgetBullet(const ItemBullet* bullet) { std::erase(bulletList_, bullet); }
+    const std::vector<Strong<ItemBullet>>& getBulletList() const { return bulletList; }
+    void addBullet(ItemBullet* bullet) { bulletList.emplace_back(bullet); }
+    void forgetBullet(const ItemBullet* bullet) { std::erase(bulletList, bullet); }
     // There is one magic ball at a time.
-    MagicSpecialBullet* getSpecialBullet() const { return specialBullet_; }
-    void setSpecialBullet(MagicSpecialBullet* ball) { specialBullet_ = ball; }
+    MagicSpecialBullet* getSpecialBullet() const { return specialBullet; }
+    void setSpecialBullet(MagicSpecialBullet* ball) { specialBullet = ball; }
     // Takes all bullets and the magic ball off their pages. The next playback starts afresh.
     void endPlayback();
 
@@ -35,7 +35,7 @@ public:
 private:
     ItemActionManage() = default;
 
-    std::vector<Strong<ItemBullet>> bulletList_;
-    Weak<MagicSpecialBullet> specialBullet_;
+    std::vector<Strong<ItemBullet>> bulletList;
+    Weak<MagicSpecialBullet> specialBullet;
     std::set<std::string> cachedAnimations_;
 };

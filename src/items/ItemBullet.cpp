@@ -37,21 +37,21 @@ ItemBullet* ItemBullet::createSpecial(int shooterId) {
 }
 
 void ItemBullet::setShotItem(Item* shooter) {
-    shotItem_ = shooter;
-    shotItemId_ = shooter->getItemId();
+    shotItem = shooter;
+    shotItemId = shooter->getItemId();
 }
 
 // A path is level, upright or slanted by its speeds alone. Only the arcs bend.
 void ItemBullet::bulletMove(float dt) {
-    const Vec2 velocity{signOf(dir_) * speedH_, speedV_};
+    const Vec2 velocity{signOf(dir) * speedH, speedV};
     setPosition(getPosition() + velocity * dt);
-    if (shotItemId_ != ItemId::kDragon && shotItemId_ != ItemId::kRoller) return;
+    if (shotItemId != ItemId::kDragon && shotItemId != ItemId::kRoller) return;
     setRotation(180 - std::atan2(velocity.y, velocity.x) * 180 / std::numbers::pi_v<float>);
-    speedV_ -= kArcPullPerStep;
+    speedV -= kArcPullPerStep;
 }
 
 void ItemBullet::explode() {
-    ItemActionManage::getInstance()->boomEffect(getParent(), getPosition(), getScaleY(), shotItemId_);
+    ItemActionManage::getInstance()->boomEffect(getParent(), getPosition(), getScaleY(), shotItemId);
 }
 
 void ItemBullet::removeSelf() {

@@ -6,6 +6,8 @@
 
 class ItemBullet : public Sprite {
 public:
+    using BULLET_DIR = Item::ITEM_DIR;
+
     static constexpr float kUsualSpeed = 1500;
 
     static ItemBullet* create(std::string_view frameName);
@@ -13,21 +15,21 @@ public:
     static ItemBullet* createSpecial(int shooterId);
 
     // Null once the shooter is gone. Its id stays.
-    Item* getShotItem() const { return shotItem_; }
-    int getShotItemId() const { return shotItemId_; }
+    Item* getShotItem() const { return shotItem; }
+    int getShotItemId() const { return shotItemId; }
     void setShotItem(Item* shooter);
-    Direction getDir() const { return dir_; }
-    void setDir(Direction direction) { dir_ = direction; }
+    BULLET_DIR getDir() const { return dir; }
+    void setDir(BULLET_DIR direction) { dir = direction; }
     // Points a second: along its direction, and upwards.
-    float getSpeedH() const { return speedH_; }
-    void setSpeedH(float speed) { speedH_ = speed; }
-    float getSpeedV() const { return speedV_; }
-    void setSpeedV(float speed) { speedV_ = speed; }
+    float getSpeedH() const { return speedH; }
+    void setSpeedH(float speed) { speedH = speed; }
+    float getSpeedV() const { return speedV; }
+    void setSpeedV(float speed) { speedV = speed; }
 
     // A shock wave outlasts what it destroys, and the window's edge.
-    bool isShockWave() const { return shotItemId_ == ItemId::kBigTreeSpirit; }
+    bool isShockWave() const { return shotItemId == ItemId::kBigTreeSpirit; }
     // The dog's bark cannot be seen.
-    bool isBark() const { return shotItemId_ == ItemId::kDog; }
+    bool isBark() const { return shotItemId == ItemId::kDog; }
     // Shock waves and barks go through whatever only blocks.
     bool canBeBlocked() const { return !isShockWave() && !isBark(); }
 
@@ -40,11 +42,11 @@ public:
 private:
     ItemBullet() = default;
 
-    Weak<Item> shotItem_;
-    int shotItemId_ = ItemId::kNone;
-    Direction dir_ = Direction::Left;
-    float speedH_ = 0;
-    float speedV_ = 0;
+    Weak<Item> shotItem;
+    int shotItemId = ItemId::kNone;
+    BULLET_DIR dir = BULLET_DIR::LEFT;
+    float speedH = 0;
+    float speedV = 0;
 };
 
 // An item that judges for itself what a bullet does to it.

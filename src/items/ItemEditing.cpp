@@ -33,40 +33,40 @@ void Item::addEditingParts() {
 }
 
 void Item::addLineBox() {
-    lineBox_ = add(DrawNode::create());
-    lineBox_->setVisible(false);
+    lineBox = add(DrawNode::create());
+    lineBox->setVisible(false);
     const auto [width, height] = getContentSize();
     const float dash = std::max(width / kDashesAndGapsAcross, kShortestDash);
     for (const float side : {-0.5f, 0.5f}) {
-        drawDashes(lineBox_, {-width / 2, side * height}, {1, 0}, width, dash);
-        drawDashes(lineBox_, {side * width, -height / 2}, {0, 1}, height, dash);
+        drawDashes(lineBox, {-width / 2, side * height}, {1, 0}, width, dash);
+        drawDashes(lineBox, {side * width, -height / 2}, {0, 1}, height, dash);
     }
 }
 
 void Item::addScaleBtn() {
-    scaleBtn_ = addButton(this, Text::resizeItem, "surebtn01.png", {0, getHeight() / 2 + kScaleButtonLift}, [this] {
+    scaleBtn = addButton(this, Text::resizeItem, "surebtn01.png", {0, getHeight() / 2 + kScaleButtonLift}, [this] {
         if (auto* canvas = getCanvas()) canvas->setItemTouchScaleEnable(true);
     });
-    scaleBtn_->setVisible(false);
-    scaleBtn_->getParent()->setCascadeOpacityEnabled(false);
+    scaleBtn->setVisible(false);
+    scaleBtn->getParent()->setCascadeOpacityEnabled(false);
 }
 
 void Item::keepScaleBtnInView() {
     const Rect box = getBoundingBox();
-    const Vec2 margin = scaleBtn_->getCenter();
+    const Vec2 margin = scaleBtn->getCenter();
     const bool fitsAbove = box.maxY() + kScaleButtonLift + margin.y <= kWinSize.height;
     const float y = fitsAbove ? box.maxY() + kScaleButtonLift : std::max(box.minY() - kScaleButtonLift, kLowestButtonY);
-    scaleBtn_->setPosition(convertToNodeSpace({std::clamp(box.center().x, margin.x, kWinSize.width - margin.x), y}));
+    scaleBtn->setPosition(convertToNodeSpace({std::clamp(box.center().x, margin.x, kWinSize.width - margin.x), y}));
 }
 
 void Item::setVisibleLineBox(bool show) {
     if (isResExist_ && isWeather()) return;
-    lineBox_->setVisible(show);
-    scaleBtn_->setVisible(show);
+    lineBox->setVisible(show);
+    scaleBtn->setVisible(show);
 }
 
 bool Item::isVisibleLineBox() const {
-    return lineBox_->isVisible();
+    return lineBox->isVisible();
 }
 
 Node* Item::addRemoveButton(Vec2 position) {
@@ -80,15 +80,15 @@ Node* Item::addRemoveButton(Vec2 position) {
 
 void Item::addDeleteBtn(float /*dt*/) {
     if (isDeleteMode()) return;
-    deleteBtn_ = addRemoveButton(getCenter());
-    deleteBtn_->setScale(scaleBtn_->getScale());
+    deleteBtn = addRemoveButton(getCenter());
+    deleteBtn->setScale(scaleBtn->getScale());
     startShake();
-    if (auto* canvas = getCanvas()) canvas->setDeleteBtnMenu(deleteBtn_->getParent());
+    if (auto* canvas = getCanvas()) canvas->setDeleteBtnMenu(deleteBtn->getParent());
 }
 
 void Item::removeDeleteBtn() {
     removeChildByTag(ChildTag::DeleteMenu);
-    deleteBtn_ = nullptr;
+    deleteBtn = nullptr;
     stopShake();
     move();
     if (auto* canvas = getCanvas()) canvas->setDeleteBtnMenu(nullptr);
@@ -98,13 +98,13 @@ void Item::startShake() {
     constexpr int kCells = 16;
     constexpr float kRange = 8;
     if (std::exchange(isShaking_, true)) return;
-    gridNode_->runAction(Act::forever(Act::shakeGrid(1, kCells, kRange)));
+    gridNode->runAction(Act::forever(Act::shakeGrid(1, kCells, kRange)));
 }
 
 void Item::stopShake() {
     isShaking_ = false;
-    gridNode_->stopAllActions();
-    gridNode_->removeGrid();
+    gridNode->stopAllActions();
+    gridNode->removeGrid();
 }
 
 void Item::deleteItem() {

@@ -65,7 +65,7 @@ void Item::holdSkeleton() {
 
 void Item::move() {
     if (!isResExist_) return;
-    if (isNeedChooseAnimation()) return restartSkeleton(chooseAnimationName_, true);
+    if (isNeedChooseAnimation()) return restartSkeleton(chooseAnimationName, true);
     animate(true);
 }
 
@@ -80,18 +80,18 @@ void Item::animate(bool roams) {
             if (index < std::size(kPartOffsets)) parts_[index]->setPositionX(kPartOffsets[index]);
             restart(parts_[index], "move", true);
         }
-    } else if (overlaySprite_) {
+    } else if (overlaySprite) {
         planeAnimation();
         if (roams) startWalking();
-    } else if (itemKind_ == ItemKind::RandomSkeleton) {
+    } else if (itemKind == ItemKind::RandomSkeleton) {
         const int variant = Global::randInt(1, 3);
         restartSkeleton(fmt::format("move{}", variant), true);
         if (roams && variant == 1) startWalking();
-    } else if (itemKind_ == ItemKind::Sun) {
+    } else if (itemKind == ItemKind::Sun) {
         sunAnimation();
-    } else if (itemKind_ == ItemKind::Rain || itemKind_ == ItemKind::Snow) {
+    } else if (itemKind == ItemKind::Rain || itemKind == ItemKind::Snow) {
         rainAndSnowAnimation();
-    } else if (itemKind_ != ItemKind::Skeleton) {
+    } else if (itemKind != ItemKind::Skeleton) {
         return;
     } else if (getCatalogueId() == ItemId::kMouse) {
         mouseAnimation();
@@ -113,9 +113,9 @@ void Item::stopMove() {
     stopAllActions();
     unschedule(&Item::unMoveActionUpdate);
     std::ranges::for_each(parts_, hold);
-    if (overlaySprite_) {
-        overlaySprite_->stopAllActions();
-        overlaySprite_->setFrame(fmt::format("item{}_3.png", itemId_));
+    if (overlaySprite) {
+        overlaySprite->stopAllActions();
+        overlaySprite->setFrame(fmt::format("item{}_3.png", itemId_));
     }
     if (!skeleton_) return;
     holdSkeleton();
@@ -126,11 +126,11 @@ void Item::stopMove() {
 }
 
 void Item::returnHomeUnlessEditing() {
-    if (!isEditingContext()) setPosition(landPos_);
+    if (!isEditingContext()) setPosition(landPos);
 }
 
 void Item::restBetweenMoves() {
-    if (itemKind_ != ItemKind::Skeleton || moveMode_ != MoveMode::Rests) return;
+    if (itemKind != ItemKind::Skeleton || moveMode_ != MoveMode::Rests) return;
     skeleton_->setCompleteListener([this](int track, int /*loopCount*/) {
         if (skeleton_->getCurrentAnimation(track) == "move") scheduleOnce(&Item::unMoveActionUpdate, kRestSeconds);
     });
@@ -144,23 +144,23 @@ void Item::startWalking() {
     Global::randInt(0, 2) == 0 ? moveLeft() : moveRight();
 }
 
-void Item::face(Direction direction) {
-    dir_ = direction;
+void Item::face(ITEM_DIR direction) {
+    dir = direction;
     Node* art = skeleton_ ? static_cast<Node*>(skeleton_) : picture_;
-    art->setScaleX(signOf(direction) * faceDir_);
+    art->setScaleX(signOf(direction) * faceDir);
 }
 
 float Item::pickWalkSpeed() const {
     return gaitOf(getCatalogueId()).speed.pick();
 }
 
-void Item::walkLeg(Direction direction) {
+void Item::walkLeg(ITEM_DIR direction) {
     face(direction);
-    const int page = PageGeometry::pageOf(landPos_.x);
-    const float x = std::clamp(landPos_.x + signOf(direction) * gaitOf(getCatalogueId()).distance.pick(),
+    const int page = PageGeometry::pageOf(landPos.x);
+    const float x = std::clamp(landPos.x + signOf(direction) * gaitOf(getCatalogueId()).distance.pick(),
                                PageGeometry::leftEdge(page), PageGeometry::rightEdge(page));
     runLeg({x, getPositionY()}, pickWalkSpeed(),
-           [this, direction] { direction == Direction::Left ? moveRight() : moveLeft(); });
+           [this, direction] { direction == ITEM_DIR::LEFT ? moveRight() : moveLeft(); });
 }
 
 // Moves add up, so a leg replaces the one before it.
@@ -190,15 +190,15 @@ void Item::moveDown() {
 void Item::flyLeg(float sign, void (Item::*next)()) {
     skeleton_->setPosition({0, -sign * skeleton_->getBoundingBox().size.height / 2});
     skeleton_->setScaleY(sign);
-    const float y = landPos_.y + sign * kUsualGait.distance.pick();
+    const float y = landPos.y + sign * kUsualGait.distance.pick();
     runLeg({getPositionX(), y}, kUsualGait.speed.pick(), [this, next] { (this->*next)(); });
 }
 
 void Item::planeAnimation() {
     std::vector<std::string> frames;
     for (int frame = 1; frame <= 3; ++frame) frames.push_back(fmt::format("item{}_{}.png", itemId_, frame));
-    overlaySprite_->stopAllActions();
-    overlaySprite_->runAction(Act::forever(Act::animate(Animation::fromFrames(frames, 0.1f))));
+    overlaySprite->stopAllActions();
+    overlaySprite->runAction(Act::forever(Act::animate(Animation::fromFrames(frames, 0.1f))));
 }
 
 void Item::mouseAnimation() {

@@ -44,7 +44,7 @@ bool Item::isNeedChooseAnimation() const {
 void Item::checkCollision() {
     auto* actions = ItemActionManage::getInstance();
     if (isNeedChooseAnimation()) return actions->normalChange(this);
-    if (overlaySprite_ && !isScheduled(kBurstTimer))
+    if (overlaySprite && !isScheduled(kBurstTimer))
         schedule(
             kBurstTimer, [this, actions](float) { actions->shot(this); }, kBurstInterval, kBurstShots - 1);
 }
@@ -54,44 +54,44 @@ void Item::playNextTapAnimation() {
     stopAllActions();
     unschedule(&Item::unMoveActionUpdate);
     const auto names = animationNamesOf(itemId_);
-    restartSkeleton(names[tapAnimationIndex_], false);
-    if (tapAnimationIndex_ == 0) skeleton_->setCompleteListener(nullptr);
-    tapAnimationIndex_ = (tapAnimationIndex_ + 1) % names.size();
+    restartSkeleton(names[tapAnimationIndex], false);
+    if (tapAnimationIndex == 0) skeleton_->setCompleteListener(nullptr);
+    tapAnimationIndex = (tapAnimationIndex + 1) % names.size();
 }
 
 void Item::shotBullet() {
     auto* bullet = launch(ItemBullet::create("planebullet.png"), getFrontEdge());
     bullet->setSpeedH(ItemBullet::kUsualSpeed);
-    if (dir_ == Direction::Right) bullet->setScaleX(-bullet->getScaleY());
+    if (dir == ITEM_DIR::RIGHT) bullet->setScaleX(-bullet->getScaleY());
 }
 
 ItemBullet* Item::launch(ItemBullet* bullet, Vec2 position) {
     getParent()->add(bullet, position, getLocalZOrder());
     bullet->setScale(getScale());
     bullet->setShotItem(this);
-    bullet->setDir(dir_);
+    bullet->setDir(dir);
     ItemActionManage::getInstance()->addBullet(bullet);
     return bullet;
 }
 
 Vec2 Item::getFrontEdge() const {
-    return getPosition() + Vec2{signOf(dir_) * getBoundingBox().size.width / 2, 0};
+    return getPosition() + Vec2{signOf(dir) * getBoundingBox().size.width / 2, 0};
 }
 
 void Item::frozen() {
-    frozenTime_ = kFrozenSeconds;
+    frozenTime = kFrozenSeconds;
     if (std::exchange(isFrozen_, true)) return;
     auto* ice = add(Sprite::createWithFrame("icefrozen.png"));
     ice->setTag(ChildTag::Ice);
     // The box is measured on screen, but the ice is scaled once more along with the item.
-    if (itemScale_ > 0) Global::setHeadScale(ice, (getBoundingBox().size + kIceMargin) * (1 / itemScale_));
+    if (itemScale > 0) Global::setHeadScale(ice, (getBoundingBox().size + kIceMargin) * (1 / itemScale));
     stopMove();
 }
 
 void Item::checkFrozen(float dt) {
     if (!isFrozen_) return;
-    frozenTime_ -= dt;
-    if (frozenTime_ > 0) return;
+    frozenTime -= dt;
+    if (frozenTime > 0) return;
     isFrozen_ = false;
     removeChildByTag(ChildTag::Ice);
     move();

@@ -58,57 +58,57 @@ void LivePages::buildPages(const Record::StoryInfo& story) {
 }
 
 void LivePages::buildPages(const Record::StoryInfo& story, const ItemInfoOf& itemInfoOf) {
-    touchItem_ = nullptr;
+    touchItem = nullptr;
     ItemActionManage::getInstance()->endPlayback();
     for (Node* node : std::exchange(scenery_, {}))
         if (node) node->removeFromParent();
 
     const auto before = pages_->getChildren();
-    itemList_ = Global::analyzeStoryInfo(pages_, story.storyInfo, kItemBaseZ, true, itemInfoOf, story.designResolution,
-                                         story.type, story.imageBookInfo);
-    std::erase_if(itemList_, [](const Item* item) { return !item->isReplayTouch(); });
+    itemList = Global::analyzeStoryInfo(pages_, story.storyInfo, kItemBaseZ, true, itemInfoOf, story.designResolution,
+                                        story.type, story.imageBookInfo);
+    std::erase_if(itemList, [](const Item* item) { return !item->isReplayTouch(); });
     for (Node* node : pages_->getChildren())
         if (std::ranges::find(before, node, &Strong<Node>::get) == before.end()) scenery_.emplace_back(node);
 }
 
 void LivePages::forgetItem(const Item* item) {
-    std::erase(itemList_, item);
+    std::erase(itemList, item);
 }
 
 void LivePages::checkItemCollision(float dt) {
     crashPlanes();
     castSpells();
     ItemActionManage::getInstance()->bulletCollisionUpdate(dt);
-    for (auto item = itemList_.rbegin(); item != itemList_.rend(); ++item) {
+    for (auto item = itemList.rbegin(); item != itemList.rend(); ++item) {
         (*item)->replayMove(dt);
         (*item)->checkFrozen(dt);
     }
 }
 
 void LivePages::crashPlanes() {
-    for (Item* plane : newestFirst(itemList_)) {
-        if (plane->getItemId() != ItemId::kPlane || plane == touchItem_ || !canAct(plane)) continue;
+    for (Item* plane : newestFirst(itemList)) {
+        if (plane->getItemId() != ItemId::kPlane || plane == touchItem || !canAct(plane)) continue;
         const auto isInTheWay = [box = plane->getBoundingBox()](const Item* item) {
             return item->getItemId() == ItemId::kObstacle && box.intersects(item->getBoundingBox());
         };
-        if (std::ranges::none_of(itemList_, isInTheWay)) continue;
+        if (std::ranges::none_of(itemList, isInTheWay)) continue;
         ItemActionManage::getInstance()->boomEffect(pages_, plane->getPosition(), plane->getScale(), ItemId::kPlane);
         plane->leavePage();
     }
 }
 
 void LivePages::castSpells() {
-    for (auto item = itemList_.rbegin(); item != itemList_.rend(); ++item) {
+    for (auto item = itemList.rbegin(); item != itemList.rend(); ++item) {
         auto* queen = dynamic_cast<ItemIceQueen*>(item->get());
         if (!queen || !canAct(queen) || !queen->isCasting()) continue;
-        for (Item* victim : newestFirst(itemList_)) queen->freezingItem(victim);
+        for (Item* victim : newestFirst(itemList)) queen->freezingItem(victim);
     }
 }
 
 Item* LivePages::touchChooseItem(Vec2 location) const {
     const int page = PageGeometry::pageOf(pages_->convertToNodeSpace(location).x);
     Item* topmost = nullptr;
-    for (Item* item : itemList_) {
+    for (Item* item : itemList) {
         if (item->isWeather() || PageGeometry::pageOf(item->getPositionX()) != page) continue;
         if (!item->getBoundingBox().contains(location)) continue;
         if (!topmost || item->getLocalZOrder() >= topmost->getLocalZOrder()) topmost = item;
@@ -119,28 +119,28 @@ Item* LivePages::touchChooseItem(Vec2 location) const {
 void LivePages::touchBegan(const Touch& touch) {
     finger_ = touch.id;
     isTap_ = true;
-    touchItem_ = touchChooseItem(touch.location);
-    if (!touchItem_) return;
-    if (touchItem_->isReplayDrag()) touchItem_->stopMove();
-    select(touchItem_);
+    touchItem = touchChooseItem(touch.location);
+    if (!touchItem) return;
+    if (touchItem->isReplayDrag()) touchItem->stopMove();
+    select(touchItem);
 }
 
 void LivePages::select(Item* item) {
-    for (Item* other : itemList_) other->setVisibleLineBox(other == item);
+    for (Item* other : itemList) other->setVisibleLineBox(other == item);
     item->getScaleBtn()->setVisible(false);
 }
 
 void LivePages::touchMoved(const Touch& touch) {
     if (touch.travelSquared() > kTapTravel * kTapTravel) isTap_ = false;
-    if (!touchItem_ || !touchItem_->isReplayDrag() || !kDragArea.contains(touch.location)) return;
-    const Vec2 position = touchItem_->getPosition() + touch.delta();
+    if (!touchItem || !touchItem->isReplayDrag() || !kDragArea.contains(touch.location)) return;
+    const Vec2 position = touchItem->getPosition() + touch.delta();
     if (!kWindow.contains(pages_->convertToWorldSpace(position))) return;
-    touchItem_->setItemPosition(position);
-    touchItem_->setLandPos(position);
+    touchItem->setItemPosition(position);
+    touchItem->setLandPos(position);
 }
 
 void LivePages::touchEnded(const Touch& touch) {
-    Item* item = touchItem_;
+    Item* item = touchItem;
     const Vec2 swipe = touch.location - touch.start;
     const bool isTap = isTap_ && touch.travelSquared() <= kTapTravel * kTapTravel;
     // A dying boss can leave from under the finger.
@@ -161,7 +161,7 @@ void LivePages::touchEnded(const Touch& touch) {
 }
 
 void LivePages::releaseTouch() {
-    if (touchItem_ && touchItem_->isReplayDrag()) touchItem_->move();
-    touchItem_ = nullptr;
+    if (touchItem && touchItem->isReplayDrag()) touchItem->move();
+    touchItem = nullptr;
     finger_.reset();
 }

@@ -22,9 +22,9 @@ public:
     Node* getPages() const { return pages_; }
 
     // The items that react to taps and bullets, and are still on their page.
-    const ItemList& getItemList() const { return itemList_; }
+    const ItemList& getItemList() const { return itemList; }
     // Under the finger, or null.
-    Item* getTouchItem() const { return touchItem_; }
+    Item* getTouchItem() const { return touchItem; }
     void forgetItem(const Item* item);
 
     void checkItemCollision(float dt);
@@ -51,9 +51,9 @@ private:
     Node* strip_;
     Node* pages_;
     std::vector<Weak<Node>> scenery_;
-    ItemList itemList_;
+    ItemList itemList;
 
     std::optional<int> finger_;
-    Strong<Item> touchItem_;
+    Strong<Item> touchItem;
     bool isTap_ = false;
 };

@@ -36,22 +36,22 @@ MagicSpecialBullet::MagicSpecialBullet() {
 void MagicSpecialBullet::absorb(float dt) {
     const LivePages* player = LivePages::find();
     if (!player) return;
-    if (!isFinished_) catchItems(*player);
+    if (!isFinished) catchItems(*player);
 
-    for (Item* item : absorbedItems_) {
+    for (Item* item : absorbedItems) {
         const Vec2 way = getPosition() - item->getPosition();
         if (way != Vec2{}) item->setPosition(item->getPosition() + way / way.length() * kPullPerStep);
         item->setScale(item->getScaleX() * kShrinkPerStep, item->getScaleY() * kShrinkPerStep);
     }
 
-    lifeTime_ -= dt;
-    if (lifeTime_ > 0 || std::exchange(isFinished_, true)) return;
+    lifeTime -= dt;
+    if (lifeTime > 0 || std::exchange(isFinished, true)) return;
     runAction(Act::sequence(Act::scaleTo(kGrowSeconds, kSmallScale), Act::call([this] { vanish(); })));
 }
 
 void MagicSpecialBullet::catchItems(const LivePages& player) {
     for (Item* item : player.getItemList()) {
-        if (item == player.getTouchItem() || item == shotItem_ || item->isAbsorbed() ||
+        if (item == player.getTouchItem() || item == shotItem || item->isAbsorbed() ||
             item->getItemId() == ItemId::kObstacle ||
             (item->getPosition() - getPosition()).lengthSquared() >= kReach * kReach)
             continue;
@@ -61,12 +61,12 @@ void MagicSpecialBullet::catchItems(const LivePages& player) {
         }
         item->setAbsorbed(true);
         item->stopMove();
-        absorbedItems_.emplace_back(item);
+        absorbedItems.emplace_back(item);
     }
 }
 
 void MagicSpecialBullet::vanish() {
-    for (Item* item : std::exchange(absorbedItems_, {})) item->leavePage();
+    for (Item* item : std::exchange(absorbedItems, {})) item->leavePage();
     removeFromParent();
     ItemActionManage::getInstance()->setSpecialBullet(nullptr);
 }

@@ -8,7 +8,7 @@ class MagicSpecialBullet : public Node {
 public:
     static MagicSpecialBullet* create() { return new MagicSpecialBullet; }
 
-    void setShotItem(Item* shooter) { shotItem_ = shooter; }
+    void setShotItem(Item* shooter) { shotItem = shooter; }
     // One step of pulling.
     void absorb(float dt);
 
@@ -18,8 +18,8 @@ private:
     void catchItems(const LivePages& player);
     void vanish();
 
-    Weak<Item> shotItem_;
-    ItemList absorbedItems_;
-    float lifeTime_ = 1.3f;
-    bool isFinished_ = false;
+    Weak<Item> shotItem;
+    ItemList absorbedItems;
+    float lifeTime = 1.3f;
+    bool isFinished = false;
 };

@@ -4,14 +4,14 @@
 #include "model/Random.h"
 
 void Shake::startWithTarget(Node* target) {
-    initialPosition_ = target->getPosition();
+    initialPosition = target->getPosition();
 }
 
 void Shake::update(float /*fraction*/) {
     const Vec2 offset{Global::randFloat(-strength_.x, strength_.x), Global::randFloat(-strength_.y, 0)};
-    getTarget()->setPosition(initialPosition_ + offset);
+    getTarget()->setPosition(initialPosition + offset);
 }
 
 void Shake::stop() {
-    getTarget()->setPosition(initialPosition_);
+    getTarget()->setPosition(initialPosition);
 }

@@ -25,5 +25,5 @@ private:
     void stop() override;
 
     Vec2 strength_;
-    Vec2 initialPosition_;
+    Vec2 initialPosition;
 };

@@ -119,8 +119,8 @@ void MyButton::setEnabled(bool enabled) {
     if (enabled == isEnabled()) return;
     // A button that is disabled under a finger must not stay shrunk.
     if (isSelected()) unselected();
-    if (!enabled) normalColor_ = getColor();
-    setColor(enabled ? normalColor_ : disabledColor_);
+    if (!enabled) normalColor = getColor();
+    setColor(enabled ? normalColor : disabledColor);
     MenuItem::setEnabled(enabled);
 }
 

@@ -26,7 +26,7 @@ public:
     // The caption, or the full price. A button with neither stays as it is.
     void setContent(std::string_view text);
     SkeletonAnimation* getSkeletonAnimationNode() const { return skeleton_; }
-    void setDisabledColor(Color color) { disabledColor_ = color; }
+    void setDisabledColor(Color color) { disabledColor = color; }
 
     void setEnabled(bool enabled) override;
     void selected() override;
@@ -41,8 +41,8 @@ private:
     void addDiscountedPrice(int price, int discountPrice);
     void runPressAction(float scale);
 
-    Color normalColor_ = kWhite;
-    Color disabledColor_ = Palette::kDisabled;
+    Color normalColor = kWhite;
+    Color disabledColor = Palette::kDisabled;
     float restScaleX_ = 1;
     float restScaleY_ = 1;
     Weak<Label> caption_;

@@ -18,6 +18,6 @@ public:
 private:
     RollingLabel(std::string_view text, float width, float fontSize, Color color);
 
-    Label* textLabel_;
-    Label* loopLabel_ = nullptr;
+    Label* textLabel;
+    Label* loopLabel = nullptr;
 };

@@ -16,7 +16,7 @@ std::optional<PayKind> pendingPayKind;
 
 }  // namespace
 
-ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shade), amountFen_(fen), payKind_(payKind) {
+ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shade), amountFen(fen), payKind_(payKind) {
     skipEntrance();
     auto* frame = panel_->add(makeSprite("weixinbg.png"), kWinCenter);
     const float middle = frame->getWidth() / 2;
@@ -33,17 +33,17 @@ ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shad
 
 void ShopTipLayer::buyDiamondCallback(PayType channel) {
     Global::getWaitTip();
-    chosenPayType_ = channel;
+    chosenPayType = channel;
     const std::string& uid = UserInfo::getInstance()->uid;
     if (channel == PayType::WeChat)
-        Host::get().wxPayFun(toInt(payKind_), amountFen_, uid);
+        Host::get().wxPayFun(toInt(payKind_), amountFen, uid);
     else
-        Host::get().aliPayFun(toInt(payKind_), amountFen_, uid);
+        Host::get().aliPayFun(toInt(payKind_), amountFen, uid);
 }
 
 void ShopTipLayer::closeCallback() {
     // Once the host has been asked, its result may still come.
-    if (chosenPayType_ == PayType::Coins) pendingPayKind.reset();
+    if (chosenPayType == PayType::Coins) pendingPayKind.reset();
     close();
 }
 

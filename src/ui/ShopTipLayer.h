@@ -11,7 +11,7 @@ public:
     static ShopTipLayer* create(int fen, PayKind payKind) { return new ShopTipLayer(fen, payKind); }
 
     // The channel that was tapped last; Coins before any.
-    PayType getChosenPayType() const { return chosenPayType_; }
+    PayType getChosenPayType() const { return chosenPayType; }
 
 private:
     ShopTipLayer(int fen, PayKind payKind);
@@ -19,9 +19,9 @@ private:
     void buyDiamondCallback(PayType channel);
     void closeCallback();
 
-    int amountFen_;
+    int amountFen;
     PayKind payKind_;
-    PayType chosenPayType_ = PayType::Coins;
+    PayType chosenPayType = PayType::Coins;
 };
 
 inline constexpr int kFenPerYuan = 100;

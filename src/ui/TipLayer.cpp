@@ -49,11 +49,11 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
       targetId_(targetId),
       option_(option),
       afterConfirm_(form.afterConfirm),
-      panelNode_(add(Node::create(), {0, kWinSize.height})),
-      pauseNode_(runningScene()) {
+      panelNode(add(Node::create(), {0, kWinSize.height})),
+      pauseNode(runningScene()) {
     swallowTouches();
     addShade(this);
-    panelNode_->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
+    panelNode->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
     if (kind == TipKind::Waiting) {
         addWaitingMessage(form.message);
     } else if (kind == TipKind::DeleteFriend) {
@@ -63,7 +63,7 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
         addButtons(form.layout);
     }
     if (kind == TipKind::JoinTalk) {
-        secondsLeft_ = kCountdownSeconds - 1;
+        secondsLeft = kCountdownSeconds - 1;
         schedule(&TipLayer::countDown, 1);
     }
 }
@@ -72,11 +72,11 @@ void TipLayer::addMessage(const TipForm& form) {
     const auto& layout = form.layout;
     const float width = layout.lineWidth > 0 ? layout.lineWidth : kUnwrappedWidth;
     const float height = 2 * (layout.menuOffset - kButtonClearance);
-    panelNode_->add(makeLabel(form.message, kMessageStyle.wrap(layout.lineWidth).fit(width, height)), kMessagePosition);
+    panelNode->add(makeLabel(form.message, kMessageStyle.wrap(layout.lineWidth).fit(width, height)), kMessagePosition);
 }
 
 void TipLayer::addButtons(const TipForm::Layout& layout) {
-    auto* menu = panelNode_->add(Menu::create(), kMessagePosition - Vec2{0, layout.menuOffset});
+    auto* menu = panelNode->add(Menu::create(), kMessagePosition - Vec2{0, layout.menuOffset});
     if (layout.buttons == TipForm::Buttons::Both)
         addButton(menu, Text::cancel, "refusebtn01.png", {}, [this] { noCallback(); });
     addButton(menu, Text::ok, "surebtn01.png", {}, [this] { yesCallback(); });
@@ -85,7 +85,7 @@ void TipLayer::addButtons(const TipForm::Layout& layout) {
 
 void TipLayer::addWaitingMessage(const std::string& message) {
     constexpr Vec2 kEnd = kWinCenter - Vec2{0, 30};
-    panelNode_->add(makeLabel(message, kMessageStyle.sized(65).right().fit(kUnwrappedWidth / 2)), kEnd);
+    panelNode->add(makeLabel(message, kMessageStyle.sized(65).right().fit(kUnwrappedWidth / 2)), kEnd);
     auto* dots = add(WaitingDots::create(kMessageStyle.color), kEnd + Vec2{40, 0});
     schedule(
         "pointUpdate", [dots](float) { dots->step(); }, kDotSeconds);
@@ -93,10 +93,10 @@ void TipLayer::addWaitingMessage(const std::string& message) {
 
 void TipLayer::addBlockQuestion(const std::string& message) {
     constexpr Vec2 kTop = kWinCenter + Vec2{0, 110};
-    panelNode_->add(makeLabel(message, kMessageStyle.fit(700)), kTop);
-    auto* question = panelNode_->add(makeLabel(Text::blockToo, kMessageStyle.fit(600)), kTop + Vec2{-50, -150});
+    panelNode->add(makeLabel(message, kMessageStyle.fit(700)), kTop);
+    auto* question = panelNode->add(makeLabel(Text::blockToo, kMessageStyle.fit(600)), kTop + Vec2{-50, -150});
 
-    Menu* menu = addMenuTo(panelNode_);
+    Menu* menu = addMenuTo(panelNode);
     addButton(menu, Text::cancel, "refusebtn01.png", kTop + Vec2{150, -290}, [this] { noCallback(); });
     addButton(menu, Text::ok, "surebtn01.png", kTop + Vec2{-150, -290}, [this] { yesCallback(); });
     auto* box = addCheckBox(menu, {}, false, [this](bool isTicked) { isTicked_ = isTicked; });
@@ -111,29 +111,29 @@ TipLayer* TipLayer::show() {
 }
 
 void TipLayer::moveIn() {
-    Global::moveIn(panelNode_, MoveType::FromTop);
+    Global::moveIn(panelNode, MoveType::FromTop);
 }
 
 void TipLayer::moveOut() {
-    Global::moveOut(panelNode_, this, MoveType::FromTop);
+    Global::moveOut(panelNode, this, MoveType::FromTop);
 }
 
 void TipLayer::forScreensBehind(void (*apply)(Node*)) const {
-    for (Node* child : std::vector(pauseNode_->getChildren()))
+    for (Node* child : std::vector(pauseNode->getChildren()))
         if (child != this && !child->hasTag(LayerTag::Tip) && !child->hasTag(LayerTag::Wait) &&
             !child->hasTag(LayerTag::Toast))
             apply(child);
 }
 
 void TipLayer::pause() {
-    if (!pauseNode_) return;
-    pauseNode_->pause();
+    if (!pauseNode) return;
+    pauseNode->pause();
     forScreensBehind(Global::pause);
 }
 
 void TipLayer::onExit() {
-    if (!pauseNode_) return;
-    pauseNode_->resume();
+    if (!pauseNode) return;
+    pauseNode->resume();
     forScreensBehind(Global::resume);
 }
 
@@ -155,9 +155,9 @@ void TipLayer::noCallback() {
 
 void TipLayer::countDown(float) {
     if (isLeaving()) return;
-    auto* number = add(makeLabel(std::to_string(secondsLeft_), kCountdownStyle), kWinCenter + Vec2{0, 400});
+    auto* number = add(makeLabel(std::to_string(secondsLeft), kCountdownStyle), kWinCenter + Vec2{0, 400});
     number->runAction(Act::sequence(Act::fadeOut(1), Act::removeSelf()));
-    if (--secondsLeft_ > 0) return;
+    if (--secondsLeft > 0) return;
     moveOut();
     deliverCancel();
 }

@@ -33,7 +33,7 @@ public:
     // Puts the dialog on the running scene, stills what is behind it, and drops it in.
     TipLayer* show();
     // Stills this node in place of the whole scene. Call it before `show`.
-    void setPauseNode(Node* node) { pauseNode_ = node; }
+    void setPauseNode(Node* node) { pauseNode = node; }
     // Pauses what is behind the dialog, never the dialog.
     void pause() override;
     void moveIn();
@@ -78,9 +78,9 @@ private:
     int targetId_;
     int option_;
     TipForm::AfterConfirm afterConfirm_;
-    Node* panelNode_;
-    Weak<Node> pauseNode_;
-    int secondsLeft_ = 0;
+    Node* panelNode;
+    Weak<Node> pauseNode;
+    int secondsLeft = 0;
     bool isTicked_ = false;
 };
 

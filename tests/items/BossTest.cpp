@@ -37,7 +37,7 @@ protected:
     }
 
     template <class Boss>
-    void expectDeathIsFinal(int itemId, std::initializer_list<typename Boss::Status> statuses) {
+    void expectDeathIsFinal(int itemId, std::initializer_list<typename Boss::STATUS> statuses) {
         for (const auto status : statuses) {
             SCOPED_TRACE(fmt::format("{} in status {}", itemId, static_cast<int>(status)));
             const Strong boss = playBoss<Boss>(itemId);
@@ -48,9 +48,9 @@ protected:
                 boss->checkCollision();
                 boss->stopMove();
                 boss->move();
-                return boss->getStatus() != Boss::Status::Dead || !boss->getParent();
+                return boss->getStatus() != Boss::STATUS::DEAD || !boss->getParent();
             }));
-            EXPECT_EQ(boss->getStatus(), Boss::Status::Dead);
+            EXPECT_EQ(boss->getStatus(), Boss::STATUS::DEAD);
             EXPECT_THAT(player->getItemList(), IsEmpty());
         }
     }
@@ -74,12 +74,12 @@ TEST_F(BossTest, EachHitCostsOnePointAndAnIdleBossIsPeaceful) {
 }
 
 TEST_F(BossTest, NothingRevivesABoss) {
-    using Tree = ItemBigTreeSpirit::Status;
-    using Dragon = ItemBigDragon::Status;
-    using King = ItemBoss::Status;
-    expectDeathIsFinal<ItemBigTreeSpirit>(350, {Tree::Stop, Tree::Hand, Tree::Fire});
-    expectDeathIsFinal<ItemBigDragon>(352, {Dragon::Stop, Dragon::StandFire, Dragon::FlyUp, Dragon::FlyFire});
-    expectDeathIsFinal<ItemBoss>(353, {King::Stop, King::Fire1, King::Fire2, King::Fire3Walk});
+    using Tree = ItemBigTreeSpirit::STATUS;
+    using Dragon = ItemBigDragon::STATUS;
+    using King = ItemBoss::STATUS;
+    expectDeathIsFinal<ItemBigTreeSpirit>(350, {Tree::STOP, Tree::HAND, Tree::FIRE});
+    expectDeathIsFinal<ItemBigDragon>(352, {Dragon::STOP, Dragon::STAND_FIRE, Dragon::FLY_UP, Dragon::FLY_FIRE});
+    expectDeathIsFinal<ItemBoss>(353, {King::STOP, King::FIRE1, King::FIRE2, King::FIRE3_WALK});
 }
 
 TEST_F(BossTest, TapsBringOutEveryAttack) {
@@ -108,9 +108,9 @@ TEST_F(BossTest, TheDragonsVolleyFansOutAndStartsOver) {
 
 TEST_F(BossTest, SlamsOnTopOfEachOtherAndOfAPageTurnLeaveThePagesInPlace) {
     play("350,600,450,0,50/350,1400,450,0,50");
-    item<ItemBigTreeSpirit>(0)->setStatus(ItemBigTreeSpirit::Status::Hand);
+    item<ItemBigTreeSpirit>(0)->setStatus(ItemBigTreeSpirit::STATUS::HAND);
     director->advance(0.2f);
-    item<ItemBigTreeSpirit>(1)->setStatus(ItemBigTreeSpirit::Status::Hand);
+    item<ItemBigTreeSpirit>(1)->setStatus(ItemBigTreeSpirit::STATUS::HAND);
     ASSERT_TRUE(waitFor([&] { return player->getPages()->getPositionY() < 0; }));
     player->getStrip()->setPositionX(-1920);
     director->advance(2);
@@ -119,14 +119,14 @@ TEST_F(BossTest, SlamsOnTopOfEachOtherAndOfAPageTurnLeaveThePagesInPlace) {
 
 TEST_F(BossTest, TheKingIsSafeAtHisDoorAndLandsWhereHeStood) {
     auto* king = playBoss<ItemBoss>(353);
-    king->setStatus(ItemBoss::Status::DoorOut);
+    king->setStatus(ItemBoss::STATUS::DOOR_OUT);
     hit(king);
     king->stopMove();
     ItemActionManage::getInstance()->endPlayback();
     EXPECT_EQ(king->getHp(), 20);
-    ASSERT_TRUE(waitFor([&] { return king->getStatus() == ItemBoss::Status::Move; }));
+    ASSERT_TRUE(waitFor([&] { return king->getStatus() == ItemBoss::STATUS::MOVE; }));
 
-    king->setStatus(ItemBoss::Status::Fire3Walk);
+    king->setStatus(ItemBoss::STATUS::FIRE3_WALK);
     ASSERT_TRUE(waitFor([&] { return king->getPositionY() > 900; }));
     king->frozen();
     director->advance(4);

@@ -32,10 +32,10 @@ TEST_F(CharacterTest, WalkersPaceTheirWholePageAtTheirOwnSpeed) {
         director->advance(1);
         EXPECT_NEAR(item()->getPositionX(), 2880 + signOf(item()->getDir()) * speed, 1);
         for (int turn = 0; turn < 2; ++turn) {
-            const Direction before = item()->getDir();
+            const Item::ITEM_DIR before = item()->getDir();
             const float facing = item()->getSkeleton()->getScaleX();
             ASSERT_TRUE(waitFor([&] { return item()->getDir() != before; }, 20));
-            EXPECT_NEAR(item()->getPositionX(), before == Direction::Left ? 1922 : 3838, 2);
+            EXPECT_NEAR(item()->getPositionX(), before == Item::ITEM_DIR::LEFT ? 1922 : 3838, 2);
             EXPECT_EQ(item()->getSkeleton()->getScaleX(), -facing);
         }
     }
@@ -174,7 +174,7 @@ TEST_F(CharacterTest, TheRabbitJumpsOnTheSpotAndItsSoundCanBeTurnedOff) {
 }
 
 TEST_F(CharacterTest, TheRollerFallsOnlyToAHitOnItsHeadWhileItIsOpen) {
-    for (const Direction direction : {Direction::Left, Direction::Right}) {
+    for (const Item::ITEM_DIR direction : {Item::ITEM_DIR::LEFT, Item::ITEM_DIR::RIGHT}) {
         play("346,2880,400,0,100");
         player->getStrip()->setPositionX(-1920);
         const Strong roller = item<ItemRoller>();
@@ -200,7 +200,7 @@ TEST_F(CharacterTest, TheRollerFallsOnlyToAHitOnItsHeadWhileItIsOpen) {
 
 TEST_F(CharacterTest, TheIceQueenFreezesToHerRightForFiveSeconds) {
     play("356,960,400,0,100,sad/351,1250,400,0,50/332,500,400,0,100");
-    item<ItemIceQueen>()->setStatus(ItemIceQueen::Status::Act2);
+    item<ItemIceQueen>()->setStatus(ItemIceQueen::STATUS::ACT2);
     ASSERT_TRUE(waitFor([&] { return !item<ItemIceQueen>()->isCasting(); }));
     EXPECT_EQ(animationOf(item()), "sad");
     EXPECT_FALSE(item(0)->isFrozen() || item(2)->isFrozen());

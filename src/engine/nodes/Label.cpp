@@ -28,7 +28,7 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setTextColor(Color color) {
-    if (color != std::exchange(textColor_, color)) pictures_.clear();
+    if (color != std::exchange(textColor, color)) pictures_.clear();
 }
 
 void Label::setOutline(Color color, float width) {

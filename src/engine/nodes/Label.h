@@ -24,7 +24,7 @@ public:
     float getFontSize() const { return fontSize_; }
     void setFontSize(float size);
     // The node's colour tints both the text and its outline.
-    Color getTextColor() const { return textColor_; }
+    Color getTextColor() const { return textColor; }
     void setTextColor(Color color);
     // Lies around the letters and adds nothing to the content size. Width 0 takes it away.
     void setOutline(Color color, float width);
@@ -68,7 +68,7 @@ private:
     std::string text_;
     Font* font_;
     float fontSize_;
-    Color textColor_;
+    Color textColor;
     Color outlineColor_;
     float outlineWidth_ = 0;
     float maxLineWidth_ = 0;

@@ -60,7 +60,7 @@ Label::LinePicture Label::paintLine(const TextLine& line) const {
         }
     };
     if (outlineWidth_ > 0) stampLine(std::max<int>(std::lround(outlineWidth_ * pictureScale_), 1), outlineColor_);
-    stampLine(0, textColor_);
+    stampLine(0, textColor);
     if (stamps.empty()) return {};
 
     // One empty pixel all round keeps the edge smooth when the label is turned.

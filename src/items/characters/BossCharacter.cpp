@@ -45,7 +45,7 @@ bool BossCharacter::collision(ItemBullet* bullet) {
 Rect BossCharacter::getPoseBox() const {
     if (!skeleton_) return Item::getBoundingBox();
     const Rect box = skeleton_->getBoundingBox();
-    return {gridNode_->convertToWorldSpace(box.origin), box.size * getItemScale()};
+    return {gridNode->convertToWorldSpace(box.origin), box.size * getItemScale()};
 }
 
 void BossCharacter::addFire(std::string_view sound, Vec2 offset) {

@@ -18,7 +18,7 @@ public:
     bool collision(ItemBullet* bullet) override;
 
 protected:
-    explicit BossCharacter(int hp) : hp_(hp) { setDir(Direction::Left); }
+    explicit BossCharacter(int hp) : hp_(hp) { setDir(ITEM_DIR::LEFT); }
 
     // Starts the exit. It is called once, and from then on the status must not change again.
     virtual void die() = 0;

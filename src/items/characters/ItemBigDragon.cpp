@@ -8,7 +8,7 @@
 
 namespace {
 
-using Status = ItemBigDragon::Status;
+using STATUS = ItemBigDragon::STATUS;
 
 constexpr int kHitPoints = 15;
 constexpr float kSkeletonX = -50;
@@ -19,10 +19,10 @@ constexpr float kDegreesPerBall = 18;
 constexpr float kBallSpeed = 1000;
 constexpr Vec2 kMouth{-370, 850};  // From the middle of the box's lower edge.
 
-constexpr TapChoice<Status> kFromMove[] = {
-    {21, Status::FlyUp}, {30, Status::FlyStand}, {24, Status::StandFire}, {25, Status::StandFire2}};
-constexpr TapChoice<Status> kFromFlyStand[] = {{5, Status::FlyUp}, {6, Status::FlyFire}, {9, Status::Move}};
-constexpr TapChoice<Status> kFromFlyUp[] = {{5, Status::FlyStand}, {8, Status::FlyFire}, {7, Status::Move}};
+constexpr TapChoice<STATUS> kFromMove[] = {
+    {21, STATUS::FLY_UP}, {30, STATUS::FLY_STAND}, {24, STATUS::STAND_FIRE}, {25, STATUS::STAND_FIRE2}};
+constexpr TapChoice<STATUS> kFromFlyStand[] = {{5, STATUS::FLY_UP}, {6, STATUS::FLY_FIRE}, {9, STATUS::MOVE}};
+constexpr TapChoice<STATUS> kFromFlyUp[] = {{5, STATUS::FLY_STAND}, {8, STATUS::FLY_FIRE}, {7, STATUS::MOVE}};
 
 }  // namespace
 
@@ -38,35 +38,35 @@ void ItemBigDragon::setUp() {
 
 void ItemBigDragon::onTap() {
     switch (status_) {
-        case Status::Move: return setStatus(drawFrom(kFromMove));
-        case Status::FlyStand: return setStatus(drawFrom(kFromFlyStand));
-        case Status::FlyUp: return setStatus(drawFrom(kFromFlyUp));
+        case STATUS::MOVE: return setStatus(drawFrom(kFromMove));
+        case STATUS::FLY_STAND: return setStatus(drawFrom(kFromFlyStand));
+        case STATUS::FLY_UP: return setStatus(drawFrom(kFromFlyUp));
         default: return;
     }
 }
 
-void ItemBigDragon::setStatus(Status status) {
-    if (status == status_ || status_ == Status::Dead || !skeleton_) return;
-    const bool isHovering = status_ == Status::FlyStand || status_ == Status::FlyUp;
+void ItemBigDragon::setStatus(STATUS status) {
+    if (status == status_ || status_ == STATUS::DEAD || !skeleton_) return;
+    const bool isHovering = status_ == STATUS::FLY_STAND || status_ == STATUS::FLY_UP;
     switch (status) {
-        case Status::Stop: holdSkeleton(); break;
-        case Status::Move: isHovering ? playThenLoop({"flydown", "move"}) : playThenLoop({"move"}); break;
-        case Status::StandFire: playThenLoop({"standfire", "move"}); break;
-        case Status::StandFire2: playThenLoop({"standfire2", "move"}); break;
-        case Status::FlyStand: hover("flystand"); break;
-        case Status::FlyUp: hover("flyup"); break;
-        case Status::FlyFire: playThenLoop({"flyfire", "flystand"}); break;
-        case Status::Dead: dead(); break;
+        case STATUS::STOP: holdSkeleton(); break;
+        case STATUS::MOVE: isHovering ? playThenLoop({"flydown", "move"}) : playThenLoop({"move"}); break;
+        case STATUS::STAND_FIRE: playThenLoop({"standfire", "move"}); break;
+        case STATUS::STAND_FIRE2: playThenLoop({"standfire2", "move"}); break;
+        case STATUS::FLY_STAND: hover("flystand"); break;
+        case STATUS::FLY_UP: hover("flyup"); break;
+        case STATUS::FLY_FIRE: playThenLoop({"flyfire", "flystand"}); break;
+        case STATUS::DEAD: dead(); break;
     }
     status_ = status;
 }
 
 void ItemBigDragon::hover(std::string_view animation) {
-    status_ == Status::Move ? playThenLoop({"jump", animation}) : playThenLoop({animation});
+    status_ == STATUS::MOVE ? playThenLoop({"jump", animation}) : playThenLoop({animation});
 }
 
 void ItemBigDragon::dead() {
-    if (status_ == Status::Move || status_ == Status::StandFire || status_ == Status::StandFire2)
+    if (status_ == STATUS::MOVE || status_ == STATUS::STAND_FIRE || status_ == STATUS::STAND_FIRE2)
         restartSkeleton("jump", false);
     skeleton_->setTimeScale(1);
     skeleton_->addAnimation(0, "flygo", false);
@@ -74,9 +74,9 @@ void ItemBigDragon::dead() {
 
 void ItemBigDragon::onAnimationEnd(const std::string& animation) {
     if (animation == "flygo") leaveSoon();
-    if (status_ == Status::Dead) return;
-    if (animation == "standfire" || animation == "standfire2") status_ = Status::Move;
-    if (animation == "flyfire") status_ = Status::FlyStand;
+    if (status_ == STATUS::DEAD) return;
+    if (animation == "standfire" || animation == "standfire2") status_ = STATUS::MOVE;
+    if (animation == "flyfire") status_ = STATUS::FLY_STAND;
 }
 
 void ItemBigDragon::onEvent(const std::string& event) {
@@ -88,8 +88,8 @@ void ItemBigDragon::onEvent(const std::string& event) {
 
 void ItemBigDragon::addBall() {
     playItemSound("s005");
-    ballCount_ = ballCount_ % kBallsInVolley + 1;
-    const float degrees = 90 + kDegreesPerBall * static_cast<float>(ballCount_);
+    ballCount = ballCount % kBallsInVolley + 1;
+    const float degrees = 90 + kDegreesPerBall * static_cast<float>(ballCount);
     const Vec2 feet = getPosition() - Vec2{0, getBoundingBox().size.height / 2};
     auto* ball = launch(ItemBullet::create("n1800.png"), feet + kMouth * getItemScale());
     ball->setSpeedH(kBallSpeed);

@@ -6,21 +6,21 @@
 
 class ItemBigDragon : public BossCharacter {
 public:
-    enum class Status { Stop, Move, StandFire, StandFire2, FlyStand, FlyUp, FlyFire, Dead };
+    enum class STATUS { STOP, MOVE, STAND_FIRE, STAND_FIRE2, FLY_STAND, FLY_UP, FLY_FIRE, DEAD };
 
     ItemBigDragon();
 
-    Status getStatus() const { return status_; }
-    void setStatus(Status status);
+    STATUS getStatus() const { return status_; }
+    void setStatus(STATUS status);
     Rect getBoundingBox() const override { return getPoseBox(); }
     // The next ball of a volley of four, each flatter than the last.
     void addBall();
 
 private:
     void setUp() override;
-    void start() override { setStatus(Status::Move); }
-    void rest() override { setStatus(Status::Stop); }
-    void die() override { setStatus(Status::Dead); }
+    void start() override { setStatus(STATUS::MOVE); }
+    void rest() override { setStatus(STATUS::STOP); }
+    void die() override { setStatus(STATUS::DEAD); }
     void onTap() override;
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
@@ -28,6 +28,6 @@ private:
     void hover(std::string_view animation);
     void dead();
 
-    Status status_ = Status::Stop;
-    int ballCount_ = 0;
+    STATUS status_ = STATUS::STOP;
+    int ballCount = 0;
 };

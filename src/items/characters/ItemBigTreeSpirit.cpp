@@ -25,17 +25,17 @@ void ItemBigTreeSpirit::setUp() {
 }
 
 void ItemBigTreeSpirit::onTap() {
-    setStatus(Global::randInt(0, 100) < 50 ? Status::Hand : Status::Fire);
+    setStatus(Global::randInt(0, 100) < 50 ? STATUS::HAND : STATUS::FIRE);
 }
 
-void ItemBigTreeSpirit::setStatus(Status status) {
-    if (status == status_ || status_ == Status::Dead || !skeleton_) return;
+void ItemBigTreeSpirit::setStatus(STATUS status) {
+    if (status == status_ || status_ == STATUS::DEAD || !skeleton_) return;
     switch (status) {
-        case Status::Stop: holdSkeleton(); break;
-        case Status::Move: playThenLoop({"move"}); break;
-        case Status::Hand: playThenLoop({"hand", "move"}); break;
-        case Status::Fire: restartSkeleton("fire1", false); break;
-        case Status::Dead: dead(); break;
+        case STATUS::STOP: holdSkeleton(); break;
+        case STATUS::MOVE: playThenLoop({"move"}); break;
+        case STATUS::HAND: playThenLoop({"hand", "move"}); break;
+        case STATUS::FIRE: restartSkeleton("fire1", false); break;
+        case STATUS::DEAD: dead(); break;
     }
     status_ = status;
 }
@@ -43,7 +43,7 @@ void ItemBigTreeSpirit::setStatus(Status status) {
 void ItemBigTreeSpirit::onAnimationEnd(const std::string& animation) {
     if (animation == "fire1") beatGround();
     if (animation == "hand") shakePage();
-    if ((animation == "hand" || animation == "fire2") && status_ != Status::Dead) status_ = Status::Move;
+    if ((animation == "hand" || animation == "fire2") && status_ != STATUS::DEAD) status_ = STATUS::MOVE;
 }
 
 void ItemBigTreeSpirit::onEvent(const std::string& event) {
@@ -61,8 +61,8 @@ void ItemBigTreeSpirit::beatGround() {
     auto* wave = launch(ItemBullet::create("n0501.png"), {});
     const Vec2 half = wave->getBoundingBox().size.center();
     wave->setPosition(getPosition() - getBoundingBox().size.center() + Vec2{-half.x - kWaveGap, half.y});
-    std::erase(shockBullets_, nullptr);
-    shockBullets_.emplace_back(wave);
+    std::erase(shockBullets, nullptr);
+    shockBullets.emplace_back(wave);
     wave->runAction(Act::sequence(Act::delay(kWaveSeconds), Act::call([spirit = Weak(this), wave] {
                                       wave->removeSelf();
                                       if (!spirit) return;
@@ -75,7 +75,7 @@ void ItemBigTreeSpirit::dead() {
     skeleton_->setTimeScale(1);
     skeleton_->addAnimation(0, "move", true);
     runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::call([this] {
-                                for (ItemBullet* wave : std::exchange(shockBullets_, {}))
+                                for (ItemBullet* wave : std::exchange(shockBullets, {}))
                                     if (wave) wave->removeSelf();
                                 leavePage();
                             })));

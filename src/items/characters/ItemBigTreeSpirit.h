@@ -5,19 +5,19 @@
 
 class ItemBigTreeSpirit : public BossCharacter {
 public:
-    enum class Status { Stop, Move, Hand, Fire, Dead };
+    enum class STATUS { STOP, MOVE, HAND, FIRE, DEAD };
 
     ItemBigTreeSpirit();
 
-    Status getStatus() const { return status_; }
-    void setStatus(Status status);
+    STATUS getStatus() const { return status_; }
+    void setStatus(STATUS status);
     bool collision(ItemBullet* bullet) override { return !bullet->isShockWave() && BossCharacter::collision(bullet); }
 
 private:
     void setUp() override;
-    void start() override { setStatus(Status::Move); }
-    void rest() override { setStatus(Status::Stop); }
-    void die() override { setStatus(Status::Dead); }
+    void start() override { setStatus(STATUS::MOVE); }
+    void rest() override { setStatus(STATUS::STOP); }
+    void die() override { setStatus(STATUS::DEAD); }
     void onTap() override;
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
@@ -26,6 +26,6 @@ private:
     void beatGround();
     void dead();
 
-    Status status_ = Status::Stop;
-    std::vector<Weak<ItemBullet>> shockBullets_;
+    STATUS status_ = STATUS::STOP;
+    std::vector<Weak<ItemBullet>> shockBullets;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Status = ItemBoss::Status;
+using STATUS = ItemBoss::STATUS;
 
 constexpr int kHitPoints = 20;
 constexpr float kSkeletonX = -250;
@@ -15,8 +15,8 @@ constexpr Vec2 kFireOffset{0, 200};
 constexpr float kHopHeight = 500;
 constexpr float kAwaySeconds = 0.5f;
 
-constexpr TapChoice<Status> kTaps[] = {
-    {26, Status::Fire3Walk}, {25, Status::Fire1}, {25, Status::Fire2}, {24, Status::DoorOut}};
+constexpr TapChoice<STATUS> kTaps[] = {
+    {26, STATUS::FIRE3_WALK}, {25, STATUS::FIRE1}, {25, STATUS::FIRE2}, {24, STATUS::DOOR_OUT}};
 
 }  // namespace
 
@@ -29,29 +29,29 @@ void ItemBoss::setUp() {
 }
 
 void ItemBoss::start() {
-    if (!isOutOfReach()) setStatus(Status::Move);
+    if (!isOutOfReach()) setStatus(STATUS::MOVE);
 }
 
 void ItemBoss::onTap() {
-    if (status_ != Status::Move) return;
+    if (status_ != STATUS::MOVE) return;
     Global::setSrand();
     setStatus(drawFrom(kTaps));
 }
 
-void ItemBoss::setStatus(Status status) {
-    if (status == status_ || status_ == Status::Dead || !skeleton_) return;
+void ItemBoss::setStatus(STATUS status) {
+    if (status == status_ || status_ == STATUS::DEAD || !skeleton_) return;
     switch (status) {
-        case Status::Stop: holdSkeleton(); break;
-        case Status::Move: playThenLoop({"move"}); break;
-        case Status::Fire3Walk:
+        case STATUS::STOP: holdSkeleton(); break;
+        case STATUS::MOVE: playThenLoop({"move"}); break;
+        case STATUS::FIRE3_WALK:
             playThenLoop({"fire3walk", "fire1", "move"});
             hop();
             break;
-        case Status::Fire1: playThenLoop({"fire1", "move"}); break;
-        case Status::Fire2: playThenLoop({"fire2", "move"}); break;
-        case Status::DoorIn: playThenLoop({"door2", "move"}); break;
-        case Status::DoorOut:
-        case Status::Dead: restartSkeleton("door1", false); break;
+        case STATUS::FIRE1: playThenLoop({"fire1", "move"}); break;
+        case STATUS::FIRE2: playThenLoop({"fire2", "move"}); break;
+        case STATUS::DOOR_IN: playThenLoop({"door2", "move"}); break;
+        case STATUS::DOOR_OUT:
+        case STATUS::DEAD: restartSkeleton("door1", false); break;
     }
     status_ = status;
 }
@@ -65,13 +65,13 @@ void ItemBoss::hop() {
 }
 
 void ItemBoss::onAnimationEnd(const std::string& animation) {
-    if (status_ == Status::Dead) {
+    if (status_ == STATUS::DEAD) {
         if (animation == "door1") leaveSoon();
         return;
     }
     if (animation == "door1") scheduleOnce(&ItemBoss::outDoor, kAwaySeconds);
-    if (animation == "fire3walk") status_ = Status::Fire1;
-    if (animation == "fire1" || animation == "fire2" || animation == "door2") status_ = Status::Move;
+    if (animation == "fire3walk") status_ = STATUS::FIRE1;
+    if (animation == "fire1" || animation == "fire2" || animation == "door2") status_ = STATUS::MOVE;
 }
 
 void ItemBoss::onEvent(const std::string& event) {

@@ -6,28 +6,28 @@
 
 class ItemBoss : public BossCharacter {
 public:
-    enum class Status { Stop, Move, Fire3Walk, DoorOut, DoorIn, Fire1, Fire2, Dead };
+    enum class STATUS { STOP, MOVE, FIRE3_WALK, DOOR_OUT, DOOR_IN, FIRE1, FIRE2, DEAD };
 
     ItemBoss();
 
-    Status getStatus() const { return status_; }
-    void setStatus(Status status);
-    bool isAtDoor() const { return status_ == Status::DoorOut || status_ == Status::DoorIn; }
+    STATUS getStatus() const { return status_; }
+    void setStatus(STATUS status);
+    bool isAtDoor() const { return status_ == STATUS::DOOR_OUT || status_ == STATUS::DOOR_IN; }
     bool isAirborne() const override { return hasAction(ActionTag::Hop); }
     Rect getBoundingBox() const override { return getPoseBox(); }
 
 private:
     void setUp() override;
     void start() override;
-    void rest() override { setStatus(Status::Stop); }
-    void die() override { setStatus(Status::Dead); }
+    void rest() override { setStatus(STATUS::STOP); }
+    void die() override { setStatus(STATUS::DEAD); }
     bool isOutOfReach() const override { return isDead() || isAtDoor(); }
     void onTap() override;
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
 
     void hop();
-    void outDoor(float /*dt*/) { setStatus(Status::DoorIn); }
+    void outDoor(float /*dt*/) { setStatus(STATUS::DOOR_IN); }
 
-    Status status_ = Status::Stop;
+    STATUS status_ = STATUS::STOP;
 };

@@ -21,10 +21,10 @@ constexpr struct {
 }  // namespace
 
 ItemCat::ItemCat(int itemId)
-    : Walker(kWalkSpeed, Direction::Right),
+    : Walker(kWalkSpeed, ITEM_DIR::RIGHT),
       bulletFrame_(kCats[itemId - ItemId::kFirstCat].bulletFrame),
-      maxJumps_(kCats[itemId - ItemId::kFirstCat].jumps),
-      jumpsLeft_(maxJumps_) {}
+      maxJumps(kCats[itemId - ItemId::kFirstCat].jumps),
+      jumpsLeft(maxJumps) {}
 
 void ItemCat::setUp() {
     for (const auto body : {"stand", "move", "jump"})
@@ -36,49 +36,49 @@ void ItemCat::setUp() {
 
 void ItemCat::start() {
     setOff();
-    if (status_ != Status::Walk && attackStatus_ == AttackStatus::None && !isJumping_)
+    if (status_ != STATUS::WALK && attackStatus == ATTACK_STATUS::NONE && !isJumping)
         skeleton_->setAnimation(kArmTrack, "walk_hand", true);
-    setStatus(Status::Walk);
+    setStatus(STATUS::WALK);
 }
 
-void ItemCat::setStatus(Status status) {
+void ItemCat::setStatus(STATUS status) {
     if (status == status_) return;
-    if (status == Status::Stand) {
-        if (attackStatus_ == AttackStatus::None) skeleton_->clearTrack(kArmTrack);
+    if (status == STATUS::STAND) {
+        if (attackStatus == ATTACK_STATUS::NONE) skeleton_->clearTrack(kArmTrack);
         skeleton_->setAnimation(kBodyTrack, "stand", true);
-    } else if (!isJumping_) {
+    } else if (!isJumping) {
         restartSkeleton("walk_new", true);
     }
     status_ = status;
 }
 
 void ItemCat::onTap() {
-    if (attackStatus_ != AttackStatus::None) return;
+    if (attackStatus != ATTACK_STATUS::NONE) return;
     if (Global::randInt(0, 100) < 50) {
         skeleton_->setAnimation(kArmTrack, "fire1_new", false);
         ItemActionManage::getInstance()->shot(this);
-        attackStatus_ = AttackStatus::Fire1;
+        attackStatus = ATTACK_STATUS::FIRE1;
     } else {
         skeleton_->setAnimation(kArmTrack, "fire2_new", false);
         shotSpecialBullet();
-        attackStatus_ = AttackStatus::Fire2;
+        attackStatus = ATTACK_STATUS::FIRE2;
     }
 }
 
 void ItemCat::onAnimationEnd(const std::string& animation) {
     if (animation != "fire1_new" && animation != "fire2_new") return;
-    attackStatus_ = AttackStatus::None;
+    attackStatus = ATTACK_STATUS::NONE;
     scheduleOnce(&ItemCat::setAttackStatusUpdate, kArmsReturnSeconds);
 }
 
 void ItemCat::setAttackStatusUpdate(float /*dt*/) {
-    if (isWalking() && !isJumping_) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
+    if (isWalking() && !isJumping) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
 }
 
 void ItemCat::shotBullet() {
     auto* bullet = launch(ItemBullet::create(bulletFrame_), getFrontEdge());
     bullet->setSpeedH(ItemBullet::kUsualSpeed);
-    bullet->setRotation(getDir() == Direction::Left ? -135 : 45);
+    bullet->setRotation(getDir() == ITEM_DIR::LEFT ? -135 : 45);
 }
 
 void ItemCat::shotSpecialBullet() {
@@ -92,37 +92,37 @@ void ItemCat::shotSpecialBullet() {
     }
     auto* lightning = launch(ItemBullet::createSpecial(getItemId()), getFrontEdge());
     lightning->setSpeedH(ItemBullet::kUsualSpeed);
-    if (getDir() == Direction::Left) lightning->setRotation(-180);
+    if (getDir() == ITEM_DIR::LEFT) lightning->setRotation(-180);
 }
 
 void ItemCat::jump() {
-    if (jumpsLeft_ == 0 || !skeleton_) return;
-    --jumpsLeft_;
-    isJumping_ = true;
-    jumpSpeed_ = kJumpSpeed;
+    if (jumpsLeft == 0 || !skeleton_) return;
+    --jumpsLeft;
+    isJumping = true;
+    jumpSpeed = kJumpSpeed;
     skeleton_->clearTracks();
     restartSkeleton("jump", false);
 }
 
 void ItemCat::replayMove(float dt) {
     Walker::replayMove(dt);
-    if (isJumping_ && isWalking() && !isAbsorbed()) stepJump(dt);
+    if (isJumping && isWalking() && !isAbsorbed()) stepJump(dt);
 }
 
 void ItemCat::stepJump(float dt) {
-    const float y = getPositionY() + jumpSpeed_ * dt;
-    const bool isRising = jumpSpeed_ > 0;
+    const float y = getPositionY() + jumpSpeed * dt;
+    const bool isRising = jumpSpeed > 0;
     if (!isRising && y <= getLandPos().y) return jumpCallback();
     setPositionY(y);
-    jumpSpeed_ -= kGravityPerStep;
-    if (isRising) jumpSpeed_ = std::max(jumpSpeed_, 0.f);
+    jumpSpeed -= kGravityPerStep;
+    if (isRising) jumpSpeed = std::max(jumpSpeed, 0.f);
 }
 
 void ItemCat::jumpCallback() {
     setPositionY(getLandPos().y);
-    jumpSpeed_ = 0;
-    isJumping_ = false;
-    jumpsLeft_ = maxJumps_;
+    jumpSpeed = 0;
+    isJumping = false;
+    jumpsLeft = maxJumps;
     restartSkeleton("walk_new", true);
-    if (attackStatus_ == AttackStatus::None) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
+    if (attackStatus == ATTACK_STATUS::NONE) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
 }

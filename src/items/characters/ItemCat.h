@@ -5,14 +5,14 @@
 
 class ItemCat : public Walker {
 public:
-    enum class Status { Stand, Walk };
-    enum class AttackStatus { None, Fire1, Fire2 };
+    enum class STATUS { STAND, WALK };
+    enum class ATTACK_STATUS { NONE, FIRE1, FIRE2 };
 
     explicit ItemCat(int itemId);
 
-    Status getStatus() const { return status_; }
-    AttackStatus getAttackStatus() const { return attackStatus_; }
-    bool isAirborne() const override { return isJumping_; }
+    STATUS getStatus() const { return status_; }
+    ATTACK_STATUS getAttackStatus() const { return attackStatus; }
+    bool isAirborne() const override { return isJumping; }
 
     // Some cats can jump again in the air.
     void jump();
@@ -23,21 +23,21 @@ public:
 private:
     void setUp() override;
     void start() override;
-    void rest() override { setStatus(Status::Stand); }
+    void rest() override { setStatus(STATUS::STAND); }
     void onTap() override;
     void onAnimationEnd(const std::string& animation) override;
-    bool isWalking() const override { return status_ == Status::Walk; }
+    bool isWalking() const override { return status_ == STATUS::WALK; }
 
-    void setStatus(Status status);
+    void setStatus(STATUS status);
     void setAttackStatusUpdate(float dt);
     void stepJump(float dt);
     void jumpCallback();
 
-    Status status_ = Status::Stand;
-    AttackStatus attackStatus_ = AttackStatus::None;
+    STATUS status_ = STATUS::STAND;
+    ATTACK_STATUS attackStatus = ATTACK_STATUS::NONE;
     std::string_view bulletFrame_;
-    int maxJumps_;
-    int jumpsLeft_;
-    bool isJumping_ = false;
-    float jumpSpeed_ = 0;
+    int maxJumps;
+    int jumpsLeft;
+    bool isJumping = false;
+    float jumpSpeed = 0;
 };

@@ -12,7 +12,7 @@ constexpr float kFireballSpeed = 600;
 }  // namespace
 
 void ItemDragon::setUp() {
-    turnArt(Direction::Left);
+    turnArt(ITEM_DIR::LEFT);
 }
 
 void ItemDragon::start() {
@@ -20,13 +20,13 @@ void ItemDragon::start() {
     startWalking();
 }
 
-void ItemDragon::face(Direction direction) {
+void ItemDragon::face(ITEM_DIR direction) {
     setDir(direction);
     turnArt(direction);
 }
 
 // The skeleton's origin is not its middle, so it has to be shifted as it turns.
-void ItemDragon::turnArt(Direction direction) {
+void ItemDragon::turnArt(ITEM_DIR direction) {
     skeleton_->setPositionX(signOf(direction) * (skeleton_->getBoundingBox().size.width / 2 - kNoseToOrigin));
     skeleton_->setScaleX(-signOf(direction));
 }
@@ -36,11 +36,11 @@ float ItemDragon::pickWalkSpeed() const {
 }
 
 void ItemDragon::onEvent(const std::string& event) {
-    if (event == "fire" && std::exchange(shotArmed_, false)) ItemActionManage::getInstance()->shot(this);
+    if (event == "fire" && std::exchange(shotArmed, false)) ItemActionManage::getInstance()->shot(this);
 }
 
 void ItemDragon::shotBullet() {
     auto* bullet = launch(ItemBullet::create("n0300.png"), getFrontEdge() - Vec2{0, getBoundingBox().size.height / 2});
     bullet->setSpeedH(kFireballSpeed);
-    if (getDir() == Direction::Right) bullet->setRotation(180);
+    if (getDir() == ITEM_DIR::RIGHT) bullet->setRotation(180);
 }

@@ -12,12 +12,12 @@ public:
 private:
     void setUp() override;
     void start() override;
-    void onTap() override { shotArmed_ = true; }
+    void onTap() override { shotArmed = true; }
     void onEvent(const std::string& event) override;
-    void face(Direction direction) override;
+    void face(ITEM_DIR direction) override;
     float pickWalkSpeed() const override;
 
-    void turnArt(Direction direction);
+    void turnArt(ITEM_DIR direction);
 
-    bool shotArmed_ = false;
+    bool shotArmed = false;
 };

@@ -25,32 +25,32 @@ void ItemIceQueen::setUp() {
 }
 
 void ItemIceQueen::start() {
-    setStatus(Status::Mood);
+    setStatus(STATUS::MOOD);
 }
 
-void ItemIceQueen::setStatus(Status status) {
+void ItemIceQueen::setStatus(STATUS status) {
     if (status == status_ || !skeleton_) return;
     switch (status) {
-        case Status::Stop: holdSkeleton(); break;
-        case Status::Mood: playThenLoop({getChooseAnimationName()}); break;
-        case Status::Act1: playThenLoop({"act1", getChooseAnimationName()}); break;
-        case Status::Act2: playThenLoop({"act2", getChooseAnimationName()}); break;
+        case STATUS::STOP: holdSkeleton(); break;
+        case STATUS::MOOD: playThenLoop({getChooseAnimationName()}); break;
+        case STATUS::ACT1: playThenLoop({"act1", getChooseAnimationName()}); break;
+        case STATUS::ACT2: playThenLoop({"act2", getChooseAnimationName()}); break;
     }
     status_ = status;
 }
 
 void ItemIceQueen::onTap() {
-    setStatus(Global::randInt(0, 100) < 50 ? Status::Act1 : Status::Act2);
+    setStatus(Global::randInt(0, 100) < 50 ? STATUS::ACT1 : STATUS::ACT2);
 }
 
 void ItemIceQueen::onAnimationEnd(const std::string& animation) {
-    if (animation == "act1" || animation == "act2") status_ = Status::Mood;
+    if (animation == "act1" || animation == "act2") status_ = STATUS::MOOD;
 }
 
 void ItemIceQueen::freezingItem(Item* item) {
     const LivePages* player = getPlayer();
     if (!isCasting() || item == this || item->isAbsorbed() || (player && item == player->getTouchItem())) return;
-    const Spell& spell = status_ == Status::Act1 ? kShortSpell : kWideSpell;
+    const Spell& spell = status_ == STATUS::ACT1 ? kShortSpell : kWideSpell;
     const Vec2 bone = skeleton_->convertToWorldSpace(skeleton_->getBonePosition(spell.bone));
     const Rect box{bone + spell.box.origin * getItemScale(), spell.box.size * getItemScale()};
     if (box.intersects(item->getBoundingBox())) item->frozen();

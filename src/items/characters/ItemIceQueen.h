@@ -6,11 +6,11 @@
 
 class ItemIceQueen : public Character {
 public:
-    enum class Status { Stop, Mood, Act1, Act2 };
+    enum class STATUS { STOP, MOOD, ACT1, ACT2 };
 
-    Status getStatus() const { return status_; }
-    void setStatus(Status status);
-    bool isCasting() const { return status_ == Status::Act1 || status_ == Status::Act2; }
+    STATUS getStatus() const { return status_; }
+    void setStatus(STATUS status);
+    bool isCasting() const { return status_ == STATUS::ACT1 || status_ == STATUS::ACT2; }
     // Her mood is saved even while her art is missing.
     bool isNeedChooseAnimation() const override { return true; }
 
@@ -19,9 +19,9 @@ public:
 private:
     void setUp() override;
     void start() override;
-    void rest() override { setStatus(Status::Stop); }
+    void rest() override { setStatus(STATUS::STOP); }
     void onTap() override;
     void onAnimationEnd(const std::string& animation) override;
 
-    Status status_ = Status::Stop;
+    STATUS status_ = STATUS::STOP;
 };

@@ -12,7 +12,7 @@ constexpr float kBoxLift = 7;
 
 }  // namespace
 
-ItemRabbit::ItemRabbit() : Walker(kWalkSpeed, Direction::Left) {}
+ItemRabbit::ItemRabbit() : Walker(kWalkSpeed, ITEM_DIR::LEFT) {}
 
 void ItemRabbit::setUp() {
     setContentSize(kBodySize);
@@ -21,21 +21,21 @@ void ItemRabbit::setUp() {
 
 void ItemRabbit::start() {
     setOff();
-    setStatus(Status::Move);
+    setStatus(STATUS::MOVE);
 }
 
-void ItemRabbit::setStatus(Status status) {
+void ItemRabbit::setStatus(STATUS status) {
     if (status == status_) return;
     switch (status) {
-        case Status::Stop: holdSkeleton(); break;
-        case Status::Move: playThenLoop({"move"}); break;
-        case Status::Jump: playThenLoop({"jump", "move"}); break;
+        case STATUS::STOP: holdSkeleton(); break;
+        case STATUS::MOVE: playThenLoop({"move"}); break;
+        case STATUS::JUMP: playThenLoop({"jump", "move"}); break;
     }
     status_ = status;
 }
 
 void ItemRabbit::onAnimationEnd(const std::string& animation) {
-    if (animation == "jump") status_ = Status::Move;
+    if (animation == "jump") status_ = STATUS::MOVE;
 }
 
 void ItemRabbit::onEvent(const std::string& event) {
@@ -45,5 +45,5 @@ void ItemRabbit::onEvent(const std::string& event) {
 Rect ItemRabbit::getBoundingBox() const {
     if (!skeleton_) return Item::getBoundingBox();
     const Vec2 corner{-kBodySize.width / 2, skeleton_->getBoundingBox().minY() + kBoxLift};
-    return {gridNode_->convertToWorldSpace(corner), kBodySize * getItemScale()};
+    return {gridNode->convertToWorldSpace(corner), kBodySize * getItemScale()};
 }

@@ -5,23 +5,23 @@
 
 class ItemRabbit : public Walker {
 public:
-    enum class Status { Stop, Move, Jump };
+    enum class STATUS { STOP, MOVE, JUMP };
 
     ItemRabbit();
 
-    Status getStatus() const { return status_; }
+    STATUS getStatus() const { return status_; }
     Rect getBoundingBox() const override;
 
 private:
     void setUp() override;
     void start() override;
-    void rest() override { setStatus(Status::Stop); }
-    void onTap() override { setStatus(Status::Jump); }
+    void rest() override { setStatus(STATUS::STOP); }
+    void onTap() override { setStatus(STATUS::JUMP); }
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
-    bool isWalking() const override { return status_ == Status::Move; }
+    bool isWalking() const override { return status_ == STATUS::MOVE; }
 
-    void setStatus(Status status);
+    void setStatus(STATUS status);
 
-    Status status_ = Status::Stop;
+    STATUS status_ = STATUS::STOP;
 };

@@ -13,7 +13,7 @@ constexpr float kLobSpeed = 600;
 
 }  // namespace
 
-ItemRoller::ItemRoller() : Walker(kWalkSpeed, Direction::Left) {}
+ItemRoller::ItemRoller() : Walker(kWalkSpeed, ITEM_DIR::LEFT) {}
 
 void ItemRoller::setUp() {
     setMixes({{"move", "change-back"}, {"change-back", "fire"}, {"fire", "change"}, {"change", "move"}});
@@ -21,18 +21,18 @@ void ItemRoller::setUp() {
 
 void ItemRoller::start() {
     setOff();
-    setStatus(Status::Move);
+    setStatus(STATUS::MOVE);
 }
 
-void ItemRoller::setStatus(Status status) {
+void ItemRoller::setStatus(STATUS status) {
     if (status == status_) return;
     switch (status) {
-        case Status::Stop: holdSkeleton(); break;
-        case Status::Move: playThenLoop({"move"}); break;
-        case Status::Attack: playThenLoop({"change-back", "fire", "change", "move"}); break;
+        case STATUS::STOP: holdSkeleton(); break;
+        case STATUS::MOVE: playThenLoop({"move"}); break;
+        case STATUS::ATTACK: playThenLoop({"change-back", "fire", "change", "move"}); break;
     }
     // An attack that frost has cut short must not leave it open while it rolls.
-    if (status == Status::Move) isChangedBack_ = false;
+    if (status == STATUS::MOVE) isChangedBack_ = false;
     status_ = status;
 }
 
@@ -40,12 +40,12 @@ void ItemRoller::onAnimationEnd(const std::string& animation) {
     if (animation == "change-back") isChangedBack_ = true;
     if (animation != "change") return;
     isChangedBack_ = false;
-    status_ = Status::Move;
+    status_ = STATUS::MOVE;
 }
 
 void ItemRoller::onEvent(const std::string& event) {
     if (event != "s035") return;
-    soundId_ = playItemSound(event);
+    soundId = playItemSound(event);
     ItemActionManage::getInstance()->shot(this);
 }
 
@@ -54,13 +54,13 @@ void ItemRoller::shotBullet() {
         launch(ItemBullet::create("n1000.png"), getPosition() + Vec2{signOf(getDir()) * kMuzzle.x, kMuzzle.y});
     bullet->setSpeedH(kLobSpeed);
     bullet->setSpeedV(kLobSpeed);
-    if (getDir() == Direction::Right) bullet->setRotation(180);
+    if (getDir() == ITEM_DIR::RIGHT) bullet->setRotation(180);
 }
 
 Rect ItemRoller::getHeadBoundingBox() const {
     const Rect body = getBoundingBox();
     const Size head = kHeadSize * getItemScale();
-    const float left = body.center().x - (getDir() == Direction::Left ? head.width : 0);
+    const float left = body.center().x - (getDir() == ITEM_DIR::LEFT ? head.width : 0);
     return {{left, body.minY() + kHeadLift * getItemScale()}, head};
 }
 
@@ -69,7 +69,7 @@ Rect ItemRoller::getShellBox() const {
     Rect shell = getBoundingBox();
     if (!isChangedBack_) return shell;
     shell.size.width /= 2;
-    if (getDir() == Direction::Left) shell.origin.x += shell.size.width;
+    if (getDir() == ITEM_DIR::LEFT) shell.origin.x += shell.size.width;
     return shell;
 }
 

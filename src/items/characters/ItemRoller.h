@@ -7,11 +7,11 @@
 
 class ItemRoller : public Walker, public BulletJudge {
 public:
-    enum class Status { Stop, Move, Attack };
+    enum class STATUS { STOP, MOVE, ATTACK };
 
     ItemRoller();
 
-    Status getStatus() const { return status_; }
+    STATUS getStatus() const { return status_; }
     bool isChangedBack() const { return isChangedBack_; }
     // In window coordinates.
     Rect getHeadBoundingBox() const;
@@ -20,20 +20,20 @@ public:
     bool collision(ItemBullet* bullet) override;
 
 private:
-    ~ItemRoller() override { Audio::stopEffect(soundId_); }
+    ~ItemRoller() override { Audio::stopEffect(soundId); }
 
     void setUp() override;
     void start() override;
-    void rest() override { setStatus(Status::Stop); }
-    void onTap() override { setStatus(Status::Attack); }
+    void rest() override { setStatus(STATUS::STOP); }
+    void onTap() override { setStatus(STATUS::ATTACK); }
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
-    bool isWalking() const override { return status_ == Status::Move; }
+    bool isWalking() const override { return status_ == STATUS::MOVE; }
 
-    void setStatus(Status status);
+    void setStatus(STATUS status);
     Rect getShellBox() const;
 
-    Status status_ = Status::Stop;
+    STATUS status_ = STATUS::STOP;
     bool isChangedBack_ = false;  // It is open.
-    Audio::EffectId soundId_ = 0;
+    Audio::EffectId soundId = 0;
 };

@@ -5,14 +5,14 @@
 
 #include "model/Random.h"
 
-template <class Status>
+template <class STATUS>
 struct TapChoice {
     int share;
-    Status status;
+    STATUS status;
 };
 
-template <class Status, std::size_t kCount>
-Status drawFrom(const TapChoice<Status> (&choices)[kCount]) {
+template <class STATUS, std::size_t kCount>
+STATUS drawFrom(const TapChoice<STATUS> (&choices)[kCount]) {
     int total = 0;
     for (const auto& choice : choices) total += choice.share;
     int draw = Global::randInt(0, total);

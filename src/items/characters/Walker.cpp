@@ -6,10 +6,10 @@
 
 void Walker::setOff() {
     if (!getPlayer()) return startWalking();
-    face(Global::randInt(0, 2) == 0 ? Direction::Left : Direction::Right);
+    face(Global::randInt(0, 2) == 0 ? ITEM_DIR::LEFT : ITEM_DIR::RIGHT);
 }
 
-void Walker::face(Direction direction) {
+void Walker::face(ITEM_DIR direction) {
     setDir(direction);
     skeleton_->setScaleX(direction == artFaces_ ? 1 : -1);
 }
@@ -18,7 +18,7 @@ void Walker::replayMove(float dt) {
     if (isAbsorbed() || !isWalking()) return;
     const int page = PageGeometry::pageOf(getLandPos().x);
     const float x = getPositionX() + signOf(getDir()) * walkSpeed_ * dt;
-    if (getDir() == Direction::Left && x <= PageGeometry::leftEdge(page)) return face(Direction::Right);
-    if (getDir() == Direction::Right && x >= PageGeometry::rightEdge(page)) return face(Direction::Left);
+    if (getDir() == ITEM_DIR::LEFT && x <= PageGeometry::leftEdge(page)) return face(ITEM_DIR::RIGHT);
+    if (getDir() == ITEM_DIR::RIGHT && x >= PageGeometry::rightEdge(page)) return face(ITEM_DIR::LEFT);
     setPositionX(x);
 }

@@ -8,16 +8,16 @@ public:
     void replayMove(float dt) override;
 
 protected:
-    Walker(float walkSpeed, Direction artFaces) : walkSpeed_(walkSpeed), artFaces_(artFaces) {}
+    Walker(float walkSpeed, ITEM_DIR artFaces) : walkSpeed_(walkSpeed), artFaces_(artFaces) {}
 
     // Picks a side, and outside a player starts the first leg.
     void setOff();
     virtual bool isWalking() const = 0;
 
 private:
-    void face(Direction direction) override;
+    void face(ITEM_DIR direction) override;
     float pickWalkSpeed() const override { return walkSpeed_; }
 
     float walkSpeed_;
-    Direction artFaces_;
+    ITEM_DIR artFaces_;
 };

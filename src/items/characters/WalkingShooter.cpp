@@ -55,7 +55,7 @@ const WalkingShooter::Traits* WalkingShooter::findTraits(int itemId) {
     return traits == std::end(kShooters) ? nullptr : traits;
 }
 
-WalkingShooter::WalkingShooter(const Traits& traits) : Walker(traits.walkSpeed, Direction::Left), traits_(traits) {}
+WalkingShooter::WalkingShooter(const Traits& traits) : Walker(traits.walkSpeed, ITEM_DIR::LEFT), traits_(traits) {}
 
 void WalkingShooter::setUp() {
     skeleton_->setPositionY(skeleton_->getPositionY() + traits_.skeletonLift);
@@ -67,23 +67,23 @@ void WalkingShooter::setUp() {
 
 void WalkingShooter::start() {
     setOff();
-    setStatus(Status::Move);
+    setStatus(STATUS::MOVE);
 }
 
-void WalkingShooter::setStatus(Status status) {
+void WalkingShooter::setStatus(STATUS status) {
     if (status == status_) return;
     switch (status) {
-        case Status::Stop:
+        case STATUS::STOP:
             traits_.restAnimation.empty() ? holdSkeleton() : playThenLoop({traits_.restAnimation});
             break;
-        case Status::Move: playThenLoop({"move"}); break;
-        case Status::Attack: playThenLoop({traits_.attackAnimation, "move"}); break;
+        case STATUS::MOVE: playThenLoop({"move"}); break;
+        case STATUS::ATTACK: playThenLoop({traits_.attackAnimation, "move"}); break;
     }
     status_ = status;
 }
 
 void WalkingShooter::onAnimationEnd(const std::string& animation) {
-    if (animation == traits_.attackAnimation) status_ = Status::Move;
+    if (animation == traits_.attackAnimation) status_ = STATUS::MOVE;
 }
 
 void WalkingShooter::onEvent(const std::string& event) {
@@ -111,7 +111,7 @@ void WalkingShooter::shotBullet() {
     launch(bullet, getBulletStart(bullet->getContentSize()));
     bullet->setSpeedH(traits_.bulletSpeed.x);
     bullet->setSpeedV(traits_.bulletSpeed.y);
-    bullet->setRotation(getDir() == Direction::Left ? traits_.rotationLeft : traits_.rotationRight);
+    bullet->setRotation(getDir() == ITEM_DIR::LEFT ? traits_.rotationLeft : traits_.rotationRight);
     if (!bullet->isBark()) return;
     bullet->setOpacity(0);
     bullet->scheduleOnce(&ItemBullet::removeSelfUpdate, kBarkSeconds);

@@ -6,28 +6,28 @@
 
 class WalkingShooter : public Walker {
 public:
-    enum class Status { Stop, Move, Attack };
+    enum class STATUS { STOP, MOVE, ATTACK };
     struct Traits;
 
     // Null for an id that is no walking shooter.
     static const Traits* findTraits(int itemId);
     explicit WalkingShooter(const Traits& traits);
 
-    Status getStatus() const { return status_; }
+    STATUS getStatus() const { return status_; }
     void shotBullet() override;
 
 private:
     void setUp() override;
     void start() override;
-    void rest() override { setStatus(Status::Stop); }
-    void onTap() override { setStatus(Status::Attack); }
+    void rest() override { setStatus(STATUS::STOP); }
+    void onTap() override { setStatus(STATUS::ATTACK); }
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
-    bool isWalking() const override { return status_ == Status::Move; }
+    bool isWalking() const override { return status_ == STATUS::MOVE; }
 
-    void setStatus(Status status);
+    void setStatus(STATUS status);
     Vec2 getBulletStart(Size bulletSize) const;
 
     const Traits& traits_;
-    Status status_ = Status::Stop;
+    STATUS status_ = STATUS::STOP;
 };

@@ -41,7 +41,7 @@ void ChooseMusicLayer::restoreMusic() {
     if (findHub() && Settings::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
 }
 
-ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Shade), chosenMusicId_(currentMusicId) {
+ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Shade), chosenMusicId(currentMusicId) {
     auto* frame = panel_->add(makeSprite("musicbg.png"), kWinCenter);
     const Vec2 titlePosition{frame->getCenter().x, frame->getHeight() - 85};
     frame->add(LayerColor::create({239, 249, 246}, {729, 400}), {42, 130});
@@ -58,10 +58,10 @@ ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Sh
         {kRowSize.width, 320}, kRowSize.height, [] { return kRowCount; },
         std::bind_front(&ChooseMusicLayer::buildRow, this));
     frame->add(list_, {45, 135});
-    if (chosenMusicId_ == kRowCount) list_->scrollToRow(kRowCount - 1);
+    if (chosenMusicId == kRowCount) list_->scrollToRow(kRowCount - 1);
     list_->onRowTapped = [this](int index) {
         Global::playButtonEffect();
-        chosenMusicId_ = index + kNoTuneId;
+        chosenMusicId = index + kNoTuneId;
         list_->reloadKeepingPlace();
     };
 }
@@ -71,7 +71,7 @@ void ChooseMusicLayer::buildRow(Node* row, int index) const {
     // The frame's clear margin reaches into the neighbours, so it cannot be what is tapped.
     row->add(Node::create())->setContentSize(kRowSize);
     row->add(makeNineSlice("cellbg.png", {758, 112}), middle);
-    if (index + kNoTuneId == chosenMusicId_) {
+    if (index + kNoTuneId == chosenMusicId) {
         row->add(makeNineSlice("choosebg.png", kRowSize), middle);
         row->add(makeSprite("select.png", 0.8f), {kRowSize.width - 70, middle.y});
     }
@@ -81,7 +81,7 @@ void ChooseMusicLayer::buildRow(Node* row, int index) const {
 }
 
 void ChooseMusicLayer::confirm() {
-    Settings::setChooseMusicBgIdToXml(chosenMusicId_);
-    playTune(chosenMusicId_);
+    Settings::setChooseMusicBgIdToXml(chosenMusicId);
+    playTune(chosenMusicId);
     close();
 }

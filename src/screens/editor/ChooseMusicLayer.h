@@ -22,6 +22,6 @@ private:
     void buildRow(Node* row, int index) const;
     void confirm();
 
-    int chosenMusicId_;
+    int chosenMusicId;
     ListView* list_ = nullptr;
 };

@@ -35,12 +35,12 @@ constexpr float kBinMargin = 10;
 }  // namespace
 
 GameLayer::GameLayer(EditMode editMode) : editMode_(editMode) {
-    if (UserInfo::getInstance()->isHelpOwn(GuideId::ItemBag)) enterTime_ = Global::milliSecondNow();
+    if (UserInfo::getInstance()->isHelpOwn(GuideId::ItemBag)) enterTime = Global::milliSecondNow();
 }
 
 GameLayer::~GameLayer() {
     const StoryType type = editMode_ == EditMode::ImageBook ? StoryType::PictureBook : StoryType::Picture;
-    if (enterTime_) reportLongVisit(AppConstants::kCreateStoryEvent, *enterTime_, type, storyBgId_);
+    if (enterTime) reportLongVisit(AppConstants::kCreateStoryEvent, *enterTime, type, storyBgId_);
 }
 
 GameLayer* GameLayer::create(int storyBgId, int pageNum, ItemInfoList items) {
@@ -58,7 +58,7 @@ GameLayer* GameLayer::createImageBook(int imageBookId, const std::string& folder
 }
 
 GameLayer* GameLayer::startNewStory(ItemInfoList items) {
-    itemInfoList_ = std::move(items);
+    itemInfoList = std::move(items);
     if (!buildPages()) return nullptr;
     buildTools();
     scheduleSpeechTip();
@@ -73,31 +73,31 @@ bool GameLayer::buildPages() {
         Global::showInfo(Text::storyHasNoPages);
         return false;
     }
-    backGroundNode_ = add(Node::create());
-    backGroundNode_->setContentSize(backgrounds->getContentSize());
-    backGroundNode_->add(backgrounds, {}, kBackgroundsZOrder);
+    backGroundNode = add(Node::create());
+    backGroundNode->setContentSize(backgrounds->getContentSize());
+    backGroundNode->add(backgrounds, {}, kBackgroundsZOrder);
     addSubtitleEditBoxList();
     addItemNumLabelList();
     return true;
 }
 
 void GameLayer::buildTools() {
-    itemDeleteSp_ = add(makeSprite("itemdelebtn.png"));
-    itemDeleteSp_->setPosition(Vec2{kWinSize.width - kBinMargin, kWinSize.height - kBinMargin} -
-                               itemDeleteSp_->getCenter());
-    itemDeleteSp_->setVisible(false);
+    itemDeleteSp = add(makeSprite("itemdelebtn.png"));
+    itemDeleteSp->setPosition(Vec2{kWinSize.width - kBinMargin, kWinSize.height - kBinMargin} -
+                              itemDeleteSp->getCenter());
+    itemDeleteSp->setVisible(false);
 
-    toolMenu_ = add(ToolMenu::create([this] { backPageStory(); }, [this] { aheadPageStory(); }));
-    toolMenu_->showPage(curPageId_, pageNum_);
-    for (const auto& info : itemInfoList_) {
+    toolMenu = add(ToolMenu::create([this] { backPageStory(); }, [this] { aheadPageStory(); }));
+    toolMenu->showPage(curPageId, pageNum_);
+    for (const auto& info : itemInfoList) {
         const auto kind = ItemToolbar::kindFor(info, editMode_ == EditMode::ImageBook);
         if (Item* item = kind ? createItem(info, kNaturalTrimPercent) : nullptr)
-            toolMenu_->getToolbar(*kind)->setHaloToItem(info.itemId, item);
+            toolMenu->getToolbar(*kind)->setHaloToItem(info.itemId, item);
     }
     trimPanel_ = add(TrimPanel::create(), {}, kTrimPanelZOrder);
 
     refreshItemNums();
-    showPages(curPageId_, curPageId_);
+    showPages(curPageId, curPageId);
     scheduleUpdate();
     addTouchListener({
         .onBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
@@ -110,7 +110,7 @@ void GameLayer::buildTools() {
 void GameLayer::addSubtitleEditBoxList() {
     for (int page = 1; page <= pageNum_; ++page) {
         const Vec2 position{PageGeometry::leftEdge(page) + kWinCenter.x, kCaptionY};
-        auto* box = backGroundNode_->add(makeNineSlice("realnamebox.png", kCaptionSize), position, kCaptionZOrder);
+        auto* box = backGroundNode->add(makeNineSlice("realnamebox.png", kCaptionSize), position, kCaptionZOrder);
         box->setVisible(false);
         auto* field = MyEditBox::create({.size = kCaptionSize,
                                          .maxLength = kCaptionMaxLength,
@@ -119,12 +119,12 @@ void GameLayer::addSubtitleEditBoxList() {
                                          .color = kCaptionColor});
         field->setPlaceholderFontSize(55);
         box->add(field, box->getCenter())->setTag(StoryLayout::kCaptionFieldTag);
-        subtitleEditBoxList_.emplace_back(box);
+        subtitleEditBoxList.emplace_back(box);
     }
 }
 
 void GameLayer::toggleSubtitle() {
-    Node* box = subtitleEditBoxList_[curPageId_ - 1];
+    Node* box = subtitleEditBoxList[curPageId - 1];
     box->setVisible(!box->isVisible());
 }
 
@@ -132,10 +132,10 @@ void GameLayer::addItemNumLabelList() {
     for (int page = 1; page <= pageNum_; ++page) {
         const auto addLabel = [&](std::string_view text, const TextStyle& style, float fromRight) {
             const Vec2 position{PageGeometry::rightEdge(page) - fromRight, kWinSize.height - 50};
-            return backGroundNode_->add(makeLabel(text, style), position, kItemNumZOrder);
+            return backGroundNode->add(makeLabel(text, style), position, kItemNumZOrder);
         };
         addLabel(Text::itemCountCaption, kEditorLabelStyle.fit(180), 420);
-        itemNumLabelList_.push_back(addLabel("", kEditorLabelStyle.right(), 270));
+        itemNumLabelList.push_back(addLabel("", kEditorLabelStyle.right(), 270));
         addLabel("/", kEditorLabelStyle, 240);
         addLabel(std::to_string(getItemLimit()), kEditorLabelStyle.left(), 210);
     }
@@ -143,7 +143,7 @@ void GameLayer::addItemNumLabelList() {
 
 void GameLayer::refreshItemNums() {
     for (int page = 1; page <= pageNum_; ++page)
-        itemNumLabelList_[page - 1]->setString(std::to_string(getItemsOfPage(page).size()));
+        itemNumLabelList[page - 1]->setString(std::to_string(getItemsOfPage(page).size()));
 }
 
 int GameLayer::getItemLimit() {
@@ -151,8 +151,8 @@ int GameLayer::getItemLimit() {
 }
 
 Record::ItemInfo GameLayer::getItemInfo(int itemId) const {
-    const auto found = std::ranges::find(itemInfoList_, itemId, &Record::ItemInfo::itemId);
-    return found == itemInfoList_.end() ? Record::ItemInfo{} : *found;
+    const auto found = std::ranges::find(itemInfoList, itemId, &Record::ItemInfo::itemId);
+    return found == itemInfoList.end() ? Record::ItemInfo{} : *found;
 }
 
 Item* GameLayer::createItem(const Record::ItemInfo& info, int trimPercent) const {
@@ -161,6 +161,6 @@ Item* GameLayer::createItem(const Record::ItemInfo& info, int trimPercent) const
 }
 
 void GameLayer::setMenusEnabled(bool enabled) {
-    toolMenu_->setEnabled(enabled);
+    toolMenu->setEnabled(enabled);
     if (UiLayer* overlay = findUiLayer()) overlay->setMenuEnable(enabled);
 }

@@ -34,26 +34,26 @@ public:
     int getImageBookId() const { return imageBookId_; }
     const std::string& getImageBookFolder() const { return imageBookFolder_; }
     int getPageNum() const { return pageNum_; }
-    const ItemList& getItemList() const { return itemList_; }
+    const ItemList& getItemList() const { return itemList; }
     // One for each page. A visible one is in use.
-    const std::vector<Strong<Node>>& getSubtitleEditBoxList() const { return subtitleEditBoxList_; }
+    const std::vector<Strong<Node>>& getSubtitleEditBoxList() const { return subtitleEditBoxList; }
     // What the toolbars offer.
-    const ItemInfoList& getItemInfoList() const { return itemInfoList_; }
+    const ItemInfoList& getItemInfoList() const { return itemInfoList; }
     // An empty record for an id that is not on offer.
     Record::ItemInfo getItemInfo(int itemId) const;
 
     // The saved story as it was read, with its narration lengths and tags. An empty record for a new story.
-    const Record::StoryInfo& getOldStoryInfo() const { return oldStoryInfo_; }
-    const std::string& getStoryId() const { return oldStoryInfo_.storyId; }
+    const Record::StoryInfo& getOldStoryInfo() const { return oldStoryInfo; }
+    const std::string& getStoryId() const { return oldStoryInfo.storyId; }
     bool isModifyStory() const { return !getStoryId().empty(); }
 
     // From 1.
-    int getCurPageId() const { return curPageId_; }
+    int getCurPageId() const { return curPageId; }
     // Shows or hides the caption box of the page in view.
     void toggleSubtitle();
 
     // The guides.
-    ToolMenu* getToolMenu() const { return toolMenu_; }
+    ToolMenu* getToolMenu() const { return toolMenu; }
     // The canvas's buttons and the overlay's.
     void setMenusEnabled(bool enabled);
     bool isShowSpeechTip() const { return isShowSpeechTip_; }
@@ -111,8 +111,8 @@ private:
     ItemList getItemsOfPage(int page) const;
     Vec2 keepOnPage(Vec2 position) const;
     void turnPageBySwipe(Vec2 swipe);
-    void backPageStory() { moveToPage(curPageId_ - 1); }
-    void aheadPageStory() { moveToPage(curPageId_ + 1); }
+    void backPageStory() { moveToPage(curPageId - 1); }
+    void aheadPageStory() { moveToPage(curPageId + 1); }
     void moveToPage(int page);
     void arriveOnPage();
     void showPages(int first, int last);
@@ -126,30 +126,30 @@ private:
     int storyBgId_ = 0;
     int imageBookId_ = 0;
     std::string imageBookFolder_;
-    Record::StoryInfo oldStoryInfo_;
-    ItemInfoList itemInfoList_;
+    Record::StoryInfo oldStoryInfo;
+    ItemInfoList itemInfoList;
     // When the editor was opened, for a user who is past the first guides.
-    std::optional<std::int64_t> enterTime_;
+    std::optional<std::int64_t> enterTime;
     bool isShowSpeechTip_ = true;
 
     int pageNum_ = 0;
-    int curPageId_ = 1;
+    int curPageId = 1;
     bool isTurningPage_ = false;
-    Node* backGroundNode_ = nullptr;  // The strip of pages, with all that lies on them.
-    ItemList itemList_;
-    std::vector<Strong<Node>> subtitleEditBoxList_;
-    std::vector<Label*> itemNumLabelList_;
+    Node* backGroundNode = nullptr;  // The strip of pages, with all that lies on them.
+    ItemList itemList;
+    std::vector<Strong<Node>> subtitleEditBoxList;
+    std::vector<Label*> itemNumLabelList;
 
-    ToolMenu* toolMenu_ = nullptr;
+    ToolMenu* toolMenu = nullptr;
     TrimPanel* trimPanel_ = nullptr;
-    Node* itemDeleteSp_ = nullptr;
-    Weak<Item> lineBoxItem_;
+    Node* itemDeleteSp = nullptr;
+    Weak<Item> lineBoxItem;
     Weak<Item> deleteModeItem_;
 
     // What the one finger that the canvas follows is doing.
     enum class Gesture { None, NewItem, Item, Caption, Swipe };
     Gesture gesture_ = Gesture::None;
-    Strong<Item> touchItem_;
+    Strong<Item> touchItem;
     std::optional<double> tapBeganSeconds_;
-    int clickCount_ = 0;
+    int clickCount = 0;
 };

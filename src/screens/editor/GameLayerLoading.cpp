@@ -21,26 +21,26 @@ GameLayer* GameLayer::load(const std::string& storyId, EditMode editMode) {
     auto* canvas = new GameLayer(editMode);
     canvas->initOldStory(storyId);
     if (!canvas->buildPages()) return nullptr;
-    canvas->initItemList(canvas->oldStoryInfo_.storyInfo);
+    canvas->initItemList(canvas->oldStoryInfo.storyInfo);
     canvas->buildTools();
     return canvas;
 }
 
 void GameLayer::initOldStory(const std::string& storyId) {
-    oldStoryInfo_ = MySqlite::user()->getStoryInfo(storyId);
-    storyBgId_ = oldStoryInfo_.storyBgId;
-    pageNum_ = oldStoryInfo_.pageNum;
+    oldStoryInfo = MySqlite::user()->getStoryInfo(storyId);
+    storyBgId_ = oldStoryInfo.storyBgId;
+    pageNum_ = oldStoryInfo.pageNum;
     if (editMode_ == EditMode::Background) {
-        itemInfoList_ = MySqlite::catalogue()->getItemInfoByStoryBgId(storyBgId_);
-        std::erase_if(itemInfoList_, [user = UserInfo::getInstance()](const Record::ItemInfo& info) {
+        itemInfoList = MySqlite::catalogue()->getItemInfoByStoryBgId(storyBgId_);
+        std::erase_if(itemInfoList, [user = UserInfo::getInstance()](const Record::ItemInfo& info) {
             return user->isItemCharge(info.itemId) && !user->isItemOwn(info.itemId);
         });
         return;
     }
-    imageBookId_ = std::atoi(oldStoryInfo_.imageBookInfo.c_str());
-    imageBookFolder_ = Global::imageBookFolderOf(oldStoryInfo_.imageBookInfo);
+    imageBookId_ = std::atoi(oldStoryInfo.imageBookInfo.c_str());
+    imageBookFolder_ = Global::imageBookFolderOf(oldStoryInfo.imageBookInfo);
     if (const auto database = LocalFileLayout::bookDatabase(imageBookFolder_); Files::exists(database))
-        itemInfoList_ = MySqlite::book(database)->getImageBookItemInfo();
+        itemInfoList = MySqlite::book(database)->getImageBookItemInfo();
 }
 
 void GameLayer::initItemList(std::string_view layoutText) {
@@ -55,19 +55,19 @@ void GameLayer::addSavedItem(const StoryLayout::ItemRecord& record) {
     Item* item = info.itemId == record.itemId ? createItem(info, record.trimPercent) : nullptr;
     if (!item) item = Item::createStandIn(record.itemId, record.trimPercent);
 
-    const Vec2 position = Global::getItemPosByDesignResolution(record.position, oldStoryInfo_.designResolution);
-    backGroundNode_->addChild(item, record.zOrder);
+    const Vec2 position = Global::getItemPosByDesignResolution(record.position, oldStoryInfo.designResolution);
+    backGroundNode->addChild(item, record.zOrder);
     item->setItemPosition(position);
     item->setLandPos(position);
     if (!record.animationName.empty()) item->setChooseAnimationName(record.animationName);
-    itemList_.emplace_back(item);
+    itemList.emplace_back(item);
     item->move();
 }
 
 void GameLayer::changeSubtitleEditBox(const StoryLayout::CaptionRecord& caption) {
     if (caption.boxIndex < 0 || caption.boxIndex >= pageNum_) return;
-    Node* box = subtitleEditBoxList_[caption.boxIndex];
-    box->setPosition(Global::getItemPosByDesignResolution(caption.position, oldStoryInfo_.designResolution));
+    Node* box = subtitleEditBoxList[caption.boxIndex];
+    box->setPosition(Global::getItemPosByDesignResolution(caption.position, oldStoryInfo.designResolution));
     box->setVisible(true);
     box->getChildByTag<EditBox>(StoryLayout::kCaptionFieldTag)->setText(caption.text);
 }

@@ -19,14 +19,14 @@ int GameLayer::pageOf(const Item* item) const {
 }
 
 ItemList GameLayer::getItemsOfPage(int page) const {
-    ItemList items = itemList_;
+    ItemList items = itemList;
     std::erase_if(items, [&](const Item* item) { return pageOf(item) != page; });
     return items;
 }
 
 Vec2 GameLayer::keepOnPage(Vec2 position) const {
     // The edges themselves are shared with the neighbours.
-    return {std::clamp(position.x, PageGeometry::leftEdge(curPageId_) + 1, PageGeometry::rightEdge(curPageId_) - 1),
+    return {std::clamp(position.x, PageGeometry::leftEdge(curPageId) + 1, PageGeometry::rightEdge(curPageId) - 1),
             std::clamp(position.y, 0.f, kWinSize.height)};
 }
 
@@ -37,23 +37,23 @@ void GameLayer::turnPageBySwipe(Vec2 swipe) {
 
 void GameLayer::moveToPage(int page) {
     if (page < 1 || page > pageNum_ || isTurningPage_) return;
-    if (UiLayer* overlay = findUiLayer()) overlay->stopProgressAndRecord(curPageId_, page);
-    showPages(std::min(curPageId_, page), std::max(curPageId_, page));
-    curPageId_ = page;
+    if (UiLayer* overlay = findUiLayer()) overlay->stopProgressAndRecord(curPageId, page);
+    showPages(std::min(curPageId, page), std::max(curPageId, page));
+    curPageId = page;
     isTurningPage_ = true;
-    toolMenu_->showPage(curPageId_, pageNum_);
-    toolMenu_->setTurningPage(true);
-    backGroundNode_->runAction(Act::sequence(Act::moveTo(kSlideSeconds, {-PageGeometry::leftEdge(page), 0}),
-                                             Act::call([this] { arriveOnPage(); })));
+    toolMenu->showPage(curPageId, pageNum_);
+    toolMenu->setTurningPage(true);
+    backGroundNode->runAction(Act::sequence(Act::moveTo(kSlideSeconds, {-PageGeometry::leftEdge(page), 0}),
+                                            Act::call([this] { arriveOnPage(); })));
 }
 
 void GameLayer::arriveOnPage() {
     isTurningPage_ = false;
-    toolMenu_->setTurningPage(false);
-    showPages(curPageId_, curPageId_);
+    toolMenu->setTurningPage(false);
+    showPages(curPageId, curPageId);
     UiLayer* overlay = findUiLayer();
     if (!overlay) return;
-    overlay->setPageLabel(curPageId_);
+    overlay->setPageLabel(curPageId);
     if (!overlay->isRecordMode()) return;
     overlay->startRecord();
     overlay->startRecordProgress();
@@ -62,10 +62,10 @@ void GameLayer::arriveOnPage() {
 // What lies near the edge of another page would reach into these.
 void GameLayer::showPages(int first, int last) {
     const auto isShown = [&](int page) { return page >= first && page <= last; };
-    for (Item* item : itemList_) item->setVisible(isShown(pageOf(item)));
+    for (Item* item : itemList) item->setVisible(isShown(pageOf(item)));
     for (int page = 1; page <= pageNum_; ++page) {
         // A hidden box would count as not in use.
-        Node* box = subtitleEditBoxList_[page - 1];
+        Node* box = subtitleEditBoxList[page - 1];
         Global::setOpacity(box, isShown(page) ? 255 : 0);
         box->getChildByTag<EditBox>(StoryLayout::kCaptionFieldTag)->setEnabled(isShown(page));
     }

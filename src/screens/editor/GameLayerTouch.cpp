@@ -44,19 +44,19 @@ double now() {
 bool GameLayer::onTouchBegan(const Touch& touch) {
     if (gesture_ != Gesture::None || isTurningPage_) return false;
 
-    const ItemToolbar* toolbar = toolMenu_->getOpenToolbar();
+    const ItemToolbar* toolbar = toolMenu->getOpenToolbar();
     if (toolbar && toolbar->containsWorldPoint(touch.location)) {
         const Node* cell = toolbar->findCellAt(touch.location);
         if (!cell) return false;
         dragOutNewItem(cell);
     } else if (isOnSubtitleBox(touch.location)) {
         gesture_ = Gesture::Caption;
-    } else if ((touchItem_ = ItemOrder::touchChooseItem(getItemsOfPage(curPageId_), touch.location))) {
+    } else if ((touchItem = ItemOrder::touchChooseItem(getItemsOfPage(curPageId), touch.location))) {
         holdItem();
     } else {
         gesture_ = Gesture::Swipe;
     }
-    if (Item* shaking = deleteModeItem_; shaking && shaking != touchItem_.get()) shaking->removeDeleteBtn();
+    if (Item* shaking = deleteModeItem_; shaking && shaking != touchItem.get()) shaking->removeDeleteBtn();
     setMenusEnabled(false);
     return true;
 }
@@ -64,90 +64,89 @@ bool GameLayer::onTouchBegan(const Touch& touch) {
 void GameLayer::dragOutNewItem(const Node* cell) {
     gesture_ = Gesture::NewItem;
     // It was built for its cell, so it can be built again.
-    touchItem_ = createItem(getItemInfo(cell->getTag()), kNaturalTrimPercent);
-    backGroundNode_->addChild(touchItem_, touchItem_->isWeather() ? kWeatherZOrder : 0);
-    touchItem_->setItemPosition(
-        keepOnPage(backGroundNode_->convertToNodeSpace(windowPositionOf(cell)) + kNewItemOffset));
-    touchItem_->setOpacity(kNewItemOpacity);
+    touchItem = createItem(getItemInfo(cell->getTag()), kNaturalTrimPercent);
+    backGroundNode->addChild(touchItem, touchItem->isWeather() ? kWeatherZOrder : 0);
+    touchItem->setItemPosition(keepOnPage(backGroundNode->convertToNodeSpace(windowPositionOf(cell)) + kNewItemOffset));
+    touchItem->setOpacity(kNewItemOpacity);
 }
 
 bool GameLayer::isOnSubtitleBox(Vec2 location) const {
-    const Node* box = subtitleEditBoxList_[curPageId_ - 1];
+    const Node* box = subtitleEditBoxList[curPageId - 1];
     return box->isVisible() && box->containsWorldPoint(location);
 }
 
 void GameLayer::holdItem() {
     gesture_ = Gesture::Item;
-    touchItem_->stopMove();
-    if (!touchItem_->isDeleteMode()) {
-        touchItem_->scheduleOnce(&Item::addDeleteBtn, kHoldSeconds);
+    touchItem->stopMove();
+    if (!touchItem->isDeleteMode()) {
+        touchItem->scheduleOnce(&Item::addDeleteBtn, kHoldSeconds);
         tapBeganSeconds_ = now();
-        if (clickCount_ == 0)
+        if (clickCount == 0)
             scheduleOnce(&GameLayer::checkFastClickCount, kTapSeconds);
         else
             unschedule(&GameLayer::checkFastClickCount);
     }
-    changeLineBox(touchItem_);
-    itemDeleteSp_->setVisible(true);
+    changeLineBox(touchItem);
+    itemDeleteSp->setVisible(true);
 }
 
 void GameLayer::checkFastClickCount(float) {
-    clickCount_ = 0;
+    clickCount = 0;
 }
 
 void GameLayer::onTouchMoved(const Touch& touch) {
-    if (touchItem_) return dragItem(touch);
+    if (touchItem) return dragItem(touch);
     if (gesture_ != Gesture::Caption) return;
-    Node* box = subtitleEditBoxList_[curPageId_ - 1];
+    Node* box = subtitleEditBoxList[curPageId - 1];
     if (kWindow.contains(windowPositionOf(box) + touch.delta()))
         box->setPosition(keepOnPage(box->getPosition() + touch.delta()));
 }
 
 void GameLayer::dragItem(const Touch& touch) {
-    ItemOrder::raiseAboveOverlapped(touchItem_, getItemsOfPage(curPageId_));
+    ItemOrder::raiseAboveOverlapped(touchItem, getItemsOfPage(curPageId));
     const float move = touch.delta().lengthSquared();
-    if (move > kTapTravel || touch.travelSquared() > kHoldTravel) touchItem_->unschedule(&Item::addDeleteBtn);
+    if (move > kTapTravel || touch.travelSquared() > kHoldTravel) touchItem->unschedule(&Item::addDeleteBtn);
     if (!kDragArea.contains(touch.location)) return;
 
-    if (touchItem_->isShaking() && move > kShakeStoppingMove) touchItem_->stopShake();
-    if (!kWindow.contains(windowPositionOf(touchItem_) + touch.delta())) return;
-    touchItem_->setItemPosition(keepOnPage(touchItem_->getPosition() + touch.delta()));
-    touchItem_->setLandPos(touchItem_->getPosition());
+    if (touchItem->isShaking() && move > kShakeStoppingMove) touchItem->stopShake();
+    if (!kWindow.contains(windowPositionOf(touchItem) + touch.delta())) return;
+    touchItem->setItemPosition(keepOnPage(touchItem->getPosition() + touch.delta()));
+    touchItem->setLandPos(touchItem->getPosition());
 }
 
 void GameLayer::onTouchEnded(const Touch& touch) {
     setMenusEnabled(true);
     if (gesture_ == Gesture::Swipe) turnPageBySwipe(touch.location - touch.start);
-    if (gesture_ == Gesture::NewItem) dropNewItem(touchItem_);
-    if (gesture_ == Gesture::Item && touchItem_) dropItem(touchItem_, touch);
+    if (gesture_ == Gesture::NewItem) dropNewItem(touchItem);
+    if (gesture_ == Gesture::Item && touchItem) dropItem(touchItem, touch);
     releaseTouch();
 }
 
 // Nothing is added, deleted or turned by a touch that the child did not finish.
 void GameLayer::onTouchCancelled() {
     setMenusEnabled(true);
-    if (gesture_ == Gesture::NewItem) touchItem_->removeFromParent();
-    if (gesture_ == Gesture::Item && touchItem_) putDown(touchItem_);
-    clickCount_ = 0;
+    if (gesture_ == Gesture::NewItem) touchItem->removeFromParent();
+    if (gesture_ == Gesture::Item && touchItem) putDown(touchItem);
+    clickCount = 0;
     releaseTouch();
 }
 
 void GameLayer::releaseTouch() {
-    if (touchItem_) touchItem_->unschedule(&Item::addDeleteBtn);
+    if (touchItem) touchItem->unschedule(&Item::addDeleteBtn);
     if (gesture_ == Gesture::NewItem || gesture_ == Gesture::Item) {
-        ItemOrder::adjustItemZorder(itemList_);
-        ItemOrder::checkIsItemBehind(getItemsOfPage(curPageId_));
+        ItemOrder::adjustItemZorder(itemList);
+        ItemOrder::checkIsItemBehind(getItemsOfPage(curPageId));
     }
-    itemDeleteSp_->setVisible(false);
+    itemDeleteSp->setVisible(false);
     gesture_ = Gesture::None;
-    touchItem_ = nullptr;
+    touchItem = nullptr;
     tapBeganSeconds_.reset();
 }
 
 void GameLayer::dropNewItem(Item* item) {
     if (windowPositionOf(item).x <= kCancelZoneWidth) return item->removeFromParent();
 
-    const ItemList neighbours = getItemsOfPage(curPageId_);
+    const ItemList neighbours = getItemsOfPage(curPageId);
     const bool isPageFull = std::ssize(neighbours) >= getItemLimit();
     if (isPageFull || (item->isWeather() && std::ranges::any_of(neighbours, &Item::isWeather))) {
         Global::showInfo(isPageFull ? Text::pageFull : Text::oneWeatherPerPage);
@@ -155,7 +154,7 @@ void GameLayer::dropNewItem(Item* item) {
     }
     item->setOpacity(255);
     item->setLandPos(item->getPosition());
-    itemList_.emplace_back(item);
+    itemList.emplace_back(item);
     changeLineBox(item);
     refreshItemNums();
     addRemoveGuide(item);
@@ -164,16 +163,16 @@ void GameLayer::dropNewItem(Item* item) {
 void GameLayer::dropItem(Item* item, const Touch& touch) {
     const bool isTap =
         tapBeganSeconds_ && now() - *tapBeganSeconds_ < kTapSeconds && touch.travelSquared() <= kTapTravel;
-    clickCount_ = isTap ? clickCount_ + 1 : 0;
-    if (clickCount_ == 2) {
-        clickCount_ = 0;
+    clickCount = isTap ? clickCount + 1 : 0;
+    if (clickCount == 2) {
+        clickCount = 0;
         if (item->isNeedChooseAnimation()) return item->showChooseAnimationLayer();
     }
     notDoubleClickItemMove(item);
 }
 
 void GameLayer::notDoubleClickItemMove(Item* item) {
-    if (!item->isDeleteMode() && isWithinReach(itemDeleteSp_->getWorldBox(), windowPositionOf(item)))
+    if (!item->isDeleteMode() && isWithinReach(itemDeleteSp->getWorldBox(), windowPositionOf(item)))
         return item->deleteItem();
     putDown(item);
 }
@@ -190,24 +189,24 @@ void GameLayer::putDown(Item* item) {
 
 void GameLayer::changeLineBox(Item* item) {
     if (item->isWeather()) return;
-    for (Item* other : itemList_) other->setVisibleLineBox(other == item);
-    lineBoxItem_ = item;
+    for (Item* other : itemList) other->setVisibleLineBox(other == item);
+    lineBoxItem = item;
 }
 
 // The selected item may be walking.
 void GameLayer::update(float) {
-    if (lineBoxItem_ && !isTurningPage_) lineBoxItem_->keepScaleBtnInView();
+    if (lineBoxItem && !isTurningPage_) lineBoxItem->keepScaleBtnInView();
 }
 
 void GameLayer::onItemDeleted(Item* item) {
-    std::erase_if(itemList_, [item](const Item* listed) { return listed == item; });
-    if (lineBoxItem_.get() == item) {
+    std::erase_if(itemList, [item](const Item* listed) { return listed == item; });
+    if (lineBoxItem.get() == item) {
         setItemTouchScaleEnable(false);
-        lineBoxItem_ = nullptr;
+        lineBoxItem = nullptr;
     }
-    if (touchItem_.get() == item) touchItem_ = nullptr;
+    if (touchItem.get() == item) touchItem = nullptr;
     refreshItemNums();
-    ItemOrder::checkIsItemBehind(getItemsOfPage(curPageId_));
+    ItemOrder::checkIsItemBehind(getItemsOfPage(curPageId));
 }
 
 void GameLayer::setDeleteBtnMenu(Node* menu) {
@@ -216,7 +215,7 @@ void GameLayer::setDeleteBtnMenu(Node* menu) {
 
 void GameLayer::setItemTouchScaleEnable(bool enable) {
     if (!enable) return trimPanel_->close();
-    if (lineBoxItem_) trimPanel_->open(lineBoxItem_);
+    if (lineBoxItem) trimPanel_->open(lineBoxItem);
 }
 
 void GameLayer::openAnimationChooser(Item* item) {

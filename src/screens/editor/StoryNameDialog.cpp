@@ -24,19 +24,19 @@ StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), set
     panel_->add(makeSprite("setnamebg.png", 1.2f), kWinCenter);
     const bool hasTags = setup_.onChooseClassify != nullptr;
 
-    nameBox_ =
+    nameBox =
         MyEditBox::create({.size = kFieldSize, .maxLength = kMaxNameLength, .placeholder = Text::titlePlaceholder});
-    nameBox_->setText(setup_.name);
-    panel_->add(nameBox_, addRow(panel_, "storytitlesign.png", Text::titleCaption, hasTags ? 150 : 125));
-    briefBox_ =
+    nameBox->setText(setup_.name);
+    panel_->add(nameBox, addRow(panel_, "storytitlesign.png", Text::titleCaption, hasTags ? 150 : 125));
+    briefBox =
         MyEditBox::create({.size = kFieldSize, .maxLength = kMaxBriefLength, .placeholder = Text::briefPlaceholder});
-    briefBox_->setText(setup_.brief);
-    panel_->add(briefBox_, addRow(panel_, "storybriefsign.png", Text::briefCaption, hasTags ? 60 : 15));
+    briefBox->setText(setup_.brief);
+    panel_->add(briefBox, addRow(panel_, "storybriefsign.png", Text::briefCaption, hasTags ? 60 : 15));
 
     Menu* menu = addMenuTo(panel_);
     if (hasTags) {
-        classifyButton_ = MyButton::create("realnamebox.png", setup_.classifyText, kFieldSize, 46, Palette::kDisabled);
-        addButton(menu, classifyButton_, addRow(panel_, "storytagsign.png", Text::tagsCaption, -30),
+        classifyButton = MyButton::create("realnamebox.png", setup_.classifyText, kFieldSize, 46, Palette::kDisabled);
+        addButton(menu, classifyButton, addRow(panel_, "storytagsign.png", Text::tagsCaption, -30),
                   setup_.onChooseClassify);
     }
     addButton(menu, Text::submit, "surebtn01.png", kWinCenter + Vec2{140, -140}, [this] { confirm(); });
@@ -44,11 +44,11 @@ StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), set
 }
 
 void StoryNameDialog::setClassifyText(const std::string& text) {
-    if (classifyButton_) classifyButton_->setContent(text);
+    if (classifyButton) classifyButton->setContent(text);
 }
 
 void StoryNameDialog::confirm() {
-    if (Global::simplified(nameBox_->getText()).empty()) return Global::showInfo(Text::titleMissing);
+    if (Global::simplified(nameBox->getText()).empty()) return Global::showInfo(Text::titleMissing);
     // The complaint about an earlier try would outlast this one.
     removeLayer(LayerTag::Toast);
     // Unlike closing, this can be undone: the dialog comes back when saving fails.
@@ -63,8 +63,8 @@ void StoryNameDialog::confirm() {
 }
 
 void StoryNameDialog::save() {
-    const auto brief = Global::simplified(briefBox_->getText());
-    if (setup_.onSave(nameBox_->getText(), brief.empty() ? Text::defaultBrief.str() : brief)) return removeFromParent();
+    const auto brief = Global::simplified(briefBox->getText());
+    if (setup_.onSave(nameBox->getText(), brief.empty() ? Text::defaultBrief.str() : brief)) return removeFromParent();
     Global::moveIn(panel_, MoveType::Grow);
     Global::showInfo(Text::storySaveFailed);
 }

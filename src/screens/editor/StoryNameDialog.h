@@ -37,7 +37,7 @@ private:
     void save();
 
     Setup setup_;
-    MyEditBox* nameBox_ = nullptr;
-    MyEditBox* briefBox_ = nullptr;
-    MyButton* classifyButton_ = nullptr;
+    MyEditBox* nameBox = nullptr;
+    MyEditBox* briefBox = nullptr;
+    MyButton* classifyButton = nullptr;
 };

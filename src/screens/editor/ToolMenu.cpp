@@ -37,7 +37,7 @@ ActionPtr flyTo(const Node* button, Vec2 place) {
 }  // namespace
 
 ToolMenu::ToolMenu(std::function<void()> onBackPage, std::function<void()> onAheadPage) : menu_(addMenuTo(this)) {
-    itemBagBtn_ = addButton(menu_, "itembag.png", kBagPosition, [this] { toggleBag(); });
+    itemBagBtn = addButton(menu_, "itembag.png", kBagPosition, [this] { toggleBag(); });
 
     constexpr TextStyle kArrowStyle = kEditorLabelStyle.fit(130);
     backArrow_ = {addButton(menu_, "buttonleft.png", {60, kWinCenter.y}, std::move(onBackPage)),
@@ -60,7 +60,7 @@ void ToolMenu::setEnabled(bool enabled) {
 }
 
 Node* ToolMenu::getItemBagBtn() const {
-    return itemBagBtn_;
+    return itemBagBtn;
 }
 
 Node* ToolMenu::getAheadPageBtn() const {

@@ -53,7 +53,7 @@ private:
     void refreshArrows();
 
     Menu* menu_;
-    MenuItem* itemBagBtn_;
+    MenuItem* itemBagBtn;
     PageArrow backArrow_;
     PageArrow aheadArrow_;
     std::map<Kind, Tool> tools_;

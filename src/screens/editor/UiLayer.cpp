@@ -42,8 +42,8 @@ GameLayer* UiLayer::getGameLayer() {
 
 void UiLayer::addUi() {
     add(makeSprite("duration01.png"), {kWinCenter.x - 430, kBarPosition.y});
-    durationBar_ = add(DurationBar::create(), kBarPosition);
-    pageLabel_ = add(makeLabel(Text::page1, kPageStyle), {kBarPosition.x, kWinSize.height - 45});
+    durationBar = add(DurationBar::create(), kBarPosition);
+    pageLabel = add(makeLabel(Text::page1, kPageStyle), {kBarPosition.x, kWinSize.height - 45});
 }
 
 void UiLayer::addMenu() {
@@ -69,7 +69,7 @@ void UiLayer::addMenu() {
 
 // Only from now on can the overlay find the canvas, and a reply the overlay.
 void UiLayer::onEnter() {
-    if (pageDurations_.empty()) {
+    if (pageDurations.empty()) {
         NetworkUtil::getInstance()->getClassifyList();
         initRecordDurationList();
         chosenTagIds_ = isNewStory_ ? std::vector{kDefaultTagId} : getGameLayer()->getOldStoryInfo().tagList;
@@ -87,7 +87,7 @@ Node* UiLayer::getButton(Button button) const {
 }
 
 Node* UiLayer::getDurationBar() const {
-    return durationBar_;
+    return durationBar;
 }
 
 void UiLayer::setMenuEnable(bool enable) {
@@ -97,8 +97,8 @@ void UiLayer::setMenuEnable(bool enable) {
 
 void UiLayer::setPageLabel(int page) {
     // The texts name the first pages only.
-    pageLabel_->setString(page <= kNamedPages ? Text::page1.after(page - 1).str()
-                                              : Global::replaceAll(Text::page1, "1", std::to_string(page)));
+    pageLabel->setString(page <= kNamedPages ? Text::page1.after(page - 1).str()
+                                             : Global::replaceAll(Text::page1, "1", std::to_string(page)));
 }
 
 void UiLayer::addPreviewGuide() {

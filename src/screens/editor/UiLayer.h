@@ -33,7 +33,7 @@ public:
     void setPageLabel(int page);
 
     // The child has switched narration on, so it follows from page to page.
-    bool isRecordMode() const { return recordMode_; }
+    bool isRecordMode() const { return recordMode; }
     // Before a page turn, while `currentPage` is still in view.
     void stopProgressAndRecord(int currentPage, int targetPage);
     // After a page turn, in this order.
@@ -45,7 +45,7 @@ public:
 
     // The child has confirmed leaving without saving.
     void sureExit();
-    void getClassifyListSuccess(std::vector<Record::StoryTagInfo> tags) { classifyList_ = std::move(tags); }
+    void getClassifyListSuccess(std::vector<Record::StoryTagInfo> tags) { classifyList = std::move(tags); }
 
 private:
     explicit UiLayer(bool isNewStory);
@@ -77,17 +77,17 @@ private:
     const bool isNewStory_;
     const int maxRecordDuration_;
     RecordingFlag isRecording_;
-    bool recordMode_ = false;
+    bool recordMode = false;
     int recordingPage_ = 0;
     // In seconds, for each page; 0 is no narration.
-    std::vector<int> pageDurations_;
+    std::vector<int> pageDurations;
     // Only these pages' temporary files belong to this story.
     std::set<int> recordedPages_;
     std::vector<int> chosenTagIds_;
-    std::vector<Record::StoryTagInfo> classifyList_;
+    std::vector<Record::StoryTagInfo> classifyList;
 
     Menu* menu_ = nullptr;
     MenuItemToggle* recordToggle_ = nullptr;
-    DurationBar* durationBar_ = nullptr;
-    Label* pageLabel_ = nullptr;
+    DurationBar* durationBar = nullptr;
+    Label* pageLabel = nullptr;
 };

@@ -38,15 +38,15 @@ void endSpeechTip(GameLayer& canvas) {
 
 void UiLayer::initRecordDurationList() {
     const GameLayer* canvas = getGameLayer();
-    pageDurations_ = Global::analyzeRecordDuration(canvas->getOldStoryInfo().durationInfo);
-    pageDurations_.resize(canvas->getPageNum());
-    durationBar_->getFill()->setPercentage(getPercentByRecordDuration(1));
+    pageDurations = Global::analyzeRecordDuration(canvas->getOldStoryInfo().durationInfo);
+    pageDurations.resize(canvas->getPageNum());
+    durationBar->getFill()->setPercentage(getPercentByRecordDuration(1));
 }
 
 void UiLayer::recordCallback() {
     endSpeechTip(*getGameLayer());
-    recordMode_ = !isRecording_;
-    if (!recordMode_) return finishRecording();
+    recordMode = !isRecording_;
+    if (!recordMode) return finishRecording();
     startRecord();
     startRecordProgress();
 }
@@ -65,7 +65,7 @@ void UiLayer::startRecord() {
 }
 
 void UiLayer::startRecordProgress() {
-    ProgressBar* fill = durationBar_->getFill();
+    ProgressBar* fill = durationBar->getFill();
     if (!isRecording_ || fill->hasActions()) return;
     recordToggle_->setSelectedIndex(kRecordingFace);
     fill->setPercentage(0);
@@ -91,14 +91,14 @@ void UiLayer::stopRecord() {
 void UiLayer::finishRecording() {
     if (!isRecording_) return;
     stopRecord();
-    durationBar_->getFill()->stopAllActions();
+    durationBar->getFill()->stopAllActions();
     setRecordDuration();
     recordToggle_->setSelectedIndex(kIdleFace);
 }
 
 void UiLayer::stopProgressAndRecord(int, int targetPage) {
     finishRecording();
-    durationBar_->getFill()->setPercentage(getPercentByRecordDuration(targetPage));
+    durationBar->getFill()->setPercentage(getPercentByRecordDuration(targetPage));
 }
 
 // The bar is the recording's clock, so the recorder must not run on while it stands still.
@@ -108,14 +108,14 @@ void UiLayer::pause() {
 }
 
 void UiLayer::setRecordDuration() {
-    const double share = durationBar_->getFill()->getPercentage() / 100.0;
-    pageDurations_[recordingPage_ - 1] = static_cast<int>(share * maxRecordDuration_ + kRoundingSeconds);
+    const double share = durationBar->getFill()->getPercentage() / 100.0;
+    pageDurations[recordingPage_ - 1] = static_cast<int>(share * maxRecordDuration_ + kRoundingSeconds);
 }
 
 float UiLayer::getPercentByRecordDuration(int page) const {
-    return 100.0f * pageDurations_[page - 1] / maxRecordDuration_;
+    return 100.0f * pageDurations[page - 1] / maxRecordDuration_;
 }
 
 std::string UiLayer::getRecordDurationInfo() const {
-    return Global::vectorToStr(pageDurations_, "/");
+    return Global::vectorToStr(pageDurations, "/");
 }

@@ -33,7 +33,7 @@ void UiLayer::createStoryNameCallback() {
 void UiLayer::chooseClassifyCallback() {
     const auto onChosen = [self = Weak<UiLayer>(this)](const auto& tagIds, const auto& tags) {
         if (!self) return;
-        if (!tags.empty()) self->classifyList_ = tags;
+        if (!tags.empty()) self->classifyList = tags;
         self->changeClassify(tagIds);
     };
     showLayer(ChooseClassifyLayer::create(chosenTagIds_, onChosen), LayerTag::ChooseClassify);
@@ -45,7 +45,7 @@ void UiLayer::changeClassify(std::vector<int> tagIds) {
 }
 
 std::string UiLayer::getClassifyStr() const {
-    return ChooseClassifyLayer::getClassifyStr(chosenTagIds_, classifyList_, StoryNameDialog::kClassifyWidth);
+    return ChooseClassifyLayer::getClassifyStr(chosenTagIds_, classifyList, StoryNameDialog::kClassifyWidth);
 }
 
 Record::StoryInfo UiLayer::composeStory() const {
@@ -76,7 +76,7 @@ bool UiLayer::saveStory(const std::string& name, const std::string& brief) {
     story.storyBrief = brief;
     std::vector<PageRecording> recordings;
     for (const int page : recordedPages_) {
-        const bool isSilent = pageDurations_[page - 1] == 0;
+        const bool isSilent = pageDurations[page - 1] == 0;
         recordings.push_back({page, isSilent ? "" : LocalFileLayout::narration(AppConstants::kDefaultRecord, page)});
     }
     if (!(getGameLayer()->isModifyStory() ? saveEditedStory : saveNewStory)(story, recordings)) return false;

@@ -36,12 +36,12 @@ void openSharePanel() {
 }  // namespace
 
 ShortcutStrip::ShortcutStrip(std::function<void()> onBind) : onBind_(std::move(onBind)) {
-    totalMenuBg_ = add(makeSprite("totalmenubg.png"), kTotalMenuPosition);
-    totalMenuBg_->setVisible(false);
+    totalMenuBg = add(makeSprite("totalmenubg.png"), kTotalMenuPosition);
+    totalMenuBg->setVisible(false);
     add(makeSprite("totalmenu.png"), kTotalMenuPosition, 1);
 
-    dropHolder_ = add(Node::create(), kRightEnd);
-    dropMenu_ = addMenuTo(dropHolder_->add(makeNineSlice("menubg.png", kStripSize), {-kStripSize.width / 2, 0}));
+    dropHolder = add(Node::create(), kRightEnd);
+    dropMenu = addMenuTo(dropHolder->add(makeNineSlice("menubg.png", kStripSize), {-kStripSize.width / 2, 0}));
     addDropButtonByColumn(Column::Stories);
 
     listener_ = addTouchListener({
@@ -52,60 +52,60 @@ ShortcutStrip::ShortcutStrip(std::function<void()> onBind) : onBind_(std::move(o
 }
 
 void ShortcutStrip::addDropButtonByColumn(Column column) {
-    dropColumn_ = column;
-    dropMenu_->removeAllChildren();
+    dropColumn = column;
+    dropMenu->removeAllChildren();
     if (column == Column::Stories) {
-        addShortcuts(dropMenu_, {
-                                    {"boutiquestory01.png", -10},
-                                    {"calendar01.png", 10},
-                                    {"search01.png", 10},
-                                    {"uploadstory01.png", 10, openUploads},
-                                    {"order01.png", 30},
-                                    {"read01.png", 30},
-                                });
+        addShortcuts(dropMenu, {
+                                   {"boutiquestory01.png", -10},
+                                   {"calendar01.png", 10},
+                                   {"search01.png", 10},
+                                   {"uploadstory01.png", 10, openUploads},
+                                   {"order01.png", 30},
+                                   {"read01.png", 30},
+                               });
     } else {
-        addShortcuts(dropMenu_, {
-                                    {"bind01.png", 0, onBind_},
-                                    {"realname01.png"},
-                                    {"share01.png", 0, openSharePanel},
-                                    {"sign01.png"},
-                                    {"friend01.png"},
-                                    {"comment01.png"},
-                                });
+        addShortcuts(dropMenu, {
+                                   {"bind01.png", 0, onBind_},
+                                   {"realname01.png"},
+                                   {"share01.png", 0, openSharePanel},
+                                   {"sign01.png"},
+                                   {"friend01.png"},
+                                   {"comment01.png"},
+                               });
     }
 }
 
 void ShortcutStrip::setEnabled(bool enabled) {
-    dropMenu_->setEnabled(enabled);
+    dropMenu->setEnabled(enabled);
     listener_->isEnabled = enabled;
 }
 
 void ShortcutStrip::dropUpAndDownButton() {
-    isDropping_ = true;
-    const Column other = dropColumn_ == Column::Stories ? Column::Account : Column::Stories;
-    dropHolder_->runAction(Act::sequence(Act::scaleTo(kFoldSeconds, kFoldedScale, 1, Ease::BackIn),
-                                         Act::call([this, other] { addDropButtonByColumn(other); }),
-                                         Act::scaleTo(kFoldSeconds, 1, Ease::BackOut),
-                                         Act::call([this] { isDropping_ = false; })));
+    isDropping = true;
+    const Column other = dropColumn == Column::Stories ? Column::Account : Column::Stories;
+    dropHolder->runAction(Act::sequence(Act::scaleTo(kFoldSeconds, kFoldedScale, 1, Ease::BackIn),
+                                        Act::call([this, other] { addDropButtonByColumn(other); }),
+                                        Act::scaleTo(kFoldSeconds, 1, Ease::BackOut),
+                                        Act::call([this] { isDropping = false; })));
 }
 
 bool ShortcutStrip::isOnTotalMenu(const Touch& touch) const {
-    return totalMenuBg_->containsWorldPoint(touch.location);
+    return totalMenuBg->containsWorldPoint(touch.location);
 }
 
 bool ShortcutStrip::onTouchBegan(const Touch& touch) {
-    if (isTouchingTotalMenu_ || isDropping_ || !isOnTotalMenu(touch)) return false;
-    isTouchingTotalMenu_ = true;
+    if (isTouchingTotalMenu || isDropping || !isOnTotalMenu(touch)) return false;
+    isTouchingTotalMenu = true;
     Global::playButtonEffect();
-    totalMenuBg_->setVisible(!totalMenuBg_->isVisible());
+    totalMenuBg->setVisible(!totalMenuBg->isVisible());
     return true;
 }
 
 void ShortcutStrip::endTouch(bool isOnButton) {
-    isTouchingTotalMenu_ = false;
+    isTouchingTotalMenu = false;
     if (isOnButton) {
         dropUpAndDownButton();
     } else {
-        totalMenuBg_->setVisible(!totalMenuBg_->isVisible());
+        totalMenuBg->setVisible(!totalMenuBg->isVisible());
     }
 }

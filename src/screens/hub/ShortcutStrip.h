@@ -27,11 +27,11 @@ private:
 
     std::function<void()> onBind_;
     // Shown while the second set is.
-    Node* totalMenuBg_;
-    Node* dropHolder_;
-    Menu* dropMenu_;
+    Node* totalMenuBg;
+    Node* dropHolder;
+    Menu* dropMenu;
     TouchListener* listener_;
-    Column dropColumn_ = Column::Stories;
-    bool isTouchingTotalMenu_ = false;
-    bool isDropping_ = false;
+    Column dropColumn = Column::Stories;
+    bool isTouchingTotalMenu = false;
+    bool isDropping = false;
 };

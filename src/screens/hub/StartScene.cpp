@@ -86,15 +86,15 @@ void StartScene::addMenu() {
     if (user->isPsychologyTeacher == 1 || user->isCommentTeacher == 1)
         addButton(menu, "teacherbtn.png", {860, 380}, {});
 
-    starLabel_ = addCounter(menu, kWinSize.width / 3, "star.png");
-    diamondLabel_ = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png");
+    starLabel = addCounter(menu, kWinSize.width / 3, "star.png");
+    diamondLabel = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png");
 
     auto* headBox = MyButton::create("headboxbg.png");
     const Vec2 inset = headBox->getCenter() + Vec2{kCornerInset, kCornerInset};
-    headBoxButton_ = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y}, {});
+    headBoxButton = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y}, {});
 
-    createStoryButton_ = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
-                                   [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
+    createStoryButton = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
+                                  [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
     addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
     addButton(menu, "absolutemusic01.png", {kLeftColumn, 330},
               [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
@@ -102,13 +102,13 @@ void StartScene::addMenu() {
 
     addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());
     addButton(menu, "rank01.png", {kRightColumn, 550}, {});
-    replayButton_ = addButton(menu, "replay01.png", {kRightColumn, 750},
-                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
-    addGlow("replayfade.png", replayButton_->getPosition());
+    replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
+                             [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
+    addGlow("replayfade.png", replayButton->getPosition());
     const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] { setNoticeBlink(false); });
-    noticeTip_ =
+    noticeTip =
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
-    noticeTip_->setVisible(false);
+    noticeTip->setVisible(false);
 
     addButton(menu, "item87.png", {400, 730}, {});
     addSignpost(addButton(menu, "item86.png", {900, 730}, {}), "hallsignpost.png", {870, 566});
@@ -130,11 +130,11 @@ void StartScene::addGlow(std::string_view picture, Vec2 position) {
 
 void StartScene::addHeadboxAndName() {
     const UserInfo* user = UserInfo::getInstance();
-    const Vec2 head = headBoxButton_->getCenter() + Vec2{0, 20};
-    headBoxButton_->add(makeClippedHead(MySqlite::getMySelfHead()->getTexture(), kHeadSize), head);
-    Global::addUserHonor(headBoxButton_->add(makeSprite("headbox01.png"), head), user->isVIP, user->isHallOfFameUser);
-    headBoxButton_->add(makeSprite("flowerbox.png"), headBoxButton_->getCenter() + Vec2{13, -5});
-    nameLabel_ = headBoxButton_->add(makeLabel(user->shownName(), kNameStyle), head - Vec2{0, 93});
+    const Vec2 head = headBoxButton->getCenter() + Vec2{0, 20};
+    headBoxButton->add(makeClippedHead(MySqlite::getMySelfHead()->getTexture(), kHeadSize), head);
+    Global::addUserHonor(headBoxButton->add(makeSprite("headbox01.png"), head), user->isVIP, user->isHallOfFameUser);
+    headBoxButton->add(makeSprite("flowerbox.png"), headBoxButton->getCenter() + Vec2{13, -5});
+    nameLabel = headBoxButton->add(makeLabel(user->shownName(), kNameStyle), head - Vec2{0, 93});
 }
 
 void StartScene::addAnimation() {
@@ -160,9 +160,9 @@ void StartScene::addAnimation() {
 
 // One at a time: a second guide would cover the screen that the first one opens.
 void StartScene::offerGuides() {
-    if (offerGuide(this, GuideId::CreateStory, createStoryButton_)) return;
+    if (offerGuide(this, GuideId::CreateStory, createStoryButton)) return;
     if (MySqlite::user()->getStoryNum(UserInfo::getInstance()->uid) > 0)
-        offerGuide(this, GuideId::MyStories, replayButton_);
+        offerGuide(this, GuideId::MyStories, replayButton);
 }
 
 void StartScene::onEnter() {
@@ -180,13 +180,13 @@ void StartScene::setMenuEnable(bool enable) {
 }
 
 void StartScene::setStarLabel(int count) {
-    setText(starLabel_, std::to_string(count), kCounterStyle);
+    setText(starLabel, std::to_string(count), kCounterStyle);
 }
 
 void StartScene::setDiamondLabel(int count) {
-    setText(diamondLabel_, std::to_string(count), kCounterStyle);
+    setText(diamondLabel, std::to_string(count), kCounterStyle);
 }
 
 void StartScene::setNameLabel() {
-    setText(nameLabel_, UserInfo::getInstance()->shownName(), kNameStyle);
+    setText(nameLabel, UserInfo::getInstance()->shownName(), kNameStyle);
 }

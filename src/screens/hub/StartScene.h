@@ -64,19 +64,19 @@ private:
     void bindWeixinUpdate(float dt);
 
     ShortcutStrip* strip_ = nullptr;
-    Node* headBoxButton_ = nullptr;
-    Node* createStoryButton_ = nullptr;
-    Node* replayButton_ = nullptr;
-    Node* noticeTip_ = nullptr;
-    Label* starLabel_ = nullptr;
-    Label* diamondLabel_ = nullptr;
-    Label* nameLabel_ = nullptr;
+    Node* headBoxButton = nullptr;
+    Node* createStoryButton = nullptr;
+    Node* replayButton = nullptr;
+    Node* noticeTip = nullptr;
+    Label* starLabel = nullptr;
+    Label* diamondLabel = nullptr;
+    Label* nameLabel = nullptr;
 
-    std::vector<UserInfo::PrizeInfo> readPrizeList_;
-    bool isNoticeBlinking_ = false;
-    bool hasUnreadPrize_ = false;
+    std::vector<UserInfo::PrizeInfo> readPrizeList;
+    bool isNoticeBlinking = false;
+    bool hasUnreadPrize = false;
 
     // Set while a binding has changed the kind of login.
-    std::optional<LoginKind> loginKindBeforeBind_;
-    bool isBindingWeixin_ = false;
+    std::optional<LoginKind> loginKindBeforeBind;
+    bool isBindingWeixin = false;
 };

@@ -28,7 +28,7 @@ bool isMail(FriendEventType type) {
 }  // namespace
 
 void StartScene::initPrizeList() {
-    readPrizeList_ = MySqlite::user()->getAllReadPrizeInfo();
+    readPrizeList = MySqlite::user()->getAllReadPrizeInfo();
 }
 
 void StartScene::receivePrizeInfo(float) {
@@ -36,17 +36,17 @@ void StartScene::receivePrizeInfo(float) {
 }
 
 bool StartScene::isReadReward(int prizeId) const {
-    return std::ranges::count(readPrizeList_, prizeId, &UserInfo::PrizeInfo::id) > 0;
+    return std::ranges::count(readPrizeList, prizeId, &UserInfo::PrizeInfo::id) > 0;
 }
 
 // The mailbox stores a read message as a prize that has the message's id for its end time.
 bool StartScene::isReadPrivateMessage(const std::string& msgId) const {
-    return std::ranges::count(readPrizeList_, msgId, &UserInfo::PrizeInfo::endTime) > 0;
+    return std::ranges::count(readPrizeList, msgId, &UserInfo::PrizeInfo::endTime) > 0;
 }
 
 void StartScene::getPrizeInfoSuccess(const std::vector<UserInfo::PrizeInfo>& prizes) {
     const std::string now = Global::getCompleteCurrentTime();
-    hasUnreadPrize_ = std::ranges::any_of(prizes, [&](const UserInfo::PrizeInfo& prize) {
+    hasUnreadPrize = std::ranges::any_of(prizes, [&](const UserInfo::PrizeInfo& prize) {
         return isMail(prize.type) && !Global::isEarlier(prize.endTime, now) && !isReadReward(prize.id);
     });
     NetworkUtil::getInstance()->getFriendEvent(UserInfo::getInstance()->uid);
@@ -56,16 +56,16 @@ void StartScene::getPrivateMessageSuccess(const std::vector<FriendEvent>& events
     const auto isUnread = [this](const FriendEvent& event) {
         return isMail(event.type) && !isReadPrivateMessage(event.msgId);
     };
-    setNoticeBlink(hasUnreadPrize_ || std::ranges::any_of(events, isUnread));
+    setNoticeBlink(hasUnreadPrize || std::ranges::any_of(events, isUnread));
 }
 
 void StartScene::setNoticeBlink(bool blink) {
-    if (blink == std::exchange(isNoticeBlinking_, blink)) return;
-    noticeTip_->stopAllActions();
-    noticeTip_->setVisible(blink);
+    if (blink == std::exchange(isNoticeBlinking, blink)) return;
+    noticeTip->stopAllActions();
+    noticeTip->setVisible(blink);
     if (!blink) return;
     if (UserInfo::isPlayEffectMusic()) Audio::playEffect(AppConstants::kActivityEffect);
-    noticeTip_->runAction(Act::forever(Act::blink(1, 1)));
+    noticeTip->runAction(Act::forever(Act::blink(1, 1)));
 }
 
 void StartScene::bindWXCallback() {
@@ -78,31 +78,31 @@ void StartScene::bindWXCallback() {
 }
 
 void StartScene::bindWeixin() {
-    if (loginKindBeforeBind_) return;
-    loginKindBeforeBind_ = std::exchange(UserInfo::getInstance()->loginKind, LoginKind::WeChat);
+    if (loginKindBeforeBind) return;
+    loginKindBeforeBind = std::exchange(UserInfo::getInstance()->loginKind, LoginKind::WeChat);
     if (const auto database = MySqlite::user(); database->isWeixinRecordLocal())
         return NetworkUtil::getInstance()->getUserById(database->getUid(UserRowId::WeChat));
-    isBindingWeixin_ = true;
+    isBindingWeixin = true;
     Host::get().wxLogin();
 }
 
 bool StartScene::takeWeixinResult() {
-    return std::exchange(isBindingWeixin_, false);
+    return std::exchange(isBindingWeixin, false);
 }
 
 void StartScene::bindWeixinFail() {
-    if (!loginKindBeforeBind_) return;
-    UserInfo::getInstance()->loginKind = *std::exchange(loginKindBeforeBind_, std::nullopt);
-    isBindingWeixin_ = false;
+    if (!loginKindBeforeBind) return;
+    UserInfo::getInstance()->loginKind = *std::exchange(loginKindBeforeBind, std::nullopt);
+    isBindingWeixin = false;
     Global::removeWaitTip();
 }
 
 void StartScene::limitWaitForWeixin() {
-    if (isBindingWeixin_) scheduleOnce(&StartScene::bindWeixinUpdate, kWeixinGraceSeconds);
+    if (isBindingWeixin) scheduleOnce(&StartScene::bindWeixinUpdate, kWeixinGraceSeconds);
 }
 
 void StartScene::bindWeixinUpdate(float) {
-    if (isBindingWeixin_) bindWeixinFail();
+    if (isBindingWeixin) bindWeixinFail();
 }
 
 void StartScene::receiveSupportCrowdfundingInfo(const UserInfo::CrowdfundingStrInfo& project) {

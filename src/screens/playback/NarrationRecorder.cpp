@@ -48,8 +48,8 @@ void NarrationRecorder::addCard() {
         ChooseMusicLayer::open();
     });
     timeLabel_ = card->add(makeLabel("", {76}), {middle - 285, 325});
-    durationBar_ = card->add(DurationBar::create(), {middle, 100});
-    durationBar_->setScale(0.9f);
+    durationBar = card->add(DurationBar::create(), {middle, 100});
+    durationBar->setScale(0.9f);
 }
 
 void NarrationRecorder::addReviewBar() {
@@ -101,7 +101,7 @@ void NarrationRecorder::stopRecord() {
 
 void NarrationRecorder::showTime() {
     timeLabel_->setString(minutesAndSeconds(static_cast<int>(takeSeconds_)));
-    durationBar_->getFill()->setPercentage(static_cast<float>(100 * takeSeconds_ / maxSeconds_));
+    durationBar->getFill()->setPercentage(static_cast<float>(100 * takeSeconds_ / maxSeconds_));
 }
 
 void NarrationRecorder::askForName() {

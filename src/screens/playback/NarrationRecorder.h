@@ -49,7 +49,7 @@ private:
 
     MenuItemToggle* recordButton_ = nullptr;
     Label* timeLabel_ = nullptr;
-    DurationBar* durationBar_ = nullptr;
+    DurationBar* durationBar = nullptr;
     Node* reviewBar_ = nullptr;
     MediaControls* controls_ = nullptr;
 };

@@ -24,7 +24,7 @@ PageTrail::PageTrail(const std::string& title, const Record::UserData& owner) {
     add(makeLabel(title, kTitleStyle), {kMiddleX, 84});
     add(makeSprite("trailtrack.png"), {kMiddleX, kTrackY});
     fill_ = add(ProgressBar::createWithFrame("trailfill.png"), {kMiddleX, kTrackY});
-    pageLabel_ = add(makeLabel("", kPageStyle), {756, 68});
+    pageLabel = add(makeLabel("", kPageStyle), {756, 68});
 }
 
 void PageTrail::setPageNum(int pageNum) {
@@ -37,5 +37,5 @@ void PageTrail::setPageNum(int pageNum) {
 
 void PageTrail::showProgress(int page, float share) {
     fill_->setPercentage(100 * (page - 1 + share) / pageNum_);
-    if (std::exchange(shownPage_, page) != page) setText(pageLabel_, fmt::format("{}/{}", page, pageNum_), kPageStyle);
+    if (std::exchange(shownPage_, page) != page) setText(pageLabel, fmt::format("{}/{}", page, pageNum_), kPageStyle);
 }

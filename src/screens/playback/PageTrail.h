@@ -25,5 +25,5 @@ private:
     int pageNum_ = 1;
     int shownPage_ = 0;
     ProgressBar* fill_;
-    Label* pageLabel_;
+    Label* pageLabel;
 };

@@ -33,8 +33,8 @@ PublishForm::PublishForm(TextId heading) : storyId_(MySqlite::createStoryId()) {
             MyEditBox::create({.size = kFieldSize, .maxLength = maxLength, .placeholder = placeholder, .fontSize = 38}),
             position);
     };
-    nameBox_ = addField(addRow(0, "storytitlesign.png", Text::titleCaption), kMaxNameLength, Text::titlePlaceholder);
-    briefBox_ = addField(addRow(1, "storybriefsign.png", Text::briefCaption), kMaxBriefLength, Text::briefPlaceholder);
+    nameBox = addField(addRow(0, "storytitlesign.png", Text::titleCaption), kMaxNameLength, Text::titlePlaceholder);
+    briefBox = addField(addRow(1, "storybriefsign.png", Text::briefCaption), kMaxBriefLength, Text::briefPlaceholder);
     tagsButton_ = addChoiceRow(2, "storytagsign.png", Text::tagsCaption, [this] { chooseTags(); });
     uploadButton_ = addSymbolButton(this, Text::upload, "surebtn01.png", "uploadbtn.png", kUploadPosition,
                                     [this] { uploadCallback(); });
@@ -64,7 +64,7 @@ void PublishForm::chooseTags() {
 }
 
 bool PublishForm::checkTitle() const {
-    if (!Global::simplified(nameBox_->getText()).empty()) return true;
+    if (!Global::simplified(nameBox->getText()).empty()) return true;
     Global::showInfo(Text::titleMissing);
     return false;
 }
@@ -81,8 +81,8 @@ bool PublishForm::checkPlace() const {
 Record::StoryInfo PublishForm::makeStory(StoryType type, int price) const {
     Record::StoryInfo story = asUploaded(makeNewStory(type));
     story.storyId = storyId_;
-    story.storyName = Global::simplified(nameBox_->getText());
-    story.storyBrief = Global::simplified(briefBox_->getText());
+    story.storyName = Global::simplified(nameBox->getText());
+    story.storyBrief = Global::simplified(briefBox->getText());
     if (story.storyBrief.empty()) story.storyBrief = Text::defaultBrief.str();
     story.tagList = tagIds_;
     story.isCharge = price > 0;

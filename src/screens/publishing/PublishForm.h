@@ -54,8 +54,8 @@ private:
     Record::StoryInfo story_;
     std::shared_ptr<const UploadFiles> files_;
     bool isRecordSent_ = false;
-    MyEditBox* nameBox_ = nullptr;
-    MyEditBox* briefBox_ = nullptr;
+    MyEditBox* nameBox = nullptr;
+    MyEditBox* briefBox = nullptr;
     MyButton* tagsButton_ = nullptr;
     Node* uploadButton_ = nullptr;
 };

@@ -19,18 +19,18 @@ constexpr Size kPreviewSize{310, 230};
 }  // namespace
 
 ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
-    : PanelLayer(Backdrop::Shade), item_(item), animationNameList_(Item::animationNamesOf(item->getItemId())) {
+    : PanelLayer(Backdrop::Shade), item_(item), animationNameList(Item::animationNamesOf(item->getItemId())) {
     Node* frame = addChoicePanel(panel_, [this] { leave(); });
     table_ = addChoiceBox(frame, kBox, Text::chooseAnimationTitle)
                  ->add(ListView::create(
-                     kBox.size, kRowHeight, [this] { return countRows(animationNameList_.size(), kColumns); },
+                     kBox.size, kRowHeight, [this] { return countRows(animationNameList.size(), kColumns); },
                      std::bind_front(&ChooseAnimationLayer::buildRow, this)));
-    sureButton_ = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 130, 50}, [this] {
-        item_->setChooseAnimationName(std::string(selectAnimationName_));
+    sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 130, 50}, [this] {
+        item_->setChooseAnimationName(std::string(selectAnimationName));
         leave();
     });
-    sureButton_->setEnabled(false);
-    offerGuide(runningScene(), GuideId::ChooseAnimation, guideAnimationButton_);
+    sureButton->setEnabled(false);
+    offerGuide(runningScene(), GuideId::ChooseAnimation, guideAnimationButton);
 }
 
 ChooseAnimationLayer::~ChooseAnimationLayer() = default;
@@ -38,13 +38,13 @@ ChooseAnimationLayer::~ChooseAnimationLayer() = default;
 void ChooseAnimationLayer::buildRow(Node* row, int rowIndex) {
     for (int column = 0; column < kColumns; ++column) {
         const std::size_t index = rowIndex * kColumns + column;
-        if (index >= animationNameList_.size()) break;
-        const std::string_view name = animationNameList_[index];
+        if (index >= animationNameList.size()) break;
+        const std::string_view name = animationNameList[index];
         Node* button =
             addChoiceButton(row, kCellSize, {230 + 430 * column, 180}, [this, name] { selectAnimationCallback(name); });
         addPreview(button, name);
-        addChoiceTick(button, name == selectAnimationName_);
-        if (index == 0) guideAnimationButton_ = button;
+        addChoiceTick(button, name == selectAnimationName);
+        if (index == 0) guideAnimationButton = button;
     }
 }
 
@@ -60,8 +60,8 @@ void ChooseAnimationLayer::addPreview(Node* button, std::string_view name) const
 }
 
 void ChooseAnimationLayer::selectAnimationCallback(std::string_view name) {
-    selectAnimationName_ = name == selectAnimationName_ ? std::string_view() : name;
-    sureButton_->setEnabled(!selectAnimationName_.empty());
+    selectAnimationName = name == selectAnimationName ? std::string_view() : name;
+    sureButton->setEnabled(!selectAnimationName.empty());
     table_->reloadKeepingPlace();
 }
 

@@ -25,9 +25,9 @@ private:
     void leave();
 
     const Strong<Item> item_;
-    const std::span<const std::string_view> animationNameList_;
-    std::string_view selectAnimationName_;  // Empty while nothing is ticked.
+    const std::span<const std::string_view> animationNameList;
+    std::string_view selectAnimationName;  // Empty while nothing is ticked.
     ListView* table_ = nullptr;
-    MenuItem* sureButton_ = nullptr;
-    Weak<Node> guideAnimationButton_;
+    MenuItem* sureButton = nullptr;
+    Weak<Node> guideAnimationButton;
 };

@@ -31,8 +31,8 @@ ChooseBgLayer::ChooseBgLayer(Mode mode) : PanelLayer(Backdrop::BlurredHub), mode
     scheduleOnce(&ChooseBgLayer::getReadListFromServer, kListDelaySeconds);
     initStoryBgInfoList();
     addBackGround();
-    blockListener_ = add(Node::create(), {}, 100)->swallowTouches();
-    blockListener_->isEnabled = false;
+    blockListener = add(Node::create(), {}, 100)->swallowTouches();
+    blockListener->isEnabled = false;
 }
 
 void ChooseBgLayer::addBackGround() {
@@ -46,13 +46,13 @@ void ChooseBgLayer::getReadListFromServer(float) {
 
 void ChooseBgLayer::getReadStoryListSuccess(const std::vector<Record::ReadStoryInfo>& books) {
     // The answer may be to a request of someone else's.
-    if (startButton_) return;
+    if (startButton) return;
     keepEditorBooks(books);
     addContent();
 }
 
 void ChooseBgLayer::getReadStoryListFail() {
-    if (startButton_) return;
+    if (startButton) return;
     addContent();
     Global::showResultInfo(Text::networkError, this);
 }
@@ -67,7 +67,7 @@ void ChooseBgLayer::addContent() {
     showTab(mode_);
     panel_->addTouchListener({.onBegan = std::bind_front(&ChooseBgLayer::onTouchBegan, this),
                               .onEnded = std::bind_front(&ChooseBgLayer::onTouchEnded, this),
-                              .onCancelled = [this](const Touch&) { isTouching_ = false; }});
+                              .onCancelled = [this](const Touch&) { isTouching = false; }});
 }
 
 void ChooseBgLayer::addMenu() {
@@ -76,15 +76,15 @@ void ChooseBgLayer::addMenu() {
 
     const Size size = book_->getContentSize();
     Menu* menu = addMenuTo(book_);
-    backButton_ = addButton(menu, "buttonleft.png", {20, 480}, [this] { turnPage(-1); });
-    aheadButton_ = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
-    startButton_ = addButton(menu, "startbutton01.png", {1215, 115}, [this] { startCallback(); });
+    backButton = addButton(menu, "buttonleft.png", {20, 480}, [this] { turnPage(-1); });
+    aheadButton = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
+    startButton = addButton(menu, "startbutton01.png", {1215, 115}, [this] { startCallback(); });
     auto* closeButton = addButton(menu, "replayback.png", {}, [this] { close(); });
     closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
 }
 
 Node* ChooseBgLayer::getStartButton() const {
-    return startButton_;
+    return startButton;
 }
 
 void ChooseBgLayer::showTab(Mode shown) {
@@ -106,7 +106,7 @@ void ChooseBgLayer::showTab(Mode shown) {
 }
 
 int ChooseBgLayer::countTiles(Mode mode) const {
-    return static_cast<int>(mode == Mode::Backgrounds ? storyBgList_.size() : imageBookList_.size());
+    return static_cast<int>(mode == Mode::Backgrounds ? storyBgList.size() : imageBookList.size());
 }
 
 bool ChooseBgLayer::canTurnPage(int step) {
@@ -132,8 +132,8 @@ void ChooseBgLayer::addStoryBg(Mode mode) {
 }
 
 void ChooseBgLayer::showPageButtons() {
-    backButton_->setVisible(canTurnPage(-1));
-    aheadButton_->setVisible(canTurnPage(1));
+    backButton->setVisible(canTurnPage(-1));
+    aheadButton->setVisible(canTurnPage(1));
 }
 
 void ChooseBgLayer::turnPage(int step) {
@@ -144,8 +144,8 @@ void ChooseBgLayer::turnPage(int step) {
 }
 
 void ChooseBgLayer::fadeInOutStoryBg() {
-    if (!startButton_ || countTiles(mode_) == 0) return;
-    blockListener_->isEnabled = true;
+    if (!startButton || countTiles(mode_) == 0) return;
+    blockListener->isEnabled = true;
     for (ChooserTile* tile : tilesOf(mode_)) tile->fadeOutAndLeave(kFadeOutSeconds);
     unschedule(&ChooseBgLayer::finishPageExchange);
     scheduleOnce(&ChooseBgLayer::fadeInOutStoryBgUpdate, kExchangeSeconds);
@@ -158,7 +158,7 @@ void ChooseBgLayer::fadeInOutStoryBgUpdate(float) {
 }
 
 void ChooseBgLayer::finishPageExchange(float) {
-    blockListener_->isEnabled = false;
+    blockListener->isEnabled = false;
     clearChoice();
     addGuide();
     if (mode_ == Mode::PictureBooks) startPendingBook();
@@ -166,11 +166,11 @@ void ChooseBgLayer::finishPageExchange(float) {
 
 bool ChooseBgLayer::onTouchBegan(const Touch& touch) {
     // A second finger ends the first one's swipe.
-    isPageTurn_ = !std::exchange(isTouching_, true);
-    if (!isPageTurn_) return true;
+    isPageTurn = !std::exchange(isTouching, true);
+    if (!isPageTurn) return true;
     for (const Mode mode : {Mode::Backgrounds, Mode::PictureBooks}) {
         if (!tabOf(mode).sprite->containsWorldPoint(touch.location)) continue;
-        isPageTurn_ = false;
+        isPageTurn = false;
         if (mode == mode_) continue;
         Global::playButtonEffect();
         showTab(mode);
@@ -179,8 +179,8 @@ bool ChooseBgLayer::onTouchBegan(const Touch& touch) {
 }
 
 void ChooseBgLayer::onTouchEnded(const Touch& touch) {
-    isTouching_ = false;
-    if (isPageTurn_) touchPageTurnning(touch);
+    isTouching = false;
+    if (isPageTurn) touchPageTurnning(touch);
 }
 
 void ChooseBgLayer::touchPageTurnning(const Touch& touch) {
@@ -197,12 +197,12 @@ void ChooseBgLayer::toggleChoice(int id, ChooserTile* tile) {
     clearChoice();
     if (wasChosen) return;
     chosenId_ = id;
-    selectMark_ = tile->addSelectMark();
+    selectMark = tile->addSelectMark();
 }
 
 void ChooseBgLayer::clearChoice() {
-    if (selectMark_) selectMark_->removeFromParent();
-    selectMark_ = nullptr;
+    if (selectMark) selectMark->removeFromParent();
+    selectMark = nullptr;
     chosenId_.reset();
 }
 

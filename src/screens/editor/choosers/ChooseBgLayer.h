@@ -91,21 +91,21 @@ private:
     Sprite* book_ = nullptr;
     Tab bgTab_;
     Tab bookTab_;
-    MenuItem* backButton_ = nullptr;
-    MenuItem* aheadButton_ = nullptr;
-    MenuItem* startButton_ = nullptr;
-    TouchListener* blockListener_ = nullptr;  // Enabled while a page is being exchanged.
-    bool isTouching_ = false;
-    bool isPageTurn_ = true;  // The touch under way may still turn the page.
+    MenuItem* backButton = nullptr;
+    MenuItem* aheadButton = nullptr;
+    MenuItem* startButton = nullptr;
+    TouchListener* blockListener = nullptr;  // Enabled while a page is being exchanged.
+    bool isTouching = false;
+    bool isPageTurn = true;  // The touch under way may still turn the page.
 
     std::optional<int> chosenId_;
-    Weak<Node> selectMark_;
+    Weak<Node> selectMark;
 
-    std::vector<Record::StoryBgInfo> storyBgList_;
-    std::vector<int> pageNumList_;  // One for each background.
+    std::vector<Record::StoryBgInfo> storyBgList;
+    std::vector<int> pageNumList;  // One for each background.
     Weak<Node> firstBackground_;
 
-    std::vector<Record::ReadStoryInfo> imageBookList_;
+    std::vector<Record::ReadStoryInfo> imageBookList;
     std::optional<Record::ReadStoryInfo> buyBook_;
     std::optional<Record::ReadStoryInfo> pendingBook_;  // Opens by itself once it has been downloaded.
 };

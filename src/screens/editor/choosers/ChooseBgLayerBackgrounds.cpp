@@ -21,12 +21,12 @@ constexpr float kCounterButtonScale = 1.3f;
 }  // namespace
 
 void ChooseBgLayer::initStoryBgInfoList() {
-    storyBgList_ = MySqlite::catalogue()->getAllStoryBgInfo();
-    pageNumList_.assign(storyBgList_.size(), kFirstPageCount);
+    storyBgList = MySqlite::catalogue()->getAllStoryBgInfo();
+    pageNumList.assign(storyBgList.size(), kFirstPageCount);
 }
 
 ChooserTile* ChooseBgLayer::makeBackgroundTile(int index) {
-    const Record::StoryBgInfo& background = storyBgList_[index];
+    const Record::StoryBgInfo& background = storyBgList[index];
     const int id = background.storyBgId;
     auto* tile = ChooserTile::create();
     tile->setPicture(Sprite::create(Global::getStoryBgPath(id)), ChooserTile::PictureFit::Fill,
@@ -48,7 +48,7 @@ ChooserTile* ChooseBgLayer::makeBackgroundTile(int index) {
 }
 
 void ChooseBgLayer::addPageCounter(ChooserTile* tile, int index) {
-    auto* count = tile->add(makeLabel(std::to_string(pageNumList_[index]), {60, kOrange}), {-30, kCounterY});
+    auto* count = tile->add(makeLabel(std::to_string(pageNumList[index]), {60, kOrange}), {-30, kCounterY});
     tile->add(makeLabel(Text::pagesUnit, TextStyle{55, kOrange}.fit(70)), {30, kCounterY});
     addButton(tile->getMenu(), "baradd.png", {100, kCounterY}, [=, this] {
         addPageNumCallback(index, count);
@@ -59,7 +59,7 @@ void ChooseBgLayer::addPageCounter(ChooserTile* tile, int index) {
 }
 
 void ChooseBgLayer::addPageNumCallback(int index, Label* count) {
-    int& pages = pageNumList_[index];
+    int& pages = pageNumList[index];
     if (pages < UserInfo::getInstance()->getMaxStoryPage())
         count->setString(std::to_string(++pages));
     else if (pages == kMostPages)
@@ -69,7 +69,7 @@ void ChooseBgLayer::addPageNumCallback(int index, Label* count) {
 }
 
 void ChooseBgLayer::reducePageNumCallback(int index, Label* count) {
-    int& pages = pageNumList_[index];
+    int& pages = pageNumList[index];
     if (pages > 1)
         count->setString(std::to_string(--pages));
     else
@@ -77,8 +77,8 @@ void ChooseBgLayer::reducePageNumCallback(int index, Label* count) {
 }
 
 int ChooseBgLayer::getPageNumByBgId(int bgId) const {
-    const auto found = std::ranges::find(storyBgList_, bgId, &Record::StoryBgInfo::storyBgId);
-    return found == storyBgList_.end() ? 1 : pageNumList_[found - storyBgList_.begin()];
+    const auto found = std::ranges::find(storyBgList, bgId, &Record::StoryBgInfo::storyBgId);
+    return found == storyBgList.end() ? 1 : pageNumList[found - storyBgList.begin()];
 }
 
 // Behind the tab of books, the guide would point at a tile that cannot be seen.

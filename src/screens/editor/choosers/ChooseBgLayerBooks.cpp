@@ -75,12 +75,12 @@ void ChooseBgLayer::keepEditorBooks(const std::vector<Book>& books) {
         if (LocalFileLayout::bookFolder(book.fileId).empty())
             Log::error("book {} has an unusable file id", book.readId);
         else
-            imageBookList_.push_back(book);
+            imageBookList.push_back(book);
     }
 }
 
 ChooserTile* ChooseBgLayer::makeBookTile(int index) {
-    const Book& book = imageBookList_[index];
+    const Book& book = imageBookList[index];
     auto* tile = ChooserTile::create();
     addCover(tile, book);
     Node* banner = tile->getBanner();
@@ -142,6 +142,6 @@ void ChooseBgLayer::startPendingBook() {
 }
 
 void ChooseBgLayer::startImageBookChooseItem(int readId) {
-    const auto book = std::ranges::find(imageBookList_, readId, &Book::readId);
-    if (book != imageBookList_.end()) showLayer(ChooseItemLayer::create(readId, book->fileId), LayerTag::ChooseItem);
+    const auto book = std::ranges::find(imageBookList, readId, &Book::readId);
+    if (book != imageBookList.end()) showLayer(ChooseItemLayer::create(readId, book->fileId), LayerTag::ChooseItem);
 }

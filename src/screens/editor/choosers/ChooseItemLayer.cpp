@@ -53,7 +53,7 @@ ChooseItemLayer::ChooseItemLayer(Source source, const ItemInfoList& items)
     addMenu(frame);
     showGroup(groups_[kStill]);
 
-    const auto unlock = [this](const Touch&) { touchLock_ = false; };
+    const auto unlock = [this](const Touch&) { touchLock = false; };
     panel_->addTouchListener(
         {.onBegan = std::bind_front(&ChooseItemLayer::onTouchBegan, this), .onEnded = unlock, .onCancelled = unlock});
     offerGuide(runningScene(), GuideId::ItemGroups, groups_[kStill].tab);
@@ -65,7 +65,7 @@ bool ChooseItemLayer::isAvailable(const Record::ItemInfo& info) const {
 }
 
 bool ChooseItemLayer::isSelectedItem(int itemId) const {
-    return std::ranges::count(chooseItemList_, itemId, &Record::ItemInfo::itemId) > 0;
+    return std::ranges::count(chooseItemList, itemId, &Record::ItemInfo::itemId) > 0;
 }
 
 void ChooseItemLayer::sortIntoGroups(const ItemInfoList& items) {
@@ -85,7 +85,7 @@ void ChooseItemLayer::addTables(Node* frame) {
             [this, &group](Node* row, int index) { buildItemRow(group.items, row, index); }));
 
     chosenTable_ = addChoiceBox(frame, kChosenBox, Text::chosenItemsTitle)
-                       ->add(ListView::create(kChosenBox.size, kRowHeight, &chooseItemList_,
+                       ->add(ListView::create(kChosenBox.size, kRowHeight, &chooseItemList,
                                               std::bind_front(&ChooseItemLayer::buildChosenRow, this)));
 }
 
@@ -102,7 +102,7 @@ void ChooseItemLayer::addMenu(Node* frame) {
     frame->add(makeLabel(Text::selectAll, TextStyle{46, {37, 165, 225}}.fit(120)), {920, 80});
     Menu* menu = addMenuTo(frame);
     addCheckBox(menu, {1020, 80}, false, [this](bool isTicked) { allSelectCallback(isTicked); })->setScale(0.9f);
-    sureButton_ = addButton(menu, Text::itemsChosen, "surebtn01.png", {1300, 65}, [this] { sureCallback(); });
+    sureButton = addButton(menu, Text::itemsChosen, "surebtn01.png", {1300, 65}, [this] { sureCallback(); });
 }
 
 Node* ChooseItemLayer::getChosenTable() const {
@@ -110,7 +110,7 @@ Node* ChooseItemLayer::getChosenTable() const {
 }
 
 Node* ChooseItemLayer::getSureButton() const {
-    return sureButton_;
+    return sureButton;
 }
 
 void ChooseItemLayer::buildItemRow(const ItemInfoList& items, Node* row, int rowIndex) {
@@ -119,7 +119,7 @@ void ChooseItemLayer::buildItemRow(const ItemInfoList& items, Node* row, int row
         if (index >= items.size()) break;
         Node* button = addItemButton(row, items[index], {210 + 350 * column, kCellY});
         // The guide points into the first tab; a button of a hidden one would leave it pointing at nothing.
-        if (index == 0 && &items == &groups_[kStill].items) guideItemButton_ = button;
+        if (index == 0 && &items == &groups_[kStill].items) guideItemButton = button;
     }
 }
 
@@ -142,7 +142,7 @@ Node* ChooseItemLayer::addItemButton(Node* row, const Record::ItemInfo& info, Ve
 }
 
 void ChooseItemLayer::buildChosenRow(Node* row, int index) {
-    addPreview(row->add(makeChoiceCell(kCellSize), {row->getWidth() / 2, kCellY}), chooseItemList_[index]);
+    addPreview(row->add(makeChoiceCell(kCellSize), {row->getWidth() / 2, kCellY}), chooseItemList[index]);
 }
 
 void ChooseItemLayer::addPreview(Node* cell, const Record::ItemInfo& info) const {
@@ -162,10 +162,10 @@ void ChooseItemLayer::showGroup(const Group& shown) {
 
 bool ChooseItemLayer::onTouchBegan(const Touch& touch) {
     for (const Group& group : groups_) {
-        if (touchLock_ || group.table->isVisible() || !group.tab->containsWorldPoint(touch.location)) continue;
+        if (touchLock || group.table->isVisible() || !group.tab->containsWorldPoint(touch.location)) continue;
         Global::playButtonEffect();
         showGroup(group);
-        touchLock_ = true;
+        touchLock = true;
     }
     return true;
 }
@@ -175,16 +175,16 @@ void ChooseItemLayer::reloadItemTables() {
 }
 
 void ChooseItemLayer::selectItemCallback(const Record::ItemInfo& info) {
-    if (std::erase(chooseItemList_, info) == 0) chooseItemList_.push_back(info);
+    if (std::erase(chooseItemList, info) == 0) chooseItemList.push_back(info);
     chosenTable_->reloadData();
     reloadItemTables();
 }
 
 void ChooseItemLayer::allSelectCallback(bool isTicked) {
-    chooseItemList_.clear();
+    chooseItemList.clear();
     if (isTicked)
         for (const Group& group : groups_)
-            std::ranges::copy_if(group.items, std::back_inserter(chooseItemList_),
+            std::ranges::copy_if(group.items, std::back_inserter(chooseItemList),
                                  std::bind_front(&ChooseItemLayer::isAvailable, this));
     chosenTable_->reloadData();
     reloadItemTables();
@@ -192,7 +192,7 @@ void ChooseItemLayer::allSelectCallback(bool isTicked) {
 
 void ChooseItemLayer::sureCallback() {
     GameScene* editor = isImageBook()
-                            ? GameScene::createImageBook(source_.imageBookId, source_.imageBookFolder, chooseItemList_)
-                            : GameScene::create(source_.storyBgId, source_.pageNum, chooseItemList_);
+                            ? GameScene::createImageBook(source_.imageBookId, source_.imageBookFolder, chooseItemList)
+                            : GameScene::create(source_.storyBgId, source_.pageNum, chooseItemList);
     if (editor) Director::getInstance()->replaceScene(editor);
 }

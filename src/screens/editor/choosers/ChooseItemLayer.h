@@ -22,7 +22,7 @@ public:
     void reloadItemTables();
 
     // What the tutorial points at.
-    Node* getGuideItemButton() const { return guideItemButton_; }
+    Node* getGuideItemButton() const { return guideItemButton; }
     Node* getChosenTable() const;
     Node* getSureButton() const;
 
@@ -67,9 +67,9 @@ private:
 
     const Source source_;
     std::array<Group, 3> groups_;
-    ItemInfoList chooseItemList_;  // In the order of choosing.
+    ItemInfoList chooseItemList;  // In the order of choosing.
     ListView* chosenTable_ = nullptr;
-    MenuItem* sureButton_ = nullptr;
-    Weak<Node> guideItemButton_;
-    bool touchLock_ = false;  // The finger that switched tabs is still down.
+    MenuItem* sureButton = nullptr;
+    Weak<Node> guideItemButton;
+    bool touchLock = false;  // The finger that switched tabs is still down.
 };
