@@ -19,6 +19,11 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffunction-sections -fno-semantic-interposition)
+# When optimising, GCC 12 reports overflows, overlaps and unset values in inlined string and variant copies that cannot
+# happen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:--gc-sections)
 
 # What everything that runs in the app, the server or a test is built with. The asset builder stays without it.
