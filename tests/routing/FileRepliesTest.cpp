@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/files/Files.h"
+#include "engine/input/CustomEvent.h"
 #include "routing/RoutingTest.h"
 #include "server/store/Shelf.h"
 #include "server/store/Zip.h"
@@ -71,4 +74,26 @@ TEST_F(FileReplies, BooksAreStoredUnderTheExtensionsThatTheShelvesExpect) {
     EXPECT_EQ(stored("readstory/tooling_farm.png"), bytes);
     EXPECT_EQ(stored("readstory/farm/bg/bg1.png"), "barn");
     EXPECT_EQ(stored("farm.zip"), "(none)");
+}
+
+// The covers on the screen wait for this announcement, and would take an absent file for a broken one.
+TEST_F(FileReplies, ACoverIsAnnouncedOnlyOnceItIsStored) {
+    std::vector<std::string> announced;
+    const CustomEvent listener("StoryCoverArrived", [&](const std::string& path) { announced.push_back(path); });
+    const auto cover = [](const std::string& name) {
+        feedReply("getPicture", "png", "Content-Disposition: attachment; filename=" + name + "\r\n");
+    };
+
+    cover("cover_s1.png");
+    EXPECT_EQ(stored("record/cover_s1.png"), "png");
+    EXPECT_EQ(announced.size(), 1u);
+
+    cover("");
+    cover(".png");
+    EXPECT_EQ(stored("record/.png"), "(none)");
+
+    std::filesystem::remove_all(Files::writablePath() + "record");
+    ASSERT_TRUE(Files::write(Files::writablePath() + "record", "not a folder"));
+    cover("cover_s2.png");
+    EXPECT_EQ(announced.size(), 1u);
 }
