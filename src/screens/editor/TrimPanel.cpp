@@ -5,15 +5,23 @@
 
 namespace {
 
+// One notch of the wheel, or one tap on a sizing button.
 constexpr float kFactorPerNotch = 1.1f;
-// Between the middles of the button and of the picture that shows what to do.
-constexpr float kHintDistance = 260;
+// From the middle of Done to the middle of the picture that shows what to do, with a sizing button on each side.
+constexpr float kHintDistance = 380;
+constexpr float kSizingButtonDistance = 150;
 
 }  // namespace
 
 TrimPanel::TrimPanel() : controls_(add(Node::create())) {
     addButton(controls_, Text::stopResizing, "refusebtn01.png", {}, [this] { close(); });
     hint_ = controls_->add(makeSprite("trimhint.png"));
+    // A mouse without a wheel sizes by taps.
+    Menu* sizing = addMenuTo(hint_);
+    addButton(sizing, "trimsmaller.png", hint_->getCenter() - Vec2{kSizingButtonDistance, 0},
+              [this] { scaleTrimBy(1 / kFactorPerNotch); });
+    addButton(sizing, "trimbigger.png", hint_->getCenter() + Vec2{kSizingButtonDistance, 0},
+              [this] { scaleTrimBy(kFactorPerNotch); });
 
     const auto lift = [this](const Touch& touch) { fingers_.erase(touch.id); };
     listener_ = addTouchListener({

@@ -1,4 +1,5 @@
-// The mode in which two fingers, or the mouse wheel, size one item. It takes every touch until Done is pressed.
+// The mode in which two fingers, the mouse wheel or two buttons size one item. It takes every touch until Done is
+// pressed.
 #pragma once
 
 #include <map>
