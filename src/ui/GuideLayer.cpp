@@ -58,7 +58,8 @@ GuideLayer::GuideLayer(GuideId guide, const std::string& text, Node* target, con
 
 void GuideLayer::addClippingNode(const std::string& stencilFrame) {
     if (stencilFrame.empty()) {
-        stencil_ = makeNineSlice("itemcellbg.png", target_->getContentSize());
+        // As large as the target looks: a thing on a page is drawn smaller than its picture.
+        stencil_ = makeNineSlice("itemcellbg.png", target_->getWorldBox().size);
     } else {
         stencil_ = makeSprite(stencilFrame);
     }

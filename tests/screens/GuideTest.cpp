@@ -44,6 +44,18 @@ TEST_F(GuideTest, TakesStrayTapsAndPressesItsTargetOnce) {
     EXPECT_EQ(device.askUserDatabase("select count(*) from t_user_props"), "1");
 }
 
+// A thing on a page is drawn smaller than its picture, and the hole around it must be as small.
+TEST_F(GuideTest, AHoleWithoutAShapeIsAsLargeAsItsTargetLooks) {
+    button->setScale(0.5f);
+    show(GuideId::MyStories, button);
+    tap(kWinCenter + Vec2{button->getContentSize().width * 0.4f, 0});
+    EXPECT_TRUE(findLayer(LayerTag::Guide));
+    EXPECT_EQ(taps, 0);
+
+    tap(kWinCenter);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(GuideTest, EveryBubbleStaysInTheWindowAndEndsItsStepAfterTheTargetHasGone) {
     for (int id = 1; id <= toInt(GuideId::ChooseAnimation); ++id) {
         SCOPED_TRACE(id);
