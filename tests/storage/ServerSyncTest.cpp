@@ -1,7 +1,9 @@
 #include "StorageTest.h"
+#include "WriteFaults.h"
 #include "engine/graphics/TextureCache.h"
 #include "model/AppConstants.h"
 #include "model/Cipher.h"
+#include "model/LocalFileLayout.h"
 #include "model/Strings.h"
 #include "protocol/wire/Json.h"
 #include "support/Network.h"
@@ -109,6 +111,24 @@ TEST_F(ServerSync, OnlyMissingFilesAreAskedFor) {
     EXPECT_EQ(MySqlite::getRecordFromServer(story), 0);
     EXPECT_THAT(sentBodies(),
                 UnorderedElementsAre(HasSubstr("s_1.mp3"), HasSubstr("s_4.mp3"), HasSubstr("cover_s.png")));
+}
+
+// A download that is written only in part would keep the whole one from being fetched.
+TEST_F(ServerSync, ASaveThatBreaksOffLeavesNoFileAndIsAskedForAgain) {
+    const UserInfo::StoryInfo story{.storyId = "s", .pageNum = 1, .durationInfo = "5", .type = StoryType::Picture};
+    for (int number = 1;; ++number) {
+        SCOPED_TRACE(number);
+        std::optional<WriteFault> fault(std::in_place, WriteFault::Kind::FailFromThenOn, number);
+        const bool isSaved = MySqlite::saveOtherUserRecord("s_1", "sound");
+        const bool hasStruck = fault->hasStruck();
+        fault.reset();
+        EXPECT_EQ(isSaved, !hasStruck);
+        EXPECT_EQ(Files::exists(LocalFileLayout::narration("s", 1)), isSaved);
+        EXPECT_EQ(MySqlite::getRecordFromServer(story), isSaved ? 0 : 1);
+        if (!hasStruck) break;
+    }
+    EXPECT_EQ(Files::read(LocalFileLayout::narration("s", 1)), "sound");
+    EXPECT_THAT(sentBodies(), testing::Each(HasSubstr("s_1.mp3")));
 }
 
 TEST_F(ServerSync, AMissingOrDamagedHeadShowsAsTheDefaultAndIsAskedFor) {
