@@ -43,6 +43,22 @@ TEST_F(HistoryTables, RecordsComeBackAsTheyWereWritten) {
     db->insertPrizeInfo(prize);
     prize.prizeDesc.clear();
     EXPECT_EQ(db->getPrizeInfo(prize.id), prize);
+
+    // The tables that are only asked whether a pair is there.
+    for (const auto& like : {filled<UpInfo>(), UpInfo{}}) {
+        ASSERT_TRUE(db->insertUpStory(like.storyId, like.upUid));
+        EXPECT_THAT(db->getAllUpStory(like.upUid), ElementsAre(like.storyId));
+        EXPECT_TRUE(db->isUpStory(like.storyId, like.upUid));
+    }
+    for (const auto& signIn : {filled<SignInInfo>(), SignInInfo{}}) {
+        ASSERT_TRUE(db->insertSignInInfo(signIn));
+        EXPECT_TRUE(db->isSomeDaySignIn(signIn.uid, signIn.signInTime));
+    }
+    for (const auto& shopProp : {filled<ShopPropInfo>(), ShopPropInfo{}}) {
+        ASSERT_TRUE(db->insertShopProp(shopProp.uid, shopProp.shopPropId));
+        EXPECT_TRUE(db->isHaveShopPropById(shopProp.uid, shopProp.shopPropId));
+    }
+    EXPECT_THAT(db->getAllShopPropList(), ElementsAre(filled<ShopPropInfo>().shopPropId, 0));
 }
 
 TEST_F(HistoryTables, LikesAndPurchasesBelongToOneUser) {
