@@ -65,7 +65,7 @@ bool SensitiveWordCheck::LoadWordsFromUTF8File(std::string_view fileName) {
 }
 
 bool SensitiveWordCheck::load(std::string_view fileName, const char* encoding) {
-    words_.clear();
+    firstCharMap.clear();
     auto list = Files::read(fileName);
     if (list.size() >= kListSizeLimit) {
         Log::error("file too large");
@@ -83,14 +83,14 @@ bool SensitiveWordCheck::load(std::string_view fileName, const char* encoding) {
     Log::info("words_count={}", entries.size());
     for (const auto& entry : entries) {
         const auto word = converter.convert(entry);
-        if (!word.empty()) words_[std::string(firstCharacter(word))].push_back(word);
+        if (!word.empty()) firstCharMap[std::string(firstCharacter(word))].push_back(word);
     }
     return true;
 }
 
-const std::string* SensitiveWordCheck::findWord(std::string_view text) const {
-    const auto candidates = words_.find(firstCharacter(text));
-    if (candidates == words_.end()) return nullptr;
+const std::string* SensitiveWordCheck::FindSensitiveWord(std::string_view text) const {
+    const auto candidates = firstCharMap.find(firstCharacter(text));
+    if (candidates == firstCharMap.end()) return nullptr;
     for (const auto& word : candidates->second)
         if (text.starts_with(word)) return &word;
     return nullptr;
@@ -98,14 +98,14 @@ const std::string* SensitiveWordCheck::findWord(std::string_view text) const {
 
 bool SensitiveWordCheck::isSensitiveWord(std::string_view text) const {
     for (; !text.empty(); text.remove_prefix(firstCharacter(text).size()))
-        if (findWord(text)) return true;
+        if (FindSensitiveWord(text)) return true;
     return false;
 }
 
 std::string SensitiveWordCheck::getCheckSensitiveWord(std::string_view text) const {
     std::string result;
     while (!text.empty()) {
-        const auto* word = findWord(text);
+        const auto* word = FindSensitiveWord(text);
         const auto taken = word ? *word : std::string(firstCharacter(text));
         result += word ? maskFor(taken) : taken;
         text.remove_prefix(taken.size());

@@ -22,8 +22,8 @@ public:
 private:
     bool load(std::string_view fileName, const char* encoding);
     // Null when no word begins `text`.
-    const std::string* findWord(std::string_view text) const;
+    const std::string* FindSensitiveWord(std::string_view text) const;
 
     // By their first character. They are kept in UTF-8, so a text needs no conversion that could fail.
-    std::map<std::string, std::vector<std::string>, std::less<>> words_;
+    std::map<std::string, std::vector<std::string>, std::less<>> firstCharMap;
 };
