@@ -20,6 +20,7 @@ const std::map<Key, Source> kSources = {
     {Key::UpdateHost, {"updateHost", "STORY_UPDATE_HOST"}},
     {Key::DatabaseKey, {"databaseKey", "STORY_DATABASE_KEY"}},
     {Key::UserRecordKey, {"userRecordKey", "STORY_USER_RECORD_KEY"}},
+    {Key::ScrambleKey, {"scrambleKey", "STORY_SCRAMBLE_KEY"}},
 };
 
 // The local server reads its key from its own threads.

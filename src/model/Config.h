@@ -6,7 +6,7 @@
 
 namespace Config {
 
-enum class Key { ServerAddress, UpdateHost, DatabaseKey, UserRecordKey };
+enum class Key { ServerAddress, UpdateHost, DatabaseKey, UserRecordKey, ScrambleKey };
 
 std::string get(Key key);
 void set(Key key, const std::string& value);

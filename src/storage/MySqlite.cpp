@@ -138,9 +138,9 @@ bool MySqlite::decryptSqlite() {
 }
 
 std::string MySqlite::encryData(std::string text) {
-    constexpr std::string_view kPattern = "5f0c9a71e3b84d26a7c1908be64f3d52";
-    for (std::size_t index = 0; index < text.size(); ++index)
-        if (const char mask = kPattern[index % kPattern.size()]; text[index] != mask) text[index] ^= mask;
+    const auto pattern = Config::get(Config::Key::ScrambleKey);
+    for (std::size_t index = 0; index < text.size() && !pattern.empty(); ++index)
+        if (const char mask = pattern[index % pattern.size()]; text[index] != mask) text[index] ^= mask;
     return text;
 }
 

@@ -70,7 +70,7 @@ public:
     // Puts a plain user database under the key, and back.
     bool encryptSqlite();
     bool decryptSqlite();
-    // Scrambles a text; it is no protection.
+    // Scrambles a text under the setting scrambleKey, and unscrambles it again; it is no protection.
     static std::string encryData(std::string text);
 
     // The catalogue.

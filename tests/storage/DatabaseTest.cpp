@@ -47,6 +47,16 @@ TEST_F(Database, TheKeyComesOffAndGoesBackOn) {
     EXPECT_EQ(MySqlite::user()->getStoryInfo("s"), kStory);
 }
 
+TEST_F(Database, TheScramblerTakesItsPatternFromTheSettings) {
+    EXPECT_NE(MySqlite::encryData("story"), "story");
+    EXPECT_EQ(MySqlite::encryData(MySqlite::encryData("story")), "story");
+    // A byte that equals the pattern's stays, for it would become 0.
+    Config::set(Config::Key::ScrambleKey, "ab");
+    EXPECT_EQ(MySqlite::encryData("aXab"), "a:ab");
+    EXPECT_EQ(MySqlite::encryData(""), "");
+    Config::reset();
+}
+
 TEST_F(Database, NestedBracketsLeakNoHandleAndLoseNoWrite) {
     const auto filesBefore = openFileCount();
     {
