@@ -83,6 +83,26 @@ TEST_F(HistoryTables, PlayingAgainMovesAStoryToTheFrontOfTheHistory) {
     EXPECT_TRUE(db->isBrowseStory("a", "other"));
 }
 
+// Nothing on the device writes comments, so the test writes the row, each text as its bytes.
+TEST_F(HistoryTables, ACommentIsReadBackWhateverItsTextsHold) {
+    for (auto comment : {filled<UserInfo::CommentInfo>(), UserInfo::CommentInfo{}}) {
+        comment.type = CommentType::Reply;
+        std::vector<std::string> values;
+        forEachField(comment, [&]<class Value>(const char*, const Value& value) {
+            if constexpr (std::is_same_v<Value, std::string>) {
+                std::string hex;
+                for (const unsigned char byte : value) hex += fmt::format("{:02x}", byte);
+                values.push_back(fmt::format("CAST(X'{}' AS TEXT)", hex));
+            } else {
+                values.push_back(std::to_string(static_cast<int>(value)));
+            }
+        });
+        device.runOnUserDatabase(fmt::format("INSERT INTO t_comment VALUES ({})", fmt::join(values, ", ")));
+        EXPECT_THAT(db->getSendCommentByUid(comment.sendUid), ElementsAre(comment));
+        EXPECT_THAT(db->getReceiveCommentByUid(comment.receiveCommentUid), ElementsAre(comment));
+    }
+}
+
 TEST_F(HistoryTables, ACommentIsReceivedByTheAuthorOfWhatItAnswers) {
     device.runOnUserDatabase(
         "INSERT INTO t_comment (commentId, sendUid, type, receiveStoryUid, receiveCommentUid) "
