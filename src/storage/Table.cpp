@@ -73,7 +73,7 @@ bool Table::run(Caller caller, std::string_view usualAction, Statement statement
     statement.values.insert(statement.values.end(), filter.values.begin(), filter.values.end());
     const auto failure = connection_.run(statement, onRow);
     if (!failure) return true;
-    Log::error("--{}--{} {} error:{}{}{}", caller.method, caller.action.empty() ? usualAction : caller.action, name_,
-               *failure, caller.sqlLabel, caller.sqlLabel.empty() ? "" : statement.text);
+    Log::error("--{}--{} {}{} error:{}{}{}", caller.method, caller.action.empty() ? usualAction : caller.action, name_,
+               caller.afterTable, *failure, caller.sqlLabel, caller.sqlLabel.empty() ? "" : statement.text);
     return false;
 }

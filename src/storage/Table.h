@@ -14,11 +14,13 @@
 // Who runs a statement, for the line "--method--action table error:...".
 struct Caller {
     std::string_view method;
-    std::string_view action;    // When empty, the usual words for that kind of statement.
-    std::string_view sqlLabel;  // When given, the line ends with it and the statement's text.
+    std::string_view action;      // When empty, the usual words for that kind of statement.
+    std::string_view sqlLabel;    // When given, the line ends with it and the statement's text.
+    std::string_view afterTable;  // Stands between the table's name and " error:".
 
-    Caller(const char* method, std::string_view action = {}, std::string_view sqlLabel = {})
-        : method(method), action(action), sqlLabel(sqlLabel) {}
+    Caller(const char* method, std::string_view action = {}, std::string_view sqlLabel = {},
+           std::string_view afterTable = {})
+        : method(method), action(action), sqlLabel(sqlLabel), afterTable(afterTable) {}
 };
 
 // What follows WHERE. Empty for every row.

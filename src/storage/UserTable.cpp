@@ -41,11 +41,13 @@ Columns rowOf(Record::Account account, UserRowId row) {
 }
 
 // The row goes by its id, so the account takes the place of another one that signed in the same way.
-bool store(Connection& connection, const char* method, const Record::Account& account, UserRowId row) {
+// The login paths end their insert's line differently.
+bool store(Connection& connection, const char* method, std::string_view insertLabel, const Record::Account& account,
+           UserRowId row) {
     const auto table = users(connection);
     if (table.has({method, "select"}, byRow(row)))
         return table.update({method, "update", ", sql"}, rowOf(account, row), byRow(row));
-    return table.insert({method, "insert data", ", sql:"}, rowOf(account, row));
+    return table.insert({method, "insert data", insertLabel}, rowOf(account, row));
 }
 
 bool load(Connection& connection, const char* method, const Filter& filter) {
@@ -58,7 +60,7 @@ bool load(Connection& connection, const char* method, const Filter& filter) {
     }
 
     user.clearList();
-    for (const int number : owned(connection).values<int>(method, "propId", where("uid = ?", user.uid)))
+    for (const int number : owned(connection).values<int>({method, {}, {}, ","}, "propId", where("uid = ?", user.uid)))
         user.addOwned(number);
     if (!connection.isOpen()) return false;
 
@@ -72,7 +74,7 @@ bool signUp(Connection& connection, const char* method, const Record::Account& a
     auto& database = *MySqlite::getInstance();
     // When the server has lost an account that the device still holds, the device's copy is the one to keep.
     const bool isStored = users(connection).has({method, "select"}, where("id = ? AND uid = ?", row, account.uid));
-    if (!isStored && !store(connection, method, account, row)) return false;
+    if (!isStored && !store(connection, method, ", sql:", account, row)) return false;
     if (!database.initVisitorUserInfoFromDB(row)) return false;
     database.sendUserInfoToServer();
     return true;
@@ -81,7 +83,7 @@ bool signUp(Connection& connection, const char* method, const Record::Account& a
 bool signIn(Connection& connection, const char* method, const UserInfo::UserData& record, UserRowId row) {
     auto& database = *MySqlite::getInstance();
     const bool isStored = connection.transact([&] {
-        return store(connection, method, record, row) &&
+        return store(connection, method, ", sql :", record, row) &&
                owned(connection).remove({method, "delete data", ", sql:"}, where("uid = ?", record.uid)) &&
                std::ranges::all_of(record.propList, [&](int number) { return database.insertId(record.uid, number); });
     });

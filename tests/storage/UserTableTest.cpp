@@ -76,10 +76,18 @@ TEST_F(UserTable, AFailureAtAnyOwnedThingChangesNothing) {
 }
 
 TEST_F(UserTable, AFailedRowWriteLogsNoValue) {
+    device.runOnUserDatabase("DROP TABLE t_user_props");
+    EXPECT_FALSE(MySqlite::user()->initVisitorUserInfoFromDB(UserRowId::Visitor));
+    EXPECT_THAT(
+        log.errors,
+        ElementsAre("--initVisitorUserInfoFromDB--select data t_user_props, error:no such table: t_user_props"));
+
+    log.errors.clear();
     device.runOnUserDatabase("DROP TABLE t_user; CREATE TABLE t_user (id, uid)");
     EXPECT_FALSE(MySqlite::user()->updateDB(serverRecord(100, {})));
-    EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(StartsWith("--updateDB--insert data t_user"),
-                                                       testing::Not(HasSubstr("😀")))));
+    EXPECT_THAT(log.errors,
+                ElementsAre(testing::AllOf(StartsWith("--updateDB--insert data t_user error:"),
+                                           HasSubstr(", sql :INSERT INTO t_user ("), testing::Not(HasSubstr("😀")))));
 }
 
 TEST_F(UserTable, EachSetterWritesItsOwnColumnOfTheSignedInUser) {
