@@ -81,10 +81,15 @@ bool SensitiveWordCheck::load(std::string_view fileName, const char* encoding) {
     auto entries = Global::strSeparateToVector(list, ",");
     if (!entries.empty()) entries.pop_back();
     Log::info("words_count={}", entries.size());
+    std::size_t indexed = 0;
     for (const auto& entry : entries) {
         const auto word = converter.convert(entry);
-        if (!word.empty()) firstCharMap[std::string(firstCharacter(word))].push_back(word);
+        if (word.empty()) continue;
+        firstCharMap[std::string(firstCharacter(word))].push_back(word);
+        ++indexed;
     }
+    // Empty words and those that the list's encoding does not have are left out.
+    Log::info("word_cnt = {}", indexed);
     return true;
 }
 
