@@ -27,10 +27,12 @@ ItemList newestFirst(const ItemList& items) {
 }  // namespace
 
 LivePages* LivePages::find() {
-    return findLayer<LivePages>(LayerTag::PlayStoryLayer);
+    return UserInfo::getInstance()->playingStoryLayer;
 }
 
 LivePages::LivePages() : strip_(add(Node::create())), pages_(strip_->add(Node::create())) {
+    // Before any page is built, so that items and bullets can find their player.
+    UserInfo::getInstance()->playingStoryLayer = this;
     auto* listener = swallowTouches();
     listener->onBegan = [this](const Touch& touch) {
         if (!finger_) touchBegan(touch);
@@ -49,6 +51,8 @@ LivePages::LivePages() : strip_(add(Node::create())), pages_(strip_->add(Node::c
 }
 
 LivePages::~LivePages() {
+    LivePages*& registered = UserInfo::getInstance()->playingStoryLayer;
+    if (registered == this) registered = nullptr;
     ItemActionManage::getInstance()->endPlayback();
 }
 

@@ -9,7 +9,7 @@
 
 class LivePages : public Layer {
 public:
-    // The running scene's child under LayerTag::PlayStoryLayer, or null.
+    // The player that lives, or null. It enters itself in UserInfo.
     static LivePages* find();
 
     // Replaces the items, captions and bullets by the story's, and starts them. What else lies on the pages stays.

@@ -17,7 +17,7 @@
 #include "model/records/StoryRelations.h"
 #include "model/records/UserData.h"
 
-class PlayStoryLayer;
+class LivePages;
 class ShowStoryLayer;
 class UploadStoryAddLayer;
 
@@ -120,5 +120,6 @@ public:
     ShowStoryLayer* showStoryLayer = nullptr;
     ShowStoryLayer* showStorySetLayer = nullptr;
     UploadStoryAddLayer* uploadStoryAddLayer = nullptr;
-    PlayStoryLayer* playStoryLayer = nullptr;
+    // The story player, from before its pages are built until it is destroyed.
+    LivePages* playingStoryLayer = nullptr;
 };

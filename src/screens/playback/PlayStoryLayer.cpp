@@ -26,8 +26,6 @@ constexpr float kTurnButtonInset = 80;
 PlayStoryLayer::PlayStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                                const std::vector<UserInfo::ItemInfo>& catalogue, Node* controller)
     : visit_(story, controller), catalogue_(catalogue), isPreview_(!controller) {
-    // Items ask for the player as they start, to know that they are not on the editor's canvas.
-    UserInfo::getInstance()->playStoryLayer = this;
     Global::setHeadScale(add(makeSprite("icebg.png"), kWinCenter, -1), kWinSize);
     addMenu(owner);
     if (isImageBookDirExist()) addPages();
@@ -36,10 +34,7 @@ PlayStoryLayer::PlayStoryLayer(const UserInfo::StoryInfo& story, const UserInfo:
     scheduleUpdate();
 }
 
-PlayStoryLayer::~PlayStoryLayer() {
-    auto& registered = UserInfo::getInstance()->playStoryLayer;
-    if (registered == this) registered = nullptr;
-}
+PlayStoryLayer::~PlayStoryLayer() = default;
 
 bool PlayStoryLayer::isImageBookDirExist() const {
     if (getStory().type != StoryType::PictureBook) return true;
