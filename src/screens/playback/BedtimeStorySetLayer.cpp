@@ -18,7 +18,10 @@ BedtimeStorySetLayer::BedtimeStorySetLayer(const StoryInfo& set) : NightList(set
     card->add(StoryCover::create(set, kCoverSize), {kCardSize.width / 2, 420});
     card->add(makeLabel(set.storyBrief, kBriefStyle), {kCardSize.width / 2, 125});
 
-    const auto episodeIds = Global::strSeparateToVector(set.storyInfo, ",");
+    // The list of episodes may end in a separator.
+    std::string_view list = set.storyInfo;
+    if (list.ends_with(',')) list.remove_suffix(1);
+    const auto episodeIds = Global::strSeparateToVector(list, ",");
     awaitedCount_ = episodeIds.size();
     Global::getWaitTip();
     for (const std::string& id : episodeIds) NetworkUtil::getInstance()->getStoryInfoByIdOther(id);
