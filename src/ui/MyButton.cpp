@@ -65,7 +65,7 @@ MyButton* MyButton::createWithSpine(const std::string& skeletonBase, std::string
     auto* skeleton = SkeletonAnimation::createWithFiles(skeletonBase);
     const Size size = skeleton->getBoundingBox().size;
     auto* button = new MyButton(size);
-    button->skeleton_ = button->getNode()->add(skeleton, {size.width / 2, 0});
+    button->skeletonAnimationNode = button->getNode()->add(skeleton, {size.width / 2, 0});
     skeleton->setAnimation(0, animationName, true);
     return button;
 }
@@ -92,7 +92,7 @@ MyButton* MyButton::createWithPropBuy(int price, std::string_view iconFrame, boo
 
 Label* MyButton::addCaption(std::string_view text, const TextStyle& style, Vec2 position) {
     captionStyle_ = style;
-    return caption_ = getNode()->add(makeLabel(text, style), position);
+    return contentLabel = getNode()->add(makeLabel(text, style), position);
 }
 
 void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
@@ -112,7 +112,7 @@ void MyButton::addDiscountedPrice(int price, int discountPrice) {
 }
 
 void MyButton::setContent(std::string_view text) {
-    if (caption_) setText(caption_, text, captionStyle_);
+    if (contentLabel) setText(contentLabel, text, captionStyle_);
 }
 
 void MyButton::setEnabled(bool enabled) {
@@ -126,15 +126,14 @@ void MyButton::setEnabled(bool enabled) {
 
 void MyButton::runPressAction(float scale) {
     stopActionByTag(kPressActionTag);
-    runAction(Act::scaleTo(kPressSeconds, restScaleX_ * scale, restScaleY_ * scale), kPressActionTag);
+    runAction(Act::scaleTo(kPressSeconds, restScale.x * scale, restScale.y * scale), kPressActionTag);
 }
 
 void MyButton::selected() {
     if (!isEnabled()) return;
     MenuItem::selected();
     if (!hasAction(kPressActionTag)) {
-        restScaleX_ = getScaleX();
-        restScaleY_ = getScaleY();
+        restScale = {getScaleX(), getScaleY()};
     }
     runPressAction(kPressedScale);
 }
@@ -148,8 +147,8 @@ void MyButton::unselected() {
 void MyButton::activate() {
     if (!isEnabled()) return;
     // A button that is activated from code has not shrunk, and keeps its scale.
-    if (isSelected() || hasAction(kPressActionTag)) setScale(restScaleX_, restScaleY_);
+    if (isSelected() || hasAction(kPressActionTag)) setScale(restScale.x, restScale.y);
     // An animated figure goes on with its walk.
-    if (!skeleton_) stopAllActions();
+    if (!skeletonAnimationNode) stopAllActions();
     MenuItem::activate();
 }

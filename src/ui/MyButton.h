@@ -25,7 +25,7 @@ public:
 
     // The caption, or the full price. A button with neither stays as it is.
     void setContent(std::string_view text);
-    SkeletonAnimation* getSkeletonAnimationNode() const { return skeleton_; }
+    SkeletonAnimation* getSkeletonAnimationNode() const { return skeletonAnimationNode; }
     void setDisabledColor(Color color) { disabledColor = color; }
 
     void setEnabled(bool enabled) override;
@@ -43,9 +43,8 @@ private:
 
     Color normalColor = kWhite;
     Color disabledColor = Palette::kDisabled;
-    float restScaleX_ = 1;
-    float restScaleY_ = 1;
-    Weak<Label> caption_;
+    Vec2 restScale{1, 1};
+    Weak<Label> contentLabel;
     TextStyle captionStyle_;
-    SkeletonAnimation* skeleton_ = nullptr;
+    SkeletonAnimation* skeletonAnimationNode = nullptr;
 };

@@ -21,11 +21,11 @@ Node* makeContent(ReadContentLayer::ContentType type, const std::string& content
 }  // namespace
 
 ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content) : PanelLayer(Backdrop::Shade) {
-    auto* frame = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);
+    auto* contentPanel = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);
     const Strong<Node> body = makeContent(type, content);
     auto* view = ListView::create(
         kViewSize, body->getHeight(), [] { return 1; },
         [body](Node* row, int) { row->add(body.get(), row->getCenter()); });
-    frame->add(view, kFrameSize.center() - kViewSize.center())->setBounceable(false);
-    addButton(frame, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
+    contentPanel->add(view, kFrameSize.center() - kViewSize.center())->setBounceable(false);
+    addButton(contentPanel, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
 }

@@ -16,17 +16,17 @@ std::optional<PayKind> pendingPayKind;
 
 }  // namespace
 
-ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shade), amountFen(fen), payKind_(payKind) {
+ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shade), amountFen(fen), payKind(payKind) {
     skipEntrance();
-    auto* frame = panel_->add(makeSprite("weixinbg.png"), kWinCenter);
-    const float middle = frame->getWidth() / 2;
-    frame->add(makeLabel(Text::choosePayment, kTitleStyle), {middle, 350});
+    auto* bgSprite = panel_->add(makeSprite("weixinbg.png"), kWinCenter);
+    const float middle = bgSprite->getWidth() / 2;
+    bgSprite->add(makeLabel(Text::choosePayment, kTitleStyle), {middle, 350});
 
-    Menu* menu = addMenuTo(frame);
+    Menu* menu = addMenuTo(bgSprite);
     addButton(menu, "weixin.png", {middle - 200, 170}, [this] { buyDiamondCallback(PayType::WeChat); });
     addButton(menu, "alipay.png", {middle + 200, 170}, [this] { buyDiamondCallback(PayType::Alipay); });
     auto* exit = addButton(menu, "exit02.png", {}, [this] { closeCallback(); });
-    exit->setPosition({frame->getWidth() - exit->getWidth() / 2, frame->getHeight() - 27});
+    exit->setPosition({bgSprite->getWidth() - exit->getWidth() / 2, bgSprite->getHeight() - 27});
     exit->setRotation(-16);
     exit->setScale(0.81f);
 }
@@ -36,9 +36,9 @@ void ShopTipLayer::buyDiamondCallback(PayType channel) {
     chosenPayType = channel;
     const std::string& uid = UserInfo::getInstance()->uid;
     if (channel == PayType::WeChat)
-        Host::get().wxPayFun(toInt(payKind_), amountFen, uid);
+        Host::get().wxPayFun(toInt(payKind), amountFen, uid);
     else
-        Host::get().aliPayFun(toInt(payKind_), amountFen, uid);
+        Host::get().aliPayFun(toInt(payKind), amountFen, uid);
 }
 
 void ShopTipLayer::closeCallback() {

@@ -20,7 +20,7 @@ private:
     void closeCallback();
 
     int amountFen;
-    PayKind payKind_;
+    PayKind payKind;
     PayType chosenPayType = PayType::Coins;
 };
 

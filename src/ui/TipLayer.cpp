@@ -44,10 +44,10 @@ int TipLayer::priceForUser(const ListPrice& listPrice) {
 }
 
 TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const TipForm& form)
-    : kind_(kind),
-      amount_(amount),
-      targetId_(targetId),
-      option_(option),
+    : kind(kind),
+      amount(amount),
+      targetId(targetId),
+      option(option),
       afterConfirm_(form.afterConfirm),
       panelNode(add(Node::create(), {0, kWinSize.height})),
       pauseNode(runningScene()) {
@@ -165,13 +165,13 @@ void TipLayer::countDown(float) {
 bool TipLayer::canPayAtOnce(PayKind payKind) const {
     const auto* user = UserInfo::getInstance();
     const auto covers = [this](int balance, TextId shortfall) {
-        if (balance < amount_) Global::showInfo(shortfall);
-        return balance >= amount_;
+        if (balance < amount) Global::showInfo(shortfall);
+        return balance >= amount;
     };
-    switch (static_cast<CoinType>(option_)) {
+    switch (static_cast<CoinType>(option)) {
         case CoinType::Star: return covers(user->starNum, Text::notEnoughStarCoins);
         case CoinType::Diamond: return covers(user->diamondNum, Text::notEnoughDiamonds);
-        case CoinType::Money: Global::payRMB(amount_ * kFenPerYuan, payKind);
+        case CoinType::Money: Global::payRMB(amount * kFenPerYuan, payKind);
     }
     return false;
 }

@@ -39,10 +39,10 @@ public:
     void moveIn();
     void moveOut();
 
-    TipKind getKind() const { return kind_; }
-    int getAmount() const { return amount_; }
-    int getTargetId() const { return targetId_; }
-    int getOption() const { return option_; }
+    TipKind getKind() const { return kind; }
+    int getAmount() const { return amount; }
+    int getTargetId() const { return targetId; }
+    int getOption() const { return option; }
     bool isTicked() const { return isTicked_; }
 
     // Takes the price of a book or a good. True when the user has the coins for it; when not, a toast says so.
@@ -73,10 +73,10 @@ private:
     void deliverConfirm();
     void deliverCancel();
 
-    TipKind kind_;
-    int amount_;
-    int targetId_;
-    int option_;
+    TipKind kind;
+    int amount;
+    int targetId;
+    int option;
     TipForm::AfterConfirm afterConfirm_;
     Node* panelNode;
     Weak<Node> pauseNode;
