@@ -13,8 +13,9 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libgallium\nleak:libdbus\nleak:libX11\n";
 }
+// The drivers' threads hold dynamic TLS that the leak checker, when it follows it, can read after it has gone.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 extern "C" int dlclose(void*) {
     return 0;
