@@ -69,7 +69,7 @@ StartScene::StartScene() {
         schedule(&StartScene::receivePrizeInfo, kMailPollSeconds);
     }
     Grants::checkSupportCrowdfundingInfo();
-    setStarLabel(user->starNum);
+    // The grants may have raised it.
     setDiamondLabel(user->diamondNum);
     offerGuides();
 }
@@ -88,6 +88,9 @@ void StartScene::addMenu() {
 
     starLabel = addCounter(menu, kWinSize.width / 3, "star.png");
     diamondLabel = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png");
+    // Before the blurred picture of the hub is taken.
+    setStarLabel(user->starNum);
+    setDiamondLabel(user->diamondNum);
 
     auto* headBox = MyButton::create("headboxbg.png");
     const Vec2 inset = headBox->getCenter() + Vec2{kCornerInset, kCornerInset};
