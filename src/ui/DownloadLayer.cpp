@@ -73,10 +73,12 @@ void DownloadLayer::addBackground() {
 
 void DownloadLayer::addDownloader(const std::string& url) {
     // What an earlier dialog left unfinished is never resumed.
-    if (!destination_.empty()) Files::remove(destination_ + Downloader::Settings().temporarySuffix);
+    const std::string unfinished = destination_ + Downloader::Settings().temporarySuffix;
+    if (!destination_.empty() && Files::exists(unfinished)) Log::info("result:{}", Files::remove(unfinished) ? 0 : -1);
 
-    downloader_.onTaskProgress = [this](const DownloadTask&, std::int64_t, std::int64_t received,
+    downloader_.onTaskProgress = [this](const DownloadTask&, std::int64_t step, std::int64_t received,
                                         std::int64_t expected) {
+        bytesReceived_ = step;
         totalReceived_ = received;
         totalExpected_ = expected;
     };
@@ -96,6 +98,11 @@ void DownloadLayer::addDownloader(const std::string& url) {
 
 void DownloadLayer::taskProgressUpdate(float) {
     if (totalExpected_ < 1) return;
+    if (totalReceived_ != shownReceived_) {
+        shownReceived_ = totalReceived_;
+        Log::info("bytesReceived:{}   totalBytesReceived:{}   totalBytesExpected:{}", bytesReceived_, totalReceived_,
+                  totalExpected_);
+    }
     const float percentage = 100.0f * totalReceived_ / totalExpected_;
     bar_->setPercentage(percentage);
     status_->setString(fmt::format("{}{:.1f}% [{}{}]", Text::downloadProgressHead, percentage, Text::downloadSizeHead,

@@ -41,7 +41,10 @@ private:
     static void deliverCancel();
 
     Downloader downloader_{{}};
+    std::int64_t bytesReceived_ = 0;
     std::int64_t totalReceived_ = 0;
+    // What the log last told, so that a frame without news adds no line.
+    std::int64_t shownReceived_ = -1;
     std::int64_t totalExpected_ = 0;
     ProgressBar* bar_;
     Label* status_;

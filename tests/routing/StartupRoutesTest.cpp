@@ -1,6 +1,7 @@
 // What a journey cannot bring about: a host that is late, replies that are broken, a download that is still running.
 #include <gmock/gmock.h>
 
+#include "engine/files/Files.h"
 #include "host/HostCallbacks.h"
 #include "model/LocalFileLayout.h"
 #include "model/Text.h"
@@ -72,4 +73,14 @@ TEST_F(StartupRoutes, ClosingADownloadRemovesWhatWaitsForIt) {
     showLayer(DownloadLayer::create(server.address(), LocalFileLayout::bookArchive("pond")), LayerTag::Download);
     tapOn("exit02.png");
     EXPECT_TRUE(scene->getChildren().empty());
+}
+
+TEST_F(StartupRoutes, ADownloadStartsOverWhatAClosedOneLeftUnfinished) {
+    const LogCapture log;
+    const std::string path = LocalFileLayout::bookArchive("pond");
+    ASSERT_TRUE(Files::write(path + ".tmp", "half a book"));
+    showLayer(DownloadLayer::create(server.address(), path), LayerTag::Download);
+    EXPECT_THAT(log.lines, testing::Contains("result:0"));
+    deliverResults();
+    EXPECT_FALSE(Files::exists(path + ".tmp"));
 }
