@@ -71,7 +71,8 @@ StartScene::StartScene() {
     Grants::checkSupportCrowdfundingInfo();
     // The grants may have raised it.
     setDiamondLabel(user->diamondNum);
-    offerGuides();
+    // One at a time: a second guide would cover the screen that the first one opens.
+    if (!addGuideStart(createStoryButton)) addGuideReplay(replayButton);
 }
 
 void StartScene::addBackGround() {
@@ -161,11 +162,14 @@ void StartScene::addAnimation() {
     addSignpost(cat, "bedtimesignpost.png", {678, 434});
 }
 
-// One at a time: a second guide would cover the screen that the first one opens.
-void StartScene::offerGuides() {
-    if (offerGuide(this, GuideId::CreateStory, createStoryButton)) return;
-    if (MySqlite::user()->getStoryNum(UserInfo::getInstance()->uid) > 0)
-        offerGuide(this, GuideId::MyStories, replayButton);
+bool StartScene::addGuideStart(Node* target) {
+    return offerGuide(this, GuideId::CreateStory, target);
+}
+
+// Only for a user who has a story to show.
+void StartScene::addGuideReplay(Node* target) {
+    if (UserInfo::getInstance()->isHelpOwn(GuideId::MyStories)) return;
+    if (MySqlite::user()->getStoryNum(UserInfo::getInstance()->uid) > 0) offerGuide(this, GuideId::MyStories, target);
 }
 
 void StartScene::onEnter() {

@@ -53,7 +53,9 @@ private:
     void addGlow(std::string_view picture, Vec2 position);
     void addHeadboxAndName();
     void addAnimation();
-    void offerGuides();
+    // False when the first guide has been seen.
+    bool addGuideStart(Node* target);
+    void addGuideReplay(Node* target);
 
     void receivePrizeInfo(float dt);
     bool isReadReward(int prizeId) const;

@@ -10,18 +10,20 @@
 
 namespace {
 
-constexpr char kManifestPath[] = "version/project.manifest";
+// The manifest in the package, and the folder under the writable path that updated files go to.
+constexpr char manifestsPath[] = "version/project.manifest";
+constexpr std::string_view storagePaths = LocalFileLayout::kUpdateFolder;
 constexpr float kCheckDelaySeconds = 0.1f;
 constexpr float kShortestStaySeconds = 1;
 constexpr int kMostRetries = 4;
 
 std::string storageFolder() {
-    return Files::writablePath() + LocalFileLayout::kUpdateFolder;
+    return Files::writablePath() + std::string(storagePaths);
 }
 
 }  // namespace
 
-HotUpdate::HotUpdate() : assets_(kManifestPath, storageFolder(), Config::get(Config::Key::ServerAddress)) {
+HotUpdate::HotUpdate() : assets_(manifestsPath, storageFolder(), Config::get(Config::Key::ServerAddress)) {
     // On every start, so that an earlier update holds even when this one is skipped.
     Files::addSearchPath(storageFolder());
     addUi();
