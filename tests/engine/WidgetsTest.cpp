@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemToggle.h"
@@ -244,6 +245,14 @@ TEST_F(EditBoxTest, GivesUpTheKeyboard) {
         EXPECT_EQ(Input::getTextFocus(), nullptr);
     }
     EXPECT_EQ(events, "ereee");
+}
+
+TEST_F(EditBoxTest, AnyBackgroundFillsTheBox) {
+    for (Node* background : {static_cast<Node*>(LayerColor::create(kWhite)), box({10, 10})}) {
+        auto* boxed = scene->add(EditBox::create({300, 60}, background, kFont), {500, 300});
+        EXPECT_EQ(background->getBoundingBox(), (Rect{{}, {300, 60}})) << background->describe();
+        EXPECT_EQ(boxed->getBoundingBox(), (Rect{{350, 270}, {300, 60}}));
+    }
 }
 
 using RichTextTest = SceneTest;

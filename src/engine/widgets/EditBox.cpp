@@ -23,8 +23,9 @@ EditBox::EditBox(Size size, Node* background, const std::string& font) : backgro
     setCascadeOpacityEnabled(true);
     if (background_) {
         background_->setContentSize(size);
-        background_->setAnchorPoint(kAnchorCenter);
-        add(background_, getCenter());
+        // Whether or not the background ignores its anchor (a layer does), it then fills the box.
+        background_->setAnchorPoint(kAnchorBottomLeft);
+        add(background_);
     }
     window_ = add(ClipBox::create(size + Size{-2 * kSideMargin, -2 * kTopMargin}), {kSideMargin, kTopMargin});
     placeholder_ = window_->add(Label::create("", font, kDefaultFontSize));
