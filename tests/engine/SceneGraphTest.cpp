@@ -163,6 +163,31 @@ TEST_F(SceneGraph, TouchesGoTopDownUntilOneIsSwallowed) {
     EXPECT_THAT(events, ElementsAre("hidden began", "layer began", "behind began", "hidden ended", "behind ended"));
 }
 
+TEST_F(SceneGraph, ZAndTagMayChangeAfterAddingAndATagFindsTheFirstDirectChild) {
+    Witness* front = witness(scene, "front", 1);
+    Witness* back = witness(scene, "back");
+    front->listen(false);
+    back->listen(false);
+    back->setLocalZOrder(2);
+    tap({});
+    EXPECT_THAT(events, ElementsAre("back began", "front began"));
+
+    back->setLocalZOrder(1);
+    events.clear();
+    tap({});
+    EXPECT_THAT(events, ElementsAre("back began", "front began"));
+
+    auto* grandchild = front->add(Node::create());
+    grandchild->setTag(7);
+    EXPECT_EQ(scene->getChildByTag(7), nullptr);
+    back->setTag(7);
+    front->setTag(7);
+    EXPECT_EQ(scene->getChildByTag(7), front);
+    EXPECT_EQ(scene->getChildByTag<Witness>(7), front);
+    EXPECT_EQ(front->getChildByTag<Witness>(7), nullptr);
+    EXPECT_EQ(front->getChildByTag(7), grandchild);
+}
+
 TEST_F(SceneGraph, ATouchIsCancelledForANodeThatWasPausedMeanwhile) {
     Witness* node = witness(scene, "a");
     node->listen(true);

@@ -45,6 +45,11 @@ TEST_F(Skeleton, TheBoxFollowsThePoseWhichStaysAfterTheEndUntilItIsReset) {
     EXPECT_FLOAT_EQ(bird->getBoundingBox().minY(), 100);
     EXPECT_THAT(heard, ElementsAre("off", "up", "end rise"));
 
+    bird->setAnimation(0, "reach", true);
+    bird->update(0);
+    EXPECT_FLOAT_EQ(bird->getBoundingBox().minY(), 0);
+    EXPECT_FLOAT_EQ(bird->getBonePosition("wing").x, 210);
+
     bird->setAnimation(0, "rise", true);
     director->advance(0.5f);
     bird->setToSetupPose();
