@@ -1,12 +1,18 @@
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
+
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <cstdlib>
 
 #include "engine/input/Input.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/scene/Scene.h"
+#include "support/LogCapture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -51,6 +57,16 @@ TEST(ApplicationTest, EventsReachTheSceneThroughTheLetterbox) {
     };
     EXPECT_EQ(app.run("test"), EXIT_SUCCESS);
     EXPECT_EQ(app.heard, (std::vector<std::string>{"20,1080", "960,20", "back", "background", "end"}));
+}
+
+TEST(ApplicationTest, WithoutADisplayItSaysSoAndFails) {
+    SDL_setenv("SDL_VIDEODRIVER", "nowhere", 1);
+    const LogCapture log;
+    ScriptedApp app;
+    EXPECT_EQ(app.run("test"), EXIT_FAILURE);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no display")));
+    EXPECT_EQ(app.heard, std::vector<std::string>{});
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(FramePacerTest, KeepsSixtyStepsASecondButDoesNotRaceAfterAStall) {
