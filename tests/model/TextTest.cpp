@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/files/Files.h"
+#include "engine/nodes/Label.h"
+#include "model/AppConstants.h"
 #include "support/LogCapture.h"
 #include "support/Package.h"
 #include "support/TempFolder.h"
@@ -67,4 +69,14 @@ TEST_F(Texts, TheWordListIsGbkAndSparesInnocentWords) {
         Files::read("agreement.txt");
     std::istringstream words(list);
     for (std::string word; std::getline(words, word, ',');) EXPECT_EQ(innocent.find(word), innocent.npos) << word;
+}
+
+TEST_F(Texts, EveryGuideFitsThreeLinesOfItsBubble) {
+    constexpr int kGuides = 38;
+    for (int id = 1; id <= kGuides + 1; ++id) {
+        const Strong<Label> label = Label::create(Global::readHelpXml(id), AppConstants::kFont, 45);
+        label->setMaxLineWidth(445);
+        EXPECT_LE(label->getLineCount(), 3) << Global::readHelpXml(id);
+        EXPECT_GT(label->getLineCount(), 0) << id;
+    }
 }
