@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/actions/Actions.h"
@@ -186,6 +187,29 @@ TEST_F(SceneGraph, ZAndTagMayChangeAfterAddingAndATagFindsTheFirstDirectChild) {
     EXPECT_EQ(scene->getChildByTag<Witness>(7), front);
     EXPECT_EQ(front->getChildByTag<Witness>(7), nullptr);
     EXPECT_EQ(front->getChildByTag(7), grandchild);
+}
+
+TEST_F(SceneGraph, EachFingerKeepsItsIdentityStartAndPreviousPoint) {
+    const auto note = [&](const char* what) {
+        return [=, this](const Touch& touch) {
+            events.push_back(fmt::format("{} {} {:.0f},{:.0f} {:.0f},{:.0f} {:.0f},{:.0f}", what, touch.id,
+                                         touch.start.x, touch.start.y, touch.previous.x, touch.previous.y,
+                                         touch.location.x, touch.location.y));
+            return true;
+        };
+    };
+    scene->addTouchListener({.onBegan = note("began"), .onMoved = note("moved"), .onEnded = note("ended")});
+    Input::touchBegan(4, {10, 10});
+    Input::touchBegan(9, {500, 500});
+    Input::touchMoved(4, {20, 30});
+    Input::touchMoved(9, {490, 480});
+    Input::touchMoved(4, {25, 40});
+    Input::touchEnded(4, {26, 41});
+    Input::touchEnded(9, {490, 480});
+    EXPECT_THAT(events,
+                ElementsAre("began 4 10,10 10,10 10,10", "began 9 500,500 500,500 500,500", "moved 4 10,10 10,10 20,30",
+                            "moved 9 500,500 500,500 490,480", "moved 4 10,10 20,30 25,40", "ended 4 10,10 25,40 26,41",
+                            "ended 9 500,500 490,480 490,480"));
 }
 
 TEST_F(SceneGraph, ATouchIsCancelledForANodeThatWasPausedMeanwhile) {
