@@ -61,12 +61,15 @@ TEST_F(SceneGraph, CoordinatesFollowAnchorScaleAndClockwiseRotationOnDetachedNod
     EXPECT_THAT(parent->getBoundingBox().origin, IsNear(480, 250));
 }
 
-TEST_F(SceneGraph, OpacityCascadesOnlyWhenAsked) {
+TEST_F(SceneGraph, ColourAndOpacityCascadeOnlyWhenAsked) {
     auto* child = scene->add(Node::create());
     scene->setOpacity(51);
-    EXPECT_EQ(child->getDisplayedColor().a, 255);
+    scene->setColor({255, 0, 0});
+    EXPECT_EQ(child->getDisplayedColor(), (Color{255, 255, 255, 255}));
     scene->setCascadeOpacityEnabled(true);
-    EXPECT_EQ(child->getDisplayedColor().a, 51);
+    EXPECT_EQ(child->getDisplayedColor(), (Color{255, 255, 255, 51}));
+    scene->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->getDisplayedColor(), (Color{255, 0, 0, 51}));
 }
 
 TEST_F(SceneGraph, ANodeOutlivesItsOwnRemovalUntilTheStepEnds) {

@@ -86,7 +86,9 @@ protected:
     TableViewCell* tableCellAtIndex(TableView*, int) override {
         if (auto* cell = table->dequeueCell()) return cell;
         ++cellsMade;
-        return TableViewCell::create();
+        auto* cell = TableViewCell::create();
+        cell->addChild(Node::create());
+        return cell;
     }
     void tableCellTouched(TableView*, TableViewCell* cell) override { touched.push_back(cell->getIdx()); }
     void scrollViewDidScroll(ScrollView*) override { highestOffset = std::max(highestOffset, offset()); }
@@ -113,6 +115,7 @@ TEST_F(TableTest, HoldsOnlyTheRowsInViewAndReusesCells) {
     for (int y = -1700; y <= 0; y += 50) table->setContentOffset({0, y});
     EXPECT_THAT(rowsInView(), ElementsAre(17, 18, 19));
     EXPECT_EQ(cellsMade, 4);
+    for (int row : rowsInView()) EXPECT_EQ(table->cellAtIndex(row)->getChildren().size(), 1u) << row;
     table->scrollToRow(5);
     EXPECT_THAT(rowsInView(), ElementsAre(5, 6, 7));
     table->scrollToRow(8, true);
