@@ -95,6 +95,22 @@ TEST_F(SceneGraph, ASceneIsReplacedAtTheEndOfTheStep) {
     EXPECT_THAT(events, ElementsAre("a exit", "a destroyed"));
 }
 
+TEST_F(SceneGraph, AtExitTheRunningSceneLeavesAndIsDestroyedWhileAnotherRuns) {
+    // Like a screen that saves in its destructor and looks for the running scene to do so.
+    class Saver : public Node {
+    public:
+        explicit Saver(Events& events) : events_(events) {}
+        ~Saver() override { events_.push_back(runningScene() && runningScene() != getParent() ? "saved" : "lost"); }
+
+    private:
+        Events& events_;
+    };
+    witness(scene, "a");
+    scene->addChild(new Saver(events));
+    director->reset();
+    EXPECT_THAT(events, ElementsAre("a exit", "a destroyed", "saved"));
+}
+
 TEST_F(SceneGraph, TimersCountRepeatsKeepOneEntryAndWaitForTheScene) {
     const Strong<Witness> node = new Witness("a", events);
     node->schedule(&Witness::tick, 0.2f, 2);
