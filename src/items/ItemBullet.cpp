@@ -41,11 +41,19 @@ void ItemBullet::setShotItem(Item* shooter) {
     shotItemId = shooter->getItemId();
 }
 
-// A path is level, upright or slanted by its speeds alone. Only the arcs bend.
+// The shooter decides the path: level, falling straight down, a straight line, or an arc that bends down.
 void ItemBullet::bulletMove(float dt) {
     const Vec2 velocity{signOf(dir) * speedH, speedV};
+    switch (shotItemId) {
+        case ItemId::kIceBird: setPositionY(getPositionY() + speedV * dt); return;
+        case ItemId::kWitch:
+        case ItemId::kBigDragon:
+        case ItemId::kBoss: setPosition(getPosition() + velocity * dt); return;
+        case ItemId::kDragon:
+        case ItemId::kRoller: break;
+        default: setPositionX(getPositionX() + velocity.x * dt); return;
+    }
     setPosition(getPosition() + velocity * dt);
-    if (shotItemId != ItemId::kDragon && shotItemId != ItemId::kRoller) return;
     setRotation(180 - std::atan2(velocity.y, velocity.x) * 180 / std::numbers::pi_v<float>);
     speedV -= kArcPullPerStep;
 }

@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "items/Item.h"
 #include "items/ItemCanvas.h"
+#include "items/LivePages.h"
 #include "items/PageGeometry.h"
 #include "model/Random.h"
 #include "ui/Parts.h"
@@ -226,12 +227,12 @@ void Item::rainAndSnowAnimation() {
     showWeather(particles, {kWinCenter.x, kWinSize.height});
 }
 
-// Weather cannot be picked, so on a canvas it always offers its delete button.
+// Weather cannot be picked, so on a canvas it offers its delete button, unless a player lies over the canvas.
 void Item::showWeather(Node* effect, Vec2 pointOnPage) {
     removeChildByTag(ChildTag::WeatherEffect);
     removeChildByTag(ChildTag::DeleteMenu);
     add(effect, fromPage(pointOnPage))->setTag(ChildTag::WeatherEffect);
-    if (getCanvas()) addRemoveButton(fromPage({kWinSize.width - 40, kWinSize.height - 40}));
+    if (getCanvas() && !LivePages::find()) addRemoveButton(fromPage({kWinSize.width - 40, kWinSize.height - 40}));
 }
 
 // A preview lies on no page, and takes the window for one.

@@ -2,9 +2,14 @@
 
 #include "ItemTest.h"
 #include "items/characters/ItemCat.h"
+#include "items/characters/ItemDog.h"
+#include "items/characters/ItemFlyDragon.h"
+#include "items/characters/ItemIceBird.h"
 #include "items/characters/ItemIceQueen.h"
 #include "items/characters/ItemRabbit.h"
 #include "items/characters/ItemRoller.h"
+#include "items/characters/ItemSmallTreeSpirit.h"
+#include "items/characters/ItemWitch.h"
 #include "model/Settings.h"
 
 namespace {
@@ -77,6 +82,63 @@ TEST_F(CharacterTest, TwoQuickTapsFireOneBulletOnItsPathAndTheShooterWalksOn) {
         const float x = item()->getPositionX();
         director->advance(0.1f);
         EXPECT_NE(item()->getPositionX(), x);
+    }
+}
+
+template <class Shooter>
+bool isA(Item* item) {
+    return dynamic_cast<Shooter*>(item) != nullptr;
+}
+
+TEST_F(CharacterTest, EachWalkingShooterIsItsOwnClassAndAttacksInItsOwnState) {
+    using STATUS = WalkingShooter::STATUS;
+    const struct {
+        int itemId;
+        bool (*isOfItsClass)(Item*);
+        STATUS attack;
+    } shooters[] = {
+        {339, isA<ItemSmallTreeSpirit>, STATUS::ATTACK},
+        {347, isA<ItemIceBird>, STATUS::ATTACK},
+        {348, isA<ItemFlyDragon>, STATUS::ATTACK},
+        {349, isA<ItemWitch>, STATUS::ATTACK2},
+        {351, isA<ItemDog>, STATUS::ATTACK},
+    };
+    for (const auto& shooter : shooters) {
+        SCOPED_TRACE(shooter.itemId);
+        playAlone(shooter.itemId);
+        ASSERT_TRUE(shooter.isOfItsClass(item()));
+        auto* walker = item<WalkingShooter>();
+        EXPECT_EQ(walker->getStatus(), STATUS::MOVE);
+        walker->checkCollision();
+        EXPECT_EQ(walker->getStatus(), shooter.attack);
+        ASSERT_TRUE(waitFor([&] { return walker->getStatus() == STATUS::MOVE; }));
+        walker->stopMove();
+        EXPECT_EQ(walker->getStatus(), STATUS::STOP);
+    }
+}
+
+TEST_F(CharacterTest, ABulletTakesThePathOfItsShooterWhateverItsSpeeds) {
+    const struct {
+        int shooterId;
+        Vec2 step;  // At 1500 to the right and 600 up, in one sixtieth of a second.
+        float speedVAfter;
+    } paths[] = {
+        // The ice bird's falls straight (here it rises), the others fly level, in a straight line or in an arc.
+        {347, {0, 10}, 600},  {340, {25, 0}, 600},  {349, {25, 10}, 600},
+        {353, {25, 10}, 600}, {338, {25, 10}, 580}, {346, {25, 10}, 580},
+    };
+    play("");
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.shooterId);
+        ItemBullet* bullet = dropBullet(path.shooterId, kWinCenter);
+        bullet->setDir(ItemBullet::BULLET_DIR::RIGHT);
+        bullet->setSpeedH(1500);
+        bullet->setSpeedV(600);
+        director->step();
+        EXPECT_NEAR(bullet->getPositionX() - kWinCenter.x, path.step.x, 0.01);
+        EXPECT_NEAR(bullet->getPositionY() - kWinCenter.y, path.step.y, 0.01);
+        EXPECT_EQ(bullet->getSpeedV(), path.speedVAfter);
+        bullet->removeSelf();
     }
 }
 
@@ -186,7 +248,7 @@ TEST_F(CharacterTest, TheRollerFallsOnlyToAHitOnItsHeadWhileItIsOpen) {
         };
         const auto open = [&] {
             roller->checkCollision();
-            ASSERT_TRUE(waitFor([&] { return roller->isChangedBack(); }));
+            ASSERT_TRUE(waitFor([&] { return roller->getIsChangedBack(); }));
         };
         open();
         EXPECT_TRUE(survives(roller->getBoundingBox().center() - Vec2{signOf(direction) * 40, 0}));

@@ -101,6 +101,12 @@ TEST_F(PlainItemTest, WeatherFillsItsOwnPageAndCanBeDeletedOnlyOnACanvas) {
     EXPECT_EQ(canvas->deleted.size(), 1u);
     EXPECT_FALSE(findShown("s0004.png"));
 
+    // While the preview plays over the canvas, weather that starts on the canvas offers no button.
+    play("");
+    place(canvas, kSun, {2200, 800})->move();
+    EXPECT_TRUE(findShown("s0004.png"));
+    EXPECT_FALSE(findShown("removebtn01.png"));
+
     play(fmt::format("{},2200,800,0,100", kRain));
     EXPECT_EQ(findShown("item/item318/item318.plist")->convertToWorldSpace({}), Vec2(2880, 1080));
     EXPECT_FALSE(findShown("removebtn01.png"));

@@ -23,7 +23,7 @@ void BossCharacter::stopMove() {
 }
 
 void BossCharacter::reduceHp(int /*points*/) {
-    if (isResExist_ && !isDead() && --hp_ == 0) die();
+    if (isResExist_ && !isDead() && --hp == 0) die();
 }
 
 void BossCharacter::takeMagicHit() {

@@ -7,8 +7,8 @@
 
 class BossCharacter : public Character, public BulletJudge {
 public:
-    int getHp() const { return hp_; }
-    bool isDead() const { return hp_ <= 0; }
+    int getHp() const { return hp; }
+    bool isDead() const { return hp <= 0; }
     // Takes one point, whatever the argument.
     void reduceHp(int /*points*/);
     // One point, and a pause that outlasts the magic ball.
@@ -18,7 +18,7 @@ public:
     bool collision(ItemBullet* bullet) override;
 
 protected:
-    explicit BossCharacter(int hp) : hp_(hp) { setDir(ITEM_DIR::LEFT); }
+    explicit BossCharacter(int points) : hp(points) { setDir(ITEM_DIR::LEFT); }
 
     // Starts the exit. It is called once, and from then on the status must not change again.
     virtual void die() = 0;
@@ -37,5 +37,5 @@ private:
     void removeAbsorbUpdate(float /*dt*/) { setAbsorbed(false); }
     void remove(float /*dt*/) { leavePage(); }
 
-    int hp_;
+    int hp;
 };

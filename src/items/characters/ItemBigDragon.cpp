@@ -37,7 +37,7 @@ void ItemBigDragon::setUp() {
 }
 
 void ItemBigDragon::onTap() {
-    switch (status_) {
+    switch (status) {
         case STATUS::MOVE: return setStatus(drawFrom(kFromMove));
         case STATUS::FLY_STAND: return setStatus(drawFrom(kFromFlyStand));
         case STATUS::FLY_UP: return setStatus(drawFrom(kFromFlyUp));
@@ -45,10 +45,10 @@ void ItemBigDragon::onTap() {
     }
 }
 
-void ItemBigDragon::setStatus(STATUS status) {
-    if (status == status_ || status_ == STATUS::DEAD || !skeleton_) return;
-    const bool isHovering = status_ == STATUS::FLY_STAND || status_ == STATUS::FLY_UP;
-    switch (status) {
+void ItemBigDragon::setStatus(STATUS next) {
+    if (next == status || status == STATUS::DEAD || !skeleton_) return;
+    const bool isHovering = status == STATUS::FLY_STAND || status == STATUS::FLY_UP;
+    switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOVE: isHovering ? playThenLoop({"flydown", "move"}) : playThenLoop({"move"}); break;
         case STATUS::STAND_FIRE: playThenLoop({"standfire", "move"}); break;
@@ -58,25 +58,27 @@ void ItemBigDragon::setStatus(STATUS status) {
         case STATUS::FLY_FIRE: playThenLoop({"flyfire", "flystand"}); break;
         case STATUS::DEAD: dead(); break;
     }
-    status_ = status;
+    status = next;
 }
 
 void ItemBigDragon::hover(std::string_view animation) {
-    status_ == STATUS::MOVE ? playThenLoop({"jump", animation}) : playThenLoop({animation});
+    status == STATUS::MOVE ? playThenLoop({"jump", animation}) : playThenLoop({animation});
 }
 
+// The exit starts from the setup pose like every other state, and flies off after what plays now.
 void ItemBigDragon::dead() {
-    if (status_ == STATUS::MOVE || status_ == STATUS::STAND_FIRE || status_ == STATUS::STAND_FIRE2)
-        restartSkeleton("jump", false);
+    skeleton_->setToSetupPose();
     skeleton_->setTimeScale(1);
+    if (status == STATUS::MOVE || status == STATUS::STAND_FIRE || status == STATUS::STAND_FIRE2)
+        skeleton_->setAnimation(0, "jump", false);
     skeleton_->addAnimation(0, "flygo", false);
 }
 
 void ItemBigDragon::onAnimationEnd(const std::string& animation) {
     if (animation == "flygo") leaveSoon();
-    if (status_ == STATUS::DEAD) return;
-    if (animation == "standfire" || animation == "standfire2") status_ = STATUS::MOVE;
-    if (animation == "flyfire") status_ = STATUS::FLY_STAND;
+    if (status == STATUS::DEAD) return;
+    if (animation == "standfire" || animation == "standfire2") status = STATUS::MOVE;
+    if (animation == "flyfire") status = STATUS::FLY_STAND;
 }
 
 void ItemBigDragon::onEvent(const std::string& event) {

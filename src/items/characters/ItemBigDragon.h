@@ -6,12 +6,21 @@
 
 class ItemBigDragon : public BossCharacter {
 public:
-    enum class STATUS { STOP, MOVE, STAND_FIRE, STAND_FIRE2, FLY_STAND, FLY_UP, FLY_FIRE, DEAD };
+    enum class STATUS {
+        STOP = 0,
+        MOVE = 1,
+        STAND_FIRE = 3,
+        STAND_FIRE2 = 4,
+        FLY_STAND = 5,
+        FLY_UP = 6,
+        FLY_FIRE = 7,
+        DEAD = 8
+    };
 
     ItemBigDragon();
 
-    STATUS getStatus() const { return status_; }
-    void setStatus(STATUS status);
+    STATUS getStatus() const { return status; }
+    void setStatus(STATUS next);
     Rect getBoundingBox() const override { return getPoseBox(); }
     // The next ball of a volley of four, each flatter than the last.
     void addBall();
@@ -28,6 +37,6 @@ private:
     void hover(std::string_view animation);
     void dead();
 
-    STATUS status_ = STATUS::STOP;
+    STATUS status = STATUS::STOP;
     int ballCount = 0;
 };

@@ -28,22 +28,22 @@ void ItemBigTreeSpirit::onTap() {
     setStatus(Global::randInt(0, 100) < 50 ? STATUS::HAND : STATUS::FIRE);
 }
 
-void ItemBigTreeSpirit::setStatus(STATUS status) {
-    if (status == status_ || status_ == STATUS::DEAD || !skeleton_) return;
-    switch (status) {
+void ItemBigTreeSpirit::setStatus(STATUS next) {
+    if (next == status || status == STATUS::DEAD || !skeleton_) return;
+    switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOVE: playThenLoop({"move"}); break;
         case STATUS::HAND: playThenLoop({"hand", "move"}); break;
         case STATUS::FIRE: restartSkeleton("fire1", false); break;
         case STATUS::DEAD: dead(); break;
     }
-    status_ = status;
+    status = next;
 }
 
 void ItemBigTreeSpirit::onAnimationEnd(const std::string& animation) {
     if (animation == "fire1") beatGround();
     if (animation == "hand") shakePage();
-    if ((animation == "hand" || animation == "fire2") && status_ != STATUS::DEAD) status_ = STATUS::MOVE;
+    if ((animation == "hand" || animation == "fire2") && status != STATUS::DEAD) status = STATUS::MOVE;
 }
 
 void ItemBigTreeSpirit::onEvent(const std::string& event) {
@@ -72,6 +72,7 @@ void ItemBigTreeSpirit::beatGround() {
 }
 
 void ItemBigTreeSpirit::dead() {
+    skeleton_->setToSetupPose();
     skeleton_->setTimeScale(1);
     skeleton_->addAnimation(0, "move", true);
     runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::call([this] {

@@ -9,8 +9,8 @@ public:
 
     ItemBigTreeSpirit();
 
-    STATUS getStatus() const { return status_; }
-    void setStatus(STATUS status);
+    STATUS getStatus() const { return status; }
+    void setStatus(STATUS next);
     bool collision(ItemBullet* bullet) override { return !bullet->isShockWave() && BossCharacter::collision(bullet); }
 
 private:
@@ -26,6 +26,6 @@ private:
     void beatGround();
     void dead();
 
-    STATUS status_ = STATUS::STOP;
+    STATUS status = STATUS::STOP;
     std::vector<Weak<ItemBullet>> shockBullets;
 };

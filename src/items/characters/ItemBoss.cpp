@@ -33,14 +33,14 @@ void ItemBoss::start() {
 }
 
 void ItemBoss::onTap() {
-    if (status_ != STATUS::MOVE) return;
+    if (status != STATUS::MOVE) return;
     Global::setSrand();
     setStatus(drawFrom(kTaps));
 }
 
-void ItemBoss::setStatus(STATUS status) {
-    if (status == status_ || status_ == STATUS::DEAD || !skeleton_) return;
-    switch (status) {
+void ItemBoss::setStatus(STATUS next) {
+    if (next == status || status == STATUS::DEAD || !skeleton_) return;
+    switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOVE: playThenLoop({"move"}); break;
         case STATUS::FIRE3_WALK:
@@ -53,7 +53,7 @@ void ItemBoss::setStatus(STATUS status) {
         case STATUS::DOOR_OUT:
         case STATUS::DEAD: restartSkeleton("door1", false); break;
     }
-    status_ = status;
+    status = next;
 }
 
 // It sets the height outright. An added move would end below the ground when frost puts him back home in mid-air.
@@ -65,13 +65,13 @@ void ItemBoss::hop() {
 }
 
 void ItemBoss::onAnimationEnd(const std::string& animation) {
-    if (status_ == STATUS::DEAD) {
+    if (status == STATUS::DEAD) {
         if (animation == "door1") leaveSoon();
         return;
     }
     if (animation == "door1") scheduleOnce(&ItemBoss::outDoor, kAwaySeconds);
-    if (animation == "fire3walk") status_ = STATUS::FIRE1;
-    if (animation == "fire1" || animation == "fire2" || animation == "door2") status_ = STATUS::MOVE;
+    if (animation == "fire3walk") status = STATUS::FIRE1;
+    if (animation == "fire1" || animation == "fire2" || animation == "door2") status = STATUS::MOVE;
 }
 
 void ItemBoss::onEvent(const std::string& event) {

@@ -6,13 +6,13 @@
 
 class ItemBoss : public BossCharacter {
 public:
-    enum class STATUS { STOP, MOVE, FIRE3_WALK, DOOR_OUT, DOOR_IN, FIRE1, FIRE2, DEAD };
+    enum class STATUS { STOP = 0, MOVE = 2, FIRE3_WALK = 3, DOOR_OUT = 4, DOOR_IN = 5, FIRE1 = 6, FIRE2 = 7, DEAD = 8 };
 
     ItemBoss();
 
-    STATUS getStatus() const { return status_; }
-    void setStatus(STATUS status);
-    bool isAtDoor() const { return status_ == STATUS::DOOR_OUT || status_ == STATUS::DOOR_IN; }
+    STATUS getStatus() const { return status; }
+    void setStatus(STATUS next);
+    bool isAtDoor() const { return status == STATUS::DOOR_OUT || status == STATUS::DOOR_IN; }
     bool isAirborne() const override { return hasAction(ActionTag::Hop); }
     Rect getBoundingBox() const override { return getPoseBox(); }
 
@@ -29,5 +29,5 @@ private:
     void hop();
     void outDoor(float /*dt*/) { setStatus(STATUS::DOOR_IN); }
 
-    STATUS status_ = STATUS::STOP;
+    STATUS status = STATUS::STOP;
 };

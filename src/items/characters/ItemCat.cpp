@@ -36,20 +36,20 @@ void ItemCat::setUp() {
 
 void ItemCat::start() {
     setOff();
-    if (status_ != STATUS::WALK && attackStatus == ATTACK_STATUS::NONE && !isJumping)
+    if (status != STATUS::WALK && attackStatus == ATTACK_STATUS::NONE && !isJumping)
         skeleton_->setAnimation(kArmTrack, "walk_hand", true);
     setStatus(STATUS::WALK);
 }
 
-void ItemCat::setStatus(STATUS status) {
-    if (status == status_) return;
-    if (status == STATUS::STAND) {
+void ItemCat::setStatus(STATUS next) {
+    if (next == status) return;
+    if (next == STATUS::STAND) {
         if (attackStatus == ATTACK_STATUS::NONE) skeleton_->clearTrack(kArmTrack);
         skeleton_->setAnimation(kBodyTrack, "stand", true);
     } else if (!isJumping) {
         restartSkeleton("walk_new", true);
     }
-    status_ = status;
+    status = next;
 }
 
 void ItemCat::onTap() {

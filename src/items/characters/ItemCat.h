@@ -5,12 +5,12 @@
 
 class ItemCat : public Walker {
 public:
-    enum class STATUS { STAND, WALK };
-    enum class ATTACK_STATUS { NONE, FIRE1, FIRE2 };
+    enum class STATUS { STAND = 1, WALK = 2 };
+    enum class ATTACK_STATUS { NONE = 10, FIRE1 = 11, FIRE2 = 12 };
 
     explicit ItemCat(int itemId);
 
-    STATUS getStatus() const { return status_; }
+    STATUS getStatus() const { return status; }
     ATTACK_STATUS getAttackStatus() const { return attackStatus; }
     bool isAirborne() const override { return isJumping; }
 
@@ -26,14 +26,14 @@ private:
     void rest() override { setStatus(STATUS::STAND); }
     void onTap() override;
     void onAnimationEnd(const std::string& animation) override;
-    bool isWalking() const override { return status_ == STATUS::WALK; }
+    bool isWalking() const override { return status == STATUS::WALK; }
 
-    void setStatus(STATUS status);
+    void setStatus(STATUS next);
     void setAttackStatusUpdate(float dt);
     void stepJump(float dt);
     void jumpCallback();
 
-    STATUS status_ = STATUS::STAND;
+    STATUS status = STATUS::STAND;
     ATTACK_STATUS attackStatus = ATTACK_STATUS::NONE;
     std::string_view bulletFrame_;
     int maxJumps;

@@ -28,15 +28,15 @@ void ItemIceQueen::start() {
     setStatus(STATUS::MOOD);
 }
 
-void ItemIceQueen::setStatus(STATUS status) {
-    if (status == status_ || !skeleton_) return;
-    switch (status) {
+void ItemIceQueen::setStatus(STATUS next) {
+    if (next == status || !skeleton_) return;
+    switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOOD: playThenLoop({getChooseAnimationName()}); break;
         case STATUS::ACT1: playThenLoop({"act1", getChooseAnimationName()}); break;
         case STATUS::ACT2: playThenLoop({"act2", getChooseAnimationName()}); break;
     }
-    status_ = status;
+    status = next;
 }
 
 void ItemIceQueen::onTap() {
@@ -44,13 +44,13 @@ void ItemIceQueen::onTap() {
 }
 
 void ItemIceQueen::onAnimationEnd(const std::string& animation) {
-    if (animation == "act1" || animation == "act2") status_ = STATUS::MOOD;
+    if (animation == "act1" || animation == "act2") status = STATUS::MOOD;
 }
 
 void ItemIceQueen::freezingItem(Item* item) {
     const LivePages* player = getPlayer();
     if (!isCasting() || item == this || item->isAbsorbed() || (player && item == player->getTouchItem())) return;
-    const Spell& spell = status_ == STATUS::ACT1 ? kShortSpell : kWideSpell;
+    const Spell& spell = status == STATUS::ACT1 ? kShortSpell : kWideSpell;
     const Vec2 bone = skeleton_->convertToWorldSpace(skeleton_->getBonePosition(spell.bone));
     const Rect box{bone + spell.box.origin * getItemScale(), spell.box.size * getItemScale()};
     if (box.intersects(item->getBoundingBox())) item->frozen();

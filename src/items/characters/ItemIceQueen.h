@@ -8,9 +8,9 @@ class ItemIceQueen : public Character {
 public:
     enum class STATUS { STOP, MOOD, ACT1, ACT2 };
 
-    STATUS getStatus() const { return status_; }
-    void setStatus(STATUS status);
-    bool isCasting() const { return status_ == STATUS::ACT1 || status_ == STATUS::ACT2; }
+    STATUS getStatus() const { return status; }
+    void setStatus(STATUS next);
+    bool isCasting() const { return status == STATUS::ACT1 || status == STATUS::ACT2; }
     // Her mood is saved even while her art is missing.
     bool isNeedChooseAnimation() const override { return true; }
 
@@ -23,5 +23,5 @@ private:
     void onTap() override;
     void onAnimationEnd(const std::string& animation) override;
 
-    STATUS status_ = STATUS::STOP;
+    STATUS status = STATUS::STOP;
 };

@@ -24,18 +24,18 @@ void ItemRabbit::start() {
     setStatus(STATUS::MOVE);
 }
 
-void ItemRabbit::setStatus(STATUS status) {
-    if (status == status_) return;
-    switch (status) {
+void ItemRabbit::setStatus(STATUS next) {
+    if (next == status) return;
+    switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOVE: playThenLoop({"move"}); break;
         case STATUS::JUMP: playThenLoop({"jump", "move"}); break;
     }
-    status_ = status;
+    status = next;
 }
 
 void ItemRabbit::onAnimationEnd(const std::string& animation) {
-    if (animation == "jump") status_ = STATUS::MOVE;
+    if (animation == "jump") status = STATUS::MOVE;
 }
 
 void ItemRabbit::onEvent(const std::string& event) {

@@ -9,7 +9,7 @@ public:
 
     ItemRabbit();
 
-    STATUS getStatus() const { return status_; }
+    STATUS getStatus() const { return status; }
     Rect getBoundingBox() const override;
 
 private:
@@ -19,9 +19,9 @@ private:
     void onTap() override { setStatus(STATUS::JUMP); }
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
-    bool isWalking() const override { return status_ == STATUS::MOVE; }
+    bool isWalking() const override { return status == STATUS::MOVE; }
 
-    void setStatus(STATUS status);
+    void setStatus(STATUS next);
 
-    STATUS status_ = STATUS::STOP;
+    STATUS status = STATUS::STOP;
 };

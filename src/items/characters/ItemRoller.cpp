@@ -24,23 +24,23 @@ void ItemRoller::start() {
     setStatus(STATUS::MOVE);
 }
 
-void ItemRoller::setStatus(STATUS status) {
-    if (status == status_) return;
-    switch (status) {
+void ItemRoller::setStatus(STATUS next) {
+    if (next == status) return;
+    switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOVE: playThenLoop({"move"}); break;
         case STATUS::ATTACK: playThenLoop({"change-back", "fire", "change", "move"}); break;
     }
     // An attack that frost has cut short must not leave it open while it rolls.
-    if (status == STATUS::MOVE) isChangedBack_ = false;
-    status_ = status;
+    if (next == STATUS::MOVE) isChangedBack = false;
+    status = next;
 }
 
 void ItemRoller::onAnimationEnd(const std::string& animation) {
-    if (animation == "change-back") isChangedBack_ = true;
+    if (animation == "change-back") isChangedBack = true;
     if (animation != "change") return;
-    isChangedBack_ = false;
-    status_ = STATUS::MOVE;
+    isChangedBack = false;
+    status = STATUS::MOVE;
 }
 
 void ItemRoller::onEvent(const std::string& event) {
@@ -67,7 +67,7 @@ Rect ItemRoller::getHeadBoundingBox() const {
 // All of it, or while it is open only its back.
 Rect ItemRoller::getShellBox() const {
     Rect shell = getBoundingBox();
-    if (!isChangedBack_) return shell;
+    if (!isChangedBack) return shell;
     shell.size.width /= 2;
     if (getDir() == ITEM_DIR::LEFT) shell.origin.x += shell.size.width;
     return shell;
@@ -77,7 +77,7 @@ bool ItemRoller::collision(ItemBullet* bullet) {
     if (isAbsorbed() || !getPlayer() || isTouched()) return false;
     const Rect box = bullet->getWorldBox();
     const bool isOnShell = box.intersects(getShellBox());
-    if (isOnShell ? !bullet->canBeBlocked() : !(isChangedBack_ && box.intersects(getHeadBoundingBox()))) return false;
+    if (isOnShell ? !bullet->canBeBlocked() : !(isChangedBack && box.intersects(getHeadBoundingBox()))) return false;
 
     bullet->explode();
     if (!isOnShell) leavePage();

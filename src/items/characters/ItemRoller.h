@@ -11,8 +11,8 @@ public:
 
     ItemRoller();
 
-    STATUS getStatus() const { return status_; }
-    bool isChangedBack() const { return isChangedBack_; }
+    STATUS getStatus() const { return status; }
+    bool getIsChangedBack() const { return isChangedBack; }
     // In window coordinates.
     Rect getHeadBoundingBox() const;
 
@@ -28,12 +28,12 @@ private:
     void onTap() override { setStatus(STATUS::ATTACK); }
     void onAnimationEnd(const std::string& animation) override;
     void onEvent(const std::string& event) override;
-    bool isWalking() const override { return status_ == STATUS::MOVE; }
+    bool isWalking() const override { return status == STATUS::MOVE; }
 
-    void setStatus(STATUS status);
+    void setStatus(STATUS next);
     Rect getShellBox() const;
 
-    STATUS status_ = STATUS::STOP;
-    bool isChangedBack_ = false;  // It is open.
+    STATUS status = STATUS::STOP;
+    bool isChangedBack = false;  // It is open.
     Audio::EffectId soundId = 0;
 };

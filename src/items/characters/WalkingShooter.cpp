@@ -27,6 +27,7 @@ struct WalkingShooter::Traits {
     float skeletonLift = 0;
     std::string_view restAnimation{};  // Empty: it holds still.
     std::string_view attackAnimation = "fire";
+    STATUS attackStatus = STATUS::ATTACK;
     std::string_view fireEvent;
     bool hasSound = false;           // The sound is named after the event.
     std::string_view bulletFrame{};  // Empty: its animated bullet.
@@ -36,7 +37,12 @@ struct WalkingShooter::Traits {
     float rotationRight = 0;
 };
 
-const WalkingShooter::Traits* WalkingShooter::findTraits(int itemId) {
+namespace {
+
+using Traits = WalkingShooter::Traits;
+using STATUS = WalkingShooter::STATUS;
+
+const Traits& traitsOf(int itemId) {
     // clang-format off
     static constexpr Traits kShooters[] = {
         {.itemId = ItemId::kDog, .walkSpeed = 220, .fireEvent = "s042", .hasSound = true, .bulletFrame = "n1000.png"},
@@ -47,15 +53,17 @@ const WalkingShooter::Traits* WalkingShooter::findTraits(int itemId) {
         {.itemId = ItemId::kSmallTreeSpirit, .walkSpeed = 200, .fireEvent = "s058", .bulletFrame = "n0400.png",
          .bulletSpeed = {kFast, 0}, .rotationRight = 180},
         {.itemId = ItemId::kWitch, .walkSpeed = 150, .bodySize = {255, 425}, .restAnimation = "stand",
-         .attackAnimation = "fire2", .fireEvent = "s065", .bulletFrame = "n1200.png", .muzzle = Muzzle::Sky,
-         .bulletSpeed = {kFast, -kFast * kTan65Degrees}, .rotationLeft = 50},
+         .attackAnimation = "fire2", .attackStatus = STATUS::ATTACK2, .fireEvent = "s065", .bulletFrame = "n1200.png",
+         .muzzle = Muzzle::Sky, .bulletSpeed = {kFast, -kFast * kTan65Degrees}, .rotationLeft = 50},
     };
     // clang-format on
-    const auto* traits = std::ranges::find(kShooters, itemId, &Traits::itemId);
-    return traits == std::end(kShooters) ? nullptr : traits;
+    return *std::ranges::find(kShooters, itemId, &Traits::itemId);
 }
 
-WalkingShooter::WalkingShooter(const Traits& traits) : Walker(traits.walkSpeed, ITEM_DIR::LEFT), traits_(traits) {}
+}  // namespace
+
+WalkingShooter::WalkingShooter(int itemId)
+    : Walker(traitsOf(itemId).walkSpeed, ITEM_DIR::LEFT), traits_(traitsOf(itemId)) {}
 
 void WalkingShooter::setUp() {
     skeleton_->setPositionY(skeleton_->getPositionY() + traits_.skeletonLift);
@@ -70,20 +78,25 @@ void WalkingShooter::start() {
     setStatus(STATUS::MOVE);
 }
 
-void WalkingShooter::setStatus(STATUS status) {
-    if (status == status_) return;
-    switch (status) {
+void WalkingShooter::onTap() {
+    setStatus(traits_.attackStatus);
+}
+
+void WalkingShooter::setStatus(STATUS next) {
+    if (next == status) return;
+    switch (next) {
         case STATUS::STOP:
             traits_.restAnimation.empty() ? holdSkeleton() : playThenLoop({traits_.restAnimation});
             break;
         case STATUS::MOVE: playThenLoop({"move"}); break;
-        case STATUS::ATTACK: playThenLoop({traits_.attackAnimation, "move"}); break;
+        case STATUS::ATTACK:
+        case STATUS::ATTACK2: playThenLoop({traits_.attackAnimation, "move"}); break;
     }
-    status_ = status;
+    status = next;
 }
 
 void WalkingShooter::onAnimationEnd(const std::string& animation) {
-    if (animation == traits_.attackAnimation) status_ = STATUS::MOVE;
+    if (animation == traits_.attackAnimation) status = STATUS::MOVE;
 }
 
 void WalkingShooter::onEvent(const std::string& event) {
