@@ -36,8 +36,7 @@ void ItemCat::setUp() {
 
 void ItemCat::start() {
     setOff();
-    if (status != STATUS::WALK && attackStatus == ATTACK_STATUS::NONE && !isJumping)
-        skeleton_->setAnimation(kArmTrack, "walk_hand", true);
+    setAttackStatus(STATUS::WALK, attackStatus);
     setStatus(STATUS::WALK);
 }
 
@@ -52,17 +51,23 @@ void ItemCat::setStatus(STATUS next) {
     status = next;
 }
 
-void ItemCat::onTap() {
-    if (attackStatus != ATTACK_STATUS::NONE) return;
-    if (Global::randInt(0, 100) < 50) {
+// The arms: they swing as the cat sets off, or start a shot, which leaves at once.
+void ItemCat::setAttackStatus(STATUS body, ATTACK_STATUS arms) {
+    if (arms == ATTACK_STATUS::NONE) {
+        if (body != status && body == STATUS::WALK && !isJumping) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
+    } else if (arms != attackStatus && arms == ATTACK_STATUS::FIRE1) {
         skeleton_->setAnimation(kArmTrack, "fire1_new", false);
         ItemActionManage::getInstance()->shot(this);
-        attackStatus = ATTACK_STATUS::FIRE1;
-    } else {
+    } else if (arms != attackStatus) {
         skeleton_->setAnimation(kArmTrack, "fire2_new", false);
         shotSpecialBullet();
-        attackStatus = ATTACK_STATUS::FIRE2;
     }
+    attackStatus = arms;
+}
+
+void ItemCat::onTap() {
+    if (attackStatus == ATTACK_STATUS::NONE)
+        setAttackStatus(status, Global::randInt(0, 100) < 50 ? ATTACK_STATUS::FIRE1 : ATTACK_STATUS::FIRE2);
 }
 
 void ItemCat::onAnimationEnd(const std::string& animation) {

@@ -29,6 +29,7 @@ private:
     bool isWalking() const override { return status == STATUS::WALK; }
 
     void setStatus(STATUS next);
+    void setAttackStatus(STATUS body, ATTACK_STATUS arms);
     void setAttackStatusUpdate(float dt);
     void stepJump(float dt);
     void jumpCallback();
