@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ItemTest.h"
+#include "items/Shake.h"
 #include "items/characters/ItemBigDragon.h"
 #include "items/characters/ItemBigTreeSpirit.h"
 #include "items/characters/ItemBoss.h"
@@ -115,6 +116,36 @@ TEST_F(BossTest, SlamsOnTopOfEachOtherAndOfAPageTurnLeaveThePagesInPlace) {
     player->getStrip()->setPositionX(-1920);
     director->advance(2);
     EXPECT_EQ(player->getPages()->convertToWorldSpace({}), Vec2(-1920, 0));
+}
+
+TEST_F(BossTest, AShakeTremblesSidewaysAndDownwardsAndEndsWhereItBegan) {
+    constexpr Vec2 kStart{100, 200};
+    struct {
+        std::unique_ptr<Shake> shake;
+        Vec2 lowest, highest;  // The offsets that it may reach.
+        int steps;             // Fewer than its 30: it is stopped early.
+    } shakes[] = {
+        {Shake::create(0.5f, 0, 10), {0, -10}, {0, 0}, 30},
+        {Shake::create(0.5f, 4), {-4, -4}, {4, 0}, 10},
+        {Shake::create(0.5f, 0, 10)->reverse(), {0, 0}, {0, 10}, 30},
+    };
+    for (auto& [shake, lowest, highest, steps] : shakes) {
+        SCOPED_TRACE(steps);
+        Node* page = scene->add(Node::create(), kStart);
+        page->runAction(std::move(shake));
+        bool hasTrembled = false;
+        for (int step = 0; step < steps; ++step) {
+            director->step();
+            const Vec2 offset = page->getPosition() - kStart;
+            EXPECT_TRUE(offset.x >= lowest.x && offset.x <= highest.x && offset.y >= lowest.y && offset.y <= highest.y)
+                << offset.x << ", " << offset.y;
+            hasTrembled |= offset != Vec2{};
+        }
+        EXPECT_TRUE(hasTrembled);
+        page->stopAllActions();
+        director->advance(0.1f);
+        EXPECT_EQ(page->getPosition(), kStart);
+    }
 }
 
 TEST_F(BossTest, TheKingIsSafeAtHisDoorAndLandsWhereHeStood) {

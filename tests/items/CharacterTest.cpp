@@ -142,6 +142,13 @@ TEST_F(CharacterTest, ABulletTakesThePathOfItsShooterWhateverItsSpeeds) {
     }
 }
 
+TEST_F(CharacterTest, ABulletIsOutOfTheWindowOnlyWhenNoneOfItsCornersIsInIt) {
+    EXPECT_FALSE(ItemActionManage::isOutOfWindow({{1920, 1080}, {10, 10}})) << "a corner on the edge is inside";
+    EXPECT_FALSE(ItemActionManage::isOutOfWindow({{-10, -10}, {10, 10}}));
+    EXPECT_TRUE(ItemActionManage::isOutOfWindow({{1920.5f, 500}, {10, 10}}));
+    EXPECT_TRUE(ItemActionManage::isOutOfWindow({{-10, -10}, {1940, 1100}})) << "it holds the window";
+}
+
 TEST_F(CharacterTest, WhatABulletDoesDependsOnTheShooterAndTheTarget) {
     const struct {
         int shooter, target;

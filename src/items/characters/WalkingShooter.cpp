@@ -7,6 +7,9 @@
 
 namespace {
 
+// When the sound named after the firing event plays.
+enum class Sound { None, AtEvent, AtShot };
+
 enum class Muzzle {
     FrontEdge,
     Ahead,  // A fixed way in front.
@@ -29,7 +32,7 @@ struct WalkingShooter::Traits {
     std::string_view attackAnimation = "fire";
     STATUS attackStatus = STATUS::ATTACK;
     std::string_view fireEvent;
-    bool hasSound = false;           // The sound is named after the event.
+    Sound sound = Sound::None;
     std::string_view bulletFrame{};  // Empty: its animated bullet.
     Muzzle muzzle = Muzzle::FrontEdge;
     Vec2 bulletSpeed{};
@@ -45,10 +48,11 @@ using STATUS = WalkingShooter::STATUS;
 const Traits& traitsOf(int itemId) {
     // clang-format off
     static constexpr Traits kShooters[] = {
-        {.itemId = ItemId::kDog, .walkSpeed = 220, .fireEvent = "s042", .hasSound = true, .bulletFrame = "n1000.png"},
+        {.itemId = ItemId::kDog, .walkSpeed = 220, .fireEvent = "s042", .sound = Sound::AtEvent,
+         .bulletFrame = "n1000.png"},
         {.itemId = ItemId::kFlyDragon, .walkSpeed = 180, .bodySize = {175, 280}, .skeletonLift = -50,
          .fireEvent = "s017", .muzzle = Muzzle::Ahead, .bulletSpeed = {kFast, 0}, .rotationRight = 180},
-        {.itemId = ItemId::kIceBird, .walkSpeed = 120, .fireEvent = "s030", .hasSound = true,
+        {.itemId = ItemId::kIceBird, .walkSpeed = 120, .fireEvent = "s030", .sound = Sound::AtShot,
          .bulletFrame = "n1600.png", .muzzle = Muzzle::Belly, .bulletSpeed = {0, -kFast}},
         {.itemId = ItemId::kSmallTreeSpirit, .walkSpeed = 200, .fireEvent = "s058", .bulletFrame = "n0400.png",
          .bulletSpeed = {kFast, 0}, .rotationRight = 180},
@@ -101,7 +105,7 @@ void WalkingShooter::onAnimationEnd(const std::string& animation) {
 
 void WalkingShooter::onEvent(const std::string& event) {
     if (event != traits_.fireEvent) return;
-    if (traits_.hasSound) playItemSound(event);
+    if (traits_.sound == Sound::AtEvent) playItemSound(event);
     ItemActionManage::getInstance()->shot(this);
 }
 
@@ -119,6 +123,7 @@ Vec2 WalkingShooter::getBulletStart(Size bulletSize) const {
 }
 
 void WalkingShooter::shotBullet() {
+    if (traits_.sound == Sound::AtShot) playItemSound(traits_.fireEvent);
     auto* bullet = traits_.bulletFrame.empty() ? ItemBullet::createSpecial(traits_.itemId)
                                                : ItemBullet::create(traits_.bulletFrame);
     launch(bullet, getBulletStart(bullet->getContentSize()));
