@@ -122,6 +122,65 @@ TEST_F(CatalogueTest, EveryItemHasTheArtThatItsKindAsksFor) {
     }
 }
 
+// What the characters' classes play, where their shots and sounds sit, and the bones that aim a spell. A boss's event
+// may sit in any of its animations but "move", which the editor loops.
+TEST_F(CatalogueTest, EveryCharacterHasTheAnimationsEventsAndBonesThatItsClassUses) {
+    using Names = std::vector<std::string>;
+    using Events =
+        std::vector<std::pair<std::string, std::string>>;  // The animation ("" for any but "move"), the event.
+    const Names cat{"stand",     "move",  "walk_new", "walk_hand", "fire1_new",
+                    "fire2_new", "fire1", "fire2",    "jump",      "cry"};
+    const struct {
+        int itemId;
+        Names animations;
+        Events events;
+        Names bones{};
+    } characters[] = {
+        {338, {"move"}, {{"move", "fire"}}},
+        {339, {"move", "fire"}, {{"fire", "s058"}}},
+        {340, cat, {}},
+        {341, cat, {}},
+        {342, cat, {}},
+        {343, cat, {}},
+        {344, cat, {}},
+        {345, {"move", "jump"}, {{"jump", "s048"}}},
+        {346, {"move", "change-back", "fire", "change"}, {{"fire", "s035"}}},
+        {347, {"move", "fire"}, {{"fire", "s030"}}},
+        {348, {"move", "fire"}, {{"fire", "s017"}}},
+        {349, {"stand", "move", "fire2"}, {{"fire2", "s065"}}},
+        {350, {"move", "hand", "fire1", "fire2"}, {{"hand", "hand"}, {"fire1", "fire1"}}},
+        {351, {"move", "fire"}, {{"fire", "s042"}}},
+        {352,
+         {"move", "standfire", "standfire2", "jump", "flystand", "flyup", "flyfire", "flydown", "flygo"},
+         {{"", "s005"}, {"", "s008"}, {"", "s016"}}},
+        {353, {"move", "fire1", "fire2", "fire3walk", "door1", "door2"}, {{"", "s009"}, {"", "s016"}}},
+        {356, {"move", "happy", "joy", "sad", "stand", "surprised", "uneasy", "act1", "act2"}, {}, {"ef1", "bone"}},
+    };
+    for (const auto& character : characters) {
+        SCOPED_TRACE(character.itemId);
+        const std::string base = fmt::format("item/item{0}/item{0}", character.itemId);
+        const auto data = SkeletonData::load(base + ".json", base + ".atlas");
+        ASSERT_TRUE(data);
+        for (const auto& name : character.animations) {
+            const auto* animation = data->findAnimation(name);
+            EXPECT_TRUE(animation && animation->duration > 0 && !animation->timelines.empty()) << name;
+        }
+        for (const auto& [animationName, event] : character.events) {
+            const bool isFound = std::ranges::any_of(data->animations, [&](const auto& animation) {
+                const bool isTheOne =
+                    animationName.empty() ? animation.name != "move" : animation.name == animationName;
+                return isTheOne && std::ranges::count(animation.events, event, &SkeletonData::Event::name) > 0;
+            });
+            EXPECT_TRUE(isFound) << event;
+        }
+        if (character.itemId == ItemId::kBigTreeSpirit || character.itemId == ItemId::kBigDragon ||
+            character.itemId == ItemId::kBoss) {
+            EXPECT_THAT(data->findAnimation("move")->events, IsEmpty()) << "an editor's boss never attacks";
+        }
+        for (const auto& bone : character.bones) EXPECT_NE(data->findBone(bone), SkeletonData::kNone) << bone;
+    }
+}
+
 TEST_F(CatalogueTest, ABackgroundFillsThePageAndLeavesItsSkyClearOnlyForClouds) {
     std::vector<int> ids;
     for (const auto& background : database.getAllStoryBgInfo()) {
