@@ -42,14 +42,14 @@ bool ImageBookItem::addBookArt(std::string_view folder) {
             if (!parts.emplace_back(loadSkeleton(folder, partId))) return false;
         showParts(parts);
     } else if (hasSkeletonKind()) {
-        auto* skeleton = loadSkeleton(folder, getItemId());
-        if (!skeleton) return false;
-        showSkeleton(skeleton);
+        auto* art = loadSkeleton(folder, getItemId());
+        if (!art) return false;
+        showSkeleton(art);
         restBetweenMoves();
     } else {
-        auto* picture = loadPicture(folder, getItemId());
-        if (!picture) return false;
-        showPicture(picture);
+        auto* art = loadPicture(folder, getItemId());
+        if (!art) return false;
+        showPicture(art);
     }
     return true;
 }

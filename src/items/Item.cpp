@@ -52,7 +52,7 @@ Item* Item::creatWithNormal(const Record::ItemInfo& info, int trimPercent) {
 
 Item* Item::createStandIn(int itemId, int trimPercent) {
     Item* item = creatWithNormal({}, trimPercent);
-    item->itemId_ = itemId;
+    item->itemId = itemId;
     return item;
 }
 
@@ -74,11 +74,11 @@ void Item::initWithNormal(const Record::ItemInfo& info, int trimPercent) {
 }
 
 void Item::copyRecord(const Record::ItemInfo& info, int trimPercent) {
-    itemId_ = info.itemId;
+    itemId = info.itemId;
     itemKind = info.kind;
     partIds = info.partIdList;
     depthScale = static_cast<DepthScale>(info.isDepthScale);
-    moveMode_ = static_cast<MoveMode>(info.moveMode);
+    moveMode = static_cast<MoveMode>(info.moveMode);
     faceDir = static_cast<float>(info.walkScale);
     itemTrim = static_cast<float>(trimPercent) / 100;
 }
@@ -89,14 +89,14 @@ bool Item::hasSkeletonKind() const {
 
 bool Item::isResFileExist() const {
     if (!partIds.empty()) return std::ranges::all_of(partIds, hasSkeleton);
-    if (hasSkeletonKind() && itemId_ != ItemId::kPlane) return hasSkeleton(itemId_);
+    if (hasSkeletonKind() && itemId != ItemId::kPlane) return hasSkeleton(itemId);
     return itemKind >= ItemKind::Still && itemKind <= ItemKind::Snow &&
-           SpriteFrameCache::contains(pictureNameOf(itemId_));
+           SpriteFrameCache::contains(pictureNameOf(itemId));
 }
 
 void Item::initReplayTouchAndDrag() {
-    replayTouch = Global::isInteractiveItem(itemId_, false);
-    replayDrag = itemId_ == ItemId::kPlane;
+    replayTouch = Global::isInteractiveItem(itemId, false);
+    replayDrag = itemId == ItemId::kPlane;
 }
 
 void Item::addItem() {
@@ -105,13 +105,13 @@ void Item::addItem() {
         std::ranges::transform(partIds, std::back_inserter(parts), makeSkeleton);
         showParts(parts);
     } else if (!hasSkeletonKind()) {
-        showPicture(Sprite::createWithFrame(pictureNameOf(itemId_)));
-    } else if (itemId_ == ItemId::kPlane) {
+        showPicture(Sprite::createWithFrame(pictureNameOf(itemId)));
+    } else if (itemId == ItemId::kPlane) {
         addPlane();
-    } else if (itemId_ == ItemId::kMouse) {
+    } else if (itemId == ItemId::kMouse) {
         addMouse();
     } else {
-        showSkeleton(makeSkeleton(itemId_));
+        showSkeleton(makeSkeleton(itemId));
         restBetweenMoves();
     }
 }
@@ -120,14 +120,14 @@ void Item::addMissItem() {
     showPicture(Sprite::createWithFrame("cantfind.png"));
 }
 
-void Item::showPicture(Sprite* picture) {
-    picture_ = gridNode->add(picture);
-    setContentSize(picture->getContentSize());
+void Item::showPicture(Sprite* art) {
+    picture = gridNode->add(art);
+    setContentSize(art->getContentSize());
 }
 
-void Item::showSkeleton(SkeletonAnimation* skeleton) {
-    setContentSize(skeleton->getBoundingBox().size);
-    skeleton_ = gridNode->add(skeleton, {0, -getHeight() / 2});
+void Item::showSkeleton(SkeletonAnimation* art) {
+    setContentSize(art->getBoundingBox().size);
+    skeleton = gridNode->add(art, {0, -getHeight() / 2});
 }
 
 void Item::showParts(const std::vector<SkeletonAnimation*>& parts) {
@@ -143,24 +143,24 @@ void Item::showParts(const std::vector<SkeletonAnimation*>& parts) {
 }
 
 void Item::addPlane() {
-    showPicture(Sprite::createWithFrame(pictureNameOf(itemId_)));
-    overlaySprite = picture_->add(Sprite::createWithFrame(pictureNameOf(itemId_, "_3")), {12, getHeight() / 2 + 6});
+    showPicture(Sprite::createWithFrame(pictureNameOf(itemId)));
+    overlaySprite = picture->add(Sprite::createWithFrame(pictureNameOf(itemId, "_3")), {12, getHeight() / 2 + 6});
 }
 
 // The mouse stands behind its hole, and a stencil hides whatever of it is below the ground.
 void Item::addMouse() {
-    setContentSize(gridNode->add(Sprite::createWithFrame(pictureNameOf(itemId_, "_1")))->getContentSize());
+    setContentSize(gridNode->add(Sprite::createWithFrame(pictureNameOf(itemId, "_1")))->getContentSize());
 
-    auto* ground = Sprite::createWithFrame(pictureNameOf(itemId_, "_2"));
+    auto* ground = Sprite::createWithFrame(pictureNameOf(itemId, "_2"));
     auto* clip = add(ClippingNode::create(ground, 0.3f), {0, -ground->getHeight() / 2 - 20}, -1);
     clip->setInverted(true);
     clip->setContentSize(ground->getContentSize());
     clip->setCascadeOpacityEnabled(true);
 
-    skeleton_ = makeSkeleton(itemId_);
-    mouseHidingPlace_ = {0, -skeleton_->getBoundingBox().size.height / 2 + 22};
-    clip->add(skeleton_, mouseHidingPlace_);
-    skeleton_->setCompleteListener([this](int /*track*/, int loopCount) {
+    skeleton = makeSkeleton(itemId);
+    mouseHidingPlace_ = {0, -skeleton->getBoundingBox().size.height / 2 + 22};
+    clip->add(skeleton, mouseHidingPlace_);
+    skeleton->setCompleteListener([this](int /*track*/, int loopCount) {
         if (loopCount == kMouseLoops) hideMouse();
     });
 }

@@ -38,14 +38,14 @@ public:
     // What a tap steps through and the child can choose from, "move" first. Empty for most ids.
     static std::span<const std::string_view> animationNamesOf(int itemId);
 
-    int getItemId() const { return itemId_; }
+    int getItemId() const { return itemId; }
     ItemKind getItemKind() const { return itemKind; }
     // Sun, rain or snow: it fills its page and cannot be picked.
     bool isWeather() const { return itemKind > ItemKind::RandomSkeleton; }
     // Without its art the item shows a stand-in and does nothing.
     bool isResExist() const { return isResExist_; }
     // Null for still pictures, weather, composites and missing art.
-    SkeletonAnimation* getSkeleton() const { return skeleton_; }
+    SkeletonAnimation* getSkeleton() const { return skeleton; }
 
     // Place and size.
     // Also applies the trim and, for items that have one, the depth scale.
@@ -126,14 +126,14 @@ protected:
     bool hasSkeletonKind() const;
     virtual void addItem();
     void addMissItem();
-    void showPicture(Sprite* picture);
+    void showPicture(Sprite* art);
     // Stands it on the item's lower edge, and gives the item its size.
-    void showSkeleton(SkeletonAnimation* skeleton);
+    void showSkeleton(SkeletonAnimation* art);
     void showParts(const std::vector<SkeletonAnimation*>& parts);
     void restBetweenMoves();
     void addEditingParts();
     // The id that decides on special behaviour. A picture book numbers its items for itself, and has none.
-    virtual int getCatalogueId() const { return itemId_; }
+    virtual int getCatalogueId() const { return itemId; }
 
     // Walking: legs to either side of the home, one after the other.
     void moveLeft() { walkLeg(ITEM_DIR::LEFT); }
@@ -158,7 +158,7 @@ protected:
     bool isResExist_ = false;
     std::vector<int> partIds;
     NodeGrid* gridNode = nullptr;  // Holds the art, so that the buttons do not shake with it.
-    SkeletonAnimation* skeleton_ = nullptr;
+    SkeletonAnimation* skeleton = nullptr;
 
 private:
     enum class ChildTag { DeleteMenu = 1, WeatherEffect = 2, Ice = 10 };
@@ -191,10 +191,10 @@ private:
     void addScaleBtn();
     Node* addRemoveButton(Vec2 position);
 
-    int itemId_ = ItemId::kNone;
+    int itemId = ItemId::kNone;
     ItemKind itemKind = ItemKind::Still;
     DepthScale depthScale = DepthScale::Fixed;
-    MoveMode moveMode_ = MoveMode::Rests;
+    MoveMode moveMode = MoveMode::Rests;
     float faceDir = 0;  // The art's x scale while it walks right.
 
     ITEM_DIR dir = ITEM_DIR::RIGHT;
@@ -206,7 +206,7 @@ private:
     std::string chooseAnimationName = kDefaultAnimation;
     std::size_t tapAnimationIndex = 1;
 
-    Sprite* picture_ = nullptr;
+    Sprite* picture = nullptr;
     Sprite* overlaySprite = nullptr;  // The plane's propeller.
     std::vector<SkeletonAnimation*> parts_;
     Vec2 mouseHidingPlace_;

@@ -57,11 +57,11 @@ ActionPtr slideMouseTo(Vec2 position) {
 }  // namespace
 
 void Item::restartSkeleton(std::string_view animation, bool loop) {
-    restart(skeleton_, animation, loop);
+    restart(skeleton, animation, loop);
 }
 
 void Item::holdSkeleton() {
-    hold(skeleton_);
+    hold(skeleton);
 }
 
 void Item::move() {
@@ -100,9 +100,9 @@ void Item::animate(bool roams) {
         restartSkeleton("move", true);
     } else if (getCatalogueId() == ItemId::kPigeon) {
         pigeonAnimation();
-    } else if (moveMode_ == MoveMode::Rests) {
+    } else if (moveMode == MoveMode::Rests) {
         restartSkeleton("move", false);
-    } else if (moveMode_ == MoveMode::Walks) {
+    } else if (moveMode == MoveMode::Walks) {
         restartSkeleton("move", true);
         startWalking();
     }
@@ -116,13 +116,13 @@ void Item::stopMove() {
     std::ranges::for_each(parts_, hold);
     if (overlaySprite) {
         overlaySprite->stopAllActions();
-        overlaySprite->setFrame(fmt::format("item{}_3.png", itemId_));
+        overlaySprite->setFrame(fmt::format("item{}_3.png", itemId));
     }
-    if (!skeleton_) return;
+    if (!skeleton) return;
     holdSkeleton();
     if (getCatalogueId() == ItemId::kMouse) {
-        skeleton_->stopAllActions();
-        skeleton_->setPosition(mouseHidingPlace_);
+        skeleton->stopAllActions();
+        skeleton->setPosition(mouseHidingPlace_);
     }
 }
 
@@ -131,9 +131,9 @@ void Item::returnHomeUnlessEditing() {
 }
 
 void Item::restBetweenMoves() {
-    if (itemKind != ItemKind::Skeleton || moveMode_ != MoveMode::Rests) return;
-    skeleton_->setCompleteListener([this](int track, int /*loopCount*/) {
-        if (skeleton_->getCurrentAnimation(track) == "move") scheduleOnce(&Item::unMoveActionUpdate, kRestSeconds);
+    if (itemKind != ItemKind::Skeleton || moveMode != MoveMode::Rests) return;
+    skeleton->setCompleteListener([this](int track, int /*loopCount*/) {
+        if (skeleton->getCurrentAnimation(track) == "move") scheduleOnce(&Item::unMoveActionUpdate, kRestSeconds);
     });
 }
 
@@ -147,7 +147,7 @@ void Item::startWalking() {
 
 void Item::face(ITEM_DIR direction) {
     dir = direction;
-    Node* art = skeleton_ ? static_cast<Node*>(skeleton_) : picture_;
+    Node* art = skeleton ? static_cast<Node*>(skeleton) : picture;
     art->setScaleX(signOf(direction) * faceDir);
 }
 
@@ -189,28 +189,28 @@ void Item::moveDown() {
 
 // It flies head first.
 void Item::flyLeg(float sign, void (Item::*next)()) {
-    skeleton_->setPosition({0, -sign * skeleton_->getBoundingBox().size.height / 2});
-    skeleton_->setScaleY(sign);
+    skeleton->setPosition({0, -sign * skeleton->getBoundingBox().size.height / 2});
+    skeleton->setScaleY(sign);
     const float y = landPos.y + sign * kUsualGait.distance.pick();
     runLeg({getPositionX(), y}, kUsualGait.speed.pick(), [this, next] { (this->*next)(); });
 }
 
 void Item::planeAnimation() {
     std::vector<std::string> frames;
-    for (int frame = 1; frame <= 3; ++frame) frames.push_back(fmt::format("item{}_{}.png", itemId_, frame));
+    for (int frame = 1; frame <= 3; ++frame) frames.push_back(fmt::format("item{}_{}.png", itemId, frame));
     overlaySprite->stopAllActions();
     overlaySprite->runAction(Act::forever(Act::animate(Animation::fromFrames(frames, 0.1f))));
 }
 
 void Item::mouseAnimation() {
-    skeleton_->stopAllActions();
-    skeleton_->runAction(Act::sequence(Act::delay(kRestSeconds), slideMouseTo(mouseHidingPlace_ + Vec2{0, kMouseRise}),
-                                       Act::call([this] { restartSkeleton("move", true); })));
+    skeleton->stopAllActions();
+    skeleton->runAction(Act::sequence(Act::delay(kRestSeconds), slideMouseTo(mouseHidingPlace_ + Vec2{0, kMouseRise}),
+                                      Act::call([this] { restartSkeleton("move", true); })));
 }
 
 void Item::hideMouse() {
     holdSkeleton();
-    skeleton_->runAction(Act::sequence(slideMouseTo(mouseHidingPlace_), Act::call([this] { mouseAnimation(); })));
+    skeleton->runAction(Act::sequence(slideMouseTo(mouseHidingPlace_), Act::call([this] { mouseAnimation(); })));
 }
 
 void Item::sunAnimation() {
@@ -220,8 +220,8 @@ void Item::sunAnimation() {
 }
 
 void Item::rainAndSnowAnimation() {
-    picture_->setOpacity(0);
-    auto* particles = ParticleSystem::create(fmt::format("item/item{0}/item{0}.plist", itemId_));
+    picture->setOpacity(0);
+    auto* particles = ParticleSystem::create(fmt::format("item/item{0}/item{0}.plist", itemId));
     particles->setPositionType(ParticleSystem::PositionType::Grouped);
     particles->setScale(kWeatherScale);
     showWeather(particles, {kWinCenter.x, kWinSize.height});

@@ -38,7 +38,7 @@ std::span<const std::string_view> Item::animationNamesOf(int itemId) {
 }
 
 bool Item::isNeedChooseAnimation() const {
-    return skeleton_ && !animationNamesOf(getCatalogueId()).empty();
+    return skeleton && !animationNamesOf(getCatalogueId()).empty();
 }
 
 void Item::checkCollision() {
@@ -53,9 +53,9 @@ void Item::playNextTapAnimation() {
     if (!isNeedChooseAnimation()) return;
     stopAllActions();
     unschedule(&Item::unMoveActionUpdate);
-    const auto names = animationNamesOf(itemId_);
+    const auto names = animationNamesOf(itemId);
     restartSkeleton(names[tapAnimationIndex], false);
-    if (tapAnimationIndex == 0) skeleton_->setCompleteListener(nullptr);
+    if (tapAnimationIndex == 0) skeleton->setCompleteListener(nullptr);
     tapAnimationIndex = (tapAnimationIndex + 1) % names.size();
 }
 

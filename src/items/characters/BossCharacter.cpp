@@ -43,8 +43,8 @@ bool BossCharacter::collision(ItemBullet* bullet) {
 }
 
 Rect BossCharacter::getPoseBox() const {
-    if (!skeleton_) return Item::getBoundingBox();
-    const Rect box = skeleton_->getBoundingBox();
+    if (!skeleton) return Item::getBoundingBox();
+    const Rect box = skeleton->getBoundingBox();
     return {gridNode->convertToWorldSpace(box.origin), box.size * getItemScale()};
 }
 

@@ -18,8 +18,8 @@ Character* Character::build(Character* character, const Record::ItemInfo& info, 
 void Character::addItem() {
     showSkeleton(SkeletonAnimation::createWithData(
         SpineCache::getInstance()->getSkeletonDataFromCache(skeletonPathOf(getItemId()))));
-    skeleton_->setEndListener([this](int track) { onAnimationEnd(skeleton_->getCurrentAnimation(track)); });
-    skeleton_->setEventListener([this](const std::string& event) { onEvent(event); });
+    skeleton->setEndListener([this](int track) { onAnimationEnd(skeleton->getCurrentAnimation(track)); });
+    skeleton->setEventListener([this](const std::string& event) { onEvent(event); });
     setUp();
 }
 
@@ -39,7 +39,7 @@ void Character::checkCollision() {
 }
 
 void Character::setMixes(std::initializer_list<Mix> mixes) {
-    for (const auto& [from, to] : mixes) skeleton_->setMix(from, to, kMixSeconds);
+    for (const auto& [from, to] : mixes) skeleton->setMix(from, to, kMixSeconds);
 }
 
 void Character::setMixesBothWays(std::initializer_list<Mix> mixes) {
@@ -49,7 +49,7 @@ void Character::setMixesBothWays(std::initializer_list<Mix> mixes) {
 void Character::playThenLoop(std::initializer_list<std::string_view> animations) {
     restartSkeleton(*animations.begin(), animations.size() == 1);
     for (const auto* next = animations.begin() + 1; next != animations.end(); ++next)
-        skeleton_->addAnimation(0, *next, next + 1 == animations.end());
+        skeleton->addAnimation(0, *next, next + 1 == animations.end());
 }
 
 bool Character::isTouched() const {

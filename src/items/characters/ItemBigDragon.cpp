@@ -29,7 +29,7 @@ constexpr TapChoice<STATUS> kFromFlyUp[] = {{5, STATUS::FLY_STAND}, {8, STATUS::
 ItemBigDragon::ItemBigDragon() : BossCharacter(kHitPoints) {}
 
 void ItemBigDragon::setUp() {
-    skeleton_->setPositionX(kSkeletonX);
+    skeleton->setPositionX(kSkeletonX);
     setMixesBothWays({{"move", "standfire"}, {"move", "standfire2"}, {"flystand", "flyfire"}, {"flystand", "flyup"}});
     for (const auto ground : {"move", "standfire", "standfire2"}) setMixes({{ground, "jump"}});
     for (const auto air : {"flystand", "flyup"}) setMixes({{"jump", air}, {air, "flydown"}, {air, "flygo"}});
@@ -46,7 +46,7 @@ void ItemBigDragon::onTap() {
 }
 
 void ItemBigDragon::setStatus(STATUS next) {
-    if (next == status || status == STATUS::DEAD || !skeleton_) return;
+    if (next == status || status == STATUS::DEAD || !skeleton) return;
     const bool isHovering = status == STATUS::FLY_STAND || status == STATUS::FLY_UP;
     switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
@@ -67,11 +67,11 @@ void ItemBigDragon::hover(std::string_view animation) {
 
 // The exit starts from the setup pose like every other state, and flies off after what plays now.
 void ItemBigDragon::dead() {
-    skeleton_->setToSetupPose();
-    skeleton_->setTimeScale(1);
+    skeleton->setToSetupPose();
+    skeleton->setTimeScale(1);
     if (status == STATUS::MOVE || status == STATUS::STAND_FIRE || status == STATUS::STAND_FIRE2)
-        skeleton_->setAnimation(0, "jump", false);
-    skeleton_->addAnimation(0, "flygo", false);
+        skeleton->setAnimation(0, "jump", false);
+    skeleton->addAnimation(0, "flygo", false);
 }
 
 void ItemBigDragon::onAnimationEnd(const std::string& animation) {

@@ -29,7 +29,7 @@ void ItemBigTreeSpirit::onTap() {
 }
 
 void ItemBigTreeSpirit::setStatus(STATUS next) {
-    if (next == status || status == STATUS::DEAD || !skeleton_) return;
+    if (next == status || status == STATUS::DEAD || !skeleton) return;
     switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOVE: playThenLoop({"move"}); break;
@@ -66,15 +66,15 @@ void ItemBigTreeSpirit::beatGround() {
     wave->runAction(Act::sequence(Act::delay(kWaveSeconds), Act::call([spirit = Weak(this), wave] {
                                       wave->removeSelf();
                                       if (!spirit) return;
-                                      spirit->skeleton_->setAnimation(0, "fire2", false);
-                                      spirit->skeleton_->addAnimation(0, "move", true);
+                                      spirit->skeleton->setAnimation(0, "fire2", false);
+                                      spirit->skeleton->addAnimation(0, "move", true);
                                   })));
 }
 
 void ItemBigTreeSpirit::dead() {
-    skeleton_->setToSetupPose();
-    skeleton_->setTimeScale(1);
-    skeleton_->addAnimation(0, "move", true);
+    skeleton->setToSetupPose();
+    skeleton->setTimeScale(1);
+    skeleton->addAnimation(0, "move", true);
     runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::call([this] {
                                 for (ItemBullet* wave : std::exchange(shockBullets, {}))
                                     if (wave) wave->removeSelf();

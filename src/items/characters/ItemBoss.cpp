@@ -23,7 +23,7 @@ constexpr TapChoice<STATUS> kTaps[] = {
 ItemBoss::ItemBoss() : BossCharacter(kHitPoints) {}
 
 void ItemBoss::setUp() {
-    skeleton_->setPositionX(kSkeletonX);
+    skeleton->setPositionX(kSkeletonX);
     setMixesBothWays({{"move", "fire1"}, {"move", "fire2"}});
     setMixes({{"move", "door1"}, {"door1", "door2"}, {"move", "fire3walk"}, {"fire3walk", "fire1"}});
 }
@@ -39,7 +39,7 @@ void ItemBoss::onTap() {
 }
 
 void ItemBoss::setStatus(STATUS next) {
-    if (next == status || status == STATUS::DEAD || !skeleton_) return;
+    if (next == status || status == STATUS::DEAD || !skeleton) return;
     switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOVE: playThenLoop({"move"}); break;
@@ -61,7 +61,7 @@ void ItemBoss::hop() {
     const auto arc = [ground = getPositionY()](Node* boss) -> Act::Tween {
         return [=](float fraction) { boss->setPositionY(ground + 4 * kHopHeight * fraction * (1 - fraction)); };
     };
-    runAction(Act::tween(skeleton_->getAnimationDuration("fire3walk"), arc), ActionTag::Hop);
+    runAction(Act::tween(skeleton->getAnimationDuration("fire3walk"), arc), ActionTag::Hop);
 }
 
 void ItemBoss::onAnimationEnd(const std::string& animation) {

@@ -43,8 +43,8 @@ void ItemCat::start() {
 void ItemCat::setStatus(STATUS next) {
     if (next == status) return;
     if (next == STATUS::STAND) {
-        if (attackStatus == ATTACK_STATUS::NONE) skeleton_->clearTrack(kArmTrack);
-        skeleton_->setAnimation(kBodyTrack, "stand", true);
+        if (attackStatus == ATTACK_STATUS::NONE) skeleton->clearTrack(kArmTrack);
+        skeleton->setAnimation(kBodyTrack, "stand", true);
     } else if (!isJumping) {
         restartSkeleton("walk_new", true);
     }
@@ -54,12 +54,12 @@ void ItemCat::setStatus(STATUS next) {
 // The arms: they swing as the cat sets off, or start a shot, which leaves at once.
 void ItemCat::setAttackStatus(STATUS body, ATTACK_STATUS arms) {
     if (arms == ATTACK_STATUS::NONE) {
-        if (body != status && body == STATUS::WALK && !isJumping) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
+        if (body != status && body == STATUS::WALK && !isJumping) skeleton->setAnimation(kArmTrack, "walk_hand", true);
     } else if (arms != attackStatus && arms == ATTACK_STATUS::FIRE1) {
-        skeleton_->setAnimation(kArmTrack, "fire1_new", false);
+        skeleton->setAnimation(kArmTrack, "fire1_new", false);
         ItemActionManage::getInstance()->shot(this);
     } else if (arms != attackStatus) {
-        skeleton_->setAnimation(kArmTrack, "fire2_new", false);
+        skeleton->setAnimation(kArmTrack, "fire2_new", false);
         shotSpecialBullet();
     }
     attackStatus = arms;
@@ -77,7 +77,7 @@ void ItemCat::onAnimationEnd(const std::string& animation) {
 }
 
 void ItemCat::setAttackStatusUpdate(float /*dt*/) {
-    if (isWalking() && !isJumping) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
+    if (isWalking() && !isJumping) skeleton->setAnimation(kArmTrack, "walk_hand", true);
 }
 
 void ItemCat::shotBullet() {
@@ -101,11 +101,11 @@ void ItemCat::shotSpecialBullet() {
 }
 
 void ItemCat::jump() {
-    if (jumpsLeft == 0 || !skeleton_) return;
+    if (jumpsLeft == 0 || !skeleton) return;
     --jumpsLeft;
     isJumping = true;
     jumpSpeed = kJumpSpeed;
-    skeleton_->clearTracks();
+    skeleton->clearTracks();
     restartSkeleton("jump", false);
 }
 
@@ -129,5 +129,5 @@ void ItemCat::jumpCallback() {
     isJumping = false;
     jumpsLeft = maxJumps;
     restartSkeleton("walk_new", true);
-    if (attackStatus == ATTACK_STATUS::NONE) skeleton_->setAnimation(kArmTrack, "walk_hand", true);
+    if (attackStatus == ATTACK_STATUS::NONE) skeleton->setAnimation(kArmTrack, "walk_hand", true);
 }

@@ -27,8 +27,8 @@ void ItemDragon::face(ITEM_DIR direction) {
 
 // The skeleton's origin is not its middle, so it has to be shifted as it turns.
 void ItemDragon::turnArt(ITEM_DIR direction) {
-    skeleton_->setPositionX(signOf(direction) * (skeleton_->getBoundingBox().size.width / 2 - kNoseToOrigin));
-    skeleton_->setScaleX(-signOf(direction));
+    skeleton->setPositionX(signOf(direction) * (skeleton->getBoundingBox().size.width / 2 - kNoseToOrigin));
+    skeleton->setScaleX(-signOf(direction));
 }
 
 float ItemDragon::pickWalkSpeed() const {

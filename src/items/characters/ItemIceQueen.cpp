@@ -29,7 +29,7 @@ void ItemIceQueen::start() {
 }
 
 void ItemIceQueen::setStatus(STATUS next) {
-    if (next == status || !skeleton_) return;
+    if (next == status || !skeleton) return;
     switch (next) {
         case STATUS::STOP: holdSkeleton(); break;
         case STATUS::MOOD: playThenLoop({getChooseAnimationName()}); break;
@@ -51,7 +51,7 @@ void ItemIceQueen::freezingItem(Item* item) {
     const LivePages* player = getPlayer();
     if (!isCasting() || item == this || item->isAbsorbed() || (player && item == player->getTouchItem())) return;
     const Spell& spell = status == STATUS::ACT1 ? kShortSpell : kWideSpell;
-    const Vec2 bone = skeleton_->convertToWorldSpace(skeleton_->getBonePosition(spell.bone));
+    const Vec2 bone = skeleton->convertToWorldSpace(skeleton->getBonePosition(spell.bone));
     const Rect box{bone + spell.box.origin * getItemScale(), spell.box.size * getItemScale()};
     if (box.intersects(item->getBoundingBox())) item->frozen();
 }

@@ -43,7 +43,7 @@ void ItemRabbit::onEvent(const std::string& event) {
 }
 
 Rect ItemRabbit::getBoundingBox() const {
-    if (!skeleton_) return Item::getBoundingBox();
-    const Vec2 corner{-kBodySize.width / 2, skeleton_->getBoundingBox().minY() + kBoxLift};
+    if (!skeleton) return Item::getBoundingBox();
+    const Vec2 corner{-kBodySize.width / 2, skeleton->getBoundingBox().minY() + kBoxLift};
     return {gridNode->convertToWorldSpace(corner), kBodySize * getItemScale()};
 }

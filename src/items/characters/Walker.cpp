@@ -11,7 +11,7 @@ void Walker::setOff() {
 
 void Walker::face(ITEM_DIR direction) {
     setDir(direction);
-    skeleton_->setScaleX(direction == artFaces_ ? 1 : -1);
+    skeleton->setScaleX(direction == artFaces_ ? 1 : -1);
 }
 
 void Walker::replayMove(float dt) {

@@ -70,7 +70,7 @@ WalkingShooter::WalkingShooter(int itemId)
     : Walker(traitsOf(itemId).walkSpeed, ITEM_DIR::LEFT), traits_(traitsOf(itemId)) {}
 
 void WalkingShooter::setUp() {
-    skeleton_->setPositionY(skeleton_->getPositionY() + traits_.skeletonLift);
+    skeleton->setPositionY(skeleton->getPositionY() + traits_.skeletonLift);
     if (traits_.bodySize != Size{}) setContentSize(traits_.bodySize);
     setMixesBothWays({{"move", traits_.attackAnimation}});
     if (!traits_.restAnimation.empty())
