@@ -91,6 +91,6 @@ void HostCallbacks::wxCallBack(const std::string& uid, const std::string& name, 
 }
 
 void HostCallbacks::wxFailBack() {
-    if (auto* login = findScene<LoginScene>()) login->abandonLogin();
+    if (auto* login = findScene<LoginScene>()) login->removeWaiting();
     if (auto* hub = findScene<StartScene>()) hub->bindWeixinFail();
 }

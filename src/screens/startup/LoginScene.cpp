@@ -169,16 +169,16 @@ void LoginScene::getUserByIdFail() {
     NetworkUtil* network = NetworkUtil::getInstance();
     if (!std::exchange(hasRetriedLookup_, true) && !network->pendingLoginUid().empty())
         return network->getUserById(network->pendingLoginUid());
-    abandonLogin();
+    removeWaiting();
     Global::showInfo(Text::signInFailed);
 }
 
 void LoginScene::loginOverTimeUpdate(float) {
-    abandonLogin();
+    removeWaiting();
     Global::showInfo(Text::signInTimedOut);
 }
 
-void LoginScene::abandonLogin() {
+void LoginScene::removeWaiting() {
     unschedule(&LoginScene::loginOverTimeUpdate);
     Global::removeWaitTip();
     enableMenu();

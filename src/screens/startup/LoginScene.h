@@ -26,7 +26,7 @@ public:
     bool takeWeixinResult();
     void getUserByIdFail();
     // Whatever login was under way is over, and the buttons work again.
-    void abandonLogin();
+    void removeWaiting();
     void enableMenu();
 
 private:

@@ -61,7 +61,7 @@ void copyUserDatabase() {
     if (!MySqlite::isFileExist(kUserDatabase)) MySqlite::copyData(kUserDatabase);
 }
 
-void createFolders() {
+void createFile() {
     using namespace LocalFileLayout;
     for (const char* folder : {kRecordFolder, kBookFolder, kHeadFolder})
         Files::createFolder(Files::writablePath() + folder);
@@ -110,7 +110,7 @@ void LogoScene::update(float) {
     if (awaitedSheets_ > 0) return;
 
     unscheduleUpdate();
-    createFolders();
+    createFile();
     scheduleOnce(&LogoScene::startLogin, kLingerSeconds);
 }
 

@@ -24,7 +24,7 @@ std::string packageAddress() {
     return fmt::format("http://{}/softfile/Quillmarch.apk", host);
 }
 
-void startUpgrade() {
+void newCallback() {
     const std::string path = Host::get().getApkFilePath();
     if (!path.empty()) runningScene()->addChild(UpgradeLayer::create(packageAddress(), path), kUpgradeZOrder);
 }
@@ -59,7 +59,7 @@ void NoticeLayer::addButtons(Mode mode) {
         addButton(menu_, Text::ok, "surebtn01.png", {middle, kButtonY}, [this] { sureCallback(); });
         return;
     }
-    addButton(menu_, Text::updateNow, "surebtn01.png", {middle + kButtonOffset, kButtonY}, startUpgrade);
+    addButton(menu_, Text::updateNow, "surebtn01.png", {middle + kButtonOffset, kButtonY}, newCallback);
     addButton(menu_, Text::quit, "refusebtn01.png", {middle - kButtonOffset, kButtonY},
               [] { Director::getInstance()->end(); });
 }
