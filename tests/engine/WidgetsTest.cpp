@@ -250,6 +250,30 @@ TEST_F(EditBoxTest, GivesUpTheKeyboard) {
     EXPECT_EQ(events, "ereee");
 }
 
+TEST_F(EditBoxTest, OutOfEditingShowsOnlyTheWholeLinesThatFit) {
+    auto* lines = scene->add(EditBox::create({400, 170}, nullptr, kFont), {500, 300});
+    lines->setInputMode(EditBox::InputMode::Any);
+    lines->setText("one\ntwo\nthree\nfour\nfive");
+    const Node* window = lines->getChildren().front().get();
+    const auto* text = dynamic_cast<const Label*>(window->getChildren()[1].get());
+    ASSERT_NE(text, nullptr);
+    const float room = 170 - 2 * 6;
+    const auto expectWholeLines = [&] {
+        const float shown = window->getHeight() / text->getLineHeight();
+        EXPECT_NEAR(shown, std::round(shown), 0.01f);
+        EXPECT_GE(shown, 1);
+        EXPECT_GT(window->getHeight() + text->getLineHeight(), room);
+        EXPECT_FLOAT_EQ(window->getPosition().y + window->getHeight(), 170 - 6);
+        EXPECT_FLOAT_EQ(text->getBoundingBox().maxY(), window->getHeight());
+    };
+    expectWholeLines();
+    tap({500, 300});
+    ASSERT_TRUE(lines->hasFocus());
+    EXPECT_FLOAT_EQ(window->getHeight(), room);
+    tap({10, 10});
+    expectWholeLines();
+}
+
 TEST_F(EditBoxTest, AnyBackgroundFillsTheBox) {
     for (Node* background : {static_cast<Node*>(LayerColor::create(kWhite)), box({10, 10})}) {
         auto* boxed = scene->add(EditBox::create({300, 60}, background, kFont), {500, 300});

@@ -1,5 +1,7 @@
 #include "engine/widgets/EditBox.h"
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -217,6 +219,14 @@ void EditBox::handleKey(Key key) {
 }
 
 void EditBox::layOut() {
+    // Out of editing, a box of several lines shows the whole lines that fit, from the first; none is cut in half.
+    const float lineHeight = label_->getLineHeight();
+    const float roomHeight = getHeight() - 2 * kTopMargin;
+    const bool showsWholeLines = mode_ == InputMode::Any && !hasFocus() && roomHeight > lineHeight;
+    const float windowHeight = showsWholeLines ? std::floor(roomHeight / lineHeight + 0.001f) * lineHeight : roomHeight;
+    window_->setContentSize({window_->getWidth(), windowHeight});
+    window_->setPosition({kSideMargin, kTopMargin + roomHeight - windowHeight});
+
     auto shown = std::u32string(text_).insert(caretIndex_, composition_);
     if (isPassword_) shown.assign(shown.size(), U'*');
     label_->setString(encodeUtf8(shown));
@@ -224,7 +234,6 @@ void EditBox::layOut() {
     layOutPlaceholder();
 
     const Size window = window_->getContentSize();
-    const float lineHeight = label_->getLineHeight();
     const float textHeight = std::max(label_->getHeight(), lineHeight);
     const auto caretFoot = [&](size_t index) { return shown.empty() ? Vec2{} : label_->getCaretPosition(index); };
     const Vec2 foot = caretFoot(caretIndex_ + composition_.size());
