@@ -30,7 +30,16 @@ std::string ChooseClassifyLayer::getClassifyStr(const std::vector<int>& tagIds, 
     std::vector<std::string_view> names;
     for (const int id : tagIds)
         if (const auto* tag = findTag(tags, id)) names.push_back(tag->name);
-    return Global::getSubText(fmt::format("{}", fmt::join(names, ",")), kBodyStyle.size, width);
+    bool isCut = false;
+    std::string line = Global::getSubText(fmt::format("{}", fmt::join(names, ", ")), kBodyStyle.size, width, &isCut);
+    // A cut just after a comma would leave "Animals, ..." or "Animals,...": the dots follow the last word.
+    constexpr std::string_view kEllipsis = "...";
+    if (isCut && line.ends_with(kEllipsis)) {
+        line.resize(line.size() - kEllipsis.size());
+        while (line.ends_with(' ') || line.ends_with(',')) line.pop_back();
+        line += kEllipsis;
+    }
+    return line;
 }
 
 ChooseClassifyLayer::ChooseClassifyLayer(std::vector<int> chosenTagIds, OnChosen onChosen)
