@@ -31,7 +31,7 @@ public:
 
 private:
     void buildRow(Node* row, int index) {
-        row->add(makeNineSlice("cellbg.png", {510, 160}), row->getCenter());
+        row->add(makeNineSlice("setcellbg.png", {row->getWidth(), row->getHeight() - 10}), row->getCenter());
         row->add(makeHeadPicture(heads_.get("nobody"), {110, 110}, index % 2, index / 2 % 2), {95, 85});
         addButton(row, fmt::format("Row {}", index), "surebtn01.png", {360, 85},
                   [index] { Global::showInfo(fmt::format("Tapped {}", index)); });
