@@ -10,9 +10,11 @@ namespace {
 
 constexpr Vec2 kTilePositions[] = {{370, 412}, {987, 412}};
 constexpr int kTilesPerPage = std::size(kTilePositions);
-constexpr Vec2 kTabLabelOffset{95, 0};
-constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(160);
-constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(160);
+// A bookmark shows its symbol, then its word.
+constexpr Vec2 kTabSymbolOffset{42, 0};
+constexpr Vec2 kTabLabelOffset{126, 0};
+constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(100);
+constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(100);
 
 constexpr float kListDelaySeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
@@ -89,16 +91,19 @@ Node* ChooseBgLayer::getStartButton() const {
 
 void ChooseBgLayer::showTab(Mode shown) {
     mode_ = shown;
-    for (const auto& [mode, caption] :
-         {std::pair{Mode::Backgrounds, Text::tabBackgrounds}, {Mode::PictureBooks, Text::tabEditorBooks}}) {
+    constexpr std::tuple<Mode, TextId, const char*> kTabs[] = {
+        {Mode::Backgrounds, Text::tabBackgrounds, "tabplaces.png"},
+        {Mode::PictureBooks, Text::tabEditorBooks, "tabbooks.png"}};
+    for (const auto& [mode, caption, symbol] : kTabs) {
         Tab& tab = tabOf(mode);
         const bool isShown = mode == shown;
         tab.pageNode->setVisible(isShown);
         tab.sprite->setFrame(isShown ? "selectbg01.png" : "notselectbg01.png");
         tab.sprite->setAnchorPoint(kAnchorLeft);
         tab.sprite->removeAllChildren();
-        tab.sprite->add(makeLabel(caption, isShown ? kShownTabStyle : kOtherTabStyle),
-                        kTabLabelOffset + Vec2{0, tab.sprite->getHeight() / 2});
+        const Vec2 middle{0, tab.sprite->getHeight() / 2};
+        tab.sprite->add(makeSprite(symbol), kTabSymbolOffset + middle);
+        tab.sprite->add(makeLabel(caption, isShown ? kShownTabStyle : kOtherTabStyle), kTabLabelOffset + middle);
     }
     showPageButtons();
     clearChoice();

@@ -16,10 +16,18 @@ enum GroupIndex { kStill, kMoving, kInteractive };
 
 struct TabPlace {
     TextId caption;
+    const char* symbol;
     float y;
 };
-constexpr TabPlace kTabs[] = {{Text::tabStillItems, 650}, {Text::tabMovingItems, 400}, {Text::tabCharacters, 150}};
+constexpr TabPlace kTabs[] = {{Text::tabStillItems, "tabstill.png", 650},
+                              {Text::tabMovingItems, "tabmoving.png", 400},
+                              {Text::tabCharacters, "tabheroes.png", 150}};
 constexpr float kTabX = -105;
+// The part of a tab that stands out of the frame: its symbol above, its word below.
+constexpr float kTabMiddle = 52;
+constexpr Vec2 kTabSymbolOffset{kTabMiddle, 32};
+constexpr Vec2 kTabWordOffset{kTabMiddle, -46};
+constexpr TextStyle kTabWordStyle = kCaptionStyle.sized(36).fit(88);
 
 constexpr Rect kOfferBox{{55, 150}, {770, 522}};
 constexpr Rect kChosenBox{{855, 150}, {515, 522}};
@@ -94,7 +102,8 @@ void ChooseItemLayer::addTabs(Node* frame) {
         const Vec2 position{kTabX, kTabs[index].y};
         groups_[index].tab = frame->add(Sprite::create(), position, -1);
         groups_[index].tab->setAnchorPoint(kAnchorLeft);
-        frame->add(makeLabel(kTabs[index].caption, kCaptionStyle.wrap(1).lineHeight(48)), position + Vec2{55, 0});
+        frame->add(makeSprite(kTabs[index].symbol), position + kTabSymbolOffset);
+        frame->add(makeLabel(kTabs[index].caption, kTabWordStyle), position + kTabWordOffset);
     }
 }
 
