@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/Font.h"
+#include "model/AppConstants.h"
+#include "screens/editor/ChooseClassifyLayer.h"
+
+TEST(ChooseClassify, WritesTheChosenTagsAsALineOfWords) {
+    const ChooseClassifyLayer::TagList tags{{1, "Animals"}, {2, "Friends"}, {3, "Nature"}};
+    const auto widthOf = [](const char* text) { return Font::get(AppConstants::kFont).measure(text, 46); };
+    const struct {
+        std::vector<int> ids;
+        float width;
+        std::string shown;
+    } cases[] = {
+        {{1, 2}, 1000, "Animals, Friends"},
+        {{2, 9, 1}, 1000, "Friends, Animals"},
+        {{}, 1000, ""},
+        // The dots follow a word, never a comma or a blank.
+        {{1, 2, 3}, widthOf("Animals, F...") - 1, "Animals..."},
+        {{1, 2, 3}, widthOf("Animals, Fr...") - 1, "Animals, F..."},
+    };
+    for (const auto& [ids, width, shown] : cases)
+        EXPECT_EQ(ChooseClassifyLayer::getClassifyStr(ids, tags, width), shown) << width;
+}
