@@ -92,7 +92,9 @@ bool runInChildren(const std::vector<ScriptLine>& lines, const std::string& data
     while (progress.line < lines.size()) {
         if (fork() == 0) std::exit(runApp(lines, dataFolder, progress, progressFile));
         int status = 0;
-        if (wait(&status) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+        if (wait(&status) < 0) return false;
+        if (WIFSIGNALED(status)) std::cerr << fmt::format("The app was ended by signal {}.\n", WTERMSIG(status));
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
         progress.load(progressFile);
     }
     return true;

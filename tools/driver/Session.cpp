@@ -9,6 +9,7 @@
 #include "driver/ToneMp3.h"
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/GlContext.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -68,6 +69,9 @@ Session::Session(std::string dataFolder, const std::string& device)
 
 Session::~Session() {
     app_->shutDown();
+    // As the app's window does: the drawing threads of the graphics driver end with the context, before the leak check
+    // at exit has to stop and search them.
+    GlContext::close();
     Host::install(nullptr);
 }
 
