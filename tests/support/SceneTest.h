@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/GlContext.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -13,6 +14,8 @@ protected:
         director->step();
     }
     ~SceneTest() override { director->reset(); }
+    // The drawing threads of the graphics driver end with the context, before the leak check at exit has to stop them.
+    static void TearDownTestSuite() { GlContext::close(); }
 
     static void tap(Vec2 point) {
         Input::touchBegan(0, point);
