@@ -1,10 +1,13 @@
-// story_bench [PREFIX]: prints a line "name value" for each figure whose name begins with PREFIX.
+// story_bench [PREFIX]: prints a line "name value" for each figure whose name begins with PREFIX. Each figure is
+// measured in a process of its own, so that none finds what another has loaded, and memory counts for one alone.
 #include <fmt/format.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -18,6 +21,36 @@ namespace {
 auto& figures() {
     static std::map<std::string, std::function<double()>> all;
     return all;
+}
+
+// In a child process: NaN when it fails or dies.
+double measureAlone(const std::function<double()>& measure) {
+    int ends[2];
+    if (pipe(ends) != 0) return NAN;
+    std::fflush(stdout);
+    if (fork() == 0) {
+        close(ends[0]);
+        std::string folder = std::filesystem::temp_directory_path() / "story-bench-XXXXXX";
+        double value = NAN;
+        if (mkdtemp(folder.data())) {
+            Files::setWritablePath(folder);
+            try {
+                value = measure();
+            } catch (const std::exception& failure) {
+                fmt::print(stderr, "{}\n", failure.what());
+            }
+            Files::remove(folder);
+        }
+        const bool isSent = write(ends[1], &value, sizeof value) == sizeof value;
+        _exit(isSent ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    double value = NAN;
+    if (read(ends[0], &value, sizeof value) != sizeof value) value = NAN;
+    close(ends[0]);
+    int status = 0;
+    wait(&status);
+    return value;
 }
 
 }  // namespace
@@ -46,11 +79,7 @@ int main(int argumentCount, char** arguments) {
     int status = 0;
     for (const auto& [name, measure] : figures()) {
         if (!name.starts_with(prefix)) continue;
-        std::string folder = std::filesystem::temp_directory_path() / "story-bench-XXXXXX";
-        if (!mkdtemp(folder.data())) return 1;
-        Files::setWritablePath(folder);
-        const double value = measure();
-        Files::remove(folder);
+        const double value = measureAlone(measure);
         fmt::print("{} {:.3f}\n", name, value);
         if (std::isnan(value)) status = 1;
     }

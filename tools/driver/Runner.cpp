@@ -40,14 +40,6 @@ struct Progress {
     }
 };
 
-void runCommand(const std::string& name, Call& call) {
-    const auto command = Commands::all().find(name);
-    if (command == Commands::all().end()) fail("there is no such command");
-    command->second(call);
-    if (call.hasMore()) fail("\"{}\" is one argument too many", call.text());
-    if (const auto missing = call.session.takeMissingAssets(); !missing.empty()) fail("{}", fmt::join(missing, "\n  "));
-}
-
 void reportFailure(const ScriptLine& line, const ScriptFailure& failure) {
     std::vector<std::string> shown;
     for (const Node* node : Finder::find("*")) shown.push_back(node->describe());
@@ -74,7 +66,7 @@ int runApp(const std::vector<ScriptLine>& lines, const std::string& dataFolder, 
             break;
         }
         try {
-            runCommand(name, call);
+            runLine(session, progress.variables, line);
         } catch (const ScriptFailure& failure) {
             reportFailure(line, failure);
             return EXIT_FAILURE;
@@ -101,6 +93,15 @@ bool runInChildren(const std::vector<ScriptLine>& lines, const std::string& data
 }
 
 }  // namespace
+
+void runLine(Session& session, Variables& variables, const ScriptLine& line) {
+    Call call(session, variables, line.words);
+    const auto command = Commands::all().find(line.words[0].text);
+    if (command == Commands::all().end()) fail("there is no such command");
+    command->second(call);
+    if (call.hasMore()) fail("\"{}\" is one argument too many", call.text());
+    if (const auto missing = session.takeMissingAssets(); !missing.empty()) fail("{}", fmt::join(missing, "\n  "));
+}
 
 int runScript(const RunOptions& options) {
     namespace fs = std::filesystem;

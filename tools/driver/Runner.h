@@ -11,5 +11,11 @@ struct RunOptions {
     std::map<std::string, std::string> variables;
 };
 
+class Session;
+struct ScriptLine;
+
+// Runs one line other than `restart` and `kill`. Throws a ScriptFailure.
+void runLine(Session& session, std::map<std::string, std::string>& variables, const ScriptLine& line);
+
 // Gives the exit status.
 int runScript(const RunOptions& options);

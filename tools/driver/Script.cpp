@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
-
-std::vector<Word> split(const std::string& line, const std::string& place) {
+std::vector<Word> splitLine(const std::string& line, const std::string& place) {
     std::vector<Word> words;
     for (auto at = line.find_first_not_of(' '); at != line.npos && line[at] != '#';
          at = line.find_first_not_of(' ', at)) {
@@ -23,8 +21,6 @@ std::vector<Word> split(const std::string& line, const std::string& place) {
     return words;
 }
 
-}  // namespace
-
 std::vector<ScriptLine> readScript(const std::string& path) {
     std::ifstream file(path);
     if (!file) throw ScriptFailure("cannot read " + path);
@@ -32,7 +28,7 @@ std::vector<ScriptLine> readScript(const std::string& path) {
     std::string source;
     for (int number = 1; std::getline(file, source); ++number) {
         const auto place = fmt::format("{}:{}", path, number);
-        auto words = split(source, place);
+        auto words = splitLine(source, place);
         if (words.size() == 2 && words[0].text == "include") {
             const auto included = readScript(std::filesystem::path(path).parent_path() / words[1].text);
             lines.insert(lines.end(), included.begin(), included.end());

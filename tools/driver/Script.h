@@ -21,5 +21,7 @@ struct ScriptLine {
     std::vector<Word> words;
 };
 
+// One line of a script; `place` names it in a failure.
+std::vector<Word> splitLine(const std::string& line, const std::string& place);
 // Without comments and empty lines, and with each `include` replaced by that file's lines.
 std::vector<ScriptLine> readScript(const std::string& path);

@@ -104,6 +104,16 @@ Image Capture::screen(float scale) {
     return capture({{}, kWinSize}, scale, [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
 }
 
+bool Capture::drawFrame(const std::function<void(Renderer&)>& draw) {
+    if (!GlContext::ensure()) return false;
+    const RenderTarget target(kWinSize);
+    Renderer renderer({{}, kWinSize}, {{}, target.getSize()});
+    draw(renderer);
+    renderer.finish();
+    glFinish();
+    return true;
+}
+
 Image Capture::blurredNode(const Node& source, Blur blur) {
     return applyBlur(node(source, kBlurSourceScale), blur, kWinSize, kWinSize * kBlurResultScale);
 }

@@ -2,6 +2,8 @@
 // A capture that fails is logged and gives an empty image.
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
 
@@ -12,6 +14,9 @@ namespace Capture {
 Image node(const Node& node, float scale = 1, Rect area = {{}, kWinSize});
 // The running scene and the overlay.
 Image screen(float scale = 1);
+// Draws as `screen` does, at full size, and waits until the drawing is done without reading it back: what a frame of
+// the window costs. False when there is no drawing context.
+bool drawFrame(const std::function<void(Renderer&)>& draw);
 
 struct Blur {
     float radius;  // In design units for a node, in pixels for an image.

@@ -1,0 +1,83 @@
+// Whole frames of the real app at 1920 x 1080, against three blended textures that cover the screen. Each ratio should
+// stay at 1.5 or below, and the update of ten times the items should cost at most 12 times as much.
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "Bench.h"
+#include "Stage.h"
+#include "driver/Command.h"
+
+namespace {
+
+constexpr int kFrames = 60;
+constexpr int kSteps = 300;
+constexpr int kManyItems = 600;
+const std::string kStoryId = fmt::format("{:0<32}", "bench");
+
+// The app's frames and the reference in turns, so that other work on the machine slows both alike.
+double frameRatio(const std::vector<std::string>& opening, int itemCount = 0) {
+    Bench::Stage stage;
+    stage.session().stage();
+    stage.run("see-guides");
+    if (itemCount) Bench::storeMovingStory(itemCount);
+    stage.run(opening);
+    stage.session().wait(2);
+    std::vector<double> app;
+    std::vector<double> reference;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        app.push_back(stage.frame());
+        reference.push_back(Bench::Stage::referenceFrame());
+    }
+    return Bench::median(app) / Bench::median(reference);
+}
+
+// The reference alone, in milliseconds: the measure of how fast this machine draws, for the figures that are not
+// ratios.
+double referenceMilliseconds() {
+    std::vector<double> reference;
+    for (int frame = 0; frame < kFrames; ++frame) reference.push_back(Bench::Stage::referenceFrame());
+    return 1000 * Bench::median(reference);
+}
+
+const Bench::Figure kReference("frame.reference_ms", referenceMilliseconds);
+
+const std::string kOpenEditor = "open editor-of " + kStoryId;
+const std::string kOpenPlayer = "open play bench";
+
+const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio({"open hub"}); });
+const Bench::Figure kEditor("frame.editor_ratio", [] {
+    return frameRatio({"open hub", kOpenEditor}, Bench::kFewItems);
+});
+const Bench::Figure kPlayer("frame.player_ratio", [] {
+    return frameRatio({"open hub", kOpenPlayer}, Bench::kFewItems);
+});
+
+// The median update of a step, undrawn, in the player and in the editor.
+std::vector<double> updateSeconds(int itemCount) {
+    std::vector<double> medians;
+    for (const auto& opening : {kOpenPlayer, kOpenEditor}) {
+        Bench::Stage stage;
+        stage.session().stage();
+        stage.run("see-guides");
+        Bench::storeMovingStory(itemCount);
+        stage.run({"open hub", opening});
+        stage.session().wait(2);
+        std::vector<double> steps;
+        stage.session().onStepped = [&](double seconds) { steps.push_back(seconds); };
+        stage.session().wait(kSteps / 60.0f);
+        medians.push_back(Bench::median(steps));
+    }
+    return medians;
+}
+
+// The greater of the two screens.
+double growth() {
+    const auto few = updateSeconds(Bench::kFewItems);
+    const auto many = updateSeconds(kManyItems);
+    return std::max(many[0] / few[0], many[1] / few[1]);
+}
+
+const Bench::Figure kGrowth("frame.growth", growth);
+
+}  // namespace

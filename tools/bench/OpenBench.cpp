@@ -1,0 +1,92 @@
+// Opening screens, starting up, and what the app holds in memory.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "Bench.h"
+#include "Stage.h"
+#include "driver/Command.h"
+#include "driver/Script.h"
+
+namespace {
+
+constexpr int kStories = 500;
+constexpr int kRounds = 50;
+// What the start-up waits for in any case: the update check, the logo and the synchronisation.
+constexpr double kFixedWaitSeconds = 11;
+
+std::vector<std::string> screenTour() {
+    std::vector<std::string> lines;
+    for (const auto& line : readScript(STORY_BENCH_FOLDER "screens.drive")) lines.push_back(line.source);
+    return lines;
+}
+
+// A visitor who has seen the guides, whose book holds 500 stories, one of them full of moving items.
+void prepare(Bench::Stage& stage) {
+    stage.session().stage();
+    stage.run("see-guides");
+    if (!Bench::storeStories(kStories)) fail("the stories cannot be stored");
+    Bench::storeMovingStory(Bench::kFewItems);
+}
+
+// The longest frame of the tour, in milliseconds. It should stay at 100 or below.
+double worstOpen() {
+    Bench::Stage stage;
+    prepare(stage);
+    stage.drawSteps(true);
+    stage.run(screenTour());
+    const auto frames = stage.takeFrames();
+    return frames.empty() ? NAN : 1000 * std::ranges::max(frames);
+}
+
+// Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5.
+double memoryGrowth() {
+    Bench::Stage stage;
+    prepare(stage);
+    const auto tour = screenTour();
+    double first = NAN;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& line : tour) {
+            stage.run(line);
+            stage.frame();
+        }
+        if (round == 0) first = Bench::residentMegabytes();
+    }
+    return Bench::residentMegabytes() - first;
+}
+
+// A new visitor's way, with a pause before the first tap as a person would make.
+constexpr double kPauseSeconds = 0.5;
+const std::vector<std::string> kStartUp{"launch",
+                                        "expect \"<LoginScene>\"",
+                                        fmt::format("wait {}", kPauseSeconds),
+                                        "tap \"visitorbtn.png\"",
+                                        "tap \"vistorsure.png\"",
+                                        "expect \"<StartScene>\""};
+
+// Seconds from the launch to the hub of a new visitor, drawn in real time, beyond the fixed waits. At most 1.
+double startUp() {
+    Bench::Stage stage;
+    stage.drawSteps(true);
+    stage.paceSteps(true);
+    const auto start = std::chrono::steady_clock::now();
+    stage.run(kStartUp);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - kFixedWaitSeconds -
+           kPauseSeconds;
+}
+
+// Resident megabytes on the hub after the start-up, with a second of it drawn. At most 300.
+double hubMemory() {
+    Bench::Stage stage;
+    stage.run(kStartUp);
+    for (int frame = 0; frame < 60; ++frame) stage.frame();
+    return Bench::residentMegabytes();
+}
+
+const Bench::Figure kWorstOpen("frame.worst_open_ms", worstOpen);
+const Bench::Figure kMemoryGrowth("memory.growth_mb", memoryGrowth);
+const Bench::Figure kStartUpFigure("startup.extra_s", startUp);
+const Bench::Figure kHubMemory("memory.hub_mb", hubMemory);
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "Stage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "driver/Command.h"
+#include "driver/Runner.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Capture.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
+#include "model/Clock.h"
+#include "model/Random.h"
+#include "storage/MySqlite.h"
+
+namespace {
+
+using Watch = std::chrono::steady_clock;
+
+// The same Wednesday noon as a drive script, because the app draws its random numbers from the clock.
+std::string startClock() {
+    Clock::freezeAt(std::chrono::sys_days(std::chrono::year(2027) / 3 / 3).time_since_epoch() + std::chrono::hours(12));
+    Global::seedRandom(1);
+    return Files::writablePath();
+}
+
+double secondsSince(Watch::time_point start) {
+    return std::chrono::duration<double>(Watch::now() - start).count();
+}
+
+// Straight alpha that varies, so that nothing about the picture lets a layer be skipped.
+Strong<Texture> makeLayer(int index) {
+    Image image(static_cast<int>(kWinSize.width), static_cast<int>(kWinSize.height));
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            image.setPixel(x, y,
+                           {static_cast<std::uint8_t>(x + index * 80), static_cast<std::uint8_t>(y),
+                            static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + (x + y) % 100)});
+    return Strong<Texture>(Texture::create(std::move(image)));
+}
+
+}  // namespace
+
+Bench::Stage::Stage() : folder_(startClock()), session_(folder_, "device") {
+    session_.onStepped = [this](double seconds) {
+        if (!isDrawn_) return;
+        if (isPaced_ && stepsLeft_ > 0) {
+            --stepsLeft_;
+            return;
+        }
+        const auto start = Watch::now();
+        Capture::drawFrame([](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+        frames_.push_back(std::exchange(pendingSeconds_, 0) + seconds + secondsSince(start));
+        if (!isPaced_) return;
+        // As the window's loop does: it waits for the next step, and then takes the steps that are due in one frame.
+        std::this_thread::sleep_until(frameStart_ + std::chrono::duration<double>(pacer_.getSecondsToNextStep()));
+        const auto previousStart = std::exchange(frameStart_, Watch::now());
+        stepsLeft_ = pacer_.takeSteps(secondsSince(previousStart) - secondsSince(frameStart_)) - 1;
+    };
+}
+
+void Bench::Stage::run(const std::string& line) {
+    const ScriptLine script{.place = "bench", .source = line, .words = splitLine(line, "bench")};
+    if (script.words.at(0).text != "open") return runLine(session_, variables_, script);
+
+    // As a tap would, within a step.
+    Call call(session_, variables_, script.words);
+    const auto screen = Screens::all().find(call.text());
+    if (screen == Screens::all().end()) fail("there is no screen {}", line);
+    const auto start = Watch::now();
+    screen->second(call);
+    pendingSeconds_ += secondsSince(start);
+    session_.step();
+}
+
+void Bench::Stage::run(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) run(line);
+}
+
+std::vector<double> Bench::Stage::takeFrames() {
+    return std::exchange(frames_, {});
+}
+
+double Bench::Stage::frame() {
+    const bool wasDrawn = std::exchange(isDrawn_, true);
+    frames_.clear();
+    session_.step();
+    isDrawn_ = wasDrawn;
+    return frames_.empty() ? NAN : takeFrames().back();
+}
+
+double Bench::Stage::referenceFrame() {
+    static const std::vector<Strong<Texture>> layers{makeLayer(0), makeLayer(1), makeLayer(2)};
+    const auto start = Watch::now();
+    const bool isDrawn = Capture::drawFrame([](Renderer& renderer) {
+        for (const auto& layer : layers)
+            renderer.drawQuad(*layer, {{}, kWinSize}, {{}, kWinSize}, {}, {255, 255, 255, 230});
+    });
+    return isDrawn ? secondsSince(start) : NAN;
+}
+
+void Bench::storeMovingStory(int count) {
+    constexpr int kMoving[] = {340, 341, 345, 351, 17, 18, 19, 20, 21, 22, 27};
+    constexpr int kMeadow = 1;
+    std::string layout;
+    for (int index = 0; index < count; ++index)
+        layout += fmt::format("{}{},{},{},{},100", index ? "/" : "", kMoving[index % std::size(kMoving)],
+                              150 + index * 37 % 1620, 120 + index * 53 % 700, index);
+    const UserInfo::StoryInfo story{.uid = UserInfo::getInstance()->uid,
+                                    .storyId = fmt::format("{:0<32}", "bench"),
+                                    .storyName = "Bench",
+                                    .storyBgId = kMeadow,
+                                    .pageNum = 1,
+                                    .storyInfo = layout,
+                                    .type = StoryType::Picture};
+    if (!MySqlite::user()->insertStoryInfo(story)) fail("the story cannot be stored");
+}
+
+bool Bench::storeStories(int count) {
+    constexpr int kBackgrounds = 8;
+    const auto database = MySqlite::user();
+    return database->transact([&] {
+        for (int number = 0; number < count; ++number)
+            database->insertStoryInfo({.storyId = fmt::format("story{}", number),
+                                       .storyName = fmt::format("Story {}", number),
+                                       .storyBgId = number % kBackgrounds + 1,
+                                       .pageNum = 2,
+                                       .storyInfo = "1,400,500,0,120/4,700,300,1,100/340,900,300,2,100/331,1400,300,3,"
+                                                    "100/341,2900,300,4,100/10001,960,900,Hello",
+                                       .type = StoryType::Picture});
+        return true;
+    });
+}
+
+double Bench::median(std::vector<double> times) {
+    if (times.empty()) return NAN;
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+}
+
+double Bench::residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word != "VmRSS:") continue;
+        double kilobytes = 0;
+        status >> kilobytes;
+        return kilobytes / 1024;
+    }
+    return NAN;
+}

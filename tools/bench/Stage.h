@@ -1,0 +1,64 @@
+// The whole app in a session of the script driver, each step drawn as the window would draw it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <chrono>
+#include <map>
+
+#include "driver/Session.h"
+#include "engine/platform/FramePacer.h"
+
+namespace Bench {
+
+class Stage {
+public:
+    // A new user's device, in the figure's folder, on the driver's fixed clock.
+    Stage();
+
+    Session& session() { return session_; }
+    // A line of a drive script, as `./dev drive` runs it. The time that `open` takes counts in the next frame.
+    void run(const std::string& line);
+    void run(const std::vector<std::string>& lines);
+
+    // Draws each step at full size and waits for it, and keeps how long the step and its drawing took.
+    void drawSteps(bool isDrawn) { isDrawn_ = isDrawn; }
+    // Paces the steps as the window does, in real time, with several steps to a frame when drawing falls behind.
+    void paceSteps(bool isPaced) {
+        isPaced_ = isPaced;
+        frameStart_ = std::chrono::steady_clock::now();
+    }
+    // The frames since the last call, in seconds.
+    std::vector<double> takeFrames();
+
+    // One whole frame: the update of a step, drawn. In seconds.
+    double frame();
+    // Three blended textures that cover the screen, drawn the same way. In seconds.
+    static double referenceFrame();
+
+private:
+    std::string folder_;
+    Session session_;
+    std::map<std::string, std::string> variables_;
+    bool isDrawn_ = false;
+    bool isPaced_ = false;
+    FramePacer pacer_;
+    std::chrono::steady_clock::time_point frameStart_;
+    int stepsLeft_ = 0;
+    double pendingSeconds_ = 0;
+    std::vector<double> frames_;
+};
+
+// As many moving items as the frames of the editor and the player are measured with.
+inline constexpr int kFewItems = 60;
+// Stores the story "bench" on the meadow: `count` characters and catalogue items that walk, roam and fly.
+void storeMovingStory(int count);
+// Stores `count` picture stories of two pages, each with a character and a few items.
+bool storeStories(int count);
+// The median of a series of times.
+double median(std::vector<double> times);
+// What the process holds in memory now.
+double residentMegabytes();
+
+}  // namespace Bench
