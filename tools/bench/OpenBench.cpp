@@ -22,19 +22,28 @@ std::vector<std::string> screenTour() {
     return lines;
 }
 
-// A visitor who has seen the guides, whose book holds 500 stories, one of them full of moving items.
-void prepare(Bench::Stage& stage) {
-    stage.session().stage();
+// A new visitor's way, with a pause before the first tap as a person would make.
+constexpr double kPauseSeconds = 0.5;
+const std::vector<std::string> kStartUp{"launch",
+                                        "expect \"<LoginScene>\"",
+                                        fmt::format("wait {}", kPauseSeconds),
+                                        "tap \"visitorbtn.png\"",
+                                        "tap \"vistorsure.png\"",
+                                        "expect \"<StartScene>\""};
+
+// The visitor has seen the guides, and the book holds 500 stories, one of them full of moving items.
+void fillBook(Bench::Stage& stage) {
     stage.run("see-guides");
     if (!Bench::storeStories(kStories)) fail("the stories cannot be stored");
     Bench::storeMovingStory(Bench::kFewItems);
 }
 
-// The longest frame of the tour, in milliseconds. It should stay at 100 or below.
+// The longest frame of the start-up and of the tour after it, in milliseconds. It should stay at 100 or below.
 double worstOpen() {
     Bench::Stage stage;
-    prepare(stage);
     stage.drawSteps(true);
+    stage.run(kStartUp);
+    fillBook(stage);
     stage.run(screenTour());
     const auto frames = stage.takeFrames();
     return frames.empty() ? NAN : 1000 * std::ranges::max(frames);
@@ -43,7 +52,8 @@ double worstOpen() {
 // Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5.
 double memoryGrowth() {
     Bench::Stage stage;
-    prepare(stage);
+    stage.session().stage();
+    fillBook(stage);
     const auto tour = screenTour();
     double first = NAN;
     for (int round = 0; round < kRounds; ++round) {
@@ -55,15 +65,6 @@ double memoryGrowth() {
     }
     return Bench::residentMegabytes() - first;
 }
-
-// A new visitor's way, with a pause before the first tap as a person would make.
-constexpr double kPauseSeconds = 0.5;
-const std::vector<std::string> kStartUp{"launch",
-                                        "expect \"<LoginScene>\"",
-                                        fmt::format("wait {}", kPauseSeconds),
-                                        "tap \"visitorbtn.png\"",
-                                        "tap \"vistorsure.png\"",
-                                        "expect \"<StartScene>\""};
 
 // Seconds from the launch to the hub of a new visitor, drawn in real time, beyond the fixed waits. At most 1.
 double startUp() {
