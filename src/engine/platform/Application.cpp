@@ -5,6 +5,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -20,6 +24,17 @@ using Seconds = std::chrono::duration<double>;
 
 Application* instance = nullptr;
 
+// Pictures, sounds and drawing targets are blocks of a megabyte or more that come and go with each screen. Left to
+// itself, the C library raises its threshold for mapping a block of its own to the largest block freed, so these blocks
+// then come from the common heap, and the pages they leave free stay with the process: opening and closing screens
+// raised the resident memory by 8 MB at a time. Mapped on their own, they go back to the system when freed.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 Application* Application::getInstance() {
@@ -28,6 +43,7 @@ Application* Application::getInstance() {
 
 Application::Application() {
     instance = this;
+    returnLargeBlocksWhenFreed();
 }
 
 Application::~Application() {
