@@ -95,6 +95,10 @@ std::int64_t getSec(std::string_view date) {
     return toSeconds({time.year, time.month, time.day});
 }
 
+std::int64_t secondsOf(std::string_view timestamp) {
+    return toSeconds(parseDateTime(timestamp));
+}
+
 std::int64_t getCurrentSec() {
     return std::chrono::duration_cast<std::chrono::seconds>(Clock::now()).count();
 }
@@ -104,7 +108,7 @@ std::int64_t milliSecondNow() {
 }
 
 int compareDate(std::string_view a, std::string_view b) {
-    const auto difference = toSeconds(parseDateTime(a)) - toSeconds(parseDateTime(b));
+    const auto difference = secondsOf(a) - secondsOf(b);
     return (difference > 0) - (difference < 0);
 }
 

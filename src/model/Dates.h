@@ -34,6 +34,8 @@ int convertTimeToInt(std::string_view digits);
 
 // Seconds since 1970 of that day's midnight.
 std::int64_t getSec(std::string_view date);
+// Seconds since 1970 of that moment: a key to sort by, read once rather than at every comparison.
+std::int64_t secondsOf(std::string_view timestamp);
 std::int64_t getCurrentSec();
 std::int64_t milliSecondNow();
 

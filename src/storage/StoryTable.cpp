@@ -1,6 +1,11 @@
 // The stories of the device's users.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "storage/MySqlite.h"
@@ -35,8 +40,14 @@ Filter withStatus(Filter filter, std::initializer_list<StoryStatus> statuses) {
 }
 
 std::vector<Story> newestFirst(Connection& connection, Caller caller, const Filter& filter) {
-    auto list = stories(connection).records<Story>(caller, filter);
-    std::ranges::stable_sort(list, Global::isLater, &Story::updateTime);
+    // Each time is read once: reading it at every comparison made the sort the most of opening a full book.
+    std::vector<std::pair<std::int64_t, Story>> timed;
+    for (auto& story : stories(connection).records<Story>(caller, filter))
+        timed.emplace_back(Global::secondsOf(story.updateTime), std::move(story));
+    std::ranges::stable_sort(timed, std::ranges::greater{}, &std::pair<std::int64_t, Story>::first);
+    std::vector<Story> list;
+    list.reserve(timed.size());
+    for (auto& entry : timed) list.push_back(std::move(entry.second));
     return list;
 }
 
