@@ -81,6 +81,10 @@ bool GlContext::hasWindow() {
     return isShown;
 }
 
+bool GlContext::hasContext() {
+    return context != nullptr;
+}
+
 bool GlContext::ensure() {
     if (context) return true;
     // Nobody would read the quit event that SDL makes of a signal.

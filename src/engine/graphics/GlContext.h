@@ -14,6 +14,8 @@ namespace GlContext {
 // Null, and logged, when it fails.
 SDL_Window* openWindow(const std::string& title, Size size, const GlAttributes& attributes);
 bool hasWindow();
+// Whether frames are drawn, in the window or in a hidden context.
+bool hasContext();
 // Sets up a hidden context if there is none. False, and logged, when it fails.
 bool ensure();
 // Textures outlive this, and upload again when they are next drawn.

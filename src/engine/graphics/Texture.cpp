@@ -31,5 +31,5 @@ void Texture::update(Image image) {
 }
 
 void Texture::decodeAhead() const {
-    if (GlContext::hasWindow()) storage_->prepare();
+    if (GlContext::hasContext()) storage_->prepare();
 }

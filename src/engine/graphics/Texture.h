@@ -23,7 +23,7 @@ public:
     const std::string& getName() const { return name_; }
     // New pixels, such as the next frame of a video.
     void update(Image image);
-    // Starts decoding in the background, for a large picture that is shown soon. Does nothing without a window.
+    // Starts decoding in the background, for a large picture that is shown soon. Does nothing where nothing is drawn.
     void decodeAhead() const;
 
     // What the renderer keeps for the texture; see TextureStorage.
