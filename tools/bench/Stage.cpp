@@ -9,6 +9,7 @@
 #include "driver/Runner.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/GlContext.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"
 #include "model/Clock.h"
@@ -59,6 +60,12 @@ Bench::Stage::Stage() : folder_(startClock()), session_(folder_, "device") {
         const auto previousStart = std::exchange(frameStart_, Watch::now());
         stepsLeft_ = pacer_.takeSteps(secondsSince(previousStart) - secondsSince(frameStart_)) - 1;
     };
+}
+
+// As the window is opened before the app's first frame, the drawing context is.
+void Bench::Stage::drawSteps(bool isDrawn) {
+    isDrawn_ = isDrawn;
+    if (isDrawn && !GlContext::ensure()) fail("there is nothing to draw with");
 }
 
 void Bench::Stage::run(const std::string& line) {

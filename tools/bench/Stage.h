@@ -23,7 +23,7 @@ public:
     void run(const std::vector<std::string>& lines);
 
     // Draws each step at full size and waits for it, and keeps how long the step and its drawing took.
-    void drawSteps(bool isDrawn) { isDrawn_ = isDrawn; }
+    void drawSteps(bool isDrawn);
     // Paces the steps as the window does, in real time, with several steps to a frame when drawing falls behind.
     void paceSteps(bool isPaced) {
         isPaced_ = isPaced;
