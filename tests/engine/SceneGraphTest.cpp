@@ -31,11 +31,34 @@ private:
     Events& events_;
 };
 
+// Notes each update, and may change the tree meanwhile.
+class Stepper : public Node {
+public:
+    Stepper(std::string name, Events& events) : name_(std::move(name)), events_(events) {}
+
+    void update(float) override {
+        events_.push_back(name_);
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+
+    std::function<void()> onUpdate;
+
+private:
+    std::string name_;
+    Events& events_;
+};
+
 class SceneGraph : public SceneTest {
 protected:
     void TearDown() override { director->reset(); }
     Witness* witness(Node* parent, const std::string& name, int z = 0) {
         return parent->add(new Witness(name, events), {}, z);
+    }
+    Stepper* stepper(Node* parent, const std::string& name, int z = 0) {
+        return parent->add(new Stepper(name, events), {}, z);
+    }
+    std::function<void()> note(const std::string& what) {
+        return [this, what] { events.push_back(what); };
     }
 
     Events events;
@@ -169,6 +192,121 @@ TEST_F(SceneGraph, AMoveAddsToOtherMovesAndCompositesKeepTime) {
     EXPECT_FLOAT_EQ(node->getRotation(), 180);
     EXPECT_THAT(node->getPosition(), IsNear(100, 50));
     EXPECT_FALSE(node->hasAction(7));
+}
+
+TEST_F(SceneGraph, BusyNodesStepInTheOrderOfTheTreeWhateverOrderTheyGainedWorkIn) {
+    // A few newcomers are placed one by one, many by one walk of the tree.
+    for (const int count : {3, 40}) {
+        SCOPED_TRACE(count);
+        auto* layer = scene->add(Node::create());
+        std::vector<Stepper*> parents;
+        std::vector<Stepper*> children;
+        Events expected;
+        for (int index = 0; index < count; ++index) {
+            parents.push_back(stepper(layer, fmt::format("{}", index), index));
+            children.push_back(stepper(parents.back(), fmt::format("{} child", index)));
+            expected.insert(expected.end(), {fmt::format("{}", index), fmt::format("{} child", index)});
+        }
+        // Children before their parents and the last first, half in one step and the rest in the next.
+        for (int index = count - 1; index >= 0; index -= 2) children[index]->scheduleUpdate();
+        director->step();
+        for (int index = count - 1; index >= 0; --index) {
+            children[index]->scheduleUpdate();
+            parents[index]->scheduleUpdate();
+        }
+        events.clear();
+        director->step();
+        EXPECT_EQ(events, expected);
+
+        // The first goes to the back, and its child with it.
+        parents.front()->setLocalZOrder(count);
+        std::rotate(expected.begin(), expected.begin() + 2, expected.end());
+        events.clear();
+        director->step();
+        EXPECT_EQ(events, expected);
+
+        // A child that moves to another parent follows it.
+        children[1]->detach();
+        parents[0]->addChild(children[1]);
+        std::erase(expected, "1 child");
+        expected.push_back("1 child");
+        events.clear();
+        director->step();
+        EXPECT_EQ(events, expected);
+        layer->removeFromParent();
+        events.clear();
+    }
+}
+
+TEST_F(SceneGraph, AParentActsBeforeItsChildAndTheOverlayGoesOnWhileTheSceneIsHeld) {
+    Stepper* parent = stepper(scene, "parent");
+    Stepper* child = stepper(parent, "child");
+    Stepper* device = stepper(director->getOverlay(), "overlay");
+    for (Stepper* node : {device, child, parent}) node->scheduleUpdate();
+    child->runAction(Act::call(note("child acts")));
+    parent->runAction(Act::call(note("parent acts")));
+    director->step();
+    EXPECT_THAT(events, ElementsAre("parent acts", "child acts", "parent", "child", "overlay"));
+
+    director->setSceneHeld(true);
+    child->runAction(Act::call(note("child acts")));
+    events.clear();
+    director->step();
+    EXPECT_THAT(events, ElementsAre("overlay"));
+    director->setSceneHeld(false);
+    events.clear();
+    director->step();
+    EXPECT_THAT(events, ElementsAre("child acts", "parent", "child", "overlay"));
+}
+
+TEST_F(SceneGraph, WorkGainedOutsideTheSceneWaitsForItAndEndsWhenTheNodeLeaves) {
+    const Strong<Stepper> node = new Stepper("a", events);
+    node->scheduleUpdate();
+    node->runAction(Act::moveBy(1, {60, 0}));
+    director->advance(0.5f);
+    EXPECT_THAT(events, ElementsAre());
+    EXPECT_EQ(node->getPositionX(), 0);
+
+    scene->addChild(node);
+    director->advance(0.5f);
+    EXPECT_EQ(events.size(), 30u);
+    EXPECT_NEAR(node->getPositionX(), 30, 0.01f);
+
+    // Set aside, it keeps its work for later; removed, it loses it.
+    node->detach();
+    director->advance(0.5f);
+    EXPECT_EQ(events.size(), 30u);
+    scene->addChild(node);
+    director->advance(0.5f);
+    EXPECT_EQ(events.size(), 60u);
+    EXPECT_NEAR(node->getPositionX(), 60, 0.01f);
+
+    node->runAction(Act::moveBy(1, {60, 0}));
+    node->removeFromParent();
+    scene->addChild(node);
+    director->advance(0.5f);
+    EXPECT_EQ(events.size(), 60u);
+    EXPECT_NEAR(node->getPositionX(), 60, 0.01f);
+}
+
+TEST_F(SceneGraph, ANodeRemovedInAStepDoesNothingMoreAndOneAddedStartsInTheNext) {
+    Stepper* first = stepper(scene, "first");
+    Stepper* second = stepper(scene, "second", 1);
+    const Weak<Node> removed = second;
+    for (Stepper* node : {first, second}) node->scheduleUpdate();
+    second->runAction(Act::forever(Act::call(note("second acts"))));
+    second->schedule("tick", [this](float) { events.push_back("second ticks"); });
+    first->onUpdate = [this, second] {
+        second->removeFromParent();
+        stepper(scene, "added", -1)->scheduleUpdate();
+    };
+    director->step();
+    EXPECT_THAT(events, ElementsAre("second acts", "first"));
+    EXPECT_EQ(removed.get(), nullptr);
+
+    events.clear();
+    director->step();
+    EXPECT_THAT(events, ElementsAre("added", "first"));
 }
 
 TEST_F(SceneGraph, TouchesGoTopDownUntilOneIsSwallowed) {

@@ -39,16 +39,12 @@ void Director::advance(float seconds) {
     for (auto steps = std::lround(std::ceil((seconds - kTimeTolerance) * 60)); steps > 0; --steps) step();
 }
 
-void Director::collectBusy(Node* node, std::vector<Node*>& busy) {
-    if (!node) return;
-    if (node->hasActions() || node->wantsUpdate_ || !node->timers_.isEmpty()) busy.push_back(node);
-    for (Node* child : node->children_) collectBusy(child, busy);
-}
-
 void Director::stepNodes() {
-    std::vector<Node*> busy;
-    if (!isSceneHeld_) collectBusy(scene_, busy);
-    collectBusy(overlay_, busy);
+    Node* const roots[] = {scene_, overlay_};
+    std::span<Node* const> stepped = busyNodes_.update(roots);
+    if (isSceneHeld_) stepped = busyNodes_.below(overlay_);
+    // A copy: what the nodes do may change the list, and a node taken off in this step is still alive until its end.
+    const std::vector<Node*> busy(stepped.begin(), stepped.end());
     for (Node* node : busy)
         if (node->hasActions()) node->stepActions(kStepSeconds);
     for (Node* node : busy)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/scene/BusyNodes.h"
 #include "engine/scene/Node.h"
 
 class Scene;
@@ -52,9 +53,10 @@ public:
     void reset();
 
 private:
+    friend class Node;
+
     Director() = default;
 
-    static void collectBusy(Node* node, std::vector<Node*>& busy);
     static void retire(Strong<Node>& root);
     void stepNodes();
     void changeScene();
@@ -63,6 +65,7 @@ private:
     Strong<Node> nextScene_;
     Strong<Node> overlay_;
     std::map<const void*, Timers> freeTimers_;
+    BusyNodes busyNodes_;
     std::int64_t stepCount_ = 0;
     bool isAnimating_ = true;
     bool isSceneHeld_ = false;

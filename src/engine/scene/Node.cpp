@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
+
 namespace {
 
 std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {
@@ -11,6 +13,7 @@ std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {
 }  // namespace
 
 Node::~Node() {
+    if (busyIndex_ >= 0) Director::getInstance()->busyNodes_.leave(this);
     for (const auto& child : children_) child->parent_ = nullptr;
 }
 
@@ -69,11 +72,13 @@ void Node::setLocalZOrder(ZOrder z) {
     if (std::exchange(z_, z.value) == z.value || !parent_) return;
     std::erase(parent_->children_, this);
     parent_->insertChild(this);
+    if (isRunning_) Director::getInstance()->busyNodes_.reorder();
 }
 
 void Node::enter() {
     if (std::exchange(isRunning_, true)) return;
     isPaused_ = false;
+    if (hasWork()) noteWork();
     onEnter();
     for (const auto& child : std::vector(children_))
         if (isRunning_ && child->parent_ == this) child->enter();
@@ -81,6 +86,7 @@ void Node::enter() {
 
 void Node::exit() {
     if (!std::exchange(isRunning_, false)) return;
+    if (busyIndex_ >= 0) Director::getInstance()->busyNodes_.leave(this);
     for (const auto& child : std::vector(children_))
         if (child->parent_ == this) child->exit();
     onExit();
@@ -142,6 +148,7 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) const {
 void Node::runAction(ActionPtr action, Tag tag) {
     action->begin(this);
     actions_.push_back({std::move(action), tag});
+    noteWork();
 }
 
 void Node::stopAllActions() {
@@ -155,7 +162,8 @@ void Node::stopActionByTag(Tag tag) {
 void Node::stopActionsIf(const std::function<bool(const RunningAction&)>& matches) {
     for (const auto& running : std::vector(actions_))
         if (matches(running)) running.action->end();
-    std::erase_if(actions_, [](const RunningAction& running) { return running.action->isDone(); });
+    if (!isSteppingActions_)
+        std::erase_if(actions_, [](const RunningAction& running) { return running.action->isDone(); });
 }
 
 bool Node::hasAction(Tag tag) const {
@@ -163,18 +171,31 @@ bool Node::hasAction(Tag tag) const {
                                [tag](const auto& running) { return running.tag == tag && !running.action->isDone(); });
 }
 
+// An action that starts meanwhile waits for the next step, and those that end are taken off at the end, so the list
+// keeps its places while it is walked.
 void Node::stepActions(float dt) {
-    for (const auto& running : std::vector(actions_))
-        if (isActive() && !running.action->isDone()) running.action->advance(dt);
+    isSteppingActions_ = true;
+    const std::size_t count = actions_.size();
+    for (std::size_t index = 0; index < count && isActive(); ++index) {
+        Action* action = actions_[index].action.get();
+        if (!action->isDone()) action->advance(dt);
+    }
+    isSteppingActions_ = false;
     std::erase_if(actions_, [](const RunningAction& running) { return running.action->isDone(); });
 }
 
 void Node::schedule(const TimerKey& key, Timers::Callback callback, float interval, int repeat) {
     timers_.schedule(key, std::move(callback), interval, repeat);
+    noteWork();
 }
 
 void Node::scheduleOnce(const TimerKey& key, Timers::Callback callback, float delay) {
     timers_.scheduleOnce(key, std::move(callback), delay);
+    noteWork();
+}
+
+void Node::noteWork() {
+    if (isRunning_ && busyIndex_ < 0) Director::getInstance()->busyNodes_.join(this);
 }
 
 void Node::unscheduleAll() {

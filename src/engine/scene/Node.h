@@ -142,11 +142,11 @@ public:
     // schedule(&Hub::pollUpdate, 5) or schedule("poll", [](float) {}, 5). See Timers for the details.
     template <class Self>
     void schedule(void (Self::*method)(float), float interval = 0, int repeat = Timers::kForever) {
-        timers_.schedule(method, bindTimer(method), interval, repeat);
+        schedule(TimerKey(method), bindTimer(method), interval, repeat);
     }
     template <class Self>
     void scheduleOnce(void (Self::*method)(float), float delay) {
-        timers_.scheduleOnce(method, bindTimer(method), delay);
+        scheduleOnce(TimerKey(method), bindTimer(method), delay);
     }
     void schedule(const TimerKey& key, Timers::Callback callback, float interval = 0, int repeat = Timers::kForever);
     void scheduleOnce(const TimerKey& key, Timers::Callback callback, float delay);
@@ -154,7 +154,10 @@ public:
     bool isScheduled(const TimerKey& key) const { return timers_.isScheduled(key); }
     void unscheduleAll();
     // `update` then runs once a step, before the timers of any node.
-    void scheduleUpdate() { wantsUpdate_ = true; }
+    void scheduleUpdate() {
+        wantsUpdate_ = true;
+        noteWork();
+    }
     void unscheduleUpdate() { wantsUpdate_ = false; }
     virtual void update(float /*dt*/) {}
 
@@ -175,6 +178,7 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/) const {}
 
 private:
+    friend class BusyNodes;
     friend class Director;
 
     struct RunningAction {
@@ -192,6 +196,9 @@ private:
     void exit();
     void cleanUp();
     void stepActions(float dt);
+    bool hasWork() const { return hasActions() || wantsUpdate_ || !timers_.isEmpty(); }
+    // Enters a running node that has work in the director's list of busy nodes.
+    void noteWork();
     void stopActionsIf(const std::function<bool(const RunningAction&)>& matches);
 
     Node* parent_ = nullptr;
@@ -213,6 +220,10 @@ private:
     bool isRunning_ = false;
     bool isPaused_ = false;
     bool wantsUpdate_ = false;
+    bool isSteppingActions_ = false;
+    // Where the node stands in the director's list of busy nodes, or -1.
+    int busyIndex_ = -1;
+    bool isJoiningBusy_ = false;
 
     std::vector<RunningAction> actions_;
     Timers timers_;
