@@ -90,12 +90,20 @@ void LivePages::checkItemCollision(float dt) {
 }
 
 void LivePages::crashPlanes() {
+    const auto canCrash = [this](const Item* item) {
+        return item->getItemId() == ItemId::kPlane && item != touchItem && canAct(item);
+    };
+    // Most pages have no plane, and the copy of the list would then be made for nothing at every step.
+    if (std::ranges::none_of(itemList, canCrash)) return;
+    std::vector<Rect> obstacles;
+    for (const Item* item : itemList)
+        if (item->getItemId() == ItemId::kObstacle) obstacles.push_back(item->getBoundingBox());
     for (Item* plane : newestFirst(itemList)) {
-        if (plane->getItemId() != ItemId::kPlane || plane == touchItem || !canAct(plane)) continue;
-        const auto isInTheWay = [box = plane->getBoundingBox()](const Item* item) {
-            return item->getItemId() == ItemId::kObstacle && box.intersects(item->getBoundingBox());
+        if (!canCrash(plane)) continue;
+        const auto isInTheWay = [box = plane->getBoundingBox()](const Rect& obstacle) {
+            return box.intersects(obstacle);
         };
-        if (std::ranges::none_of(itemList, isInTheWay)) continue;
+        if (std::ranges::none_of(obstacles, isInTheWay)) continue;
         ItemActionManage::getInstance()->boomEffect(pages_, plane->getPosition(), plane->getScale(), ItemId::kPlane);
         plane->leavePage();
     }
@@ -103,6 +111,8 @@ void LivePages::crashPlanes() {
 
 void LivePages::castSpells() {
     for (auto item = itemList.rbegin(); item != itemList.rend(); ++item) {
+        // The id first, because a cast of each item at every step costs more than the rest of this loop.
+        if ((*item)->getItemId() != ItemId::kIceQueen) continue;
         auto* queen = dynamic_cast<ItemIceQueen*>(item->get());
         if (!queen || !canAct(queen) || !queen->isCasting()) continue;
         for (Item* victim : newestFirst(itemList)) queen->freezingItem(victim);
