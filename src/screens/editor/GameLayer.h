@@ -104,7 +104,6 @@ private:
     void notDoubleClickItemMove(Item* item);
     void putDown(Item* item);
     void changeLineBox(Item* item);
-    void checkFastClickCount(float dt);
 
     // Pages.
     int pageOf(const Item* item) const;
@@ -151,5 +150,10 @@ private:
     Gesture gesture_ = Gesture::None;
     Strong<Item> touchItem;
     std::optional<double> tapBeganSeconds_;
-    int clickCount = 0;
+    // The last tap that may be the first of a double tap.
+    struct Tap {
+        Weak<Item> item;
+        double liftedSeconds = 0;
+    };
+    Tap lastTap_;
 };
