@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "assets/Mistake.h"
 
 namespace assets {
@@ -87,10 +89,14 @@ Builder::Stamps Builder::readStamps() const {
     return stamps;
 }
 
+// Whole or not at all: a build that runs at the same time, as two commands of ./dev do, would read a half-written list
+// as files to make again, and remove them from under the apps that run on the package.
 void Builder::writeStamps(const Stamps& stamps) const {
     std::string text;
     for (const auto& [output, hash] : stamps) text += fmt::format("{} {}\n", hash, output);
-    writeFile(stampFile_, text);
+    const Path draft = fmt::format("{}.{}", stampFile_.string(), getpid());
+    writeFile(draft, text);
+    fs::rename(draft, stampFile_);
 }
 
 void inParallel(size_t count, const std::function<void(size_t)>& work) {
