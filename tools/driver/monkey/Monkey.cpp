@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TableView.h"
 #include "items/Item.h"
@@ -49,6 +50,24 @@ const Node* screenOf(const Node* node) {
     return node;
 }
 
+// A dialog does, and the editor's canvas; the editor's overlay of buttons leaves the canvas below it to the finger.
+bool keepsTouchesFromBelow(const Node& screen) {
+    return std::ranges::any_of(screen.getTouchListeners(),
+                               [](const auto& listener) { return listener->swallows && listener->isEnabled; });
+}
+
+// The screens that show what lies in front, from the screen of the topmost of `nodes` down to the first that keeps
+// touches from those below it.
+std::set<const Node*> frontScreens(const std::vector<Node*>& nodes) {
+    std::set<const Node*> front;
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const Node* screen = screenOf(*node);
+        if (!front.insert(screen).second) continue;
+        if (keepsTouchesFromBelow(*screen)) break;
+    }
+    return front;
+}
+
 std::string firstDescription(const Node& node) {
     auto text = node.describe();
     for (const Node* child : node.getChildren())
@@ -69,6 +88,26 @@ std::string topScreenName() {
     for (const Node* node : Finder::shownNodes())
         if (isScreen(*node) && !node->hasTag(LayerTag::Wait)) name = Finder::className(*node);
     return name;
+}
+
+std::vector<Node*> tappableNodes() {
+    auto nodes = Finder::shownNodes();
+    std::erase_if(nodes, [](const Node* node) { return !canBeTapped(*node) || !Finder::isInSight(*node); });
+    return nodes;
+}
+
+// The lists in front that a finger can move.
+std::vector<const ScrollView*> listsInFront() {
+    const auto tappable = tappableNodes();
+    const auto front = tappable.empty() ? std::set<const Node*>{} : frontScreens(tappable);
+    const auto isMovable = [&front](const ScrollView& list) {
+        return list.isActive() && list.isEnabled() && Finder::isInSight(list) &&
+               (front.empty() || front.contains(screenOf(&list)));
+    };
+    std::vector<const ScrollView*> lists;
+    for (const Node* node : Finder::shownNodes())
+        if (const auto* list = dynamic_cast<const ScrollView*>(node); list && isMovable(*list)) lists.push_back(list);
+    return lists;
 }
 
 void monkey(Call& call) {
@@ -105,9 +144,9 @@ void Monkey::move() {
         void (Monkey::*make)();
     };
     static constexpr Move kMoves[] = {
-        {60, &Monkey::tap},      {8, &Monkey::doubleTap},      {2, &Monkey::hold},
-        {12, &Monkey::drag},     {2, &Monkey::twoFingers},     {3, &Monkey::wheel},
-        {2, &Monkey::pressBack}, {1, &Monkey::leaveAndReturn}, {10, &Monkey::dawdle},
+        {54, &Monkey::tap},           {8, &Monkey::doubleTap},  {2, &Monkey::hold},  {12, &Monkey::drag},
+        {6, &Monkey::swipe},          {2, &Monkey::twoFingers}, {3, &Monkey::wheel}, {2, &Monkey::pressBack},
+        {1, &Monkey::leaveAndReturn}, {10, &Monkey::dawdle},
     };
     if (Input::getTextFocus() && draw(4) > 0) type();
     int lot = draw(100);
@@ -119,14 +158,15 @@ void Monkey::move() {
     noteScreens();
 }
 
-Vec2 Monkey::target() {
-    auto nodes = Finder::shownNodes();
-    std::erase_if(nodes, [](const Node* node) { return !canBeTapped(*node) || !Finder::isInSight(*node); });
+Vec2 Monkey::target(bool ratherItems) {
+    auto nodes = tappableNodes();
     if (nodes.empty() || draw(10) == 0) return anywhere();
     if (draw(4) > 0) {
-        const Node* top = screenOf(nodes.back());
-        std::erase_if(nodes, [top](const Node* node) { return screenOf(node) != top; });
+        const auto front = frontScreens(nodes);
+        std::erase_if(nodes, [&front](const Node* node) { return !front.contains(screenOf(node)); });
     }
+    const auto isItem = [](const Node* node) { return dynamic_cast<const Item*>(node) != nullptr; };
+    if (ratherItems && draw(4) > 0 && std::ranges::any_of(nodes, isItem)) std::erase_if(nodes, std::not_fn(isItem));
     const auto countOf = [this](const Node* node) -> int& {
         return tapCounts_[Finder::className(*screenOf(node)) + ' ' + firstDescription(*node)];
     };
@@ -142,10 +182,13 @@ void Monkey::tap() {
     session_.tap(target());
 }
 
+// Mostly on a thing of a page, at a child's pace: two short presses with a pause between them, which now and then
+// is too long.
 void Monkey::doubleTap() {
-    const Vec2 point = target();
-    session_.tap(point);
-    session_.tap(point);
+    const Vec2 point = target(true);
+    session_.drag(point, point, (2 + draw(10)) * kStepSeconds);
+    session_.wait(static_cast<float>(1 + draw(24)) * kStepSeconds);
+    session_.drag(point, point, (2 + draw(10)) * kStepSeconds);
 }
 
 void Monkey::hold() {
@@ -153,9 +196,35 @@ void Monkey::hold() {
     session_.drag(point, point, 1.7f);
 }
 
+// Mostly a thing of a page: out of the bag, or about the page.
 void Monkey::drag() {
-    const Vec2 from = target();
+    const Vec2 from = target(true);
     session_.drag(from, anywhere(), (2 + draw(20)) * kStepSeconds);
+}
+
+// Mostly along a list, as a finger browses it; else along one axis, as a finger turns a page.
+void Monkey::swipe() {
+    const auto lists = listsInFront();
+    const ScrollView* list = lists.empty() || draw(4) == 0 ? nullptr : lists[draw(lists.size())];
+    Rect area{{}, kWinSize};
+    bool isVertical = draw(2) == 0;
+    if (list) {
+        const Rect box = list->getWorldBox();
+        const Vec2 low{std::max(box.minX(), 0.f), std::max(box.minY(), 0.f)};
+        const Vec2 high{std::min(box.maxX(), kWinSize.width), std::min(box.maxY(), kWinSize.height)};
+        area = {low, {std::max(high.x - low.x, 1.f), std::max(high.y - low.y, 1.f)}};
+        if (list->getDirection() != ScrollView::Direction::Both)
+            isVertical = list->getDirection() == ScrollView::Direction::Vertical;
+    }
+    const auto within = [&area](Vec2 point) {
+        return Vec2{std::clamp(point.x, area.minX(), area.maxX() - 1),
+                    std::clamp(point.y, area.minY(), area.maxY() - 1)};
+    };
+    const Vec2 from = list ? within(area.origin + Vec2{draw(static_cast<int>(area.size.width)),
+                                                       draw(static_cast<int>(area.size.height))})
+                           : target();
+    const auto length = static_cast<float>((100 + draw(500)) * (draw(2) == 0 ? 1 : -1));
+    session_.drag(from, within(from + (isVertical ? Vec2{0, length} : Vec2{length, 0})), (6 + draw(20)) * kStepSeconds);
 }
 
 void Monkey::twoFingers() {

@@ -20,14 +20,16 @@ public:
 private:
     int draw(int below) { return static_cast<int>(random_() % below); }
     Vec2 anywhere() { return {draw(kWinSize.width), draw(kWinSize.height)}; }
-    // Mostly something that can be tapped on the topmost screen, and rather what has been tapped least.
-    Vec2 target();
+    // Mostly something that can be tapped on the screens in front, and rather what has been tapped least. With
+    // `ratherItems`, mostly a thing of a page where there is one.
+    Vec2 target(bool ratherItems = false);
 
     void move();
     void tap();
     void doubleTap();
     void hold();
     void drag();
+    void swipe();
     void twoFingers();
     void wheel();
     void type();
