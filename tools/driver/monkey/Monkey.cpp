@@ -7,6 +7,7 @@
 #include "app/StoryApp.h"
 #include "driver/Command.h"
 #include "driver/Finder.h"
+#include "driver/Runner.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -14,6 +15,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TableView.h"
 #include "items/Item.h"
+#include "model/Text.h"
 #include "ui/Hub.h"
 #include "ui/Layers.h"
 
@@ -110,6 +112,11 @@ std::vector<const ScrollView*> listsInFront() {
     return lists;
 }
 
+// It leaves only the choice between updating and quitting, in front of everything.
+bool isNewerAppOffered() {
+    return topScreenName() == "NoticeLayer" && !Finder::find(fmt::format("<NoticeLayer> > {}", Text::quit)).empty();
+}
+
 void monkey(Call& call) {
     Monkey player(call.session, static_cast<unsigned>(call.number()));
     player.play(static_cast<int>(call.number()));
@@ -129,13 +136,45 @@ void Monkey::play(int moves) {
         leaveIfStuck();
         if (const auto missing = session_.takeMissingAssets(); !missing.empty() && server_.troubleCount() == 0)
             fail("move {}: {}", done, fmt::join(missing, ", "));
+        if (isNewerAppOffered()) {
+            checkNewerAppOffer();
+            endedOnOffer_ = done + 1;
+            return;
+        }
     }
 }
 
 std::string Monkey::report() {
-    return fmt::format(
-        "screens reached: {}\nreplies troubled: {}\nbusy overlays that only went by their time-out: {}\n",
-        fmt::join(screensSeen_, " "), server_.troubleCount(), overlayTimeouts_);
+    auto text =
+        fmt::format("screens reached: {}\nreplies troubled: {}\nbusy overlays that only went by their time-out: {}\n",
+                    fmt::join(screensSeen_, " "), server_.troubleCount(), overlayTimeouts_);
+    if (endedOnOffer_)
+        text += fmt::format("ended after {} moves on the offer of a newer app, whose buttons work\n", *endedOnOffer_);
+    return text;
+}
+
+// No input leaves the offer, so meeting it ends the run. Its buttons have to work: the update downloads and is handed
+// to the device, its dialog closes back to the offer, and quitting ends the app.
+void Monkey::checkNewerAppOffer() {
+    server_.setBehaving(true);
+    const bool hadEnded = Director::getInstance()->hasEnded();
+    const std::string lines[] = {
+        fmt::format("tap \"<NoticeLayer> > {}\"", Text::updateNow),
+        fmt::format("expect \"<UpgradeLayer> > {}\"", Text::downloadStatusDone),
+        "tap \"<Sheet> > OK\"",
+        "gone \"<Sheet>\"",
+        "tap \"<UpgradeLayer> > exit02.png\"",
+        "gone \"<UpgradeLayer>\"",
+        fmt::format("tap \"<NoticeLayer> > {}\"", Text::quit),
+    };
+    Variables variables;
+    for (const auto& line : lines) {
+        runLine(session_, variables,
+                {.place = "the offer of a newer app", .source = line, .words = splitLine(line, "")});
+        noteScreens();
+    }
+    // An app that a back key had already ended can't tell.
+    if (!hadEnded && !Director::getInstance()->hasEnded()) fail("quitting on the offer of a newer app ends nothing");
 }
 
 void Monkey::move() {

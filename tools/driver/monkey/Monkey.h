@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -13,7 +14,8 @@ class Monkey {
 public:
     Monkey(Session& session, unsigned seed);
 
-    // Fails the script on a missing asset, and on a screen that no input can leave.
+    // Fails the script on a missing asset, and on a screen that no input can leave. The offer of a newer app, which is
+    // made to be left only by updating or quitting, ends the run once its buttons have been checked.
     void play(int moves);
     std::string report();
 
@@ -37,6 +39,8 @@ private:
     void leaveAndReturn();
     void dawdle();
 
+    void checkNewerAppOffer();
+
     void noteScreens();
     void waitOutBusyOverlay();
     void leaveIfStuck();
@@ -49,4 +53,5 @@ private:
     std::map<std::string, int> overlayTimeouts_;
     Weak<Node> oldestScreen_;
     int movesOnOldestScreen_ = 0;
+    std::optional<int> endedOnOffer_;
 };
