@@ -104,6 +104,7 @@ private:
     void notDoubleClickItemMove(Item* item);
     void putDown(Item* item);
     void changeLineBox(Item* item);
+    void checkFastClickCount(float dt);
 
     // Pages.
     int pageOf(const Item* item) const;
@@ -150,10 +151,5 @@ private:
     Gesture gesture_ = Gesture::None;
     Strong<Item> touchItem;
     std::optional<double> tapBeganSeconds_;
-    // The last tap that may be the first of a double tap.
-    struct Tap {
-        Weak<Item> item;
-        double liftedSeconds = 0;
-    };
-    Tap lastTap_;
+    int clickCount = 0;
 };

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kHoldSeconds = 1.5f;
 constexpr float kTapSeconds = 0.25f;
-// From the lift of the first tap to the second touch. A child's double tap is slower than the press of a tap.
-constexpr float kDoubleTapGapSeconds = 0.35f;
 // Squared distances.
 constexpr float kTapTravel = 10 * 10;
 constexpr float kShakeStoppingMove = 2 * 2;
@@ -83,9 +81,17 @@ void GameLayer::holdItem() {
     if (!touchItem->isDeleteMode()) {
         touchItem->scheduleOnce(&Item::addDeleteBtn, kHoldSeconds);
         tapBeganSeconds_ = now();
+        if (clickCount == 0)
+            scheduleOnce(&GameLayer::checkFastClickCount, kTapSeconds);
+        else
+            unschedule(&GameLayer::checkFastClickCount);
     }
     changeLineBox(touchItem);
     itemDeleteSp->setVisible(true);
+}
+
+void GameLayer::checkFastClickCount(float) {
+    clickCount = 0;
 }
 
 void GameLayer::onTouchMoved(const Touch& touch) {
@@ -121,7 +127,7 @@ void GameLayer::onTouchCancelled() {
     setMenusEnabled(true);
     if (gesture_ == Gesture::NewItem) touchItem->removeFromParent();
     if (gesture_ == Gesture::Item && touchItem) putDown(touchItem);
-    lastTap_ = {};
+    clickCount = 0;
     releaseTouch();
 }
 
@@ -157,10 +163,11 @@ void GameLayer::dropNewItem(Item* item) {
 void GameLayer::dropItem(Item* item, const Touch& touch) {
     const bool isTap =
         tapBeganSeconds_ && now() - *tapBeganSeconds_ < kTapSeconds && touch.travelSquared() <= kTapTravel;
-    const bool isSecondTap =
-        isTap && lastTap_.item == item && *tapBeganSeconds_ - lastTap_.liftedSeconds <= kDoubleTapGapSeconds;
-    lastTap_ = isTap && !isSecondTap ? Tap{item, now()} : Tap{};
-    if (isSecondTap && item->isNeedChooseAnimation()) return item->showChooseAnimationLayer();
+    clickCount = isTap ? clickCount + 1 : 0;
+    if (clickCount == 2) {
+        clickCount = 0;
+        if (item->isNeedChooseAnimation()) return item->showChooseAnimationLayer();
+    }
     notDoubleClickItemMove(item);
 }
 
