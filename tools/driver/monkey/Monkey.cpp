@@ -221,13 +221,14 @@ void Monkey::tap() {
     session_.tap(target());
 }
 
-// Mostly on a thing of a page, at a child's pace: two short presses with a pause between them, which now and then
-// is too long.
+// Mostly on a thing of a page: two short presses, mostly quick enough to count as a double tap, and now and then too
+// slow, as a child's can be.
 void Monkey::doubleTap() {
     const Vec2 point = target(true);
-    session_.drag(point, point, (2 + draw(10)) * kStepSeconds);
-    session_.wait(static_cast<float>(1 + draw(24)) * kStepSeconds);
-    session_.drag(point, point, (2 + draw(10)) * kStepSeconds);
+    const bool isQuick = draw(4) > 0;
+    session_.drag(point, point, static_cast<float>(2 + draw(isQuick ? 5 : 10)) * kStepSeconds);
+    session_.wait(static_cast<float>(1 + draw(isQuick ? 7 : 24)) * kStepSeconds);
+    session_.drag(point, point, static_cast<float>(2 + draw(10)) * kStepSeconds);
 }
 
 void Monkey::hold() {
