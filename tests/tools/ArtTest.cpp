@@ -7,6 +7,7 @@
 #include "assets/Mistake.h"
 #include "assets/drawing/Atlas.h"
 #include "assets/drawing/Raster.h"
+#include "engine/graphics/Image.h"
 #include "support/TempFolder.h"
 
 namespace assets {
@@ -151,6 +152,32 @@ skeleton bird
     for (const auto& [place, text] : cases) {
         const rapidjson::Value* found = rapidjson::GetValueByPointer(json, rapidjson::Pointer(place, strlen(place)));
         EXPECT_TRUE(found && *found == expected.Parse(text)) << place;
+    }
+}
+
+TEST_F(ArtTest, APngHoldsThePixelsThatCairoWouldWrite) {
+    for (const double alpha : {1.0, 0.3}) {
+        Raster raster(40, 30);
+        const Pen pen = raster.pen();
+        cairo_set_source_rgba(pen.get(), 0.9, 0.5, 0.1, alpha);
+        cairo_paint(pen.get());
+        cairo_set_source_rgba(pen.get(), 0.2, 0.4, 1.0, 0.6);
+        cairo_arc(pen.get(), 20, 15, 12, 0, 6.3);
+        cairo_fill(pen.get());
+
+        const Path ours = folder_.path() + "ours.png";
+        const Path cairos = folder_.path() + "cairos.png";
+        raster.writePng(ours);
+        ASSERT_EQ(cairo_surface_write_to_png(cairo_get_target(pen.get()), cairos.c_str()), CAIRO_STATUS_SUCCESS);
+        const std::string bytes = readFile(ours);
+        const Image written = Image::decode(bytes);
+        const Image expected = Image::load(cairos.string());
+        ASSERT_EQ(written.getSize(), expected.getSize()) << alpha;
+        for (int y = 0; y < written.getHeight(); ++y)
+            for (int x = 0; x < written.getWidth(); ++x)
+                ASSERT_EQ(written.getPixel(x, y), expected.getPixel(x, y)) << alpha << " at " << x << ", " << y;
+        // The colour type: with alpha only where it is needed.
+        EXPECT_EQ(bytes.at(25), alpha == 1 ? 2 : 6);
     }
 }
 

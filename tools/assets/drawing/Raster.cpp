@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -77,9 +78,60 @@ void Raster::paste(const Raster& source, int x, int y, int bleed) {
     cairo_fill(target.get());
 }
 
+// The rows go without filters: flat art packs about as small without them, and the app decodes a picture several
+// times faster. The pixels are those that cairo would write: straight alpha, and no alpha at all when none is needed.
 void Raster::writePng(const Path& file) const {
-    if (const auto status = cairo_surface_write_to_png(surface_.get(), file.c_str()))
-        throw Mistake(file, cairo_status_to_string(status));
+    cairo_surface_flush(surface_.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(surface_.get());
+    const int stride = cairo_image_surface_get_stride(surface_.get());
+    const int columns = width(), rows = height();
+    const auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(pixels + y * stride); };
+    bool isOpaque = true;
+    for (int y = 0; y < rows && isOpaque; ++y)
+        isOpaque = std::all_of(row(y), row(y) + columns, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
+
+    std::string lines;
+    lines.reserve(static_cast<size_t>(rows) * (1 + columns * (isOpaque ? 3 : 4)));
+    for (int y = 0; y < rows; ++y) {
+        lines += '\0';  // No filter.
+        for (int x = 0; x < columns; ++x) {
+            const uint32_t pixel = row(y)[x];
+            const uint32_t alpha = pixel >> 24;
+            for (const int shift : {16, 8, 0}) {
+                const uint32_t channel = (pixel >> shift) & 0xFF;
+                lines += static_cast<char>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
+            }
+            if (!isOpaque) lines += static_cast<char>(alpha);
+        }
+    }
+
+    uLongf packedSize = compressBound(lines.size());
+    std::string packed(packedSize, '\0');
+    if (columns <= 0 || rows <= 0 ||
+        compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(lines.data()),
+                  lines.size(), Z_BEST_COMPRESSION) != Z_OK)
+        throw Mistake(file, "the picture cannot be packed");
+    packed.resize(packedSize);
+
+    std::string png = "\x89PNG\r\n\x1a\n";
+    const auto addNumber = [](std::string& bytes, uint32_t number) {
+        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(number >> shift);
+    };
+    const auto addChunk = [&](std::string_view type, std::string_view body) {
+        addNumber(png, static_cast<uint32_t>(body.size()));
+        const std::string typed = std::string(type) + std::string(body);
+        png += typed;
+        addNumber(png, crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
+    };
+    std::string header;
+    addNumber(header, columns);
+    addNumber(header, rows);
+    constexpr char kRgb = 2, kRgba = 6;
+    header += {8, isOpaque ? kRgb : kRgba, 0, 0, 0};  // Bit depth, colour type, compression, filtering, interlace.
+    addChunk("IHDR", header);
+    addChunk("IDAT", packed);
+    addChunk("IEND", "");
+    writeFile(file, png);
 }
 
 }  // namespace assets

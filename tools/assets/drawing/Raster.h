@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string_view>
 
 #include "assets/FileIo.h"
 #include "assets/drawing/Picture.h"
@@ -26,6 +27,9 @@ Ink measureInk(const Picture& picture);
 
 class Raster {
 public:
+    // Another whenever writePng writes the same pixels otherwise, so that the package makes its pictures again.
+    static constexpr std::string_view kPngVersion = "png without row filters";
+
     Raster(int width, int height);
     explicit Raster(const Picture& picture);
 

@@ -20,8 +20,13 @@ std::string propertyList(const std::string& content) {
                        content);
 }
 
+// What a picture file is made from. The way its pixels are written counts too, so that a change there makes it again.
+std::string fingerprint(const Picture& picture) {
+    return picture.svg() + std::string(Raster::kPngVersion);
+}
+
 std::string fingerprint(const std::vector<Picture>& pictures) {
-    std::string text;
+    std::string text(Raster::kPngVersion);
     for (const Picture& picture : pictures) text += picture.name + picture.svg();
     return text;
 }
@@ -58,7 +63,7 @@ void addPictures(const Sources& sources, Builder& builder) {
             sheets[sheet].push_back(picture);
             continue;
         }
-        builder.add({picture.origin, {picture.name}, picture.svg(), [picture = &picture](const auto& outputs) {
+        builder.add({picture.origin, {picture.name}, fingerprint(picture), [picture = &picture](const auto& outputs) {
                          Raster(*picture).writePng(outputs[0]);
                      }});
     }
