@@ -1,4 +1,5 @@
 #include "engine/DrawingTest.h"
+#include "engine/base/MainThread.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -115,6 +116,26 @@ TEST_F(RendererTest, ParticlesFollowOnlyAGroupedEmitterAndEnd) {
     EXPECT_EQ(at(150, 50), kRed);
     director->advance(1.1f);
     EXPECT_EQ(puff.get(), nullptr);
+}
+
+TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
+    // Plain filtering reads the middle of a texel here, of which every one is black.
+    const Image checks = paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; });
+    const Vec2 onTexels{1 / 32.0f, 1 / 32.0f};
+    constexpr float kSixteenth = 1 / 16.0f;
+    scene->add(spriteOf(checks), Vec2{100, 100} + onTexels)->setScale(kSixteenth);
+    shoot();
+    EXPECT_NEAR(at(100, 100).r, 128, 2);
+
+    // Once on the GPU, a picture gets its mipmaps in the background.
+    auto* later = scene->add(spriteOf(checks), {250, 250});
+    shoot();
+    later->setScale(kSixteenth);
+    later->setPosition(Vec2{300, 300} + onTexels);
+    shoot();
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    shoot();
+    EXPECT_NEAR(at(300, 300).r, 128, 2);
 }
 
 TEST_F(RendererTest, BlursASceneThatIsNotRunning) {

@@ -122,7 +122,6 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
 
     DrawList::Style style = state_->plainStyle();
     style.texture = &texture;
-    texture.getStorage().prepare();
 
     const Rect texels = spanning(pixelBox).apply(kUnitSquare);
     const Size drawn{quad.xAxis.length(), quad.yAxis.length()};
@@ -136,6 +135,7 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
                texels.size.height > drawn.height * kMipmapDensity) {
         style.filter = TextureFilter::Mipmap;
     }
+    texture.getStorage().prepare(style.filter == TextureFilter::Mipmap);
 
     if (color.a == 255 && area >= kLargeArea && texture.getStorage().isOpaque(texels)) {
         // Filtering must not reach the gap around a frame, which would show as a dark edge without blending.

@@ -3,21 +3,28 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <chrono>
 #include <unordered_set>
 #include <utility>
+
+#include "engine/base/WorkQueue.h"
 
 namespace {
 
 constexpr std::size_t kBudgetBytes = 96 << 20;
 // What was drawn this recently stays even over the budget, or an animation would reload its frames in turn.
 constexpr int kRestFrames = 180;
-constexpr float kBackgroundPixels = 400 * 400;
+// Pictures this large decode in the background, those of a frame side by side. Smaller ones decode at once.
+constexpr float kParallelPixels = 256 * 256;
 constexpr int kShortestRun = 64;
+constexpr int kMipmapWorkers = 2;
 
 struct Residents {
     std::unordered_set<Texture::Storage*> all;
     std::size_t bytes = 0;
     std::int64_t frame = 0;
+    // Those whose mipmaps are on their way.
+    std::unordered_set<Texture::Storage*> awaitingMipmaps;
 };
 
 Residents& residents() {
@@ -25,67 +32,135 @@ Residents& residents() {
     return *instance;
 }
 
+// Every mipmap has half the width and height of the one before, down to a single pixel: a box of four averaged.
+void addMipmaps(std::vector<Image>& levels) {
+    constexpr int kBytes = Image::kBytesPerPixel;
+    while (levels.back().getWidth() > 1 || levels.back().getHeight() > 1) {
+        const Image& larger = levels.back();
+        Image smaller(std::max(larger.getWidth() / 2, 1), std::max(larger.getHeight() / 2, 1));
+        const int right = larger.getWidth() > 1 ? kBytes : 0;
+        for (int y = 0; y < smaller.getHeight(); ++y) {
+            const std::uint8_t* top = larger.row(std::min(2 * y, larger.getHeight() - 1));
+            const std::uint8_t* bottom = larger.row(std::min(2 * y + 1, larger.getHeight() - 1));
+            std::uint8_t* target = smaller.row(y);
+            for (int x = 0; x < smaller.getWidth(); ++x, top += 2 * kBytes, bottom += 2 * kBytes)
+                for (int channel = 0; channel < kBytes; ++channel)
+                    *target++ = static_cast<std::uint8_t>(
+                        (top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right] + 2) / 4);
+        }
+        levels.push_back(std::move(smaller));
+    }
+}
+
+// OpenGL ES 2 mipmaps pictures of any size only with this.
+bool canMipmap() {
+    static const bool isSupported = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+    return isSupported;
+}
+
+// Mipmaps for pictures that are on the GPU already. The stepped clock of tests waits for them, so that a run repeats.
+WorkQueue& mipmapWorkers() {
+    static WorkQueue workers{kMipmapWorkers};
+    return workers;
+}
+
 }  // namespace
 
-Texture::Storage::Pixels Texture::Storage::produce(const Source& source) {
-    Pixels pixels{source()};
-    Image& image = pixels.premultiplied;
+Texture::Storage::~Storage() {
+    residents().awaitingMipmaps.erase(this);
+    unload();
+}
+
+Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool withMipmaps) {
+    Pixels pixels;
+    Image& image = pixels.levels.emplace_back(source());
     const int width = image.getWidth();
     pixels.opaqueRuns.resize(image.getHeight());
     for (int y = 0; y < image.getHeight(); ++y) {
-        std::uint8_t* row = image.row(y);
+        std::uint8_t* pixel = image.row(y);
         int begin = 0;
-        for (int x = 0; x <= width; ++x) {
-            if (x < width && row[x * Image::kBytesPerPixel + 3] == 255) continue;
+        for (int x = 0; x < width; ++x, pixel += Image::kBytesPerPixel) {
+            // Most pixels of a picture are opaque, and they stay as they are.
+            const int alpha = pixel[3];
+            if (alpha == 255) continue;
             if (x - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, x});
             begin = x + 1;
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * alpha / 255;
         }
-        // SDL offers this for one format only, but all that matters is that alpha is the last byte.
-        const int pitch = width * Image::kBytesPerPixel;
-        SDL_PremultiplyAlpha(width, 1, SDL_PIXELFORMAT_ARGB8888, row, pitch, SDL_PIXELFORMAT_ARGB8888, row, pitch);
+        if (width - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, width});
     }
+    if (withMipmaps && !image.isEmpty()) addMipmaps(pixels.levels);
     return pixels;
 }
 
-void Texture::Storage::prepare() {
-    if (handle_ || hasFailed_ || decoding_.valid() || size_.width * size_.height < kBackgroundPixels) return;
-    decoding_ = std::async(std::launch::async, produce, source_);
+void Texture::Storage::prepare(bool isDrawnSmall) {
+    if (handle_ || hasFailed_ || decoding_.valid() || size_.width * size_.height < kParallelPixels) return;
+    decoding_ = std::async(std::launch::async, produce, source_, isDrawnSmall && canMipmap());
 }
 
-void Texture::Storage::upload() {
-    Pixels pixels = decoding_.valid() ? decoding_.get() : produce(source_);
-    Image& image = pixels.premultiplied;
+void Texture::Storage::upload(Pixels pixels) {
+    unload();
+    Image& image = pixels.levels.front();
     hasFailed_ = image.isEmpty();
     if (hasFailed_) return;
 
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    if (image.getWidth() > limit || image.getHeight() > limit)
+    if (image.getWidth() > limit || image.getHeight() > limit) {
+        const bool hadMipmaps = pixels.levels.size() > 1;
         image = image.resized(std::min(image.getWidth(), limit), std::min(image.getHeight(), limit));
+        pixels.levels.resize(1);
+        if (hadMipmaps) addMipmaps(pixels.levels);
+    }
     if (image.getSize() == size_) opaqueRuns_ = std::move(pixels.opaqueRuns);
 
+    hasMipmaps_ = pixels.levels.size() > 1;
+    filter_ = hasMipmaps_ ? TextureFilter::Mipmap : TextureFilter::Linear;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.row(0));
-    filter_ = TextureFilter::Linear;
+    // Set before the pixels, so that the driver makes room for the mipmaps at once.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    bytes_ = 0;
+    for (int level = 0; const Image& picture : pixels.levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, picture.getWidth(), picture.getHeight(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.row(0));
+        bytes_ += static_cast<std::size_t>(picture.getWidth()) * picture.getHeight() * Image::kBytesPerPixel;
+    }
     residents().all.insert(this);
-    residents().bytes += getBytes();
+    residents().bytes += bytes_;
+}
+
+// From the source again, on a worker: the pixels that were uploaded are gone.
+void Texture::Storage::makeMipmaps() {
+    auto promise = std::make_shared<std::promise<Pixels>>();
+    decoding_ = promise->get_future();
+    residents().awaitingMipmaps.insert(this);
+    mipmapWorkers().add(
+        [promise, source = source_](const std::stop_token&) { promise->set_value(produce(source, true)); });
 }
 
 bool Texture::Storage::bind(TextureFilter filter) {
-    if (!handle_ && !hasFailed_) upload();
+    if (!handle_ && !hasFailed_)
+        upload(decoding_.valid() ? decoding_.get() : produce(source_, filter == TextureFilter::Mipmap && canMipmap()));
     if (!handle_) return false;
     lastFrame_ = residents().frame;
-    glBindTexture(GL_TEXTURE_2D, handle_);
 
-    static const bool canMipmap = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
-    if (filter == TextureFilter::Mipmap && !canMipmap) filter = TextureFilter::Linear;
+    if (filter == TextureFilter::Mipmap && !hasMipmaps_) {
+        lastSmallFrame_ = lastFrame_;
+        if (canMipmap() && !hasFailedMipmaps_ && !decoding_.valid()) makeMipmaps();
+        if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            residents().awaitingMipmaps.erase(this);
+            Pixels pixels = decoding_.get();
+            // The source may have gone since; then the picture stays as it is.
+            hasFailedMipmaps_ = pixels.levels.front().isEmpty();
+            if (!hasFailedMipmaps_) upload(std::move(pixels));
+        }
+        if (!hasMipmaps_) filter = TextureFilter::Linear;
+    }
+    glBindTexture(GL_TEXTURE_2D, handle_);
     if (filter == std::exchange(filter_, filter)) return true;
-    if (filter == TextureFilter::Mipmap && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint plain = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -102,21 +177,24 @@ bool Texture::Storage::isOpaque(const Rect& pixelBox) const {
     return true;
 }
 
-std::size_t Texture::Storage::getBytes() const {
-    return static_cast<std::size_t>(size_.width * size_.height) * Image::kBytesPerPixel;
-}
-
 void Texture::Storage::unload() {
     if (!handle_) return;
     glDeleteTextures(1, &handle_);
     handle_ = 0;
     hasMipmaps_ = false;
     residents().all.erase(this);
-    residents().bytes -= getBytes();
+    residents().bytes -= bytes_;
 }
 
 void Texture::Storage::trim() {
-    auto& [all, bytes, frame] = residents();
+    auto& [all, bytes, frame, awaitingMipmaps] = residents();
+    // Mipmaps are for a picture that is drawn small for a while. Once it is not, as after a panel has grown in, they
+    // would only keep memory until it next is.
+    std::erase_if(awaitingMipmaps, [&](Storage* storage) {
+        if (storage->lastSmallFrame_ == frame) return false;
+        storage->decoding_ = {};
+        return true;
+    });
     ++frame;
     while (bytes > kBudgetBytes) {
         Storage* oldest = std::ranges::min(all, {}, &Storage::lastFrame_);

@@ -12,11 +12,14 @@ enum class TextureFilter { Nearest, Linear, Mipmap };
 class Texture::Storage {
 public:
     Storage(Size size, Source source) : size_(size), source_(std::move(source)) {}
-    ~Storage() { unload(); }
+    ~Storage();
 
-    // Large pictures start decoding in the background, so that those of one frame decode side by side.
-    void prepare();
-    // Uploads if need be. False when there is nothing to draw.
+    // Large pictures start decoding in the background, so that those of one frame decode side by side. The smaller
+    // copies for mipmapping are made there too when the picture is to be drawn small.
+    void prepare(bool isDrawnSmall = false);
+    // Uploads if need be. False when there is nothing to draw. A picture that is uploaded already when it is first
+    // drawn small gets its mipmaps in the background, and is filtered plainly until they are there. Should it no longer
+    // be drawn small by then, they are dropped.
     bool bind(TextureFilter filter);
     // False when in doubt.
     bool isOpaque(const Rect& pixelBox) const;
@@ -32,22 +35,26 @@ private:
     };
     using OpaqueRuns = std::vector<std::vector<Run>>;  // For each row.
     struct Pixels {
-        Image premultiplied;
+        std::vector<Image> levels;  // Premultiplied: the picture, then its mipmaps when there are any.
         OpaqueRuns opaqueRuns;
     };
 
-    static Pixels produce(const Source& source);
-    void upload();
+    static Pixels produce(const Source& source, bool withMipmaps);
+    void upload(Pixels pixels);
+    void makeMipmaps();
     void unload();
-    std::size_t getBytes() const;
 
     Size size_;
     Source source_;
+    // The first decoding, or once uploaded, the one that adds the mipmaps.
     std::future<Pixels> decoding_;
     OpaqueRuns opaqueRuns_;
     unsigned handle_ = 0;
+    std::size_t bytes_ = 0;
     TextureFilter filter_ = TextureFilter::Linear;
     bool hasMipmaps_ = false;
     bool hasFailed_ = false;
+    bool hasFailedMipmaps_ = false;
     std::int64_t lastFrame_ = 0;
+    std::int64_t lastSmallFrame_ = 0;
 };
