@@ -1,6 +1,9 @@
 #include "ui/Screenshots.h"
 
+#include <future>
+
 #include "engine/base/Log.h"
+#include "engine/base/WorkQueue.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
 #include "engine/nodes/Sprite.h"
@@ -28,9 +31,25 @@ std::string blurredFile(std::string_view pictureName) {
 }
 
 void store(const Image& image, const std::string& path) {
-    if (image.isEmpty() || !Files::createFolder(folder()) || !image.savePng(path, Image::Channels::Rgb))
-        return Log::error("capture fail: {}", path);
+    if (image.isEmpty() || !image.savePng(path, Image::Channels::Rgb)) return Log::error("capture fail: {}", path);
     Log::info("capture success");
+}
+
+// The blurred picture taken last. Panels show it from memory at once, while it is still being blurred and saved.
+struct Latest {
+    std::string path;
+    Strong<Texture> texture;
+};
+
+Latest& latest() {
+    static auto* instance = new Latest;
+    return *instance;
+}
+
+// Blurs and saves the pictures one at a time, in the order they were taken.
+WorkQueue& darkroom() {
+    static WorkQueue queue{1};
+    return queue;
 }
 
 Sprite* fillWindow(Sprite* picture, Node* parent, int zOrder) {
@@ -45,16 +64,38 @@ std::string getFullPath(std::string_view name) {
 }
 
 void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) {
-    store(Capture::blurredNode(*source, kStoredBlur), blurredFile(pictureName));
+    std::string path = blurredFile(pictureName);
+    Image drawn = Capture::drawForBlur(*source);
+    if (drawn.isEmpty() || !Files::createFolder(folder())) return Log::error("capture fail: {}", path);
+
+    auto blurring = std::make_shared<std::promise<Image>>();
+    const std::shared_future<Image> blurred = blurring->get_future().share();
+    const auto picture = [blurred]() -> Image {
+        try {
+            return blurred.get();
+        } catch (const std::future_error&) {
+            return {};  // The app ended before the blur.
+        }
+    };
+    latest() = {path, Texture::create(Capture::blurredSize(), picture, path)};
+    darkroom().add([blurring, drawn = std::move(drawn), path = std::move(path)](const std::stop_token&) {
+        Image image = Capture::blurDrawn(drawn, kStoredBlur);
+        blurring->set_value(image);
+        store(image, path);
+    });
 }
 
 Sprite* addGaussBg(std::string_view pictureName, Node* parent, int zOrder) {
     const std::string path = blurredFile(pictureName);
+    if (latest().path == path) return fillWindow(Sprite::createWithTexture(latest().texture), parent, zOrder);
     return Files::exists(path) ? fillWindow(Sprite::create(path), parent, zOrder) : nullptr;
 }
 
 void screenShot(std::string_view name) {
-    if (const std::string path = plainFile(name); !Files::exists(path)) store(Capture::screen(), path);
+    const std::string path = plainFile(name);
+    if (Files::exists(path)) return;
+    if (!Files::createFolder(folder())) return Log::error("capture fail: {}", path);
+    store(Capture::screen(), path);
 }
 
 Sprite* gaussEffect(std::string_view name, Node* parent, int zOrder) {

@@ -29,6 +29,31 @@ TEST_F(PictureTest, ResizingAveragesAndKeepsHiddenColourOut) {
     EXPECT_EQ(stripes.cropped(61, -2, 10, 5).getSize(), Size(3, 3));
 }
 
+TEST_F(PictureTest, ABlurSpreadsEvenlyAndRepeatsTheEdges) {
+    const Image dot = paint(21, 21, [](int x, int y) { return x == 10 && y == 10 ? kWhite : kBlack; });
+    const Image soft = dot.blurred(21, 21, 4, 5);
+    const int middle = soft.getPixel(10, 10).r;
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 255);
+    for (const auto& [dx, dy] : {std::pair{2, 0}, {0, 3}, {1, 2}}) {
+        const int shade = soft.getPixel(10 + dx, 10 + dy).r;
+        EXPECT_NEAR(shade, soft.getPixel(10 - dx, 10 - dy).r, 1) << dx << ", " << dy;
+        EXPECT_NEAR(shade, soft.getPixel(10 + dy, 10 + dx).r, 1) << dx << ", " << dy;
+    }
+    EXPECT_GT(soft.getPixel(13, 10).r, 0);
+    EXPECT_EQ(soft.getPixel(16, 10), kBlack);
+
+    // The taps beyond an edge read the edge, and a hidden colour does not bleed in.
+    const Image halves = paint(40, 8, [](int x, int) { return x < 20 ? kRed : Color{0, 255, 0, 0}; });
+    const Image small = halves.blurred(10, 2, 6, 7);
+    ASSERT_EQ(small.getSize(), Size(10, 2));
+    EXPECT_EQ(small.getPixel(0, 0), kRed);
+    EXPECT_EQ(small.getPixel(9, 1).a, 0);
+    EXPECT_EQ(small.getPixel(5, 0).g, 0);
+    EXPECT_GT(small.getPixel(5, 0).a, 0);
+    EXPECT_LT(small.getPixel(5, 0).a, 255);
+}
+
 TEST_F(PictureTest, DamagedPicturesAreLoggedOnceAndDrawNothing) {
     const std::string png = disc(60).encodePng();
     const std::string files[] = {"", "not a picture", png.substr(0, 18), png.substr(0, png.size() / 2),

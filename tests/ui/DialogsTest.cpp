@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/files/Files.h"
 #include "host/Host.h"
+#include "model/LocalFileLayout.h"
 #include "protocol/NetworkUtil.h"
 #include "support/Network.h"
 #include "support/RecordingServer.h"
@@ -105,9 +107,12 @@ TEST_F(Dialogs, TheHubWakesWhenItsLastPanelHasClosed) {
 TEST_F(Dialogs, EachUserHasABlurredPictureOfTheirOwn) {
     UserInfo::getInstance()->uid = "ann";
     Global::screenShotAndGaussEffect("startGauss", scene);
+    // At once, while it is still being blurred and saved.
     const Sprite* picture = Global::addGaussBg("startGauss", screen, -1);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->getWorldBox().size, kWinSize);
+    deliverResults();
+    EXPECT_TRUE(Files::exists(LocalFileLayout::screenshot("startGauss", "ann")));
     UserInfo::getInstance()->uid = "bob";
     EXPECT_FALSE(Global::addGaussBg("startGauss", screen, -1));
 

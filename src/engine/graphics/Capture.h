@@ -20,11 +20,17 @@ bool drawFrame(const std::function<void(Renderer&)>& draw);
 
 struct Blur {
     float radius;  // In design units for a node, in pixels for an image.
-    float samples;
+    int samples;   // Along each axis.
 };
 
 // A quarter of the window's width and height: a blur has no finer detail, and the picture is saved and loaded quickly.
 Image blurredNode(const Node& node, Blur blur);
+// The same in two parts: drawing the node, which needs the drawing context, and then blurring what was drawn down to
+// `blurredSize`, which runs on any thread.
+Image drawForBlur(const Node& node);
+Image blurDrawn(const Image& drawn, Blur blur);
+Size blurredSize();
+// At the image's size, on any thread.
 Image blurred(const Image& image, Blur blur);
 
 }  // namespace Capture

@@ -1,5 +1,7 @@
 #include "engine/graphics/Image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -28,6 +30,65 @@ std::vector<Taps> tapsFor(int from, int to) {
     return all;
 }
 
+// `samples` points spread evenly over `radius` source pixels to either side of each target pixel's middle, weighted
+// less towards the edge. Each point lies between two source pixels and takes from both, and the edges repeat: what a
+// blurring shader would read.
+std::vector<Taps> blurTapsFor(int from, int to, float radius, int samples) {
+    const float step = static_cast<float>(from) / to;
+    const auto clamped = [from](float source) { return std::clamp(static_cast<int>(source), 0, from - 1); };
+    std::vector<Taps> all(to);
+    for (int index = 0; index < to; ++index) {
+        const float center = (index + 0.5f) * step - 0.5f;
+        Taps& taps = all[index];
+        taps.first = clamped(std::floor(center - radius));
+        taps.weights.assign(clamped(std::floor(center + radius) + 1) - taps.first + 1, 0);
+        float total = 0;
+        for (int sample = 0; sample < samples; ++sample) {
+            const float offset = (2.0f * sample + 1) / samples - 1;
+            const float weight = 1 - std::abs(offset);
+            const float position = center + offset * radius;
+            const float below = std::floor(position);
+            taps.weights[clamped(below) - taps.first] += weight * (1 - (position - below));
+            taps.weights[clamped(below + 1) - taps.first] += weight * (position - below);
+            total += weight;
+        }
+        for (float& weight : taps.weights) weight /= total;
+    }
+    return all;
+}
+
+// Each target pixel mixes the source pixels of its row's and its column's taps.
+Image filtered(const Image& source, const std::vector<Taps>& columns, const std::vector<Taps>& rows) {
+    constexpr int kBytes = Image::kBytesPerPixel;
+    Image result(static_cast<int>(columns.size()), static_cast<int>(rows.size()));
+    std::vector<float> mixedRow;
+    for (int y = 0; y < result.getHeight(); ++y) {
+        // Colours count by their alpha, or what hides behind transparent pixels would bleed in.
+        mixedRow.assign(static_cast<std::size_t>(source.getWidth()) * kBytes, 0);
+        int sourceY = rows[y].first;
+        for (const float weight : rows[y].weights) {
+            const std::uint8_t* pixel = source.row(sourceY++);
+            float* mixed = mixedRow.data();
+            for (int x = 0; x < source.getWidth(); ++x, pixel += kBytes, mixed += kBytes) {
+                const float alpha = pixel[3] * weight;
+                for (int channel = 0; channel < 3; ++channel) mixed[channel] += pixel[channel] * alpha;
+                mixed[3] += alpha;
+            }
+        }
+        std::uint8_t* target = result.row(y);
+        for (const Taps& taps : columns) {
+            float sum[kBytes] = {};
+            const float* mixed = mixedRow.data() + taps.first * kBytes;
+            for (const float weight : taps.weights)
+                for (float& channel : sum) channel += *mixed++ * weight;
+            for (int channel = 0; channel < 3; ++channel)
+                *target++ = sum[3] > 0 ? static_cast<std::uint8_t>(sum[channel] / sum[3] + 0.5f) : 0;
+            *target++ = static_cast<std::uint8_t>(sum[3] + 0.5f);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill) {
@@ -53,35 +114,12 @@ void Image::setPixel(int x, int y, Color color) {
 
 Image Image::resized(int width, int height) const {
     if (isEmpty() || width <= 0 || height <= 0) return {};
-    Image result(width, height);
-    const auto columns = tapsFor(width_, width);
-    const auto rows = tapsFor(height_, height);
-    std::vector<float> mixedRow;
-    for (int y = 0; y < height; ++y) {
-        // Colours count by their alpha, or what hides behind transparent pixels would bleed in.
-        mixedRow.assign(static_cast<std::size_t>(width_) * kBytesPerPixel, 0);
-        int sourceY = rows[y].first;
-        for (const float weight : rows[y].weights) {
-            const std::uint8_t* pixel = row(sourceY++);
-            float* mixed = mixedRow.data();
-            for (int x = 0; x < width_; ++x, pixel += kBytesPerPixel, mixed += kBytesPerPixel) {
-                const float alpha = pixel[3] * weight;
-                for (int channel = 0; channel < 3; ++channel) mixed[channel] += pixel[channel] * alpha;
-                mixed[3] += alpha;
-            }
-        }
-        std::uint8_t* target = result.row(y);
-        for (const Taps& taps : columns) {
-            float sum[kBytesPerPixel] = {};
-            const float* mixed = mixedRow.data() + taps.first * kBytesPerPixel;
-            for (const float weight : taps.weights)
-                for (float& channel : sum) channel += *mixed++ * weight;
-            for (int channel = 0; channel < 3; ++channel)
-                *target++ = sum[3] > 0 ? static_cast<std::uint8_t>(sum[channel] / sum[3] + 0.5f) : 0;
-            *target++ = static_cast<std::uint8_t>(sum[3] + 0.5f);
-        }
-    }
-    return result;
+    return filtered(*this, tapsFor(width_, width), tapsFor(height_, height));
+}
+
+Image Image::blurred(int width, int height, float radius, int samples) const {
+    if (isEmpty() || width <= 0 || height <= 0 || samples <= 0) return {};
+    return filtered(*this, blurTapsFor(width_, width, radius, samples), blurTapsFor(height_, height, radius, samples));
 }
 
 Image Image::cropped(int x, int y, int width, int height) const {

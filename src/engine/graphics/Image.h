@@ -35,6 +35,9 @@ public:
     void setPixel(int x, int y, Color color);
 
     Image resized(int width, int height) const;
+    // Soft, and at the same time resized: each pixel averages samples x samples points that reach `radius` source
+    // pixels to either side, weighted less towards the edge.
+    Image blurred(int width, int height, float radius, int samples) const;
     // The part of the box that lies inside the image.
     Image cropped(int x, int y, int width, int height) const;
     void flipVertically();
