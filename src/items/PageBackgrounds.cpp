@@ -80,8 +80,10 @@ std::vector<std::string> PageBackgrounds::listImageBookPages(std::string_view fo
     return files;
 }
 
+// The first frame waits for the picture: its decoding starts as the screen is built, rather than when it is drawn.
 void PageBackgrounds::addPicture(const std::string& file, int page) {
-    add(Sprite::create(file), kWinCenter + Vec2{PageGeometry::leftEdge(page), 0});
+    auto* picture = add(Sprite::create(file), kWinCenter + Vec2{PageGeometry::leftEdge(page), 0});
+    if (Texture* texture = picture->getTexture()) texture->decodeAhead();
 }
 
 void PageBackgrounds::addSky() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/files/Files.h"
+#include "engine/graphics/TextureCache.h"
 #include "model/Dates.h"
 #include "model/Random.h"
 #include "ui/NodeTools.h"
@@ -15,6 +16,8 @@ constexpr int kDefaultCoverCount = 3;
 constexpr int kNewSeconds = 3 * 24 * 60 * 60;
 constexpr std::size_t kDateLength = 10;
 constexpr float kBadgeScale = 0.7f;
+// Lists show a background at most this many times smaller than the screen: the largest cover is that size.
+constexpr int kThumbnailDivisor = 3;
 
 std::string backgroundFile(int storyBgId) {
     return fmt::format("storybg/storybg{:02}.png", storyBgId);
@@ -26,9 +29,22 @@ std::string Global::getStoryBgPath(int storyBgId) {
     return backgroundFile(Files::exists(backgroundFile(storyBgId)) ? storyBgId : kFallbackBackground);
 }
 
+Sprite* Global::makeStoryBgThumbnail(int storyBgId) {
+    Texture* texture = TextureCache::loadReduced(getStoryBgPath(storyBgId), kThumbnailDivisor);
+    return texture ? Sprite::createWithTexture(texture) : Sprite::create();
+}
+
+std::vector<Texture*> Global::getStoryBgThumbnails(int storyBgCount) {
+    std::vector<Texture*> thumbnails;
+    for (int id = 1; id <= storyBgCount; ++id)
+        if (Texture* texture = TextureCache::loadReduced(getStoryBgPath(id), kThumbnailDivisor))
+            thumbnails.push_back(texture);
+    return thumbnails;
+}
+
 Sprite* Global::setStoryBgSp(Node* parent, int storyBgId, bool withIceFrame, Size boxSize) {
     const std::string file = getStoryBgPath(storyBgId);
-    auto* background = parent->add(Sprite::create(file));
+    auto* background = parent->add(makeStoryBgThumbnail(storyBgId));
     setHeadScale(background, boxSize);
     if (withIceFrame && file == backgroundFile(storyBgId))
         setHeadScale(background->add(makeSprite("icebg.png"), background->getCenter(), -1),

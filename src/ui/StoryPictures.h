@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/nodes/Sprite.h"
 
@@ -10,7 +11,12 @@ namespace Global {
 
 // The first background's file when the id has none.
 std::string getStoryBgPath(int storyBgId);
-// Adds the background at the parent's origin, stretched to `boxSize`. `withIceFrame` puts the sky behind it.
+// A background as lists show it: the size of the picture, but drawn from a copy of a third of its width and height.
+Sprite* makeStoryBgThumbnail(int storyBgId);
+// Those of the first `storyBgCount` backgrounds, to decode ahead of the lists that show them.
+std::vector<Texture*> getStoryBgThumbnails(int storyBgCount);
+// Adds the background's thumbnail at the parent's origin, stretched to `boxSize`. `withIceFrame` puts the sky behind
+// it.
 Sprite* setStoryBgSp(Node* parent, int storyBgId, bool withIceFrame, Size boxSize);
 // The frame name of one of the default covers.
 std::string getRandomCover();

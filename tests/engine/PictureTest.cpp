@@ -54,6 +54,20 @@ TEST_F(PictureTest, ABlurSpreadsEvenlyAndRepeatsTheEdges) {
     EXPECT_LT(small.getPixel(5, 0).a, 255);
 }
 
+TEST_F(PictureTest, AReducedCopyDrawsWhereThePictureWould) {
+    write("flag.png", paint(90, 60, [](int x, int) { return x < 45 ? kRed : kBlue; }).encodePng());
+    Texture* reduced = TextureCache::loadReduced("flag.png", 3);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->getSize(), Size(90, 60));
+    EXPECT_NE(reduced, TextureCache::load("flag.png"));
+    EXPECT_EQ(reduced, TextureCache::loadReduced("flag.png", 3));
+    scene->add(Sprite::createWithTexture(reduced), {100, 100});
+    shoot();
+    EXPECT_EQ(at(60, 125), kRed);
+    EXPECT_EQ(at(140, 75), kBlue);
+    EXPECT_EQ(at(100, 135), kBlack);
+}
+
 TEST_F(PictureTest, DamagedPicturesAreLoggedOnceAndDrawNothing) {
     const std::string png = disc(60).encodePng();
     const std::string files[] = {"", "not a picture", png.substr(0, 18), png.substr(0, png.size() / 2),

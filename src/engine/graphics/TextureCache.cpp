@@ -1,5 +1,8 @@
 #include "engine/graphics/TextureCache.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -37,25 +40,39 @@ std::string keyOf(std::string_view file) {
     return file.starts_with('/') ? std::string(file) : Files::fullPath(file);
 }
 
-}  // namespace
-
-Texture* TextureCache::load(std::string_view file) {
+// `divisor` shrinks the pixels, but not the size that the texture counts in.
+Texture* loadShrunk(std::string_view file, int divisor) {
     const std::string path = Files::fullPath(file);
     if (path.empty()) {
         Log::missingAsset("picture", file);
         return nullptr;
     }
-    Entry& entry = entries()[path];
+    Entry& entry = entries()[divisor == 1 ? path : fmt::format("{}|1/{}", path, divisor)];
     if (const FileVersion version = versionOf(path); version != entry.version) {
         entry = {version, nullptr};
         if (const auto size = Image::measure(path)) {
-            const auto source = [path] { return Image::load(path); };
+            const int width = std::max(static_cast<int>(size->width) / divisor, 1);
+            const int height = std::max(static_cast<int>(size->height) / divisor, 1);
+            const auto source = [path, width, height, divisor] {
+                Image image = Image::load(path);
+                return divisor == 1 || image.isEmpty() ? image : image.resized(width, height);
+            };
             entry.texture = Texture::create(*size, source, std::string(file));
         } else {
             Log::error("the picture {} is damaged", file);
         }
     }
     return entry.texture;
+}
+
+}  // namespace
+
+Texture* TextureCache::load(std::string_view file) {
+    return loadShrunk(file, 1);
+}
+
+Texture* TextureCache::loadReduced(std::string_view file, int divisor) {
+    return loadShrunk(file, std::max(divisor, 1));
 }
 
 void TextureCache::loadAsync(std::string_view file, std::function<void(Texture*)> onLoaded) {

@@ -53,6 +53,7 @@ private:
     void addGlow(std::string_view picture, Vec2 position);
     void addHeadboxAndName();
     void addAnimation();
+    void decodeThumbnails();
     // False when the first guide has been seen.
     bool addGuideStart(Node* target);
     void addGuideReplay(Node* target);

@@ -29,8 +29,7 @@ ChooserTile* ChooseBgLayer::makeBackgroundTile(int index) {
     const Record::StoryBgInfo& background = storyBgList[index];
     const int id = background.storyBgId;
     auto* tile = ChooserTile::create();
-    tile->setPicture(Sprite::create(Global::getStoryBgPath(id)), ChooserTile::PictureFit::Fill,
-                     background.hasCloud == 1);
+    tile->setPicture(Global::makeStoryBgThumbnail(id), ChooserTile::PictureFit::Fill, background.hasCloud == 1);
 
     Node* banner = tile->getBanner();
     banner->add(makeLabel(background.bgText2, kTitleStyle), {banner->getWidth() / 2, 145});
