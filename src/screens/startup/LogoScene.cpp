@@ -23,7 +23,8 @@ namespace {
 constexpr char kLogo[] = "storybg/logo.png";
 constexpr char kSplash[] = "ui/splasha/splasha";
 constexpr float kSplashSpeed = 1.3f;
-constexpr float kLingerSeconds = 2;
+// The logo shows this long, and the loading happens meanwhile.
+constexpr float kShownSeconds = 2;
 constexpr int kGuideZOrder = 30;
 
 constexpr const char* kEffects[] = {kButtonEffect, kGoldEffect, kActivityEffect, kChatEffect};
@@ -40,8 +41,11 @@ constexpr const char* kSheets[] = {
     "realname/realname", "chooseitem/chooseitem", "ui/boom/boom", "comment/comment",
 };
 // clang-format on
-// Decoded while the logo shows. The others wait until they are first drawn, to save memory.
-constexpr std::string_view kSheetsShownNext[] = {"login/login", "ui/ui", "start/start"};
+// Decoded while the logo shows, for the login, the synchronisation and the hub. The others wait until they are first
+// drawn, to save memory.
+constexpr std::string_view kSheetsShownNext[] = {"login/login", "ui/ui", "start/start", "game/game",
+                                                 "item/specialitem"};
+constexpr const char* kPicturesShownNext[] = {"storybg/startbg.png"};
 constexpr int kBackgroundWithTwoSheets = 9;
 
 std::vector<std::string> sheetNames(int backgroundCount) {
@@ -103,19 +107,22 @@ void LogoScene::addHealthTip() {
 }
 
 // One sound a step, so that the splash keeps moving.
-void LogoScene::update(float) {
+void LogoScene::update(float dt) {
+    shownSeconds_ += dt;
     if (nextSound_ < std::size(kEffects)) return Audio::preloadEffect(kEffects[nextSound_++]);
     if (nextSound_ < std::size(kEffects) + std::size(kTunes))
         return Audio::preloadBackgroundMusic(kTunes[nextSound_++ - std::size(kEffects)]);
     if (!std::exchange(hasAskedForSheets_, true)) loadingRes();
-    if (awaitedSheets_ > 0) return;
+    if (awaitedSheets_ > 0 || shownSeconds_ < kShownSeconds) return;
 
     unscheduleUpdate();
     createFile();
-    scheduleOnce(&LogoScene::startLogin, kLingerSeconds);
+    startLogin();
 }
 
 void LogoScene::loadingRes() {
+    for (const char* picture : kPicturesShownNext)
+        if (Texture* texture = TextureCache::load(picture)) texture->decodeAhead();
     const auto sheets = sheetNames(MySqlite::catalogue()->getStoryBgNum());
     awaitedSheets_ = sheets.size();
     for (const std::string& sheet : sheets) {
@@ -133,7 +140,7 @@ void LogoScene::loadTexture(Texture* texture, const std::string& sheet) {
     if (std::ranges::count(kSheetsShownNext, sheet)) texture->decodeAhead();
 }
 
-void LogoScene::startLogin(float) {
+void LogoScene::startLogin() {
     MySqlite::getInstance()->execSqlFromFile();
     settleInterruptedSave();
     Director::getInstance()->replaceScene(LoginScene::create());
