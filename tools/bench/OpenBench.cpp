@@ -1,6 +1,7 @@
 // Opening screens, starting up, and what the app holds in memory.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -38,7 +39,8 @@ void fillBook(Bench::Stage& stage) {
     Bench::storeMovingStory(Bench::kFewItems);
 }
 
-// The longest frame of the start-up and of the tour after it, in milliseconds. It should stay at 100 or below.
+// The longest frame of the start-up and of the tour after it, in milliseconds. It should stay at 100 or below. Which
+// line of the script it came in goes to the error output, as a place to start looking.
 double worstOpen() {
     Bench::Stage stage;
     stage.drawSteps(true);
@@ -46,7 +48,10 @@ double worstOpen() {
     fillBook(stage);
     stage.run(screenTour());
     const auto frames = stage.takeFrames();
-    return frames.empty() ? NAN : 1000 * std::ranges::max(frames);
+    if (frames.empty()) return NAN;
+    const auto& worst = *std::ranges::max_element(frames, {}, &Bench::Stage::Frame::seconds);
+    fmt::print(stderr, "The longest frame came during the line: {}\n", worst.line);
+    return 1000 * worst.seconds;
 }
 
 // Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5.

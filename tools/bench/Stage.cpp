@@ -53,7 +53,7 @@ Bench::Stage::Stage() : folder_(startClock()), session_(folder_, "device") {
         }
         const auto start = Watch::now();
         Capture::drawFrame([](Renderer& renderer) { Director::getInstance()->draw(renderer); });
-        frames_.push_back(std::exchange(pendingSeconds_, 0) + seconds + secondsSince(start));
+        frames_.push_back({std::exchange(pendingSeconds_, 0) + seconds + secondsSince(start), line_});
         if (!isPaced_) return;
         // As the window's loop does: it waits for the next step, and then takes the steps that are due in one frame.
         std::this_thread::sleep_until(frameStart_ + std::chrono::duration<double>(pacer_.getSecondsToNextStep()));
@@ -69,6 +69,7 @@ void Bench::Stage::drawSteps(bool isDrawn) {
 }
 
 void Bench::Stage::run(const std::string& line) {
+    line_ = line;
     const ScriptLine script{.place = "bench", .source = line, .words = splitLine(line, "bench")};
     if (script.words.at(0).text != "open") return runLine(session_, variables_, script);
 
@@ -86,7 +87,7 @@ void Bench::Stage::run(const std::vector<std::string>& lines) {
     for (const auto& line : lines) run(line);
 }
 
-std::vector<double> Bench::Stage::takeFrames() {
+std::vector<Bench::Stage::Frame> Bench::Stage::takeFrames() {
     return std::exchange(frames_, {});
 }
 
@@ -95,7 +96,7 @@ double Bench::Stage::frame() {
     frames_.clear();
     session_.step();
     isDrawn_ = wasDrawn;
-    return frames_.empty() ? NAN : takeFrames().back();
+    return frames_.empty() ? NAN : takeFrames().back().seconds;
 }
 
 double Bench::Stage::referenceFrame() {

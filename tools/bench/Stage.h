@@ -29,8 +29,12 @@ public:
         isPaced_ = isPaced;
         frameStart_ = std::chrono::steady_clock::now();
     }
-    // The frames since the last call, in seconds.
-    std::vector<double> takeFrames();
+    struct Frame {
+        double seconds;
+        std::string line;  // Of the script, during which the frame was drawn.
+    };
+    // The frames since the last call.
+    std::vector<Frame> takeFrames();
 
     // One whole frame: the update of a step, drawn. In seconds.
     double frame();
@@ -41,13 +45,14 @@ private:
     std::string folder_;
     Session session_;
     std::map<std::string, std::string> variables_;
+    std::string line_;
     bool isDrawn_ = false;
     bool isPaced_ = false;
     FramePacer pacer_;
     std::chrono::steady_clock::time_point frameStart_;
     int stepsLeft_ = 0;
     double pendingSeconds_ = 0;
-    std::vector<double> frames_;
+    std::vector<Frame> frames_;
 };
 
 // As many moving items as the frames of the editor and the player are measured with.
