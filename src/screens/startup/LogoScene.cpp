@@ -23,8 +23,7 @@ namespace {
 constexpr char kLogo[] = "storybg/logo.png";
 constexpr char kSplash[] = "ui/splasha/splasha";
 constexpr float kSplashSpeed = 1.3f;
-// The logo shows this long, and the loading happens meanwhile.
-constexpr float kShownSeconds = 2;
+constexpr float kLingerSeconds = 2;
 constexpr int kGuideZOrder = 30;
 
 constexpr const char* kEffects[] = {kButtonEffect, kGoldEffect, kActivityEffect, kChatEffect};
@@ -107,17 +106,16 @@ void LogoScene::addHealthTip() {
 }
 
 // One sound a step, so that the splash keeps moving.
-void LogoScene::update(float dt) {
-    shownSeconds_ += dt;
+void LogoScene::update(float) {
     if (nextSound_ < std::size(kEffects)) return Audio::preloadEffect(kEffects[nextSound_++]);
     if (nextSound_ < std::size(kEffects) + std::size(kTunes))
         return Audio::preloadBackgroundMusic(kTunes[nextSound_++ - std::size(kEffects)]);
     if (!std::exchange(hasAskedForSheets_, true)) loadingRes();
-    if (awaitedSheets_ > 0 || shownSeconds_ < kShownSeconds) return;
+    if (awaitedSheets_ > 0) return;
 
     unscheduleUpdate();
     createFile();
-    startLogin();
+    scheduleOnce(&LogoScene::startLogin, kLingerSeconds);
 }
 
 void LogoScene::loadingRes() {
@@ -140,7 +138,7 @@ void LogoScene::loadTexture(Texture* texture, const std::string& sheet) {
     if (std::ranges::count(kSheetsShownNext, sheet)) texture->decodeAhead();
 }
 
-void LogoScene::startLogin() {
+void LogoScene::startLogin(float) {
     MySqlite::getInstance()->execSqlFromFile();
     settleInterruptedSave();
     Director::getInstance()->replaceScene(LoginScene::create());

@@ -27,10 +27,9 @@ private:
     void addHealthTip();
     void loadingRes();
     void loadTexture(Texture* texture, const std::string& sheet);
-    void startLogin();
+    void startLogin(float dt);
     void loadProgress();
 
-    float shownSeconds_ = 0;
     // Counts through the effects and then the tunes.
     std::size_t nextSound_ = 0;
     bool hasAskedForSheets_ = false;
