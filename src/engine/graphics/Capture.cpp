@@ -5,11 +5,15 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "engine/graphics/GlContext.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/TextureStorage.h"
 
 namespace {
 
+constexpr std::string_view kBlurShader = "shaders/example_Blur.fsh";
 // Any smaller, and every sheet on screen would need its mipmaps first.
 constexpr float kBlurSourceScale = 0.5f;
 constexpr float kBlurResultScale = 0.25f;
@@ -68,6 +72,29 @@ Image capture(Rect area, float scale, const std::function<void(Renderer&)>& draw
     return target.read();
 }
 
+// The shader's blur on the drawing context. `resolution` is the image's size in the unit of the radius.
+Image applyBlur(Image image, Capture::Blur blur, Size resolution, Size resultSize) {
+    if (!Files::exists(kBlurShader)) {
+        Log::missingAsset("shader", kBlurShader);
+        return {};
+    }
+    if (image.isEmpty() || !GlContext::ensure()) return {};
+    const Shader shader(kBlurShader, Files::read(kBlurShader));
+    const RenderTarget target(resultSize);
+    Texture::Storage source(image.getSize(), [&image] { return std::move(image); });
+    if (!shader.isValid() || !source.bind(TextureFilter::Linear)) return {};
+
+    const Size size = target.getSize();
+    shader.use(size);
+    shader.set("resolution", resolution);
+    shader.set("blurRadius", blur.radius);
+    shader.set("sampleNum", static_cast<float>(blur.samples));
+    const Vertex coveringTriangle[] = {
+        {{0, 0}, {0, 1}}, {{2 * size.width, 0}, {2, 1}}, {{0, 2 * size.height}, {0, -1}}};
+    Shader::drawTriangles(coveringTriangle);
+    return target.read();
+}
+
 }  // namespace
 
 Image Capture::node(const Node& node, float scale, Rect area) {
@@ -109,5 +136,5 @@ Size Capture::blurredSize() {
 }
 
 Image Capture::blurred(const Image& image, Blur blur) {
-    return image.blurred(image.getWidth(), image.getHeight(), blur.radius, blur.samples);
+    return applyBlur(image, blur, image.getSize(), image.getSize());
 }

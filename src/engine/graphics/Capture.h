@@ -26,11 +26,11 @@ struct Blur {
 // A quarter of the window's width and height: a blur has no finer detail, and the picture is saved and loaded quickly.
 Image blurredNode(const Node& node, Blur blur);
 // The same in two parts: drawing the node, which needs the drawing context, and then blurring what was drawn down to
-// `blurredSize`, which runs on any thread.
+// `blurredSize` on the processor with the shader's samples and weights, which runs on any thread.
 Image drawForBlur(const Node& node);
 Image blurDrawn(const Image& drawn, Blur blur);
 Size blurredSize();
-// At the image's size, on any thread.
+// At the image's size, with the blur shader, on the drawing context.
 Image blurred(const Image& image, Blur blur);
 
 }  // namespace Capture
