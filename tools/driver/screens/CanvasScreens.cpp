@@ -12,7 +12,8 @@ int wholeNumber(Call& call) {
 }
 
 void run(GameScene* scene) {
-    if (scene) Director::getInstance()->replaceScene(scene);
+    if (!scene) fail("the editor cannot be opened on that");
+    Director::getInstance()->replaceScene(scene);
 }
 
 // open editor BACKGROUND PAGES [ITEM ...], with all of the background's items when none is named.
