@@ -11,9 +11,9 @@ int wholeNumber(Call& call) {
     return static_cast<int>(call.number());
 }
 
+// The app refuses some stories and books with a message of its own, which a script can look for.
 void run(GameScene* scene) {
-    if (!scene) fail("the editor cannot be opened on that");
-    Director::getInstance()->replaceScene(scene);
+    if (scene) Director::getInstance()->replaceScene(scene);
 }
 
 // open editor BACKGROUND PAGES [ITEM ...], with all of the background's items when none is named.
