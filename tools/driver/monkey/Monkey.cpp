@@ -134,8 +134,7 @@ void Monkey::play(int moves) {
         move();
         waitOutBusyOverlay();
         leaveIfStuck();
-        if (const auto missing = session_.takeMissingAssets(); !missing.empty() && server_.troubleCount() == 0)
-            fail("move {}: {}", done, fmt::join(missing, ", "));
+        checkAssets(done);
         if (isNewerAppOffered()) {
             checkNewerAppOffer();
             endedOnOffer_ = done + 1;
@@ -144,10 +143,22 @@ void Monkey::play(int moves) {
     }
 }
 
+// Until the server has troubled a reply, every asset that the app asks for has to be there. A garbled reply can name a
+// picture that does not exist, and the app may keep such a name and show it many moves later, so after the first
+// troubled reply what is missing goes into the report instead, to be read there.
+void Monkey::checkAssets(int move) {
+    const auto missing = session_.takeMissingAssets();
+    if (missing.empty()) return;
+    if (server_.troubleCount() == 0) fail("move {}: {}", move, fmt::join(missing, ", "));
+    missingAfterTrouble_.insert(missing.begin(), missing.end());
+}
+
 std::string Monkey::report() {
     auto text =
         fmt::format("screens reached: {}\nreplies troubled: {}\nbusy overlays that only went by their time-out: {}\n",
                     fmt::join(screensSeen_, " "), server_.troubleCount(), overlayTimeouts_);
+    if (!missingAfterTrouble_.empty())
+        text += fmt::format("missing after a troubled reply: {}\n", fmt::join(missingAfterTrouble_, ", "));
     if (endedOnOffer_)
         text += fmt::format("ended after {} moves on the offer of a newer app, whose buttons work\n", *endedOnOffer_);
     return text;

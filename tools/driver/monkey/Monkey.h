@@ -43,6 +43,7 @@ private:
 
     void noteScreens();
     void waitOutBusyOverlay();
+    void checkAssets(int move);
     void leaveIfStuck();
 
     Session& session_;
@@ -50,6 +51,7 @@ private:
     std::mt19937 random_;
     std::map<std::string, int> tapCounts_;
     std::set<std::string> screensSeen_;
+    std::set<std::string> missingAfterTrouble_;
     std::map<std::string, int> overlayTimeouts_;
     Weak<Node> oldestScreen_;
     int movesOnOldestScreen_ = 0;
