@@ -11,6 +11,9 @@ struct Figure {
     Figure(std::string name, std::function<double()> measure);
 };
 
+// Runs `measure` in a process of its own, in an empty writable folder: NaN when it fails or dies.
+double measureAlone(const std::function<double()>& measure);
+
 // The median time of `rounds` calls.
 double medianSeconds(int rounds, const std::function<void()>& work);
 

@@ -17,10 +17,14 @@ constexpr int kRounds = 50;
 // What the start-up waits for in any case: the update check, the logo and the synchronisation.
 constexpr double kFixedWaitSeconds = 11;
 
-std::vector<std::string> screenTour() {
+std::vector<std::string> readLines(const std::string& script) {
     std::vector<std::string> lines;
-    for (const auto& line : readScript(STORY_BENCH_FOLDER "screens.drive")) lines.push_back(line.source);
+    for (const auto& line : readScript(STORY_BENCH_FOLDER + script)) lines.push_back(line.source);
     return lines;
+}
+
+std::vector<std::string> screenTour() {
+    return readLines("screens.drive");
 }
 
 // A new visitor's way, with a pause before the first tap as a person would make.
@@ -39,19 +43,38 @@ void fillBook(Bench::Stage& stage) {
     Bench::storeMovingStory(Bench::kFewItems);
 }
 
-// The longest frame of the start-up and of the tour after it, in milliseconds. It should stay at 100 or below. Which
-// line of the script it came in goes to the error output, as a place to start looking.
-double worstOpen() {
+double longest(const std::vector<Bench::Stage::Frame>& frames) {
+    if (frames.empty()) return NAN;
+    const auto& worst = *std::ranges::max_element(frames, {}, &Bench::Stage::Frame::seconds);
+    fmt::print(stderr, "The longest frame, {:.0f} ms, came during the line: {}\n", 1000 * worst.seconds, worst.line);
+    return 1000 * worst.seconds;
+}
+
+// A new visitor's start-up and the tour after it.
+double tourWorst() {
     Bench::Stage stage;
     stage.drawSteps(true);
     stage.run(kStartUp);
     fillBook(stage);
     stage.run(screenTour());
-    const auto frames = stage.takeFrames();
-    if (frames.empty()) return NAN;
-    const auto& worst = *std::ranges::max_element(frames, {}, &Bench::Stage::Frame::seconds);
-    fmt::print(stderr, "The longest frame came during the line: {}\n", worst.line);
-    return 1000 * worst.seconds;
+    return longest(stage.takeFrames());
+}
+
+// A start-up to which the server offers a notice and a newer app.
+double offersWorst() {
+    Bench::Stage stage;
+    stage.drawSteps(true);
+    stage.run(readLines("tour/offers.drive"));
+    return longest(stage.takeFrames());
+}
+
+// The longest frame of both, in milliseconds, each on a device of its own and in a run of the app of its own. It
+// should stay at 100 or below. Which line of the script it came in goes to the error output, as a place to start
+// looking.
+double worstOpen() {
+    const double tour = Bench::measureAlone(tourWorst);
+    const double offers = Bench::measureAlone(offersWorst);
+    return std::isnan(tour) || std::isnan(offers) ? NAN : std::max(tour, offers);
 }
 
 // Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5.

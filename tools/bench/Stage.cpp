@@ -45,6 +45,7 @@ Strong<Texture> makeLayer(int index) {
 }  // namespace
 
 Bench::Stage::Stage() : folder_(startClock()), session_(folder_, "device") {
+    variables_["home"] = session_.homeFolder();
     session_.onStepped = [this](double seconds) {
         if (!isDrawn_) return;
         if (isPaced_ && stepsLeft_ > 0) {

@@ -23,8 +23,9 @@ auto& figures() {
     return all;
 }
 
-// In a child process: NaN when it fails or dies.
-double measureAlone(const std::function<double()>& measure) {
+}  // namespace
+
+double Bench::measureAlone(const std::function<double()>& measure) {
     int ends[2];
     if (pipe(ends) != 0) return NAN;
     std::fflush(stdout);
@@ -53,8 +54,6 @@ double measureAlone(const std::function<double()>& measure) {
     return value;
 }
 
-}  // namespace
-
 Bench::Figure::Figure(std::string name, std::function<double()> measure) {
     figures().emplace(std::move(name), std::move(measure));
 }
@@ -79,7 +78,7 @@ int main(int argumentCount, char** arguments) {
     int status = 0;
     for (const auto& [name, measure] : figures()) {
         if (!name.starts_with(prefix)) continue;
-        const double value = measureAlone(measure);
+        const double value = Bench::measureAlone(measure);
         fmt::print("{} {:.3f}\n", name, value);
         if (std::isnan(value)) status = 1;
     }
