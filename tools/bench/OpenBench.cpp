@@ -36,11 +36,16 @@ const std::vector<std::string> kStartUp{"launch",
                                         "tap \"vistorsure.png\"",
                                         "expect \"<StartScene>\""};
 
-// The visitor has seen the guides, and the book holds 500 stories, one of them full of moving items.
-void fillBook(Bench::Stage& stage) {
-    stage.run("see-guides");
+// The user of the tour, undrawn: the visitor signs in as Mia, who has used every upload place of hers (a video among
+// them), and whose book holds 500 stories besides, and last the story of moving items. The book, opened once, brings
+// the verdicts of her uploads.
+void prepare(Bench::Stage& stage) {
+    stage.drawSteps(false);
+    stage.run(readLines("prepare.drive"));
     if (!Bench::storeStories(kStories)) fail("the stories cannot be stored");
     Bench::storeMovingStory(Bench::kFewItems);
+    stage.run({"open hub", "tap \"replay01.png\"", "expect \"<ReplayLayer> > Bench\"", "wait 1", "tap \"close01.png\"",
+               "gone \"<ReplayLayer>\""});
 }
 
 double longest(const std::vector<Bench::Stage::Frame>& frames) {
@@ -55,7 +60,8 @@ double tourWorst() {
     Bench::Stage stage;
     stage.drawSteps(true);
     stage.run(kStartUp);
-    fillBook(stage);
+    prepare(stage);
+    stage.drawSteps(true);
     stage.run(screenTour());
     return longest(stage.takeFrames());
 }
@@ -81,7 +87,7 @@ double worstOpen() {
 double memoryGrowth() {
     Bench::Stage stage;
     stage.session().stage();
-    fillBook(stage);
+    prepare(stage);
     const auto tour = screenTour();
     double first = NAN;
     for (int round = 0; round < kRounds; ++round) {

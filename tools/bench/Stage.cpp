@@ -13,6 +13,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"
 #include "model/Clock.h"
+#include "model/Dates.h"
 #include "model/Random.h"
 #include "storage/MySqlite.h"
 
@@ -44,8 +45,10 @@ Strong<Texture> makeLayer(int index) {
 
 }  // namespace
 
-Bench::Stage::Stage() : folder_(startClock()), session_(folder_, "device") {
-    variables_["home"] = session_.homeFolder();
+Bench::Stage::Stage()
+    : folder_(startClock()),
+      session_(folder_, "device"),
+      variables_{{"here", STORY_BENCH_FOLDER}, {"home", session_.homeFolder()}} {
     session_.onStepped = [this](double seconds) {
         if (!isDrawn_) return;
         if (isPaced_ && stepsLeft_ > 0) {
@@ -80,7 +83,7 @@ void Bench::Stage::run(const std::string& line) {
     if (screen == Screens::all().end()) fail("there is no screen {}", line);
     const auto start = Watch::now();
     screen->second(call);
-    pendingSeconds_ += secondsSince(start);
+    if (isDrawn_) pendingSeconds_ += secondsSince(start);
     session_.step();
 }
 
@@ -123,6 +126,8 @@ void Bench::storeMovingStory(int count) {
                                     .storyBgId = kMeadow,
                                     .pageNum = 1,
                                     .storyInfo = layout,
+                                    .createTime = Global::getCompleteCurrentTime(),
+                                    .updateTime = Global::getCompleteCurrentTime(),
                                     .type = StoryType::Picture};
     if (!MySqlite::user()->insertStoryInfo(story)) fail("the story cannot be stored");
 }
