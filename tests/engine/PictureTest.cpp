@@ -9,7 +9,10 @@ TEST_F(PictureTest, PngKeepsItsPixelsWhateverTheFileIsCalled) {
     const Image image = Image::load("photo.jpg");
     ASSERT_EQ(image.getSize(), Size(3, 2));
     EXPECT_EQ(image.getPixel(2, 0), glass);
-    EXPECT_EQ(Image::decode(image.encodePng(Image::Channels::Rgb)).getPixel(2, 0), (Color{10, 20, 30}));
+    // Without alpha, each row is widened from three bytes a pixel.
+    const Image opaque = Image::decode(image.encodePng(Image::Channels::Rgb));
+    EXPECT_EQ(opaque.getPixel(2, 0), (Color{10, 20, 30}));
+    EXPECT_EQ(opaque.getPixel(1, 1), kRed);
     EXPECT_FALSE(Image().savePng(folder.path() + "empty.png"));
 }
 

@@ -69,6 +69,26 @@ bool isSensible(Size size) {
     return size.width > 0 && size.height > 0 && size.width * size.height <= kMaxPixels;
 }
 
+// An opaque picture, of three bytes a pixel, in one pass. The library's conversion of the whole surface and a copy of
+// it took about as long as the decoding, which a large picture's first frame waits for.
+Image widened(const SDL_Surface& surface) {
+    constexpr int kOpaqueBytes = 3;
+    constexpr std::uint8_t kOpaque = 255;
+    Image image(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        std::uint8_t* to = image.row(y);
+        for (int x = 0; x < surface.w; ++x, from += kOpaqueBytes, to += Image::kBytesPerPixel) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = kOpaque;
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 Image Image::decode(std::string_view bytes) {
@@ -77,6 +97,8 @@ Image Image::decode(std::string_view bytes) {
 
     startCodecs();
     auto surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && isSensible({surface->w, surface->h}))
+        return widened(*surface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || !isSensible({surface->w, surface->h})) return {};
