@@ -55,11 +55,12 @@ double longest(const std::vector<Bench::Stage::Frame>& frames) {
     return 1000 * worst.seconds;
 }
 
-// A new visitor's start-up and the tour after it.
+// A new visitor's start-up with the hub's first guide, and the tour after it.
 double tourWorst() {
     Bench::Stage stage;
     stage.drawSteps(true);
     stage.run(kStartUp);
+    stage.run(std::vector<std::string>{"expect \"<GuideLayer>\"", "wait 1"});
     prepare(stage);
     stage.drawSteps(true);
     stage.run(screenTour());
