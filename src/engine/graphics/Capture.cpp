@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -32,6 +33,11 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        glViewport(0, 0, width_, height_);
+    }
+    // Again, after another target has been drawn into.
+    void bind() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glViewport(0, 0, width_, height_);
     }
     ~RenderTarget() {
@@ -95,6 +101,12 @@ Image applyBlur(Image image, Capture::Blur blur, Size resolution, Size resultSiz
     return target.read();
 }
 
+// As a window's surface does, the one that frames are drawn into lasts from frame to frame.
+std::unique_ptr<RenderTarget>& frameTarget() {
+    static auto* target = new std::unique_ptr<RenderTarget>;
+    return *target;
+}
+
 }  // namespace
 
 Image Capture::node(const Node& node, float scale, Rect area) {
@@ -108,12 +120,20 @@ Image Capture::screen(float scale) {
 
 bool Capture::drawFrame(const std::function<void(Renderer&)>& draw) {
     if (!GlContext::ensure()) return false;
-    const RenderTarget target(kWinSize);
-    Renderer renderer({{}, kWinSize}, {{}, target.getSize()});
+    auto& target = frameTarget();
+    if (target)
+        target->bind();
+    else
+        target = std::make_unique<RenderTarget>(kWinSize);
+    Renderer renderer({{}, kWinSize}, {{}, target->getSize()});
     draw(renderer);
     renderer.finish();
     glFinish();
     return true;
+}
+
+void Capture::releaseFrameTarget() {
+    frameTarget().reset();
 }
 
 Image Capture::blurredNode(const Node& source, Blur blur) {

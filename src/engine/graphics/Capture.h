@@ -17,6 +17,8 @@ Image screen(float scale = 1);
 // Draws as `screen` does, at full size, and waits until the drawing is done without reading it back: what a frame of
 // the window costs. False when there is no drawing context.
 bool drawFrame(const std::function<void(Renderer&)>& draw);
+// What the frames are drawn into lasts until the drawing context closes, which calls this.
+void releaseFrameTarget();
 
 struct Blur {
     float radius;  // In design units for a node, in pixels for an image.

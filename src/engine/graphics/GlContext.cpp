@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/Capture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/TextureStorage.h"
 
@@ -100,6 +101,7 @@ bool GlContext::ensure() {
 void GlContext::close() {
     if (context) {
         Texture::Storage::unloadAll();
+        Capture::releaseFrameTarget();
         Shader::unloadStandard();
         SDL_GL_DeleteContext(std::exchange(context, nullptr));
     }
