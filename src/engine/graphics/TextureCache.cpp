@@ -55,7 +55,9 @@ Texture* loadShrunk(std::string_view file, int divisor) {
             const int height = std::max(static_cast<int>(size->height) / divisor, 1);
             const auto source = [path, width, height, divisor] {
                 Image image = Image::load(path);
-                return divisor == 1 || image.isEmpty() ? image : image.resized(width, height);
+                // Returned as it is, not copied: a large picture's first frame waits for this.
+                if (divisor == 1 || image.isEmpty()) return image;
+                return image.resized(width, height);
             };
             entry.texture = Texture::create(*size, source, std::string(file));
         } else {
