@@ -136,6 +136,12 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     ASSERT_TRUE(MainThread::waitForPendingWork(30));
     shoot();
     EXPECT_NEAR(at(300, 300).r, 128, 2);
+    // The mipmaps join the picture that is there, which still shows every texel at full size.
+    later->setScale(1);
+    later->setPosition({250, 250});
+    shoot();
+    EXPECT_TRUE(at(250, 250) == kWhite || at(250, 250) == kBlack);
+    EXPECT_NE(at(250, 250), at(251, 250));
 }
 
 TEST_F(RendererTest, BlursASceneThatIsNotRunning) {

@@ -114,6 +114,7 @@ void Texture::Storage::upload(Pixels pixels) {
     }
     if (image.getSize() == size_) opaqueRuns_ = std::move(pixels.opaqueRuns);
 
+    uploadedSize_ = image.getSize();
     hasMipmaps_ = pixels.levels.size() > 1;
     filter_ = hasMipmaps_ ? TextureFilter::Mipmap : TextureFilter::Linear;
     glGenTextures(1, &handle_);
@@ -130,6 +131,21 @@ void Texture::Storage::upload(Pixels pixels) {
     }
     residents().all.insert(this);
     residents().bytes += bytes_;
+}
+
+// Only the smaller copies, when the picture on the GPU is the one that they were made from.
+void Texture::Storage::addLevels(Pixels pixels) {
+    if (pixels.levels.front().getSize() != uploadedSize_) return upload(std::move(pixels));
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    for (std::size_t level = 1; level < pixels.levels.size(); ++level) {
+        const Image& picture = pixels.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, picture.getWidth(), picture.getHeight(), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, picture.row(0));
+        const auto bytes = static_cast<std::size_t>(picture.getWidth()) * picture.getHeight() * Image::kBytesPerPixel;
+        bytes_ += bytes;
+        residents().bytes += bytes;
+    }
+    hasMipmaps_ = true;
 }
 
 // From the source again, on a worker: the pixels that were uploaded are gone.
@@ -155,7 +171,7 @@ bool Texture::Storage::bind(TextureFilter filter) {
             Pixels pixels = decoding_.get();
             // The source may have gone since; then the picture stays as it is.
             hasFailedMipmaps_ = pixels.levels.front().isEmpty();
-            if (!hasFailedMipmaps_) upload(std::move(pixels));
+            if (!hasFailedMipmaps_) addLevels(std::move(pixels));
         }
         if (!hasMipmaps_) filter = TextureFilter::Linear;
     }

@@ -41,6 +41,7 @@ private:
 
     static Pixels produce(const Source& source, bool withMipmaps);
     void upload(Pixels pixels);
+    void addLevels(Pixels pixels);
     void makeMipmaps();
     void unload();
 
@@ -50,6 +51,7 @@ private:
     std::future<Pixels> decoding_;
     OpaqueRuns opaqueRuns_;
     unsigned handle_ = 0;
+    Size uploadedSize_;
     std::size_t bytes_ = 0;
     TextureFilter filter_ = TextureFilter::Linear;
     bool hasMipmaps_ = false;
