@@ -13,6 +13,7 @@ namespace {
 constexpr int kFrames = 60;
 constexpr int kSteps = 300;
 constexpr int kManyItems = 600;
+constexpr int kGrowthRounds = 5;
 const std::string kStoryId = fmt::format("{:0<32}", "bench");
 
 // The app's frames and the reference in turns, so that other work on the machine slows both alike.
@@ -71,11 +72,18 @@ std::vector<double> updateSeconds(int itemCount) {
     return medians;
 }
 
-// The greater of the two screens.
+// The greater of the two screens. A step takes some microseconds, so a slow spell of the machine would move one count
+// alone: the two are measured in turns, and the ratio is the median of the rounds'.
 double growth() {
-    const auto few = updateSeconds(Bench::kFewItems);
-    const auto many = updateSeconds(kManyItems);
-    return std::max(many[0] / few[0], many[1] / few[1]);
+    std::vector<double> player;
+    std::vector<double> editor;
+    for (int round = 0; round < kGrowthRounds; ++round) {
+        const auto few = updateSeconds(Bench::kFewItems);
+        const auto many = updateSeconds(kManyItems);
+        player.push_back(many[0] / few[0]);
+        editor.push_back(many[1] / few[1]);
+    }
+    return std::max(Bench::median(player), Bench::median(editor));
 }
 
 const Bench::Figure kGrowth("frame.growth", growth);
