@@ -52,6 +52,48 @@ TEST_F(RendererTest, OnlyWhatIsWhollyOpaqueHidesTheScreenBehindIt) {
     EXPECT_EQ(at(10, 10), kBlue);
 }
 
+TEST_F(RendererTest, APartlyClearPictureShowsWhatLiesBehindItWhereItIsClear) {
+    scene->add(spriteOf(Image(kSide, kSide, kBlue)), {200, 200});
+    // From the top: clear, half green, and red.
+    const Image landscape = paint(256, 256, [](int, int y) {
+        if (y < 64) return kTransparent;
+        return y < 128 ? Color{0, 255, 0, 128} : kRed;
+    });
+    auto* picture = scene->add(spriteOf(landscape), {200, 200});
+    // Green over blue, or red, or a mix of the two where filtering meets them: always as bright.
+    const auto expectNoSeam = [&] {
+        for (int y = 0; y < kSide; ++y) {
+            const Color pixel = at(200, y);
+            EXPECT_NEAR(pixel.r + pixel.g + pixel.b, 255, 3) << "at the height " << y;
+        }
+    };
+    shoot(), shoot();
+    EXPECT_EQ(at(200, 320), kBlue);
+    EXPECT_NEAR(at(200, 230).g, 128, 1);
+    EXPECT_NEAR(at(200, 230).b, 127, 1);
+    EXPECT_EQ(at(200, 100), kRed);
+    expectNoSeam();
+
+    picture->setScale(1.5f);
+    shoot();
+    EXPECT_EQ(at(200, 380), kBlue);
+    EXPECT_EQ(at(200, 30), kRed);
+    expectNoSeam();
+}
+
+TEST_F(RendererTest, PicturesThatShareATextureKeepTheirTurnsWhereTheyOverlap) {
+    auto* red = Texture::create(Image(50, 50, kRed));
+    const auto addRed = [&](Vec2 at) { scene->add(Sprite::createWithTexture(red), at); };
+    addRed({30, 30});
+    scene->add(spriteOf(Image(50, 50, kBlue)), {60, 30});
+    addRed({200, 200});
+    addRed({90, 30});
+    shoot();
+    EXPECT_EQ(at(45, 30), kBlue);
+    EXPECT_EQ(at(75, 30), kRed);
+    EXPECT_EQ(at(200, 200), kRed);
+}
+
 TEST_F(RendererTest, FramesAreUprightFlipAndKeepTheirEdges) {
     const Image sheet = paint(100, 100, [](int x, int y) {
         if (x < 2 || y < 2 || x >= 82 || y >= 82) return kTransparent;

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -29,7 +31,71 @@ Shader::Standard shaderFor(const DrawList::Style& style) {
     return style.stencil.written ? Shader::Standard::AlphaTest : Shader::Standard::Textured;
 }
 
+// Two triangles that make an upright box, `a b c` and `a c d`, with texture coordinates that map it evenly and one
+// colour. Its box is cut down to the part outside the cover where that part is a box too, or emptied. What lies beyond
+// its clip does not count.
+void cutQuad(std::span<Vertex> quad, const Rect& clip, Vec2 low, Vec2 high) {
+    const Vertex& a = quad[0];
+    const Vertex& b = quad[1];
+    const Vertex& c = quad[2];
+    const Vertex& d = quad[5];
+    const auto same = [](const Vertex& one, const Vertex& other) {
+        return one.position == other.position && one.texCoord == other.texCoord && one.color == other.color;
+    };
+    if (!same(quad[3], a) || !same(quad[4], c) || a.color != b.color || a.color != c.color || a.color != d.color)
+        return;
+    if (a.position.x == c.position.x || a.position.y == c.position.y) return;
+    // The corner beside `a` along x, and the one along y.
+    const bool isBesideAlongX = b.position.y == a.position.y;
+    const Vertex& alongX = isBesideAlongX ? b : d;
+    const Vertex& alongY = isBesideAlongX ? d : b;
+    if (alongX.position != Vec2{c.position.x, a.position.y} || alongY.position != Vec2{a.position.x, c.position.y})
+        return;
+    const Vec2 perX = (alongX.texCoord - a.texCoord) * (1 / (alongX.position.x - a.position.x));
+    const Vec2 perY = (alongY.texCoord - a.texCoord) * (1 / (alongY.position.y - a.position.y));
+    const auto texCoordAt = [&](Vec2 point) {
+        return a.texCoord + perX * (point.x - a.position.x) + perY * (point.y - a.position.y);
+    };
+    constexpr float kTexelTolerance = 1e-4f;
+    if ((texCoordAt(c.position) - c.texCoord).length() > kTexelTolerance) return;
+
+    Vec2 keptLow{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y)};
+    Vec2 keptHigh{std::max(a.position.x, c.position.x), std::max(a.position.y, c.position.y)};
+    // Keeps the part of [from, to] on one side of the cover's [coverFrom, coverTo], where that reaches over the
+    // other end.
+    const auto cut = [](float& from, float& to, float coverFrom, float coverTo) {
+        if (coverTo <= from || to <= coverFrom) return;
+        if (coverFrom <= from && to <= coverTo)
+            to = from;
+        else if (coverFrom <= from)
+            from = coverTo;
+        else if (to <= coverTo)
+            to = coverFrom;
+    };
+    if (low.x <= std::max(keptLow.x, clip.minX()) && std::min(keptHigh.x, clip.maxX()) <= high.x)
+        cut(keptLow.y, keptHigh.y, low.y, high.y);
+    else if (low.y <= std::max(keptLow.y, clip.minY()) && std::min(keptHigh.y, clip.maxY()) <= high.y)
+        cut(keptLow.x, keptHigh.x, low.x, high.x);
+
+    for (Vertex& corner : quad) {
+        const Vec2 kept{std::clamp(corner.position.x, keptLow.x, keptHigh.x),
+                        std::clamp(corner.position.y, keptLow.y, keptHigh.y)};
+        if (kept == corner.position) continue;
+        corner.texCoord = texCoordAt(kept);
+        corner.position = kept;
+    }
+}
+
 }  // namespace
+
+void DrawList::hide(Vec2 low, Vec2 high) {
+    constexpr std::size_t kQuad = 6;
+    for (const auto& [style, first, count] : batches_) {
+        if (style.stencil.written) continue;
+        for (std::size_t corner = first; corner + kQuad <= first + count; corner += kQuad)
+            cutQuad(std::span(vertices_).subspan(corner, kQuad), style.clip, low, high);
+    }
+}
 
 void DrawList::add(const Style& style, std::span<const Vertex> triangles) {
     if (triangles.empty()) return;
@@ -59,6 +125,42 @@ Rect DrawList::getBounds(std::size_t first) const {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
+std::vector<DrawList::Group> DrawList::joinBatches() const {
+    // Enough to reach over the items of a page, whose pictures take turns.
+    constexpr std::size_t kFarthest = 32;
+    std::vector<Group> groups;
+    for (std::size_t index = 0; index < batches_.size(); ++index) {
+        const Batch& batch = batches_[index];
+        Vec2 low = vertices_[batch.first].position;
+        Vec2 high = low;
+        for (const Vertex& vertex : std::span(vertices_).subspan(batch.first, batch.count)) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+        // A batch of masks stays where it is, and so does what it is passed by.
+        Group* joining = nullptr;
+        for (std::size_t back = 0; back < std::min(groups.size(), kFarthest) && batch.style.stencil == Stencil{};
+             ++back) {
+            Group& group = groups[groups.size() - 1 - back];
+            if (*group.style == batch.style) {
+                joining = &group;
+                break;
+            }
+            const bool overlaps =
+                low.x <= group.high.x && group.low.x <= high.x && low.y <= group.high.y && group.low.y <= high.y;
+            if (overlaps || group.style->stencil != Stencil{}) break;
+        }
+        if (!joining) {
+            groups.push_back({&batch.style, {index}, low, high});
+            continue;
+        }
+        joining->members.push_back(index);
+        joining->low = {std::min(joining->low.x, low.x), std::min(joining->low.y, low.y)};
+        joining->high = {std::max(joining->high.x, high.x), std::max(joining->high.y, high.y)};
+    }
+    return groups;
+}
+
 void DrawList::draw(const Rect& viewport) const {
     setBox(glViewport, viewport.origin, viewport.size);
     glDisable(GL_DITHER);
@@ -68,17 +170,32 @@ void DrawList::draw(const Rect& viewport) const {
     const bool usesStencil = std::ranges::any_of(batches_, [](auto& batch) { return batch.style.stencil.written; });
     glClear(GL_COLOR_BUFFER_BIT | (usesStencil ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 
+    // One array for the frame, in the order of the draws.
+    const std::vector<Group> groups = joinBatches();
+    std::vector<Vertex> ordered;
+    ordered.reserve(vertices_.size());
+    for (const Group& group : groups)
+        for (const std::size_t member : group.members) {
+            const auto part = std::span(vertices_).subspan(batches_[member].first, batches_[member].count);
+            ordered.insert(ordered.end(), part.begin(), part.end());
+        }
+    if (!ordered.empty()) Shader::setVertices(ordered);
+
     const Shader* current = nullptr;
-    for (const auto& [style, first, count] : batches_) {
-        if (style.texture && !style.texture->getStorage().bind(style.filter)) continue;
-        const Shader& shader = Shader::get(shaderFor(style));
+    std::size_t first = 0;
+    for (const auto& [style, members, low, high] : groups) {
+        std::size_t count = 0;
+        for (const std::size_t member : members) count += batches_[member].count;
+        first += count;
+        if (style->texture && !style->texture->getStorage().bind(style->filter)) continue;
+        const Shader& shader = Shader::get(shaderFor(*style));
         if (&shader != std::exchange(current, &shader)) shader.use(viewport.size);
-        if (style.stencil.written) shader.set("u_threshold", style.stencil.alphaThreshold);
-        setEnabled(GL_BLEND, style.isBlended);
-        setEnabled(GL_SCISSOR_TEST, style.clip != Rect{{}, viewport.size});
-        setBox(glScissor, viewport.origin + style.clip.origin, style.clip.size);
-        applyStencil(style.stencil);
-        Shader::drawTriangles(std::span(vertices_).subspan(first, count));
+        if (style->stencil.written) shader.set("u_threshold", style->stencil.alphaThreshold);
+        setEnabled(GL_BLEND, style->isBlended);
+        setEnabled(GL_SCISSOR_TEST, style->clip != Rect{{}, viewport.size});
+        setBox(glScissor, viewport.origin + style->clip.origin, style->clip.size);
+        applyStencil(style->stencil);
+        Shader::drawTriangles(first - count, count);
     }
 
     glDisable(GL_BLEND);

@@ -32,6 +32,9 @@ public:
     // The corners go round the quad.
     void addQuad(const Style& style, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void clear();
+    // What an opaque box from `low` to `high` will cover: the upright quads behind it are cut down to what lies
+    // outside, or emptied. Masks stay whole, since what is drawn after the box may test them.
+    void hide(Vec2 low, Vec2 high);
 
     std::size_t getVertexCount() const { return vertices_.size(); }
     // Around the vertices from `first` on.
@@ -45,6 +48,15 @@ private:
         std::size_t first;
         std::size_t count;
     };
+
+    // Batches of one style, drawn together where nothing drawn between them overlaps those that follow.
+    struct Group {
+        const Style* style;
+        std::vector<std::size_t> members;
+        Vec2 low;
+        Vec2 high;
+    };
+    std::vector<Group> joinBatches() const;
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -77,13 +77,25 @@ void Renderer::State::addQuad(const DrawList::Style& style, const Transform& qua
     color = premultiplied(color);
     if (warp) return addWarpedQuad(style, quad, toTexture, color);
 
-    // A panel's opaque backdrop spares us the whole screen behind it.
-    const Rect screen{{}, viewport.size};
-    if (!style.isBlended && style.stencil == DrawList::Stencil{} && isUpright(quad) &&
-        overlap(wholePixels(quad.apply(kUnitSquare)), style.clip) == screen)
-        list.clear();
-
     const auto corner = [&](Vec2 unit) { return Vertex{quad.apply(unit), toTexture.apply(unit), color}; };
+    // A panel's opaque backdrop spares us the whole screen behind it, and a large opaque box what it covers.
+    const Rect screen{{}, viewport.size};
+    if (!style.isBlended && style.stencil == DrawList::Stencil{} && isUpright(quad)) {
+        if (overlap(wholePixels(quad.apply(kUnitSquare)), style.clip) == screen) {
+            list.clear();
+        } else if (quad.xAxis.y == 0 && quad.yAxis.x == 0) {
+            // From the corners themselves, so that the cover meets the box's edges exactly.
+            const Vec2 one = corner({0, 0}).position;
+            const Vec2 other = corner({1, 1}).position;
+            const Vec2 low{std::max(std::min(one.x, other.x), style.clip.minX()),
+                           std::max(std::min(one.y, other.y), style.clip.minY())};
+            const Vec2 high{std::min(std::max(one.x, other.x), style.clip.maxX()),
+                            std::min(std::max(one.y, other.y), style.clip.maxY())};
+            if (high.x > low.x && high.y > low.y && (high.x - low.x) * (high.y - low.y) >= kLargeArea)
+                list.hide(low, high);
+        }
+    }
+
     list.addQuad(style, corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
 }
 
@@ -153,7 +165,20 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
     const Transform toTexture{{pixelBox.size.width / size.width, 0},
                               {0, -pixelBox.size.height / size.height},
                               {pixelBox.minX() / size.width, pixelBox.maxY() / size.height}};
-    state_->addQuad(style, quad, toTexture, color);
+    // A large picture that is partly clear, such as a page's landscape under its sky, is drawn in bands: where it is
+    // opaque without blending, which also hides what lies behind, and where nothing shows not at all.
+    const bool mayBand = style.isBlended && color.a == 255 && area >= kLargeArea && !state_->warp &&
+                         style.stencil.written == 0 && style.filter != TextureFilter::Mipmap && isUpright(quad);
+    if (!mayBand) return state_->addQuad(style, quad, toTexture, color);
+    for (const auto& [begin, end, isOpaque] : texture.getStorage().bandsOf(texels)) {
+        // The unit square's height runs from the box's last row of texels to its first.
+        const float from = (pixelBox.maxY() - end) / pixelBox.size.height;
+        const float to = (pixelBox.maxY() - begin) / pixelBox.size.height;
+        const Transform band{{1, 0}, {0, std::max(from, to) - std::min(from, to)}, {0, std::min(from, to)}};
+        DrawList::Style banded = style;
+        banded.isBlended = !isOpaque;
+        state_->addQuad(banded, quad * band, toTexture * band, color);
+    }
 }
 
 void Renderer::fillRect(Rect localBox, const Transform& toWorld, Color color) {

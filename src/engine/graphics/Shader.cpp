@@ -112,9 +112,17 @@ void Shader::set(const char* uniform, Size value) const {
 }
 
 void Shader::drawTriangles(std::span<const Vertex> vertices) {
+    setVertices(vertices);
+    drawTriangles(0, vertices.size());
+}
+
+void Shader::setVertices(std::span<const Vertex> vertices) {
     for (const GLuint attribute : {kPosition, kTexCoord, kColor}) glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices.front().position);
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices.front().texCoord);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices.front().color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void Shader::drawTriangles(std::size_t first, std::size_t count) {
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }

@@ -32,6 +32,10 @@ public:
     void set(const char* uniform, float value) const;
     void set(const char* uniform, Size value) const;
     static void drawTriangles(std::span<const Vertex> vertices);
+    // The same in two parts, for several draws from one array: the array, which must outlive the draws, and then each
+    // draw of a part of it.
+    static void setVertices(std::span<const Vertex> vertices);
+    static void drawTriangles(std::size_t first, std::size_t count);
 
 private:
     unsigned program_ = 0;

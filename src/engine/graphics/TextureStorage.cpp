@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <unordered_set>
 #include <utility>
 
@@ -76,8 +78,15 @@ Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool wi
     Image& image = pixels.levels.emplace_back(source());
     const int width = image.getWidth();
     pixels.opaqueRuns.resize(image.getHeight());
+    pixels.inkSpans.resize(image.getHeight());
     for (int y = 0; y < image.getHeight(); ++y) {
         std::uint8_t* pixel = image.row(y);
+        const auto showsAt = [row = pixel](int x) { return row[x * Image::kBytesPerPixel + 3] != 0; };
+        int first = 0;
+        while (first < width && !showsAt(first)) ++first;
+        int last = width;
+        while (last > first && !showsAt(last - 1)) --last;
+        pixels.inkSpans[y] = {first, last};
         int begin = 0;
         for (int x = 0; x < width; ++x, pixel += Image::kBytesPerPixel) {
             // Most pixels of a picture are opaque, and they stay as they are.
@@ -112,7 +121,10 @@ void Texture::Storage::upload(Pixels pixels) {
         pixels.levels.resize(1);
         if (hadMipmaps) addMipmaps(pixels.levels);
     }
-    if (image.getSize() == size_) opaqueRuns_ = std::move(pixels.opaqueRuns);
+    if (image.getSize() == size_) {
+        opaqueRuns_ = std::move(pixels.opaqueRuns);
+        inkSpans_ = std::move(pixels.inkSpans);
+    }
 
     uploadedSize_ = image.getSize();
     hasMipmaps_ = pixels.levels.size() > 1;
@@ -191,6 +203,52 @@ bool Texture::Storage::isOpaque(const Rect& pixelBox) const {
     for (auto y = static_cast<int>(pixelBox.minY()); y < pixelBox.maxY(); ++y)
         if (std::ranges::none_of(opaqueRuns_[y], covers)) return false;
     return true;
+}
+
+Texture::Storage::RowKind Texture::Storage::kindOf(int row, Run texels) const {
+    const Run ink = inkSpans_[row];
+    if (ink.end <= texels.begin || texels.end <= ink.begin) return RowKind::Clear;
+    const auto covers = [&](Run run) { return run.begin <= texels.begin && texels.end <= run.end; };
+    return std::ranges::any_of(opaqueRuns_[row], covers) ? RowKind::Opaque : RowKind::Mixed;
+}
+
+std::vector<Texture::Storage::Band> Texture::Storage::bandsOf(const Rect& pixelBox) const {
+    // Plain filtering reads up to half a texel beyond a sample, and so a row's neighbours count, as do the texels
+    // beside the box.
+    constexpr int kReach = 1;
+    // Shorter bands would cost more in batches than they spare.
+    constexpr int kShortestBand = 32;
+    const int rows = static_cast<int>(inkSpans_.size());
+    const std::vector<Band> whole{{pixelBox.minY(), pixelBox.maxY(), false}};
+    if (rows == 0 || pixelBox.minY() < 0 || pixelBox.maxY() > static_cast<float>(rows)) return whole;
+
+    const int width = static_cast<int>(size_.width);
+    const Run texels{std::max(static_cast<int>(std::floor(pixelBox.minX())) - kReach, 0),
+                     std::min(static_cast<int>(std::ceil(pixelBox.maxX())) + kReach, width)};
+    const int top = static_cast<int>(std::floor(pixelBox.minY()));
+    const int bottom = static_cast<int>(std::ceil(pixelBox.maxY()));
+    std::vector<RowKind> kinds;
+    for (int row = top; row < bottom; ++row) {
+        RowKind kind = kindOf(row, texels);
+        for (int near = std::max(row - kReach, 0); near <= std::min(row + kReach, rows - 1); ++near)
+            if (kind != RowKind::Mixed && kindOf(near, texels) != kind) kind = RowKind::Mixed;
+        kinds.push_back(kind);
+    }
+
+    std::vector<Band> bands;
+    for (std::size_t first = 0; first < kinds.size();) {
+        std::size_t last = first;
+        while (last < kinds.size() && kinds[last] == kinds[first]) ++last;
+        const RowKind kind = last - first < kShortestBand ? RowKind::Mixed : kinds[first];
+        const float begin = std::max(static_cast<float>(top + first), pixelBox.minY());
+        const float end = std::min(static_cast<float>(top + last), pixelBox.maxY());
+        if (!bands.empty() && !bands.back().isOpaque && kind == RowKind::Mixed && bands.back().end == begin)
+            bands.back().end = end;
+        else if (kind != RowKind::Clear)
+            bands.push_back({begin, end, kind == RowKind::Opaque});
+        first = last;
+    }
+    return bands;
 }
 
 void Texture::Storage::unload() {

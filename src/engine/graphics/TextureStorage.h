@@ -23,6 +23,15 @@ public:
     bool bind(TextureFilter filter);
     // False when in doubt.
     bool isOpaque(const Rect& pixelBox) const;
+    // Rows of texels, from `begin` to `end`.
+    struct Band {
+        float begin;
+        float end;
+        bool isOpaque;
+    };
+    // The rows of the box in bands that plain filtering draws opaque across the box, or not, leaving out those where
+    // nothing would show. One band that is not opaque when in doubt.
+    std::vector<Band> bandsOf(const Rect& pixelBox) const;
 
     // After a frame: while too much is on the GPU, unloads what has not been drawn for longest.
     static void trim();
@@ -34,10 +43,14 @@ private:
         int end;
     };
     using OpaqueRuns = std::vector<std::vector<Run>>;  // For each row.
+    using InkSpans = std::vector<Run>;                 // For each row, from its first pixel that shows to its last.
     struct Pixels {
         std::vector<Image> levels;  // Premultiplied: the picture, then its mipmaps when there are any.
         OpaqueRuns opaqueRuns;
+        InkSpans inkSpans;
     };
+    enum class RowKind { Clear, Opaque, Mixed };
+    RowKind kindOf(int row, Run texels) const;
 
     static Pixels produce(const Source& source, bool withMipmaps);
     void upload(Pixels pixels);
@@ -50,6 +63,7 @@ private:
     // The first decoding, or once uploaded, the one that adds the mipmaps.
     std::future<Pixels> decoding_;
     OpaqueRuns opaqueRuns_;
+    InkSpans inkSpans_;
     unsigned handle_ = 0;
     Size uploadedSize_;
     std::size_t bytes_ = 0;
