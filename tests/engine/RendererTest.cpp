@@ -1,5 +1,7 @@
 #include "engine/DrawingTest.h"
 #include "engine/base/MainThread.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/GlContext.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -79,6 +81,20 @@ TEST_F(RendererTest, APartlyClearPictureShowsWhatLiesBehindItWhereItIsClear) {
     EXPECT_EQ(at(200, 380), kBlue);
     EXPECT_EQ(at(200, 30), kRed);
     expectNoSeam();
+}
+
+TEST_F(RendererTest, AnOpaquePictureThatCannotComeBackHidesNothing) {
+    scene->add(spriteOf(Image(kSide, kSide, kRed)), {200, 200});
+    write("cover.png", Image(kSide, kSide / 2, kBlue).encodePng());
+    scene->add(Sprite::create("cover.png"), {200, 100});
+    shoot(), shoot();
+    EXPECT_EQ(at(200, 100), kBlue);
+    // Its pixels leave the GPU, and its file goes before they are needed again.
+    GlContext::close();
+    ASSERT_TRUE(Files::remove(folder.path() + "cover.png"));
+    shoot(), shoot();
+    EXPECT_EQ(at(200, 100), kRed);
+    EXPECT_FALSE(log.errors.empty());
 }
 
 TEST_F(RendererTest, PicturesThatShareATextureKeepTheirTurnsWhereTheyOverlap) {
@@ -184,6 +200,20 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     shoot();
     EXPECT_TRUE(at(250, 250) == kWhite || at(250, 250) == kBlack);
     EXPECT_NE(at(250, 250), at(251, 250));
+}
+
+TEST_F(RendererTest, APictureWhoseFileChangedIsOnePictureAtEverySize) {
+    write("checks.png", paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; }).encodePng());
+    auto* picture = scene->add(Sprite::create("checks.png"), {250, 250});
+    shoot();
+    write("checks.png", Image(256, 256, kRed).encodePng());
+    picture->setScale(1 / 16.0f);
+    shoot();
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    shoot();
+    picture->setScale(1);
+    shoot();
+    EXPECT_EQ(at(250, 250), at(251, 250));
 }
 
 TEST_F(RendererTest, BlursASceneThatIsNotRunning) {

@@ -78,8 +78,12 @@ double growth() {
     std::vector<double> player;
     std::vector<double> editor;
     for (int round = 0; round < kGrowthRounds; ++round) {
-        const auto few = updateSeconds(Bench::kFewItems);
-        const auto many = updateSeconds(kManyItems);
+        // Each count goes first in every other round.
+        const bool isFewFirst = round % 2 == 0;
+        const auto first = updateSeconds(isFewFirst ? Bench::kFewItems : kManyItems);
+        const auto second = updateSeconds(isFewFirst ? kManyItems : Bench::kFewItems);
+        const auto& few = isFewFirst ? first : second;
+        const auto& many = isFewFirst ? second : first;
         player.push_back(many[0] / few[0]);
         editor.push_back(many[1] / few[1]);
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -54,6 +56,18 @@ void addMipmaps(std::vector<Image>& levels) {
     }
 }
 
+// Tells one picture from another, such as a file's before and after it changed, well enough from every eighth row.
+std::size_t digestOf(const Image& image) {
+    constexpr int kRowStep = 8;
+    const auto rowBytes = static_cast<std::size_t>(image.getWidth()) * Image::kBytesPerPixel;
+    std::size_t digest = std::hash<int>{}(image.getWidth()) ^ std::hash<int>{}(image.getHeight()) << 1;
+    for (int y = 0; y < image.getHeight(); y += kRowStep) {
+        const std::string_view row(reinterpret_cast<const char*>(image.row(y)), rowBytes);
+        digest = digest * 31 + std::hash<std::string_view>{}(row);
+    }
+    return digest;
+}
+
 // OpenGL ES 2 mipmaps pictures of any size only with this.
 bool canMipmap() {
     static const bool isSupported = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
@@ -98,6 +112,7 @@ Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool wi
         }
         if (width - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, width});
     }
+    pixels.digest = digestOf(image);
     if (withMipmaps && !image.isEmpty()) addMipmaps(pixels.levels);
     return pixels;
 }
@@ -127,6 +142,7 @@ void Texture::Storage::upload(Pixels pixels) {
     }
 
     uploadedSize_ = image.getSize();
+    uploadedDigest_ = pixels.digest;
     hasMipmaps_ = pixels.levels.size() > 1;
     filter_ = hasMipmaps_ ? TextureFilter::Mipmap : TextureFilter::Linear;
     glGenTextures(1, &handle_);
@@ -147,7 +163,8 @@ void Texture::Storage::upload(Pixels pixels) {
 
 // Only the smaller copies, when the picture on the GPU is the one that they were made from.
 void Texture::Storage::addLevels(Pixels pixels) {
-    if (pixels.levels.front().getSize() != uploadedSize_) return upload(std::move(pixels));
+    if (pixels.levels.front().getSize() != uploadedSize_ || pixels.digest != uploadedDigest_)
+        return upload(std::move(pixels));
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (std::size_t level = 1; level < pixels.levels.size(); ++level) {
         const Image& picture = pixels.levels[level];
@@ -256,6 +273,9 @@ void Texture::Storage::unload() {
     glDeleteTextures(1, &handle_);
     handle_ = 0;
     hasMipmaps_ = false;
+    // The source may give another picture, or none, when it is next needed.
+    opaqueRuns_.clear();
+    inkSpans_.clear();
     residents().all.erase(this);
     residents().bytes -= bytes_;
 }

@@ -48,6 +48,7 @@ private:
         std::vector<Image> levels;  // Premultiplied: the picture, then its mipmaps when there are any.
         OpaqueRuns opaqueRuns;
         InkSpans inkSpans;
+        std::size_t digest = 0;  // Of the picture.
     };
     enum class RowKind { Clear, Opaque, Mixed };
     RowKind kindOf(int row, Run texels) const;
@@ -66,6 +67,7 @@ private:
     InkSpans inkSpans_;
     unsigned handle_ = 0;
     Size uploadedSize_;
+    std::size_t uploadedDigest_ = 0;
     std::size_t bytes_ = 0;
     TextureFilter filter_ = TextureFilter::Linear;
     bool hasMipmaps_ = false;
