@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <chrono>
+#include <functional>
 #include <map>
 
 #include "driver/Session.h"
@@ -24,10 +25,12 @@ public:
 
     // Draws each step at full size and waits for it, and keeps how long the step and its drawing took.
     void drawSteps(bool isDrawn);
-    // Paces the steps as the window does, in real time, with several steps to a frame when drawing falls behind.
+    // Paces the steps as the window does, in real time, with several steps to a frame when drawing falls behind. As in
+    // the window, a step then does not wait for the replies and other work that are on their way.
     void paceSteps(bool isPaced) {
         isPaced_ = isPaced;
         frameStart_ = std::chrono::steady_clock::now();
+        session_.isServerStalling = isPaced ? std::function<bool()>([] { return true; }) : nullptr;
     }
     struct Frame {
         double seconds;
