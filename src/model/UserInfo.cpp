@@ -48,6 +48,20 @@ bool UserInfo::isItemCharge(int itemId) const { return holds(chargedItems, itemI
 bool UserInfo::isStoryBgCharge(int storyBgId) const { return holds(chargedStoryBgs, storyBgId); }
 // clang-format on
 
+bool UserInfo::isOwned(int propListId) const {
+    const auto kind = kindOf(propListId);
+    const int thing = propListId - toInt(kind);
+    switch (kind) {
+        case PropListId::Item: return isItemOwn(thing);
+        case PropListId::StoryBg: return isStoryBgIdOwn(thing);
+        case PropListId::Prop: return isPropOwn(thing);
+        case PropListId::Help: return isHelpOwn(GuideId(thing));
+        case PropListId::Prize: return isPrizeOwn(thing);
+        case PropListId::ReadStory: return isReadStoryOwn(thing);
+    }
+    return false;
+}
+
 void UserInfo::addOwned(int propListId) {
     const auto kind = kindOf(propListId);
     const int thing = propListId - toInt(kind);

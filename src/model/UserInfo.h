@@ -73,6 +73,8 @@ public:
     bool isPrizeOwn(int prizeId) const;
     bool isItemCharge(int itemId) const;
     bool isStoryBgCharge(int storyBgId) const;
+    // Whether the thing that a PropListId stands for is in its list.
+    bool isOwned(int propListId) const;
     // Puts the thing that a PropListId stands for into its list, once.
     void addOwned(int propListId);
     // Empties the nine lists below.

@@ -1,0 +1,119 @@
+#include "storage/Wallet.h"
+
+#include <algorithm>
+
+#include "host/Host.h"
+#include "protocol/NetworkUtil.h"
+#include "storage/MySqlite.h"
+
+namespace Wallet {
+namespace {
+
+// The account as it is once the change is made.
+struct Balances {
+    int stars;
+    int diamonds;
+    int wheat;
+};
+
+Balances after(const Change& change) {
+    const UserInfo* user = UserInfo::getInstance();
+    return {user->starNum + change.stars, user->diamondNum + change.diamonds, user->wheatNum + change.wheat};
+}
+
+std::vector<int> newlyOwned(const Change& change) {
+    const UserInfo* user = UserInfo::getInstance();
+    std::vector<int> owned;
+    for (const int number : change.owned)
+        if (!user->isOwned(number) && std::ranges::find(owned, number) == owned.end()) owned.push_back(number);
+    return owned;
+}
+
+std::vector<int> newShopProps(const Change& change) {
+    const UserInfo* user = UserInfo::getInstance();
+    std::vector<int> props;
+    for (const int id : change.shopProps)
+        if (!user->isShopPropOwn(id) && std::ranges::find(props, id) == props.end()) props.push_back(id);
+    return props;
+}
+
+bool store(const Change& change, const Balances& balances, const std::vector<int>& owned,
+           const std::vector<int>& shopProps) {
+    const UserInfo* user = UserInfo::getInstance();
+    const auto database = MySqlite::user();
+    return database->transact([&] {
+        if (change.stars != 0 && !database->setStarNum(balances.stars)) return false;
+        if (change.diamonds != 0 && !database->setDiamondNum(balances.diamonds)) return false;
+        if (change.wheat != 0 && !database->setWheatNum(balances.wheat)) return false;
+        if (change.maxUploadStoryNum && !database->setMaxUploadStoryNum(*change.maxUploadStoryNum)) return false;
+        if (change.maxStoryPage && !database->setMaxStoryPaget(*change.maxStoryPage)) return false;
+        if (change.maxRecordDuration && !database->setMaxRecordDuration(*change.maxRecordDuration)) return false;
+        if (change.isVIP || change.VIPexpireTime) {
+            if (!database->setVIPexpireTime(change.isVIP.value_or(user->isVIP),
+                                            change.VIPexpireTime.value_or(user->VIPexpireTime)))
+                return false;
+        }
+        for (const int number : owned)
+            if (!database->insertId(user->uid, number)) return false;
+        for (const int id : shopProps)
+            if (!database->insertShopProp(user->uid, id)) return false;
+        return !change.alsoStore || change.alsoStore();
+    });
+}
+
+void follow(const Change& change, const Balances& balances, const std::vector<int>& owned,
+            const std::vector<int>& shopProps) {
+    UserInfo* user = UserInfo::getInstance();
+    user->starNum = balances.stars;
+    user->diamondNum = balances.diamonds;
+    user->wheatNum = balances.wheat;
+    if (change.maxUploadStoryNum) user->maxUploadStoryNum = *change.maxUploadStoryNum;
+    if (change.maxStoryPage) user->maxStoryPage = *change.maxStoryPage;
+    if (change.maxRecordDuration) user->maxRecordDuration = *change.maxRecordDuration;
+    if (change.isVIP) user->isVIP = *change.isVIP;
+    if (change.VIPexpireTime) user->VIPexpireTime = *change.VIPexpireTime;
+    for (const int number : owned) user->addOwned(number);
+    user->ownedShopProps.insert(user->ownedShopProps.end(), shopProps.begin(), shopProps.end());
+}
+
+void tellAnalytics(const Report& report) {
+    Host& host = Host::get();
+    switch (report.kind) {
+        case Report::Kind::None: return;
+        case Report::Kind::Buy: return host.analyticsBuy(report.item, report.amount, report.price);
+        case Report::Kind::Pay:
+            return host.analyticsPay(report.cash, report.source, report.item, report.amount, report.price);
+        case Report::Kind::Bonus: return host.analyticsBonus(report.item, report.amount, report.price, report.source);
+    }
+}
+
+}  // namespace
+
+bool canAfford(const Change& change) {
+    const Balances balances = after(change);
+    return (change.stars >= 0 || balances.stars >= 0) && (change.diamonds >= 0 || balances.diamonds >= 0) &&
+           (change.wheat >= 0 || balances.wheat >= 0);
+}
+
+bool apply(const Change& change) {
+    NetworkUtil* network = NetworkUtil::getInstance();
+    const Balances balances = after(change);
+    const auto owned = newlyOwned(change);
+    const auto shopProps = newShopProps(change);
+    const bool isStored = canAfford(change) && store(change, balances, owned, shopProps);
+    if (!isStored) {
+        // Money that has gone must still be known to the server, which settles it.
+        if (change.isPaid && change.order) network->saveOrder(*change.order);
+        return false;
+    }
+
+    follow(change, balances, owned, shopProps);
+    if (change.order && change.isOrderFirst) network->saveOrder(*change.order);
+    if (change.sendsUserRecord) MySqlite::user()->sendUserInfoToServer();
+    if (change.order && !change.isOrderFirst) network->saveOrder(*change.order);
+    showBalances();
+    tellAnalytics(change.report);
+    return true;
+}
+
+}  // namespace Wallet

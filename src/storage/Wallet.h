@@ -1,0 +1,71 @@
+// The one place where the signed-in user's money and possessions change: star coins, diamonds, wheat, the limits, the
+// owned things and VIP time. A change is written in one transaction together with whatever the caller stores beside
+// it; only then does UserInfo follow, the user record go to the server, the hub's counters refresh and the analytics
+// hear of it. When the write fails nothing has changed, on disk or in memory, and the caller shows its toast.
+//
+//     Wallet::Change change{.stars = -book.price, .owned = {propListId(PropListId::ReadStory, book.readId)}};
+//     change.order = bookOrder(book);
+//     if (!Wallet::apply(change)) return Global::showInfo(Text::notSaved);
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/UserInfo.h"
+
+namespace Wallet {
+
+// What the analytics hear of a change, in the host's terms.
+struct Report {
+    enum class Kind { None, Buy, Pay, Bonus };
+    Kind kind = Kind::None;
+    std::string item;
+    int amount = 1;
+    double price = 0;  // In coins, or in hundredths of a yuan.
+    double cash = 0;   // For Pay: the money paid, in hundredths of a yuan.
+    int source = 0;    // For Pay, the channel; for Bonus, where it came from.
+};
+
+struct Change {
+    // Added to the balances; a negative number spends. A balance that would fall below 0 refuses the whole change.
+    int stars = 0;
+    int diamonds = 0;
+    int wheat = 0;
+    // New values of the limits, where they change.
+    std::optional<int> maxUploadStoryNum;
+    std::optional<int> maxStoryPage;
+    std::optional<int> maxRecordDuration;
+    // VIP: the state and its expiry, as stored.
+    std::optional<int> isVIP;
+    std::optional<std::string> VIPexpireTime;
+    // Things that become the user's, as PropListId numbers; what is owned already is skipped.
+    std::vector<int> owned;
+    // Shop props bought, by their shop id.
+    std::vector<int> shopProps;
+    // More rows written in the same transaction: the change is kept only when this returns true too.
+    std::function<bool()> alsoStore;
+    // The order that goes with the change, sent once it is stored.
+    std::optional<UserInfo::OrderInfo> order;
+    // The order goes before the user record, where the protocol sends it so.
+    bool isOrderFirst = false;
+    // A payment in money has happened already: its order must reach the server even when the device can't store
+    // the change, and apply then still reports the failure.
+    bool isPaid = false;
+    // False where the caller sends the user record itself, as part of a larger push.
+    bool sendsUserRecord = true;
+    Report report;
+};
+
+// Whether the user's balances cover the change's spending.
+bool canAfford(const Change& change);
+
+// Stores the change and then shows it. False when it could not be stored (or can't be afforded): then nothing has
+// changed, apart from a paid order, which is sent in any case.
+[[nodiscard]] bool apply(const Change& change);
+
+// After a change: the hub's counters show the balances again. Defined in routing/, which knows the hub.
+void showBalances();
+
+}  // namespace Wallet
