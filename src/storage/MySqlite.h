@@ -297,6 +297,8 @@ public:
     static bool unZip(const std::string& fileName);
     // Unpacks a book and deletes its archive. Takes LocalFileLayout::bookArchive and bookFolder of the book.
     static bool unReadZip(const std::string& zipPath, const std::string& folder);
+    // At the start: what an unpacking left when the app was ended during it, the half-unpacked book and its archive.
+    static void clearUnfinishedUnpacking();
 
     // Head pictures. One that is missing shows as the default head and is asked for.
     static UserInfo::Head getHead(const std::string& uid);

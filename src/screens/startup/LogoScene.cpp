@@ -68,6 +68,7 @@ void createFile() {
     using namespace LocalFileLayout;
     for (const char* folder : {kRecordFolder, kBookFolder, kHeadFolder})
         Files::createFolder(Files::writablePath() + folder);
+    MySqlite::clearUnfinishedUnpacking();
 }
 
 void onKeyReleased(Key key) {
