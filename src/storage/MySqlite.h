@@ -64,6 +64,9 @@ public:
     static bool isFileExist(const char* name);
     // From the package or the update to the writable folder. It never replaces a user database, not even a damaged one.
     static bool copyData(const char* name);
+    // Copies the catalogue of the package or of the latest update. An updated one that does not open, or lists no
+    // backgrounds or items, is removed, and the package's is used from then on.
+    static bool copyCatalogue();
     // Applies the changes of "sql.txt" that the user database lacks.
     void execSqlFromFile();
 

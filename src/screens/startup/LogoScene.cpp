@@ -84,7 +84,7 @@ void onKeyReleased(Key key) {
 LogoScene::LogoScene() {
     addHealthTip();
     copyUserDatabase();
-    MySqlite::copyData(kCatalogueDatabase);
+    MySqlite::copyCatalogue();
     scheduleUpdate();
     Input::addKeyListener("back", onKeyReleased);
 }
