@@ -10,7 +10,7 @@
 struct StoryLayout {
     // The tag of the edit box inside a caption box.
     static constexpr int kCaptionFieldTag = 10;
-    // The characters that a caption box takes. A longer caption read from a layout is cut to this, with "..." at its end.
+    // The characters that a caption box takes. A longer caption in a layout is cut to this, "..." included.
     static constexpr int kCaptionMaxLength = 18;
 
     struct ItemRecord {

@@ -7,8 +7,8 @@
 
 class KvZipArchive {
 public:
-    // What an archive may hold. A few hundred bytes of archive can claim gigabytes, so one that claims more than this is
-    // not unpacked at all.
+    // What an archive may hold. A few hundred bytes of archive can claim gigabytes, so one that claims more than this
+    // is not unpacked at all.
     struct Limits {
         std::uint64_t mostEntries = 0;
         std::uint64_t largestEntry = 0;  // Bytes, unpacked.

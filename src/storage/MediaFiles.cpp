@@ -46,8 +46,8 @@ bool unpack(const std::string& zipPath, const std::string& folder, const KvZipAr
     if (Files::isFolder(folder)) return unpackInto(zipPath, folder, limits);
     const auto staging = Files::writablePath() + kStagingFolder;
     const auto parent = (std::filesystem::path(folder) / "..").lexically_normal();
-    const bool isUnpacked = Files::remove(staging) && unpackInto(zipPath, staging, limits) && Files::createFolder(parent) &&
-                            Files::rename(staging, folder);
+    const bool isUnpacked = Files::remove(staging) && unpackInto(zipPath, staging, limits) &&
+                            Files::createFolder(parent) && Files::rename(staging, folder);
     Files::remove(staging);
     return isUnpacked;
 }
@@ -97,7 +97,8 @@ bool MySqlite::needsStreaming(const UserInfo::StoryInfo& story) {
 }
 
 bool MySqlite::unZip(const std::string& fileName) {
-    return unpack(LocalFileLayout::topFile(fileName), Files::writablePath() + LocalFileLayout::kHeadFolder, kHeadLimits);
+    return unpack(LocalFileLayout::topFile(fileName), Files::writablePath() + LocalFileLayout::kHeadFolder,
+                  kHeadLimits);
 }
 
 bool MySqlite::unReadZip(const std::string& zipPath, const std::string& folder) {

@@ -22,7 +22,7 @@ TEST_F(PictureTest, JpegIsMeasuredFromItsHeader) {
     EXPECT_EQ(Sprite::create("head.png")->getContentSize(), Size(513, 256));
 }
 
-// A picture takes four bytes a pixel, and as much again while it is decoded: a few bytes of header can ask for gigabytes.
+// A picture takes four bytes a pixel, and more while it is decoded: a few bytes of header can ask for gigabytes.
 TEST_F(PictureTest, APictureTooLargeToDecodeIsNotEvenMeasured) {
     using namespace std::string_literals;
     write("wide.png", "\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC2\x00\x11\x08\x10\x00\x10\x00"s);

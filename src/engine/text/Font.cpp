@@ -112,7 +112,8 @@ float Font::getAdvance(char32_t character, float size) {
     if (!isNew) return entry->second * size;
     const Faces* faces = drawerOf(character).faces_.get();
     int advance = 0;
-    if (faces && TTF_GlyphMetrics32(faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+    if (faces &&
+        TTF_GlyphMetrics32(faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     return entry->second * size;
 }

@@ -45,7 +45,8 @@ private:
     Font& drawerOf(char32_t character);
 
     std::unique_ptr<Faces> faces_;
-    Font* fallback_ = nullptr;  // Null in the fallback itself.
+    // Null in the fallback itself.
+    Font* fallback_ = nullptr;
     float ascent_ = 0.9f;  // These are for size 1.
     float height_ = 1.2f;
     std::unordered_map<char32_t, float> advances_;
