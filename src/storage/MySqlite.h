@@ -64,6 +64,9 @@ public:
     static bool isFileExist(const char* name);
     // From the package or the update to the writable folder. It never replaces a user database, not even a damaged one.
     static bool copyData(const char* name);
+    // Copies the catalogue of the package or of the latest update. An updated one that does not open, or lists no
+    // backgrounds or items, is removed, and the package's is used from then on.
+    static bool copyCatalogue();
     // Applies the changes of "sql.txt" that the user database lacks.
     void execSqlFromFile();
 
@@ -297,6 +300,8 @@ public:
     static bool unZip(const std::string& fileName);
     // Unpacks a book and deletes its archive. Takes LocalFileLayout::bookArchive and bookFolder of the book.
     static bool unReadZip(const std::string& zipPath, const std::string& folder);
+    // At the start: what an unpacking left when the app was ended during it, the half-unpacked book and its archive.
+    static void clearUnfinishedUnpacking();
 
     // Head pictures. One that is missing shows as the default head and is asked for.
     static UserInfo::Head getHead(const std::string& uid);

@@ -68,6 +68,7 @@ void createFile() {
     using namespace LocalFileLayout;
     for (const char* folder : {kRecordFolder, kBookFolder, kHeadFolder})
         Files::createFolder(Files::writablePath() + folder);
+    MySqlite::clearUnfinishedUnpacking();
 }
 
 void onKeyReleased(Key key) {
@@ -83,7 +84,7 @@ void onKeyReleased(Key key) {
 LogoScene::LogoScene() {
     addHealthTip();
     copyUserDatabase();
-    MySqlite::copyData(kCatalogueDatabase);
+    MySqlite::copyCatalogue();
     scheduleUpdate();
     Input::addKeyListener("back", onKeyReleased);
 }
