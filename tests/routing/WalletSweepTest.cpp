@@ -1,7 +1,9 @@
 // Every caller that changes the user's money or possessions, with each of its writes failed in turn. After each, the
 // database, UserInfo and the hub's counters agree, the change is there whole or not at all, and the caller was told
-// which.
+// which. Without a fault, the server hears of the change in the order that the protocol gives.
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include "engine/input/Input.h"
 #include "model/AppConstants.h"
@@ -17,6 +19,7 @@
 #include "storage/MySqlite.h"
 #include "support/Holdings.h"
 #include "support/Network.h"
+#include "support/RecordingServer.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
 #include "support/WriteFaults.h"
@@ -35,9 +38,26 @@ struct Caller {
     const char* name;
     // Readies the device and the screens, with the hub running, and gives the change.
     Act (*prepare)();
+    // What the server hears of the change, in this order: the user record, orders and the records that go with them.
+    std::vector<std::string> sent;
     // The rows that go with the change.
     const char* alsoKept = "select 0";
 };
+
+// The requests of the change, by the kinds above.
+std::vector<std::string> kindsOf(const std::vector<RecordingServer::Request>& requests) {
+    const std::set<std::string> kinds{"order", "buyStory", "saveStoryInfo", "crowdSupport"};
+    std::vector<std::string> sent;
+    for (const auto& [head, body] : requests) {
+        const auto start = body.find("method=") + 7;
+        const std::string method = body.substr(start, body.find('&', start) - start);
+        if (body.find("encData") != std::string::npos)
+            sent.emplace_back("user");
+        else if (body.starts_with("method=") && kinds.contains(method))
+            sent.push_back(method);
+    }
+    return sent;
+}
 
 void PrintTo(const Caller& caller, std::ostream* out) {
     *out << caller.name;
@@ -74,7 +94,8 @@ const Caller kCallers[] = {
              Director::getInstance()->step();
              return Told(!shown(Text::storySaveFailed));
          });
-     }},
+     },
+     {"user"}},
     {"ShareToMoments",
      [] {
          UserInfo::getInstance()->shareScene = WxShareScene::Moments;
@@ -82,10 +103,14 @@ const Caller kCallers[] = {
              NetworkUtil::getInstance()->shareReward();
              return Told();
          });
-     }},
+     },
+     {"user"}},
     {"BookForStarCoins",
-     [] { return Act([] { return Told(buyBook(book(CoinType::Star, 30), 30, PayType::Coins)); }); }},
-    {"BookPaidInMoney", [] { return Act([] { return Told(buyBook(book(CoinType::Money, 3), 3, PayType::Alipay)); }); }},
+     [] { return Act([] { return Told(buyBook(book(CoinType::Star, 30), 30, PayType::Coins)); }); },
+     {"order", "user"}},
+    {"BookPaidInMoney",
+     [] { return Act([] { return Told(buyBook(book(CoinType::Money, 3), 3, PayType::Alipay)); }); },
+     {"order", "user"}},
     {"RecommendedStoryGrant",
      [] {
          auto story = ownStory();
@@ -96,6 +121,7 @@ const Caller kCallers[] = {
              return Told();
          });
      },
+     {"saveStoryInfo", "user"},
      "select result from t_story_info"},
     {"SucceededProjectGrant",
      [] {
@@ -106,6 +132,7 @@ const Caller kCallers[] = {
              return Told();
          });
      },
+     {"crowdSupport", "user"},
      "select result from t_crowdfunding_support"},
     {"ClosedProjectGrant",
      [] {
@@ -116,6 +143,7 @@ const Caller kCallers[] = {
              return Told();
          });
      },
+     {"crowdSupport", "user"},
      "select result from t_crowdfunding_support"},
     {"Recommendation",
      [] {
@@ -128,6 +156,7 @@ const Caller kCallers[] = {
              return Told(shown(Text::storyRecommended) != nullptr);
          });
      },
+     {"user", "order"},
      "select recommendStatus from t_story_info"},
     {"PaidStory",
      [] {
@@ -135,6 +164,7 @@ const Caller kCallers[] = {
              std::make_shared<StoryVisit>(Record::StoryInfo{.uid = "author", .storyId = "paid", .price = 2}, nullptr);
          return Act([visit] { return Told(visit->buy(PayType::WeChat)); });
      },
+     {"buyStory", "order"},
      "select count(*) from t_story_buy"},
     {"EndedMembership",
      [] {
@@ -146,7 +176,8 @@ const Caller kCallers[] = {
              Director::getInstance()->step();
              return Told();
          });
-     }},
+     },
+     {"user"}},
 };
 
 class WalletSweep : public SceneTest, public testing::WithParamInterface<Caller> {
@@ -178,9 +209,22 @@ protected:
 
     std::optional<TestDatabases> device;
 
+    // The change as it reaches a server that keeps every request.
+    std::vector<std::string> sendToRecorder(const Act& act) {
+        session_.emplace(recorder_.address());
+        EXPECT_NE(act(), false);
+        // Before the answers, whose receivers may send more.
+        MainThread::waitForPendingWork(30);
+        const auto sent = kindsOf(recorder_.takeRequests());
+        deliverResults();
+        session_.emplace(server_.address());
+        return sent;
+    }
+
 private:
     TestServer server_{TestServer::World::Empty};
-    NetworkSession session_{server_.address()};
+    RecordingServer recorder_;
+    std::optional<NetworkSession> session_{std::in_place, server_.address()};
 };
 
 TEST_P(WalletSweep, AFailedWriteChangesNothingAndTheCallerIsTold) {
@@ -189,7 +233,7 @@ TEST_P(WalletSweep, AFailedWriteChangesNothingAndTheCallerIsTold) {
     int writes = 0;
     {
         WriteFault counter(WriteFault::Kind::FailOnce, kNever);
-        EXPECT_NE(act(), false);
+        EXPECT_EQ(sendToRecorder(act), GetParam().sent);
         writes = counter.calls();
     }
     const std::string after = kept();
