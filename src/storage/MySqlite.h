@@ -6,7 +6,7 @@
 //     const auto story = MySqlite::user()->getStoryInfo(storyId);
 //
 //     const auto database = MySqlite::user();
-//     database->setStarNum(user->starNum);
+//     database->setIsInviteTeacher(user->isInviteTeacher);
 //     database->sendUserInfoToServer();
 //
 // Brackets may nest. A statement that fails logs a line and closes its database, so the rest of its bracket fails too:
@@ -109,7 +109,8 @@ public:
     bool initVisitorUserInfoFromDB(UserRowId row);
     bool initWeixinUserInfoFromDB(const std::string& uid);
 
-    // Columns of the signed-in user's row. The caller keeps UserInfo in step.
+    // Columns of the signed-in user's row. The caller keeps UserInfo in step. Money, limits and VIP time change only
+    // through Wallet::apply, which calls these.
     bool setCardId(const std::string& cardId);
     bool setCardName(const std::string& cardName);
     bool setBirthday(const std::string& birthday);
@@ -146,7 +147,9 @@ public:
     bool setShowName(int showName);
     bool setWheatNum(int count);
 
-    // Owned things, the signed-in user's unless a uid is given. The caller keeps UserInfo's lists in step.
+    // Owned things, the signed-in user's unless a uid is given. The caller keeps UserInfo's lists in step. What the
+    // user gets or buys goes through Wallet::apply; the merges of the sign-in and the guides seen call these
+    // themselves.
     bool insertId(const std::string& uid, int propListId);
     bool insertItem(int itemId);
     bool insertItem(const std::string& uid, int itemId);

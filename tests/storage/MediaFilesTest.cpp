@@ -4,8 +4,8 @@
 #include <set>
 
 #include "StorageTest.h"
-#include "WriteFaults.h"
 #include "model/LocalFileLayout.h"
+#include "support/WriteFaults.h"
 
 namespace {
 

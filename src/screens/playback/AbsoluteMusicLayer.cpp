@@ -114,9 +114,7 @@ void AbsoluteMusicLayer::update(float) {
 }
 
 void AbsoluteMusicLayer::buyStorySuccess(PayType payType) {
-    if (!visit_) return;
-    visit_->buy(payType);
-    controls_->playOnAfterTrial();
+    if (visit_ && visit_->buy(payType)) controls_->playOnAfterTrial();
 }
 
 void AbsoluteMusicLayer::enterBackground() {
