@@ -17,6 +17,7 @@
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/shop/ShopLayer.h"
 #include "screens/startup/HotUpdate.h"
 #include "screens/startup/LoginScene.h"
 #include "screens/startup/SynchroDataScene.h"
@@ -76,6 +77,7 @@ const Opening kOpenings[] = {
     {"UploadStory", onHub<UploadStoryLayer::create, LayerTag::UploadStory>},
     {"MaxUploadStoryNum", onHub<[] { return MaxUploadStoryNumLayer::create([] {}); }, LayerTag::MaxUploadStoryNum>},
     {"Upload", onHub<uploadDialog, LayerTag::Upload>},
+    {"Shop", onHub<[] { return ShopLayer::create(ShopTab::Props, false); }, LayerTag::Shop>},
 };
 
 class ScreenReplies : public UiTest, public WithParamInterface<Opening> {

@@ -7,6 +7,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/publishing/UploadLayer.h"
+#include "screens/shop/ShopLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
@@ -60,6 +61,7 @@ bool storeBookCover(const File& file) {
 
 void getImageBookCoverCallback(const File& file) {
     if (!storeBookCover(file)) return;
+    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->getImageBookCoverSuccess();
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->getImageBookCoverSuccess(file->name);
 }
 

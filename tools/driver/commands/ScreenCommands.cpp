@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -70,10 +71,15 @@ void shot(Call& call) {
     if (!picture.savePng(path, Image::Channels::Rgb)) fail("cannot write {}", path);
 }
 
+// A screen of the driver's own table, or one that the app registers beside its class.
 void open(Call& call) {
-    const auto screen = Screens::all().find(call.text());
-    if (screen == Screens::all().end()) fail("there is no such screen");
-    screen->second(call);
+    const auto name = call.text();
+    if (const auto screen = Screens::all().find(name); screen != Screens::all().end())
+        screen->second(call);
+    else if (const auto* entry = ScreenRegistry::find(name))
+        entry->open();
+    else
+        fail("there is no such screen");
     call.session.wait(kSettleSeconds);
 }
 
