@@ -160,7 +160,7 @@ void ShopLayer::propTableJump() {
     const int row = static_cast<int>(*place) / kColumns;
     const int rows = static_cast<int>((goodsList.size() + kColumns - 1) / kColumns);
     if ((row + 1) * kRowHeight > kViewHeight)
-        propTableView->setContentOffset({0, (row + 1) * kRowHeight - rows * kRowHeight}, true);
+        propTableView->setContentOffset({0, (row + 1) * kRowHeight - rows * kRowHeight});
 }
 
 void ShopLayer::getImageBookCoverSuccess() {
