@@ -2,6 +2,7 @@
 
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "screens/shop/OrderLayer.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -27,6 +28,10 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
             ->setAnchorPoint(kAnchorBottom);
         place.x += kPitch;
     }
+}
+
+void openOrders() {
+    showLayer(OrderLayer::create(), LayerTag::Order, kHubPanelZOrder);
 }
 
 void openSharePanel() {
@@ -60,7 +65,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"calendar01.png", 10},
                                    {"search01.png", 10},
                                    {"uploadstory01.png", 10, openUploads},
-                                   {"order01.png", 30},
+                                   {"order01.png", 30, openOrders},
                                    {"read01.png", 30},
                                });
     } else {
