@@ -175,7 +175,6 @@ void OrderLayer::rowTouched(Page& page, int index) {
 
 // The next row becomes the chosen one, and is scrolled into view when it is not in sight.
 void OrderLayer::nextCallback() {
-    Global::playButtonEffect();
     Page& page = currentPage();
     if (page.chosen <= 0 || page.chosen >= static_cast<int>(page.orders.size())) return;
     ++page.chosen;

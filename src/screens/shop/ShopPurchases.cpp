@@ -87,19 +87,16 @@ bool isRecordedProp(PropType type) {
 }  // namespace
 
 void ShopLayer::buyDiamondCallback(int price) {
-    Global::playButtonEffect();
     payMode = PayMode::Diamonds;
     Global::payRMB(price * kFenPerYuan, PayKind::Diamonds);
 }
 
 void ShopLayer::buyWheatCallback(int price) {
-    Global::playButtonEffect();
     payMode = PayMode::Wheat;
     Global::payRMB(price * kFenPerYuan, PayKind::Wheat);
 }
 
 void ShopLayer::buyStarCallback(int index, int price) {
-    Global::playButtonEffect();
     const int discounted = ShopRules::vipDiamondPrice(price);
     const int payPrice = isVip() ? discounted : price;
     if (UserInfo::getInstance()->diamondNum < payPrice) return Global::showInfo(Text::notEnoughDiamonds);
@@ -107,7 +104,6 @@ void ShopLayer::buyStarCallback(int index, int price) {
 }
 
 void ShopLayer::buyPropCallback(const UserInfo::PropInfo& prop) {
-    Global::playButtonEffect();
     const bool isUploads =
         prop.type == PropType::Capacity && ShopRules::leadingNumber(prop.info) == toInt(ShopRules::Capacity::Uploads);
     if (UserInfo::getInstance()->isVisitor() && isUploads) return Global::showInfo(Text::visitorCannotBuyUploads);
@@ -115,7 +111,6 @@ void ShopLayer::buyPropCallback(const UserInfo::PropInfo& prop) {
 }
 
 void ShopLayer::buyVIPCallback(const UserInfo::PropInfo& prop) {
-    Global::playButtonEffect();
     askToBuy(prop, true);
 }
 
