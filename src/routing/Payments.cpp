@@ -4,6 +4,7 @@
 
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/shop/RewardLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
@@ -51,6 +52,7 @@ bool tellShop(const Payment& payment) {
 
 // In the order in which an open screen is told, when no kind is pending.
 const std::vector<Buyer> kBuyers{
+    {PayKind::Reward, tell<RewardLayer, LayerTag::Reward, &RewardLayer::rewardSuccess>},
     {PayKind::Diamonds, tellShop},
     {PayKind::PropOrVip, tellShop},
     {PayKind::Wheat, tellShop},

@@ -4,6 +4,7 @@
 #include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/PlayerParts.h"
+#include "screens/shop/RewardLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
 
@@ -30,6 +31,7 @@ PlayVideoStoryLayer::PlayVideoStoryLayer(const UserInfo::StoryInfo& story, const
         controls_->getPlayer().stop();
         close();
     });
+    addButton(panel_, "playergift01.png", {kAuthorX, 520}, [this] { Global::openReward(getStory()); });
 }
 
 void PlayVideoStoryLayer::onEnter() {
