@@ -84,9 +84,11 @@ void DesktopHost::messageBox(const std::string& text, const std::string& title) 
     Sheet::showMessage(title, text);
 }
 
-void DesktopHost::startRecordVoice(const std::string& folder, const std::string& name) {
+bool DesktopHost::startRecordVoice(const std::string& folder, const std::string& name) {
     stopRecordVoice();
-    tell(recorder_.start(folder + name + ".mp3"));
+    const auto result = recorder_.start(folder + name + ".mp3");
+    tell(result);
+    return result == Recorder::Result::Done;
 }
 
 void DesktopHost::stopRecordVoice() {

@@ -65,7 +65,6 @@ private:
 
     void initRecordDurationList();
     void recordCallback();
-    void stopRecord();
     void setRecordDuration();
     float getPercentByRecordDuration(int page) const;
     std::string getRecordDurationInfo() const;
