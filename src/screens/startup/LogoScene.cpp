@@ -83,6 +83,7 @@ void onKeyReleased(Key key) {
 LogoScene::LogoScene() {
     addHealthTip();
     copyUserDatabase();
+    MySqlite::getInstance()->checkUserDatabase();
     MySqlite::copyData(kCatalogueDatabase);
     scheduleUpdate();
     Input::addKeyListener("back", onKeyReleased);
