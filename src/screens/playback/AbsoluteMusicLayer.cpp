@@ -127,8 +127,12 @@ void AbsoluteMusicLayer::enterForeground() {
     controls_->refresh();
 }
 
+bool AbsoluteMusicLayer::hasUnsavedTake() const {
+    return recorder_ && recorder_->hasUnsavedTake();
+}
+
 void AbsoluteMusicLayer::backCallback() {
-    if (!recorder_ || !recorder_->hasUnsavedTake()) return sureExit();
+    if (!hasUnsavedTake()) return sureExit();
     Global::getTip(TipKind::LeaveUnsaved);
 }
 
