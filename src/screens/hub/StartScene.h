@@ -13,6 +13,7 @@
 
 class Label;
 class Menu;
+class Sprite;
 class ShortcutStrip;
 
 class StartScene : public Scene, public Hub {
@@ -24,7 +25,8 @@ public:
     void setDiamondLabel(int count) override;
     // The hub shows no wheat.
     void setWheatLabel(int) override {}
-    void setNameLabel();
+    void setNameLabel() override;
+    void setHeadPicture(Texture* picture) override;
 
     // The mail notice. `initPrizeList` reads again which mail has been opened.
     void initPrizeList();
@@ -68,6 +70,7 @@ private:
 
     ShortcutStrip* strip_ = nullptr;
     Node* headBoxButton = nullptr;
+    Sprite* headSprite = nullptr;
     Node* createStoryButton = nullptr;
     Node* replayButton = nullptr;
     Node* noticeTip = nullptr;
