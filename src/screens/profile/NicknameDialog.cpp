@@ -22,16 +22,16 @@ REGISTER_SCREEN(NicknameDialog,
 NicknameDialog::NicknameDialog(std::function<void(const std::string&)> onConfirm) : PanelLayer(Backdrop::Shade) {
     const std::string& current = UserInfo::getInstance()->secondName;
     auto* board = panel_->add(makeSprite("setnamebg.png"), kWinCenter);
-    board->add(makeLabel(current.empty() ? Text::nicknameCaption : Text::newNicknameCaption, kTitleStyle), {160, 200});
+    board->add(makeLabel(current.empty() ? Text::nicknameCaption : Text::newNicknameCaption, kTitleStyle), {180, 250});
     nameEditBox =
         MyEditBox::create({.size = kFieldSize, .maxLength = kMaxLength, .placeholder = Text::nicknamePlaceholder});
     nameEditBox->setText(current);
-    board->add(nameEditBox, {500, 200});
+    board->add(nameEditBox, {510, 250});
     Menu* menu = addMenuTo(board);
     const float middle = board->getWidth() / 2;
-    addButton(menu, Text::submit, "surebtn01.png", {middle + kButtonSpread, 50},
+    addButton(menu, Text::submit, "surebtn01.png", {middle + kButtonSpread, 90},
               [this, onConfirm = std::move(onConfirm)] { onConfirm(nameEditBox->getText()); });
-    addButton(menu, Text::cancelForm, "refusebtn01.png", {middle - kButtonSpread, 50}, [this] { close(); });
+    addButton(menu, Text::cancelForm, "refusebtn01.png", {middle - kButtonSpread, 90}, [this] { close(); });
 }
 
 NicknameDialog* NicknameDialog::findOpen() {

@@ -178,10 +178,12 @@ void PersonalInfoLayer::addPersonalInfoOther() {
     const UserInfo* user = UserInfo::getInstance();
     addHeadbox();
     auto* name = infoPage->add(RollingLabel::create(user->name, kNameWidth, kNameSize, Palette::kBrown), kNamePosition);
+    // The buttons stand beside the name as it is drawn, which may be shorter than its box.
+    const float nameWidth = name->getWidth();
     float shift = 0;
     float drop = 0;
     float columns[] = {520, 820, 1120};
-    const float besideName = kNamePosition.x + name->getWidth() / 2 + kBoxGap;
+    const float besideName = kNamePosition.x - kNameWidth / 2 + nameWidth + kBoxGap;
     showNameBoxes.clear();
     if (user->secondName.empty()) {
         shift = 130;
