@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "engine/files/Files.h"
+#include "engine/input/CustomEvent.h"
+#include "model/LocalFileLayout.h"
+#include "model/Text.h"
+#include "screens/profile/HelpLayer.h"
+#include "screens/profile/ImagePicker.h"
+#include "screens/profile/NicknameDialog.h"
+#include "screens/profile/PersonalInfoLayer.h"
+#include "storage/MySqlite.h"
+#include "support/Network.h"
+#include "support/TestServer.h"
+#include "support/UiTest.h"
+#include "ui/Layers.h"
+#include "ui/MyControlSlider.h"
+#include "ui/MyEditBox.h"
+#include "ui/WaitLayer.h"
+
+namespace {
+
+using Tab = PersonalInfoLayer::ProfileTab;
+
+template <class T>
+void collect(Node* root, std::vector<T*>& found) {
+    if (auto* node = dynamic_cast<T*>(root)) found.push_back(node);
+    for (Node* child : root->getChildren()) collect(child, found);
+}
+
+template <class T>
+std::vector<T*> allOf(Node* root = runningScene()) {
+    std::vector<T*> found;
+    collect(root, found);
+    return found;
+}
+
+class ProfileTest : public UiTest {
+protected:
+    ProfileTest() {
+        uid = TestDatabases::signInVisitor();
+        user = UserInfo::getInstance();
+        user->loginKind = LoginKind::WeChat;
+        SpriteFrameCache::addSheet("set/set.plist");
+        SpriteFrameCache::addSheet("help/help.plist");
+        open();
+    }
+    ~ProfileTest() override { ImagePicker::destoryInstance(); }
+
+    void open() {
+        showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo);
+        settle();
+    }
+    static PersonalInfoLayer* profile() { return findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo); }
+
+    static Vec2 centreOf(std::string_view picture) { return findShown(picture)->getWorldBox().center(); }
+
+    // Opens the nickname dialog and confirms this text in it.
+    void confirmNickname(const std::string& text) {
+        removeLayer(LayerTag::Toast);
+        if (!NicknameDialog::findOpen()) {
+            tapOn(user->secondName.empty() ? "Nickname" : "penbtn.png");
+            settle();
+        }
+        allOf<MyEditBox>().front()->setText(text);
+        tapOn("Done");
+        settle();
+    }
+
+    TestServer server{TestServer::World::Empty};
+    NetworkSession session{server.address()};
+    std::string uid;
+    UserInfo* user;
+};
+
+TEST_F(ProfileTest, ATabSwitchesOnceAndNotWhileItsFingerIsDown) {
+    const Vec2 settings = centreOf("setbutton01.png");
+    const Vec2 help = centreOf("helpbtn01.png");
+    Input::touchBegan(0, settings);
+    director->step();
+    EXPECT_EQ(profile()->getCurrentTab(), Tab::Settings);
+    Input::touchBegan(1, help);
+    director->step();
+    EXPECT_EQ(profile()->getCurrentTab(), Tab::Settings);
+    EXPECT_FALSE(findShown("help/helpage01.png"));
+    Input::touchEnded(1, help);
+    Input::touchEnded(0, settings);
+    tap(help);
+    settle();
+    EXPECT_EQ(profile()->getCurrentTab(), Tab::Help);
+    EXPECT_TRUE(findShown("help/helpage01.png"));
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+}
+
+TEST_F(ProfileTest, TheSettingsKeepTheirSwitchesAndVolumes) {
+    Settings::setPlayBgMusic(false);
+    tapOn("setbutton01.png");
+    settle();
+    const auto sliders = allOf<MyControlSlider>();
+    ASSERT_EQ(sliders.size(), 3U);
+    EXPECT_FALSE(sliders[0]->isEnabled()) << "the music is off";
+    EXPECT_FLOAT_EQ(sliders[0]->getValue(), 50);
+
+    sliders[1]->setValue(20);
+    EXPECT_FLOAT_EQ(Settings::getEffectMusicVolume(), 0.2f);
+    sliders[2]->setValue(80);
+    EXPECT_FLOAT_EQ(Settings::getSpeechVolume(), 0.8f);
+
+    tap(sliders[0]->getParent()->convertToWorldSpace({715, 490}));
+    EXPECT_TRUE(Settings::isPlayBgMusic());
+    EXPECT_TRUE(sliders[0]->isEnabled());
+    tap(sliders[1]->getParent()->convertToWorldSpace({715, 400}));
+    EXPECT_FALSE(Settings::isPlayEffectMusic());
+    EXPECT_FALSE(sliders[1]->isEnabled());
+}
+
+TEST_F(ProfileTest, TheHelpCountsAsReadOnItsLastPage) {
+    tapOn("helpbtn01.png");
+    settle();
+    for (int page = 1; page < HelpLayer::kPageCount; ++page) {
+        EXPECT_FALSE(Settings::isReadHelp());
+        tapOn("buttonright.png");
+    }
+    EXPECT_TRUE(Settings::isReadHelp());
+    EXPECT_FALSE(findShown("buttonright.png"));
+    tapOn("buttonleft.png");
+    EXPECT_TRUE(findShown("buttonright.png"));
+}
+
+TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
+    confirmNickname("   ");
+    EXPECT_TRUE(findShown(Text::nicknameMissing.str()));
+    confirmNickname("a bitch");
+    EXPECT_TRUE(findShown(Text::nicknameNotAllowed.str()));
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+
+    confirmNickname(" Sunny ");
+    EXPECT_TRUE(findLayer(LayerTag::Wait));
+    feedReply("getIsSecondNameOnly", "1");
+    EXPECT_TRUE(findShown(Text::nicknameTaken.str()));
+    EXPECT_TRUE(NicknameDialog::findOpen());
+    EXPECT_EQ(user->secondName, "");
+
+    feedReply("getIsSecondNameOnly", "0");
+    settle();
+    EXPECT_EQ(user->secondName, "Sunny");
+    EXPECT_EQ(user->showName, 1);
+    EXPECT_FALSE(findLayer(LayerTag::Nickname));
+    EXPECT_TRUE(findShown("Sunny"));
+    EXPECT_TRUE(findShown("select.png"));
+
+    // The dialog has gone while the server was asked: its answer changes nothing.
+    confirmNickname("Moon");
+    NicknameDialog::findOpen()->close();
+    feedReply("getIsSecondNameOnly", "0");
+    settle();
+    EXPECT_EQ(user->secondName, "Sunny");
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+
+    // Nor is a name confirmed while the dialog closes.
+    tapOn("penbtn.png");
+    settle();
+    allOf<MyEditBox>().front()->setText("Star");
+    tapOn("Cancel");
+    tapOn("Done");
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+}
+
+TEST_F(ProfileTest, TheShownNameIsStoredWhenTheProfileCloses) {
+    user->secondName = "Sunny";
+    MySqlite::user()->setSecondName("Sunny");
+    profile()->removeFromParent();
+    open();
+    tapOn("selectbox.png");
+    EXPECT_EQ(user->showName, 1);
+    profile()->removeFromParent();
+    director->step();
+    user->showName = 0;
+    ASSERT_TRUE(MySqlite::user()->initVisitorUserInfoFromDB(UserRowId::Visitor));
+    EXPECT_EQ(user->showName, 1);
+}
+
+TEST_F(ProfileTest, APickedPictureBecomesTheHeadAndNothingElseDoes) {
+    const std::string picture = Files::writablePath() + "picked.png";
+    ASSERT_TRUE(Files::write(picture, Files::read("help/helpage02.png")));
+    const std::string notPicture = Files::writablePath() + "notes.png";
+    ASSERT_TRUE(Files::write(notPicture, "hello"));
+    const std::string head = LocalFileLayout::head(uid);
+
+    tapOn("headbox01.png");
+    settle();
+    ASSERT_TRUE(ImagePicker::getInstance()->getRoot());
+    CustomEvent::dispatch("ImagePickerEvent", notPicture);
+    EXPECT_TRUE(findShown(Text::notAPicture.str()));
+    EXPECT_FALSE(Files::exists(head));
+
+    CustomEvent::dispatch("ImagePickerEvent", picture);
+    settle();
+    EXPECT_EQ(Files::read(head), Files::read(picture));
+    EXPECT_FALSE(user->isHeadChanged);
+
+    // The profile has gone, and the picker no longer calls it.
+    Files::remove(head);
+    profile()->removeFromParent();
+    director->step();
+    CustomEvent::dispatch("ImagePickerEvent", picture);
+    director->advance(0.5f);
+    EXPECT_FALSE(Files::exists(head));
+}
+
+}  // namespace
