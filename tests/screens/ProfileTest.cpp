@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
 #include "engine/input/CustomEvent.h"
 #include "model/LocalFileLayout.h"
 #include "model/Text.h"
+#include "protocol/wire/Json.h"
 #include "screens/profile/HelpLayer.h"
 #include "screens/profile/ImagePicker.h"
 #include "screens/profile/NicknameDialog.h"
@@ -51,6 +53,12 @@ protected:
         settle();
     }
     static PersonalInfoLayer* profile() { return findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo); }
+
+    // The server's answers to what has been asked.
+    void answer() {
+        deliverResults();
+        settle();
+    }
 
     static Vec2 centreOf(std::string_view picture) { return findShown(picture)->getWorldBox().center(); }
 
@@ -133,26 +141,33 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     EXPECT_TRUE(findShown(Text::nicknameNotAllowed.str()));
     EXPECT_FALSE(findLayer(LayerTag::Wait));
 
+    server.replaceReply("checkName", {"1"});
     confirmNickname(" Sunny ");
-    EXPECT_TRUE(findLayer(LayerTag::Wait));
-    feedReply("getIsSecondNameOnly", "1");
+    answer();
     EXPECT_TRUE(findShown(Text::nicknameTaken.str()));
     EXPECT_TRUE(NicknameDialog::findOpen());
     EXPECT_EQ(user->secondName, "");
 
-    feedReply("getIsSecondNameOnly", "0");
-    settle();
+    server.replaceReply("checkName", {"0"});
+    confirmNickname(" Sunny ");
+    answer();
     EXPECT_EQ(user->secondName, "Sunny");
     EXPECT_EQ(user->showName, 1);
     EXPECT_FALSE(findLayer(LayerTag::Nickname));
     EXPECT_TRUE(findShown("Sunny"));
     EXPECT_TRUE(findShown("select.png"));
 
-    // The dialog has gone while the server was asked: its answer changes nothing.
-    confirmNickname("Moon");
-    NicknameDialog::findOpen()->close();
-    feedReply("getIsSecondNameOnly", "0");
+    // The dialog goes before the server is asked, and an answer that comes anyway changes nothing.
+    const auto asked = server.calls("checkName").size();
+    tapOn("penbtn.png");
     settle();
+    allOf<MyEditBox>().front()->setText("Moon");
+    tapOn("Done");
+    NicknameDialog::findOpen()->close();
+    settle();
+    feedReply("getIsSecondNameOnly", "0");
+    answer();
+    EXPECT_EQ(server.calls("checkName").size(), asked);
     EXPECT_EQ(user->secondName, "Sunny");
     EXPECT_FALSE(findLayer(LayerTag::Wait));
 
@@ -205,6 +220,90 @@ TEST_F(ProfileTest, APickedPictureBecomesTheHeadAndNothingElseDoes) {
     CustomEvent::dispatch("ImagePickerEvent", picture);
     director->advance(0.5f);
     EXPECT_FALSE(Files::exists(head));
+}
+
+}  // namespace
+
+namespace {
+
+class FundTest : public ProfileTest {
+protected:
+    void openFund(double fen) {
+        UserInfo::UserData record;
+        record.uid = uid;
+        record.rewardMoney = fen;
+        server.replaceReply("getUserById", {encrypted(Wire::toJson(record))});
+        tapOn("rewardbutton01.png");
+        answer();
+    }
+
+    // Confirms the amount in the withdrawal dialog, and tells the toast that it brought.
+    std::string withdraw(const std::string& amount) {
+        removeLayer(LayerTag::Toast);
+        if (!findLayer(LayerTag::CashDialog)) {
+            tapOn(Text::withdraw.str());
+            settle();
+        }
+        allOf<MyEditBox>().front()->setText(amount);
+        tapOn("Done");
+        const auto* toast = findLayer(LayerTag::Toast);
+        return toast ? allOf<Label>(const_cast<Node*>(toast)).front()->getString() : "";
+    }
+};
+
+TEST_F(FundTest, AWithdrawalIsChecked) {
+    openFund(500);
+    EXPECT_TRUE(findShown(fmt::format("{}: 5.00{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+    const struct {
+        const char* amount;
+        TextId toast;
+    } refused[] = {
+        {"", Text::withdrawalInvalid},     {"05", Text::withdrawalInvalid},    {".5", Text::withdrawalInvalid},
+        {"0.0", Text::withdrawalInvalid},  {"-1", Text::withdrawalInvalid},    {"1e2", Text::withdrawalInvalid},
+        {"0", Text::withdrawalInvalid},    {"0.001", Text::withdrawalInvalid}, {"6", Text::withdrawalTooHigh},
+        {"5.01", Text::withdrawalTooHigh},
+    };
+    for (const auto& [amount, toast] : refused) EXPECT_EQ(withdraw(amount), toast.str()) << amount;
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+}
+
+TEST_F(FundTest, AWithdrawalLowersTheStoredBalanceByWholeFen) {
+    openFund(500);
+    server.replaceReply("fundsTask", Server::Reply::done());
+    EXPECT_EQ(withdraw("1.509"), "");
+    EXPECT_TRUE(findLayer(LayerTag::Wait));
+    answer();
+    EXPECT_DOUBLE_EQ(user->rewardMoney, 350);
+    EXPECT_TRUE(findShown(fmt::format("{}: 3.50{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+    EXPECT_TRUE(findShown(Text::withdrawalSent.str()));
+
+    user->rewardMoney = 0;
+    ASSERT_TRUE(MySqlite::user()->initVisitorUserInfoFromDB(UserRowId::Visitor));
+    EXPECT_DOUBLE_EQ(user->rewardMoney, 350);
+}
+
+TEST_F(FundTest, OnlyTheUsersOwnRecordTellsTheBalance) {
+    user->rewardMoney = 700;
+    UserInfo::UserData other;
+    other.uid = "someone";
+    other.rewardMoney = 99900;
+    server.replaceReply("getUserById", {encrypted(Wire::toJson(other))});
+    tapOn("rewardbutton01.png");
+    answer();
+    EXPECT_TRUE(findShown(fmt::format("{}: 7.00{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+    EXPECT_DOUBLE_EQ(user->rewardMoney, 700);
+    // The cash-out is only a word.
+    tapOn(Text::withdraw.str());
+    settle();
+    EXPECT_FALSE(findLayer(LayerTag::CashDialog));
+}
+
+TEST_F(FundTest, AReplyThatIsNoRecordShowsTheStoredBalance) {
+    user->rewardMoney = 250;
+    server.replaceReply("getUserById", {"garbled"});
+    tapOn("rewardbutton01.png");
+    answer();
+    EXPECT_TRUE(findShown(fmt::format("{}: 2.50{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
 }
 
 }  // namespace

@@ -8,10 +8,23 @@ void routeUserReplies(ReplyTable& replies) {
     replies.getFriendInfoById.onReply = toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>;
     replies.getFriendInfoById.onFailure = countForSynchro;
 
-    replies.getOtherInfoByUid.onReply = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getOtherInfoSuccess>;
-    replies.getOtherInfoByUid.onFailure = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getOtherInfoFail>;
-
     using Profile = PersonalInfoLayer;
+    // A story that is being opened asks for its author; otherwise the profile asks for the user's balance.
+    replies.getOtherInfoByUid.onReply = [](const UserInfo::UserData& record) {
+        if (auto* opening = findLayer<PlayStory>(LayerTag::PlayStory)) return opening->getOtherInfoSuccess(record);
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->getMyMoneySuccess(record);
+    };
+    replies.getOtherInfoByUid.onFailure = [] {
+        if (auto* opening = findLayer<PlayStory>(LayerTag::PlayStory)) return opening->getOtherInfoFail();
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->getMyMoneyFail();
+    };
+    replies.fundsTask.onReply = [] {
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(true);
+    };
+    replies.fundsTask.onFailure = [] {
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(false);
+    };
+
     replies.getIsSecondNameOnly.onReply =
         toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlySuccess>;
     replies.getIsSecondNameOnly.onFailure = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlyFail>;

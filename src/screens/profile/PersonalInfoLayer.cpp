@@ -26,9 +26,9 @@ struct TabLook {
     Vec2 centre;
 };
 
-// The fund tab waits for the income history, which is built with the shop.
 constexpr TabLook kTabs[] = {
     {Tab::Info, "infobutton", Text::profileTabInfo, {210, 640}},
+    {Tab::MyFund, "rewardbutton", Text::profileTabFund, {210, 530}},
     {Tab::History, "historybutton", Text::profileTabHistory, {210, 420}},
     {Tab::Settings, "setbutton", Text::profileTabSettings, {210, 310}},
     {Tab::Help, "helpbtn", Text::profileTabHelp, {210, 200}},
@@ -143,6 +143,7 @@ Node*& PersonalInfoLayer::pageOf(Tab tab) {
         case Tab::Help: return helpPage;
         case Tab::About: return aboutPage;
         case Tab::History: return historyPage;
+        case Tab::MyFund: return fundPage;
         default: return infoPage;
     }
 }
@@ -157,6 +158,7 @@ void PersonalInfoLayer::showPage(Tab tab) {
         case Tab::Settings: return addSet();
         case Tab::Help: return addHelp();
         case Tab::About: return addAbout();
+        case Tab::MyFund: return addMyFund();
         case Tab::History: {
             historyPage = bgSprite->add(Node::create());
             auto* table = ListView::create({kTableWidth, 600}, kRowHeight, &browseList,

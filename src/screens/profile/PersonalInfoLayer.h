@@ -11,6 +11,7 @@
 #include "ui/PanelLayer.h"
 
 class ListView;
+class MyButton;
 class Sprite;
 
 class PersonalInfoLayer : public PanelLayer {
@@ -27,6 +28,11 @@ public:
     void getIsSecondNameOnlySuccess(int taken);
     void getIsSecondNameOnlyFail();
 
+    // The balance on the server, from the user's own record, or the stored one when it doesn't come.
+    void getMyMoneySuccess(const UserInfo::UserData& record);
+    void getMyMoneyFail();
+    void myCashResult(bool ok);
+
 private:
     PersonalInfoLayer();
 
@@ -41,6 +47,10 @@ private:
     bool switchTab(Vec2 location);
     void showPage(ProfileTab tab);
     Node*& pageOf(ProfileTab tab);
+
+    void addMyFund();
+    void myCashCallback(float balanceFen);
+    void funsTask(const std::string& typed, float balanceFen);
 
     void addSet();
     void addHelp();
@@ -62,6 +72,7 @@ private:
     Node* helpPage = nullptr;
     Node* aboutPage = nullptr;
     Node* historyPage = nullptr;
+    Node* fundPage = nullptr;
     std::vector<UserInfo::StoryInfo> storyList;
     std::vector<UserInfo::BrowseStoryInfo> browseList;
     ProfileTab currentTab = ProfileTab::Info;
@@ -71,5 +82,8 @@ private:
     Sprite* headSprite = nullptr;
     Node* showNameMark = nullptr;
     std::vector<Node*> showNameBoxes;
-    std::string pendingName;
+    MyButton* cashButton = nullptr;
+    int cashAmount = 0;  // In fen, of the withdrawal asked for.
+
+    static constexpr int kBalanceTag = 24;
 };
