@@ -10,6 +10,7 @@
 #include "screens/profile/ImagePicker.h"
 #include "screens/profile/NicknameDialog.h"
 #include "screens/profile/PersonalInfoLayer.h"
+#include "screens/profile/RealNameRegisterLayer.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/TestServer.h"
@@ -304,6 +305,64 @@ TEST_F(FundTest, AReplyThatIsNoRecordShowsTheStoredBalance) {
     tapOn("rewardbutton01.png");
     answer();
     EXPECT_TRUE(findShown(fmt::format("{}: 2.50{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+}
+
+}  // namespace
+
+namespace {
+
+class IdentityTest : public ProfileTest {
+protected:
+    void openWith(const std::string& recordUid, int isCheck = 0) {
+        UserInfo::UserData record;
+        record.uid = recordUid;
+        record.isCheck = isCheck;
+        server.replaceReply("getUserById", {encrypted(Wire::toJson(record))});
+        showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister);
+        settle();
+        answer();
+    }
+};
+
+TEST_F(IdentityTest, OnlyTheUsersOwnRecordTellsTheState) {
+    openWith("someone", 2);
+    EXPECT_EQ(user->isCheck, 0);
+    EXPECT_TRUE(findShown(Text::submit.str()));
+    removeLayer(LayerTag::RealNameRegister);
+    settle();
+
+    openWith(uid, 3);
+    EXPECT_EQ(user->isCheck, 3);
+    EXPECT_TRUE(findShown(Text::resubmit.str()));
+}
+
+TEST_F(IdentityTest, TheNumberIsCheckedBeforeAnythingIsStored) {
+    openWith(uid);
+    const struct {
+        const char* number;
+        bool isAccepted;
+    } numbers[] = {
+        {"123456789012345", true},     {"123456789012345678", true}, {"12345678901234567x", true},
+        {"1234567890123456", false},   {"12345678901234567", false}, {"12345678901234567Y", false},
+        {"1234567890123456A8", false}, {" 123456789012345", false},
+    };
+    for (const auto& [number, isAccepted] : numbers) {
+        removeLayer(LayerTag::Toast);
+        if (!findLayer(LayerTag::RealNameRegister)) openWith(uid);
+        auto boxes = allOf<MyEditBox>();
+        ASSERT_EQ(boxes.size(), 2U);
+        boxes[0]->setText("Mia Moss");
+        boxes[1]->setText(number);
+        tapOn(user->isCheck == 1 ? Text::resubmit.str() : Text::submit.str());
+        EXPECT_EQ(user->isCheck == 1, isAccepted) << number;
+        if (isAccepted) {
+            EXPECT_EQ(user->identifyId, number);
+            user->isCheck = 0;
+            ASSERT_TRUE(MySqlite::user()->setIsCheck(0));
+            removeLayer(LayerTag::RealNameRegister);
+            settle();
+        }
+    }
 }
 
 }  // namespace

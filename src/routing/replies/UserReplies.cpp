@@ -3,10 +3,20 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/profile/PersonalInfoLayer.h"
+#include "screens/profile/RealNameRegisterLayer.h"
 
 void routeUserReplies(ReplyTable& replies) {
-    replies.getFriendInfoById.onReply = toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>;
-    replies.getFriendInfoById.onFailure = countForSynchro;
+    // The synchronisation asks for the users who asked to be friends; the identity registration, for the user's own
+    // state.
+    replies.getFriendInfoById.onReply = [](const UserInfo::UserData& record) {
+        if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(record);
+        if (auto* identity = findLayer<RealNameRegisterLayer>(LayerTag::RealNameRegister))
+            identity->getCheckSuccess(record);
+    };
+    replies.getFriendInfoById.onFailure = [] {
+        if (findScene<SynchroDataScene>()) return countForSynchro();
+        if (auto* identity = findLayer<RealNameRegisterLayer>(LayerTag::RealNameRegister)) identity->getCheckFail();
+    };
 
     using Profile = PersonalInfoLayer;
     // A story that is being opened asks for its author; otherwise the profile asks for the user's balance.

@@ -1,5 +1,6 @@
 #include "screens/hub/ShortcutStrip.h"
 
+#include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
 #include "ui/Kit.h"
@@ -31,6 +32,10 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
 
 void openSharePanel() {
     showLayer(WeixinLayer::create(), LayerTag::Weixin, kHubPanelZOrder);
+}
+
+void openRealName() {
+    showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister, kHubPanelZOrder);
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
     } else {
         addShortcuts(dropMenu, {
                                    {"bind01.png", 0, onBind_},
-                                   {"realname01.png"},
+                                   {"realname01.png", 0, openRealName},
                                    {"share01.png", 0, openSharePanel},
                                    {"sign01.png"},
                                    {"friend01.png"},
