@@ -1,6 +1,8 @@
 // Who hears of lists of stories and of their tags.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/RanklistLayer.h"
+#include "screens/discovery/ShowUserLayer.h"
 #include "screens/editor/ChooseClassifyLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
@@ -19,6 +21,27 @@ void getClassifyListFail() {
     if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify)) picker->getClassifyListFail();
 }
 
+using Ranking = RanklistLayer::Ranking;
+
+// A reply that can't be read counts as a failure, so that the rankings do not wait for it.
+template <Ranking ranking>
+void rankingCallback(const RankingPage& page) {
+    auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist);
+    if (!rankings) return;
+    switch (page.kind) {
+        case RankingPage::Kind::Stories:
+            std::ranges::copy(page.stories, std::back_inserter(RanklistLayer::deliveredOf(ranking)));
+            return rankings->storiesArrived(ranking);
+        case RankingPage::Kind::Refused: return rankings->storiesRefused(ranking);
+        case RankingPage::Kind::Unreadable: return rankings->requestFail(ranking);
+    }
+}
+
+template <Ranking ranking>
+void rankingFail() {
+    if (auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist)) rankings->requestFail(ranking);
+}
+
 }  // namespace
 
 void routeStoryListReplies(ReplyTable& replies) {
@@ -27,7 +50,25 @@ void routeStoryListReplies(ReplyTable& replies) {
         toEach<toSynchro<&SynchroDataScene::receiveStoryInfo>, toBook<&ReplayLayer::getMyStoryListSuccess>>;
     replies.getMyStoryList.onFailure = toEach<countForSynchro, toBook<&ReplayLayer::getMyStoryListFail>>;
 
+    // A user's published stories.
+    replies.getUserStoryList.onReply =
+        toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoSuccess>;
+    replies.getUserStoryList.onFailure = toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoFail>;
+
     // Stories to review.
+
+    // The rankings, and a like from a row.
+    replies.nominate.onReply = rankingCallback<Ranking::Best>;
+    replies.nominate.onFailure = rankingFail<Ranking::Best>;
+    replies.upNum.onReply = rankingCallback<Ranking::Liked>;
+    replies.upNum.onFailure = rankingFail<Ranking::Liked>;
+    replies.updateTime.onReply = rankingCallback<Ranking::Newest>;
+    replies.updateTime.onFailure = rankingFail<Ranking::Newest>;
+    replies.reward.onReply = rankingCallback<Ranking::Rewarded>;
+    replies.reward.onFailure = rankingFail<Ranking::Rewarded>;
+    constexpr auto likeResult = toLayer<RanklistLayer, LayerTag::Ranklist, &RanklistLayer::upStoryResult>;
+    replies.saveUpInfo.onReply = std::bind_front(likeResult, true);
+    replies.saveUpInfo.onFailure = std::bind_front(likeResult, false);
 
     // Tags, and the stories that carry them.
     replies.getClassifySearchList.onReply =

@@ -2,6 +2,8 @@
 #include "model/UserInfo.h"
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/ShowStoryLayer.h"
+#include "screens/discovery/ShowUserLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/playback/BedtimeStorySetLayer.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
@@ -11,6 +13,24 @@
 #include "ui/Layers.h"
 
 namespace {
+
+// A member of the open set, unless a player has asked.
+void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
+    if (findLayer(LayerTag::PlayStory)) return;
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer) return set->getStoryInfoSuccess(story);
+    toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
+}
+
+void getStoryInfoByIdFail() {
+    if (findLayer(LayerTag::PlayStory)) return;
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer) return set->getStoryInfoFail();
+    toBook<&ReplayLayer::getHistoryInfoFail>();
+}
+
+template <auto method>
+constexpr auto toStoryPanel = [](const auto&... values) {
+    if (auto* panel = UserInfo::getInstance()->showStoryLayer) (panel->*method)(values...);
+};
 
 void getStoryInfoByIdOtherCallback(const UserInfo::StoryInfo& story) {
     if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->getStoryInfoSuccess(story);
@@ -44,10 +64,16 @@ void routeStoryReplies(ReplyTable& replies) {
     replies.saveStory.onFailure = [] { saveStoryResult(false); };
 
     // Fetching.
-    replies.getStoryInfoById.onReply = toBook<&ReplayLayer::getHistoryInfoSuccess>;
-    replies.getStoryInfoById.onFailure = toBook<&ReplayLayer::getHistoryInfoFail>;
+    replies.getStoryInfoById.onReply = getStoryInfoByIdCallback;
+    replies.getStoryInfoById.onFailure = getStoryInfoByIdFail;
     replies.getStoryInfoByIdOther.onReply = getStoryInfoByIdOtherCallback;
     replies.getStoryInfoByIdOther.onFailure = getStoryInfoByIdOtherFail;
+
+    // What the detail panel shows of its story.
+    replies.getCommentListByStoryId.onReply = toStoryPanel<&ShowStoryLayer::getCommentListSuccess>;
+    replies.getCommentListByStoryId.onFailure = toStoryPanel<&ShowStoryLayer::getCommentListFail>;
+    replies.getRewardList.onReply = toStoryPanel<&ShowStoryLayer::getRewardListSuccess>;
+    replies.getRewardList.onFailure = toStoryPanel<&ShowStoryLayer::getRewardListFail>;
 
     // Withdrawing.
     replies.setStoryShow.onReply = [] { deleteStoryResult(true); };

@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
 #include "model/Random.h"
+#include "screens/discovery/RanklistLayer.h"
 #include "screens/editor/choosers/CreativeTipLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/HubLife.h"
@@ -35,6 +36,10 @@ constexpr TextStyle kCounterStyle = TextStyle{42, kWhite}.outlined({54, 16, 0}, 
 constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
 
 constexpr float kMailPollSeconds = 5;
+
+void openRankings() {
+    showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
+}
 
 // A part of the landscape that answers a tap.
 void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap = {}) {
@@ -123,7 +128,7 @@ void StartScene::addMenu() {
     addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, {});
 
     addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());
-    addButton(menu, "rank01.png", {kRightColumn, 550}, {});
+    addButton(menu, "rank01.png", {kRightColumn, 550}, openRankings);
     replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
     addGlow("replayfade.png", replayButton->getPosition());
@@ -132,7 +137,7 @@ void StartScene::addMenu() {
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
     noticeTip->setVisible(false);
 
-    addButton(menu, "item87.png", {400, 730}, {});
+    addButton(menu, "item87.png", {400, 730}, openRankings);
     addSignpost(addButton(menu, "item86.png", {900, 730}, {}), "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }

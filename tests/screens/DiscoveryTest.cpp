@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "model/AppConstants.h"
+#include "screens/discovery/ShowStoryLayer.h"
+#include "screens/discovery/StoryFacts.h"
+#include "storage/MySqlite.h"
+#include "support/Network.h"
+#include "support/UiTest.h"
+
+namespace {
+
+TEST(StoryFacts, TellsTheLengthOfAStoryAndOfAUsersStories) {
+    const struct {
+        const char* durationInfo;
+        const char* shown;
+    } cases[] = {
+        {"12/30/45", "1m 27s"},
+        {"120", "2m "},
+        {"45", "45s"},
+        {"", "0m 0s"},
+        {"0/0", "0m 0s"},
+        // What is not a number counts nothing, and nothing is less than nothing.
+        {"x/5", "5s"},
+        {"-30/5", "5s"},
+    };
+    for (const auto& [durationInfo, shown] : cases) EXPECT_EQ(StoryFacts::minutesAndSeconds(durationInfo), shown);
+
+    std::vector<Record::StoryInfo> stories(2);
+    stories[0].durationInfo = "3600/120";
+    stories[1].durationInfo = "5";
+    EXPECT_EQ(StoryFacts::hoursMinutesAndSeconds(stories), "1h 2m 5s");
+    EXPECT_EQ(StoryFacts::hoursMinutesAndSeconds({}), "0h 0m 0s");
+}
+
+TEST(StoryFacts, ReadsASetsMembersWithOrWithoutAClosingComma) {
+    const std::vector<std::string> members{"a", "b"};
+    EXPECT_EQ(StoryFacts::setMembers("a,b"), members);
+    EXPECT_EQ(StoryFacts::setMembers("a,b,"), members);
+    EXPECT_TRUE(StoryFacts::setMembers("").empty());
+}
+
+class StoryPanelTest : public UiTest {
+protected:
+    StoryPanelTest() {
+        MySqlite::copyData(AppConstants::kCatalogueDatabase);
+        TestDatabases::signInVisitor();
+        story.uid = "olive";
+        story.name = "Olive Owl";
+        story.storyId = "moon";
+        story.storyName = "The Moon Mouse";
+        story.type = StoryType::Narration;
+    }
+
+    ShowStoryLayer* openPanel() { return scene->add(ShowStoryLayer::create(story, {})); }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+    UserInfo::StoryInfo story;
+};
+
+TEST_F(StoryPanelTest, AClosingPanelLeavesTheOneThatTookItsPlace) {
+    ShowStoryLayer* first = openPanel();
+    ShowStoryLayer* second = openPanel();
+    EXPECT_EQ(UserInfo::getInstance()->showStoryLayer, second);
+    first->removeFromParent();
+    director->step();
+    EXPECT_EQ(UserInfo::getInstance()->showStoryLayer, second);
+    second->removeFromParent();
+    director->step();
+    EXPECT_EQ(UserInfo::getInstance()->showStoryLayer, nullptr);
+}
+
+TEST_F(StoryPanelTest, IsBuiltOnceFromItsOwnAuthorsRecord) {
+    ShowStoryLayer* panel = openPanel();
+    UserInfo::UserData someoneElse;
+    someoneElse.uid = "benny";
+    panel->getUserHonorSuccess(someoneElse);
+    EXPECT_EQ(findShown("Author: Olive Owl"), nullptr);
+
+    UserInfo::UserData author;
+    author.uid = "olive";
+    author.isVIP = 1;
+    panel->getUserHonorSuccess(author);
+    director->step();
+    ASSERT_NE(findShown("Author: Olive Owl"), nullptr);
+    const auto children = panel->getChildren().size();
+    panel->getUserHonorSuccess(author);
+    panel->getUserHonorFail();
+    EXPECT_EQ(panel->getChildren().size(), children);
+    EXPECT_NE(findShown("vipsmall01.png"), nullptr);
+}
+
+}  // namespace
