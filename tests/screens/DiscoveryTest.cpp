@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/AppConstants.h"
+#include "screens/discovery/Calendar.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/StoryFacts.h"
 #include "storage/MySqlite.h"
@@ -87,6 +88,31 @@ TEST_F(StoryPanelTest, IsBuiltOnceFromItsOwnAuthorsRecord) {
     panel->getUserHonorFail();
     EXPECT_EQ(panel->getChildren().size(), children);
     EXPECT_NE(findShown("vipsmall01.png"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Calendar, LaysAMonthOutInWholeWeeksFromSunday) {
+    using Day = Calendar::Day;
+    // February 2015 begins on a Sunday and ends on a Saturday.
+    const auto february = Calendar::monthGrid(2015, 2);
+    ASSERT_EQ(february.size(), 28u);
+    EXPECT_EQ(february.front(), (Day{2015, 2, 1}));
+    // January 2021 begins on a Friday: five days of December stand before it, and February's first six after it.
+    const auto january = Calendar::monthGrid(2021, 1);
+    ASSERT_EQ(january.size(), 42u);
+    EXPECT_EQ(january.front(), (Day{2020, 12, 27}));
+    EXPECT_EQ(january[5], (Day{2021, 1, 1}));
+    EXPECT_EQ(january.back(), (Day{2021, 2, 6}));
+
+    const struct {
+        int year;
+        int days;
+    } februaries[] = {{2000, 29}, {1900, 28}, {2100, 28}, {2024, 29}, {2023, 28}};
+    for (const auto& [year, days] : februaries) EXPECT_EQ(Calendar::daysOfMonth(year, 2), days) << year;
+    EXPECT_EQ(Calendar::dayText({2024, 5, 3}), "2024-5-3");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
 #include "screens/discovery/RanklistLayer.h"
+#include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/editor/ChooseClassifyLayer.h"
 #include "screens/editor/EditorHost.h"
@@ -54,6 +55,12 @@ void routeStoryListReplies(ReplyTable& replies) {
     replies.getUserStoryList.onReply =
         toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoSuccess>;
     replies.getUserStoryList.onFailure = toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoFail>;
+
+    // The picks of the day.
+    replies.getRecommendedDaily.onReply =
+        toLayer<RecommendedDailyLayer, LayerTag::RecommendedDaily, &RecommendedDailyLayer::getStoryCollectListSuccess>;
+    replies.getRecommendedDaily.onFailure =
+        toLayer<RecommendedDailyLayer, LayerTag::RecommendedDaily, &RecommendedDailyLayer::getStoryCollectListFail>;
 
     // Stories to review.
 

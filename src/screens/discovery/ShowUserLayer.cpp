@@ -39,6 +39,8 @@ ShowUserLayer::ShowUserLayer(const UserInfo::UserData& user, Texture* head,
                              const std::vector<UserInfo::ItemInfo>& catalogue)
     : PanelLayer(Backdrop::Shade), user_(user), catalogue_(catalogue) {
     frame_ = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);
+    // The blue words want a pale ground.
+    frame_->add(makeNineSlice("setcellbg.png", {kFrameSize.width - 40, kFrameSize.height - 40}), frame_->getCenter());
     addButton(frame_, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
 
     if (!head) head = TextureCache::load(AppConstants::kDefaultHead);

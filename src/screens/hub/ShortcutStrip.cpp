@@ -1,5 +1,6 @@
 #include "screens/hub/ShortcutStrip.h"
 
+#include "screens/discovery/Calendar.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
 #include "ui/Kit.h"
@@ -13,6 +14,11 @@ constexpr float kPitch = kStripSize.width / 6 - 18;
 constexpr Vec2 kFirstPlace{kPitch - 50, 13};
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kFoldedScale = 0.02f;
+
+void openCalendar() {
+    // Where it starts does not matter: it shows the month of today.
+    showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+}
 
 struct Shortcut {
     std::string_view picture;
@@ -57,7 +63,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
     if (column == Column::Stories) {
         addShortcuts(dropMenu, {
                                    {"boutiquestory01.png", -10},
-                                   {"calendar01.png", 10},
+                                   {"calendar01.png", 10, openCalendar},
                                    {"search01.png", 10},
                                    {"uploadstory01.png", 10, openUploads},
                                    {"order01.png", 30},

@@ -3,8 +3,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
+#include "model/Dates.h"
 #include "model/Random.h"
+#include "screens/discovery/Calendar.h"
 #include "screens/discovery/RanklistLayer.h"
+#include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/editor/choosers/CreativeTipLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/HubLife.h"
@@ -39,6 +42,12 @@ constexpr float kMailPollSeconds = 5;
 
 void openRankings() {
     showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
+}
+
+void openDailyPicks() {
+    if (findLayer(LayerTag::RecommendedDaily)) return;
+    const auto today = Global::currentDateTime();
+    showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false), LayerTag::RecommendedDaily);
 }
 
 // A part of the landscape that answers a tap.
@@ -177,7 +186,7 @@ void StartScene::addAnimation() {
 
     auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200}, openUploads);
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
-    auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340});
+    auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340}, openDailyPicks);
     HubLife::pace(snail, Facing::Left, -190, 20);
     auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550},
                           [] { showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory); });
