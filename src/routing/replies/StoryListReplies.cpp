@@ -1,6 +1,7 @@
 // Who hears of lists of stories and of their tags.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/CheckStoryLayer.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
@@ -63,6 +64,10 @@ void routeStoryListReplies(ReplyTable& replies) {
         toLayer<RecommendedDailyLayer, LayerTag::RecommendedDaily, &RecommendedDailyLayer::getStoryCollectListFail>;
 
     // Stories to review.
+    replies.getCheckStoryList.onReply =
+        toLayer<CheckStoryLayer, LayerTag::CheckStory, &CheckStoryLayer::getCheckStoryListSuccess>;
+    replies.getCheckStoryList.onFailure =
+        toLayer<CheckStoryLayer, LayerTag::CheckStory, &CheckStoryLayer::getCheckStoryListFail>;
 
     // The rankings, and a like from a row.
     replies.nominate.onReply = rankingCallback<Ranking::Best>;

@@ -6,6 +6,7 @@
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/playback/BedtimeStorySetLayer.h"
+#include "screens/playback/PlayStory.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
@@ -16,13 +17,13 @@ namespace {
 
 // A member of the open set, unless a player has asked.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
-    if (findLayer(LayerTag::PlayStory)) return;
+    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer) return set->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
 void getStoryInfoByIdFail() {
-    if (findLayer(LayerTag::PlayStory)) return;
+    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer) return set->getStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
 }

@@ -12,6 +12,7 @@
 #include "screens/discovery/ShowGetRewardLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/discovery/StoryFacts.h"
+#include "screens/discovery/StoryListLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/playback/StoryVisit.h"
@@ -298,6 +299,7 @@ void ShowStoryLayer::playStoryCallback() {
     auto* player = showLayer(PlayStory::create(story_, catalogue_), LayerTag::PlayStory);
     // The lists that mark a played story grey hear of it.
     if (auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist)) rankings->handBrowseListTo(*player);
+    if (auto* list = findLayer<StoryListLayer>(LayerTag::StoryList)) list->handBrowseListTo(*player);
 }
 
 void ShowStoryLayer::showUserInfoCallback() {

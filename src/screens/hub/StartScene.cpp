@@ -6,6 +6,7 @@
 #include "model/Dates.h"
 #include "model/Random.h"
 #include "screens/discovery/Calendar.h"
+#include "screens/discovery/CheckStoryLayer.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/editor/choosers/CreativeTipLayer.h"
@@ -176,7 +177,9 @@ void StartScene::addHeadboxAndName() {
 void StartScene::addAnimation() {
     using HubLife::Facing;
     Menu* menu = addMenuTo(this);
-    if (UserInfo::getInstance()->isCheckUser == 1) addButton(menu, "reviewstory.png", {1530, 887}, {});
+    if (UserInfo::getInstance()->isCheckUser == 1)
+        addButton(menu, "reviewstory.png", {1530, 887},
+                  [] { showLayer(CheckStoryLayer::create(), LayerTag::CheckStory, kHubPanelZOrder); });
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
     addHotSpot(menu, {385, 505}, {100, 180});
     addHotSpot(menu, {1500, 370}, {300, 240});
