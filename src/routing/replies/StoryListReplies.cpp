@@ -1,6 +1,7 @@
 // Who hears of lists of stories and of their tags.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/CheckStoryLayer.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/RecommendedDailyLayer.h"
@@ -56,6 +57,10 @@ void routeStoryListReplies(ReplyTable& replies) {
     replies.getUserStoryList.onReply =
         toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoSuccess>;
     replies.getUserStoryList.onFailure = toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoFail>;
+
+    // The featured stories.
+    replies.getBoutiqueStoryList.onReply = toScene<BoutiqueScene, &BoutiqueScene::getStoryListSuccess>;
+    replies.getBoutiqueStoryList.onFailure = toScene<BoutiqueScene, &BoutiqueScene::getStoryListFail>;
 
     // The picks of the day.
     replies.getRecommendedDaily.onReply =

@@ -61,7 +61,7 @@ constexpr Size kRewarderSize{70, 70};
 constexpr Size kMemberCoverSize{180, 110};
 
 // A closed brief that runs past two lines ends after the first beginning that is this wide on one line.
-constexpr float kBriefCutWidth = 1100;
+constexpr float kBriefCutWidth = 1000;
 constexpr unsigned kBriefCutFrom = 26;
 
 constexpr float kTipDelaySeconds = 0.2f;
@@ -299,6 +299,7 @@ void ShowStoryLayer::playStoryCallback() {
     auto* player = showLayer(PlayStory::create(story_, catalogue_), LayerTag::PlayStory);
     // The lists that mark a played story grey hear of it.
     if (auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist)) rankings->handBrowseListTo(*player);
+    if (auto* list = findLayer<StoryListLayer>(LayerTag::BoutiqueList)) list->handBrowseListTo(*player);
     if (auto* list = findLayer<StoryListLayer>(LayerTag::StoryList)) list->handBrowseListTo(*player);
 }
 

@@ -28,7 +28,8 @@ constexpr TextStyle kBriefStyle = TextStyle{46, kBriefColor}.topLeft().wrap(700)
 
 }  // namespace
 
-StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::string brief, bool isUserList)
+StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::string brief, bool isUserList,
+                               const TextId& title)
     : PanelLayer(Backdrop::Shade), stories_(stories), userBrief_(std::move(brief)), isUserList_(isUserList) {
     const UserInfo* user = UserInfo::getInstance();
     browsedIds_ = MySqlite::user()->getAllBrowseStoryId(user->uid);
@@ -36,7 +37,7 @@ StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::strin
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
     const Size size = background_->getContentSize();
-    background_->add(makeLabel(Text::storyListTitle, kTitleStyle), kTitlePosition);
+    background_->add(makeLabel(title, kTitleStyle), kTitlePosition);
     detailNode_ = background_->add(Node::create());
     nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Text.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -29,7 +30,8 @@ public:
     const std::vector<StoryInfo>& getStories() const { return stories_; }
 
 protected:
-    explicit StoryListLayer(const std::vector<StoryInfo>& stories, std::string brief = {}, bool isUserList = false);
+    explicit StoryListLayer(const std::vector<StoryInfo>& stories, std::string brief = {}, bool isUserList = false,
+                            const TextId& title = Text::storyListTitle);
 
     // For a list that is filled later: the first story is chosen.
     void setStories(const std::vector<StoryInfo>& stories);

@@ -1,5 +1,6 @@
 #include "screens/hub/ShortcutStrip.h"
 
+#include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
@@ -62,7 +63,8 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
     dropMenu->removeAllChildren();
     if (column == Column::Stories) {
         addShortcuts(dropMenu, {
-                                   {"boutiquestory01.png", -10},
+                                   {"boutiquestory01.png", -10,
+                                    [] { Director::getInstance()->replaceScene(BoutiqueScene::create()); }},
                                    {"calendar01.png", 10, openCalendar},
                                    {"search01.png", 10},
                                    {"uploadstory01.png", 10, openUploads},

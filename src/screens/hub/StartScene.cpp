@@ -5,6 +5,7 @@
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Random.h"
+#include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/CheckStoryLayer.h"
 #include "screens/discovery/RanklistLayer.h"
@@ -43,6 +44,10 @@ constexpr float kMailPollSeconds = 5;
 
 void openRankings() {
     showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
+}
+
+void openFeatured() {
+    Director::getInstance()->replaceScene(BoutiqueScene::create());
 }
 
 void openDailyPicks() {
@@ -182,7 +187,7 @@ void StartScene::addAnimation() {
                   [] { showLayer(CheckStoryLayer::create(), LayerTag::CheckStory, kHubPanelZOrder); });
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
     addHotSpot(menu, {385, 505}, {100, 180});
-    addHotSpot(menu, {1500, 370}, {300, 240});
+    addHotSpot(menu, {1500, 370}, {300, 240}, openFeatured);
     auto* painter =
         addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });
     addSignpost(painter, "drawsignpost.png", {1150, 398});
