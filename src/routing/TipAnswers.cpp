@@ -55,7 +55,7 @@ void buyStorySet(TipLayer&) {
 }
 
 void uploadAnyway(TipLayer&) {
-    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) form->uploadSure();
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) form->uploadSure();
 }
 
 void declineTalk(TipLayer& tip) {
