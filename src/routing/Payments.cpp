@@ -31,7 +31,7 @@ bool tell(const Payment& payment) {
 }
 
 bool tellStorySet(const Payment& payment) {
-    auto* set = UserInfo::getInstance()->showStorySetLayer;
+    auto* set = UserInfo::getInstance()->showStorySetLayer.get();
     if (set) set->buyStoryCollectSuccess(payment.channel);
     return set != nullptr;
 }

@@ -15,7 +15,7 @@ bool step() {
     if (auto* bedtime = findLayer<NightList>(LayerTag::BedtimeStory)) return (bedtime->*onList)(), true;
     if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return (page->*onPage)(), true;
     if (auto* set = findLayer<NightList>(LayerTag::BedtimeStorySet)) return (set->*onList)(), true;
-    if (auto* panel = UserInfo::getInstance()->showStorySetLayer) return (panel->*onPanel)(), true;
+    if (auto* panel = UserInfo::getInstance()->showStorySetLayer.get()) return (panel->*onPanel)(), true;
     return false;
 }
 

@@ -51,7 +51,7 @@ void buyDiamonds(TipLayer& tip) {
 }
 
 void buyStorySet(TipLayer&) {
-    if (auto* set = UserInfo::getInstance()->showStorySetLayer) set->agreeBuyCollectStory();
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) set->agreeBuyCollectStory();
 }
 
 void uploadAnyway(TipLayer&) {

@@ -18,19 +18,19 @@ namespace {
 // A member of the open set, unless a player has asked.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
-    if (auto* set = UserInfo::getInstance()->showStorySetLayer) return set->getStoryInfoSuccess(story);
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
 void getStoryInfoByIdFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
-    if (auto* set = UserInfo::getInstance()->showStorySetLayer) return set->getStoryInfoFail();
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
 }
 
 template <auto method>
 constexpr auto toStoryPanel = [](const auto&... values) {
-    if (auto* panel = UserInfo::getInstance()->showStoryLayer) (panel->*method)(values...);
+    if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) (panel->*method)(values...);
 };
 
 void getStoryInfoByIdOtherCallback(const UserInfo::StoryInfo& story) {

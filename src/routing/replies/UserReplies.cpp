@@ -10,15 +10,15 @@ namespace {
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
     const UserInfo* me = UserInfo::getInstance();
-    if (auto* panel = me->showStoryLayer) panel->getUserHonorSuccess(user);
-    if (auto* panel = me->showStorySetLayer) panel->getUserHonorSuccess(user);
+    if (auto* panel = me->showStoryLayer.get()) panel->getUserHonorSuccess(user);
+    if (auto* panel = me->showStorySetLayer.get()) panel->getUserHonorSuccess(user);
 }
 
 void getFriendInfoByIdFail() {
     if (findScene<SynchroDataScene>()) return countForSynchro();
     const UserInfo* me = UserInfo::getInstance();
-    if (auto* panel = me->showStoryLayer) panel->getUserHonorFail();
-    if (auto* panel = me->showStorySetLayer) panel->getUserHonorFail();
+    if (auto* panel = me->showStoryLayer.get()) panel->getUserHonorFail();
+    if (auto* panel = me->showStorySetLayer.get()) panel->getUserHonorFail();
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ void RanklistLayer::upStoryResult(bool isLiked) {
     upStoryAddOne(storyId);
     likedIds_.push_back(storyId);
     for (ListView* table : tables_) table->reloadKeepingPlace();
-    if (auto* panel = UserInfo::getInstance()->showStoryLayer) panel->setUpNum(storyId, likedStory_.upNum);
+    if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) panel->setUpNum(storyId, likedStory_.upNum);
     Global::showInfo(Text::liked);
 }
 

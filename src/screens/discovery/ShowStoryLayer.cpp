@@ -99,12 +99,8 @@ ShowStoryLayer::ShowStoryLayer(const StoryInfo& story, const std::vector<UserInf
     requestDataFromServer();
 }
 
-ShowStoryLayer::~ShowStoryLayer() {
-    // A newer panel of the same kind may have taken the place.
-    if (pointerOfKind() == this) pointerOfKind() = nullptr;
-}
-
-ShowStoryLayer*& ShowStoryLayer::pointerOfKind() const {
+// A panel that closes leaves the pointer empty by itself, or to a newer panel that has taken its place.
+Weak<ShowStoryLayer>& ShowStoryLayer::pointerOfKind() const {
     UserInfo* user = UserInfo::getInstance();
     return isSet() ? user->showStorySetLayer : user->showStoryLayer;
 }

@@ -55,9 +55,7 @@ private:
     static constexpr int kNoMember = -1;
 
     ShowStoryLayer(const StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue, Texture* head);
-    ~ShowStoryLayer() override;
-
-    ShowStoryLayer*& pointerOfKind() const;
+    Weak<ShowStoryLayer>& pointerOfKind() const;
     void requestDataFromServer();
     void showStoryInfo(int isVIP, int isHallOfFame);
     void addHeadBox(int isVIP, int isHallOfFame);
