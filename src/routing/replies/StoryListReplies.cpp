@@ -3,6 +3,7 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/CheckStoryLayer.h"
+#include "screens/discovery/HallOfFameLayer.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
@@ -22,6 +23,17 @@ void getClassifyListCallback(const std::vector<UserInfo::StoryTagInfo>& tags) {
 
 void getClassifyListFail() {
     if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify)) picker->getClassifyListFail();
+}
+
+// A user's page comes first; a failure goes to the hall of fame first.
+void getUserStoryListCallback(const std::vector<UserInfo::StoryInfo>& stories) {
+    if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return page->showPlayerInfoSuccess(stories);
+    if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) hall->showUserStoryListSuccess(stories);
+}
+
+void getUserStoryListFail() {
+    if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) return hall->showUserStoryListFail();
+    if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) page->showPlayerInfoFail();
 }
 
 using Ranking = RanklistLayer::Ranking;
@@ -54,9 +66,14 @@ void routeStoryListReplies(ReplyTable& replies) {
     replies.getMyStoryList.onFailure = toEach<countForSynchro, toBook<&ReplayLayer::getMyStoryListFail>>;
 
     // A user's published stories.
-    replies.getUserStoryList.onReply =
-        toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoSuccess>;
-    replies.getUserStoryList.onFailure = toLayer<ShowUserLayer, LayerTag::ShowUser, &ShowUserLayer::showPlayerInfoFail>;
+    replies.getUserStoryList.onReply = getUserStoryListCallback;
+    replies.getUserStoryList.onFailure = getUserStoryListFail;
+
+    // The hall of fame.
+    replies.getHallofameList.onReply =
+        toLayer<HallOfFameLayer, LayerTag::HallOfFame, &HallOfFameLayer::getHallOfFameSuccess>;
+    replies.getHallofameList.onFailure =
+        toLayer<HallOfFameLayer, LayerTag::HallOfFame, &HallOfFameLayer::getHallOfFameFail>;
 
     // The featured stories.
     replies.getBoutiqueStoryList.onReply = toScene<BoutiqueScene, &BoutiqueScene::getStoryListSuccess>;

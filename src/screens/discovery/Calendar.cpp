@@ -74,7 +74,7 @@ Calendar::Calendar(int year, int month, int day) : PanelLayer(Backdrop::BlurredH
     addBackground();
     addMenu();
     jumpToToday();
-    addTouchListener({
+    panel_->addTouchListener({
         .onBegan =
             [this](const Touch&) {
                 // A second finger spoils the swipe.

@@ -8,6 +8,7 @@
 #include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/CheckStoryLayer.h"
+#include "screens/discovery/HallOfFameLayer.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/editor/choosers/CreativeTipLayer.h"
@@ -153,7 +154,9 @@ void StartScene::addMenu() {
     noticeTip->setVisible(false);
 
     addButton(menu, "item87.png", {400, 730}, openRankings);
-    addSignpost(addButton(menu, "item86.png", {900, 730}, {}), "hallsignpost.png", {870, 566});
+    addSignpost(addButton(menu, "item86.png", {900, 730},
+                          [] { showLayer(HallOfFameLayer::create(), LayerTag::HallOfFame, kHubPanelZOrder); }),
+                "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }
 
