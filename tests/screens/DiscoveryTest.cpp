@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/SpriteFrameCache.h"
 #include "model/AppConstants.h"
+#include "model/Dates.h"
+#include "protocol/wire/Json.h"
 #include "screens/discovery/Calendar.h"
+#include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/StoryFacts.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/UiTest.h"
+#include "ui/Layers.h"
+#include "ui/WaitLayer.h"
 
 namespace {
 
@@ -113,6 +119,105 @@ TEST(Calendar, LaysAMonthOutInWholeWeeksFromSunday) {
     } februaries[] = {{2000, 29}, {1900, 28}, {2100, 28}, {2024, 29}, {2023, 28}};
     for (const auto& [year, days] : februaries) EXPECT_EQ(Calendar::daysOfMonth(year, 2), days) << year;
     EXPECT_EQ(Calendar::dayText({2024, 5, 3}), "2024-5-3");
+}
+
+}  // namespace
+
+namespace {
+
+using Ranking = RanklistLayer::Ranking;
+
+class RankingsTest : public UiTest {
+protected:
+    RankingsTest() {
+        MySqlite::copyData(AppConstants::kCatalogueDatabase);
+        TestDatabases::signInVisitor();
+        SpriteFrameCache::addSheet("ranklist/rank.plist");
+        rankings = showLayer(RanklistLayer::create(), LayerTag::Ranklist);
+    }
+
+    static std::string page(std::initializer_list<const char*> ids) {
+        std::vector<UserInfo::StoryInfo> stories;
+        for (const char* id : ids) {
+            UserInfo::StoryInfo story;
+            story.uid = "olive";
+            story.storyId = id;
+            story.storyName = id;
+            story.type = StoryType::Narration;
+            stories.push_back(story);
+        }
+        return Wire::toJson(stories);
+    }
+
+    static std::vector<std::string> idsOf(const std::vector<UserInfo::StoryInfo>& stories) {
+        std::vector<std::string> ids;
+        for (const auto& story : stories) ids.push_back(story.storyId);
+        return ids;
+    }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+    RanklistLayer* rankings;
+};
+
+TEST_F(RankingsTest, FillsAllFourOnlyWhenTheFourthReplyComes) {
+    feedReply("upNum", page({"liked"}));
+    feedReply("nominate", "-1");
+    feedReply("reward", page({"gift"}));
+    EXPECT_TRUE(rankings->getStories(Ranking::Liked).empty());
+    feedReply("updateTime", page({"new1", "new2"}));
+    EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), std::vector<std::string>{"liked"});
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Newest)), (std::vector<std::string>{"new1", "new2"}));
+    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+}
+
+TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
+    feedReply("upNum", page({"liked"}));
+    feedReply("nominate", page({"best"}));
+    feedReply("reward", page({"gift"}));
+    feedReply("updateTime", "<html>");
+    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
+}
+
+TEST_F(RankingsTest, APageGoesToTheRankingThatAskedForIt) {
+    for (const char* tag : {"nominate", "upNum", "updateTime", "reward"}) feedReply(tag, page({tag}));
+    ASSERT_EQ(rankings->getCurrentRanking(), Ranking::Best);
+    feedReply("upNum", page({"upNum2"}));
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), (std::vector<std::string>{"upNum", "upNum2"}));
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Best)), std::vector<std::string>{"nominate"});
+}
+
+}  // namespace
+
+namespace {
+
+class CheckInTest : public UiTest {
+protected:
+    CheckInTest() {
+        TestDatabases::signInVisitor();
+        SpriteFrameCache::addSheet("ranklist/rank.plist");
+    }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+};
+
+TEST_F(CheckInTest, PaysItsStarsOnceADay) {
+    UserInfo* user = UserInfo::getInstance();
+    const int stars = user->starNum;
+    auto* calendar = showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+    calendar->signInResult(false);
+    EXPECT_EQ(user->starNum, stars);
+    calendar->signInResult(true);
+    calendar->signInResult(true);
+    EXPECT_EQ(user->starNum, stars + Calendar::kSignInStars);
+    const auto today = Global::currentDateTime();
+    const std::string day = Calendar::dayText({today.year, today.month, today.day});
+    EXPECT_EQ(MySqlite::user()->getSignInTimeByMonth(user->uid, today.month, today.year),
+              std::vector<std::string>{day});
+    // A calendar opened again on the same day pays nothing either.
+    showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar)->signInResult(true);
+    EXPECT_EQ(user->starNum, stars + Calendar::kSignInStars);
 }
 
 }  // namespace
