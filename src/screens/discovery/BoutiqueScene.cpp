@@ -82,6 +82,7 @@ void BoutiqueScene::addMenu() {
     }
     addHalo(addButton(menu_, "booklistbtn.png", kBookListPosition, [this] { booklistCallback(); }));
     auto* upload = MyButton::create("uploadstory01.png");
+    uploadButton_ = upload;
     addButton(menu_, upload, {kWinSize.width - upload->getWidth() / 2 - 10, upload->getHeight() / 2 + 10},
               [] { showLayer(UploadStoryLayer::create(), LayerTag::UploadStory); });
     auto* back = MyButton::create("back01.png");

@@ -33,6 +33,8 @@ public:
     void setWheatLabel(int) override {}
 
     const std::vector<StoryInfo>& getStories() const { return storyList_; }
+    // Where the tutorial goes on after the shelf.
+    Node* getUploadButton() const { return uploadButton_; }
 
 private:
     BoutiqueScene();
@@ -54,6 +56,7 @@ private:
     HeadCache heads_;
     Menu* menu_;
     std::array<Node*, kShelfBooks> books_{};
+    Node* uploadButton_;
     Sprite* magnifier_;
     MyButton* bigGlass_;
     Label* titleLabel_;
