@@ -6,6 +6,7 @@
 #include "screens/discovery/HallOfFameLayer.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/RecommendedDailyLayer.h"
+#include "screens/discovery/SearchLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/editor/ChooseClassifyLayer.h"
 #include "screens/editor/EditorHost.h"
@@ -28,10 +29,12 @@ void getClassifyListFail() {
 // A user's page comes first; a failure goes to the hall of fame first.
 void getUserStoryListCallback(const std::vector<UserInfo::StoryInfo>& stories) {
     if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return page->showPlayerInfoSuccess(stories);
+    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->showPlayerInfoSuccess(stories);
     if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) hall->showUserStoryListSuccess(stories);
 }
 
 void getUserStoryListFail() {
+    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->showPlayerInfoFail();
     if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) return hall->showUserStoryListFail();
     if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) page->showPlayerInfoFail();
 }
@@ -42,6 +45,13 @@ using Ranking = RanklistLayer::Ranking;
 template <Ranking ranking>
 void rankingCallback(const RankingPage& page) {
     auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist);
+    // Without the rankings, the best of them are what the search recommends.
+    if (!rankings && ranking == Ranking::Best) {
+        auto* search = findLayer<SearchLayer>(LayerTag::Search);
+        if (!search) return;
+        if (page.kind == RankingPage::Kind::Unreadable) return search->getRecommendRanklistFail();
+        return search->getRecommendRanklistSuccess(page.stories);
+    }
     if (!rankings) return;
     switch (page.kind) {
         case RankingPage::Kind::Stories:
@@ -54,7 +64,9 @@ void rankingCallback(const RankingPage& page) {
 
 template <Ranking ranking>
 void rankingFail() {
-    if (auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist)) rankings->requestFail(ranking);
+    if (auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist)) return rankings->requestFail(ranking);
+    if (auto* search = findLayer<SearchLayer>(LayerTag::Search); search && ranking == Ranking::Best)
+        search->getRecommendRanklistFail();
 }
 
 }  // namespace
@@ -84,6 +96,12 @@ void routeStoryListReplies(ReplyTable& replies) {
         toLayer<RecommendedDailyLayer, LayerTag::RecommendedDaily, &RecommendedDailyLayer::getStoryCollectListSuccess>;
     replies.getRecommendedDaily.onFailure =
         toLayer<RecommendedDailyLayer, LayerTag::RecommendedDaily, &RecommendedDailyLayer::getStoryCollectListFail>;
+
+    // The searches by name.
+    replies.getStoryListByName.onReply = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchStorySuccess>;
+    replies.getStoryListByName.onFailure = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchFail>;
+    replies.getUserListByName.onReply = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchUserSuccess>;
+    replies.getUserListByName.onFailure = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchFail>;
 
     // Stories to review.
     replies.getCheckStoryList.onReply =

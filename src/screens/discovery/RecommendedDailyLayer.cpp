@@ -6,6 +6,7 @@
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/SearchLayer.h"
 #include "screens/discovery/StoryDetailPopup.h"
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "storage/MySqlite.h"
@@ -60,6 +61,8 @@ RecommendedDailyLayer::RecommendedDailyLayer(int, int, int, bool isModal)
         frame_, "exit02.png", {size.width - 47, size.height - 47}, [this] { close(); }, 1);
     addButton(
         frame_, "bedtimebtn.png", {size.width - 100, 270}, [this] { bedtimeCallback(); }, 1);
+    addButton(
+        frame_, "searchbutton.png", {size.width - 100, 100}, [this] { searchCallback(); }, 1);
     table_ = frame_->add(ListView::create(
                              kListSize, kRowHeight, [this] { return countRows(); },
                              [this](Node* row, int index) { buildRow(row, index); }),
@@ -117,6 +120,13 @@ void RecommendedDailyLayer::showStoryInfoCallback(const StoryInfo& story) {
 void RecommendedDailyLayer::bedtimeCallback() {
     panel_->runAction(Act::sequence(Act::scaleTo(0.2f, 0.02f, Ease::BackIn), Act::call([this] {
                                         showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory);
+                                        removeFromParent();
+                                    })));
+}
+
+void RecommendedDailyLayer::searchCallback() {
+    panel_->runAction(Act::sequence(Act::scaleTo(0.2f, 0.02f, Ease::BackIn), Act::call([this] {
+                                        showLayer(SearchLayer::create(), LayerTag::Search, LayerTag::RecommendedDaily);
                                         removeFromParent();
                                     })));
 }

@@ -1,5 +1,5 @@
 // The server's picks of the day, two to a row with cover, title, brief and price. A cover or a brief opens the story's
-// detail; a side button goes on to the bedtime stories.
+// detail; the side buttons go on to the bedtime stories or the search.
 #pragma once
 
 #include <vector>
@@ -32,6 +32,7 @@ private:
     void addStoryColumn(Node* row, int column, const StoryInfo& story);
     void showStoryInfoCallback(const StoryInfo& story);
     void bedtimeCallback();
+    void searchCallback();
 
     std::vector<StoryInfo> stories_;
     std::vector<UserInfo::ItemInfo> catalogue_;

@@ -2,6 +2,7 @@
 
 #include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/Calendar.h"
+#include "screens/discovery/SearchLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
 #include "ui/Kit.h"
@@ -66,7 +67,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"boutiquestory01.png", -10,
                                     [] { Director::getInstance()->replaceScene(BoutiqueScene::create()); }},
                                    {"calendar01.png", 10, openCalendar},
-                                   {"search01.png", 10},
+                                   {"search01.png", 10, [] { showLayer(SearchLayer::create(), LayerTag::Search); }},
                                    {"uploadstory01.png", 10, openUploads},
                                    {"order01.png", 30},
                                    {"read01.png", 30},
