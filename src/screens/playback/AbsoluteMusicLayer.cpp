@@ -114,9 +114,7 @@ void AbsoluteMusicLayer::update(float) {
 }
 
 void AbsoluteMusicLayer::buyStorySuccess(PayType payType) {
-    if (!visit_) return;
-    visit_->buy(payType);
-    controls_->playOnAfterTrial();
+    if (visit_ && visit_->buy(payType)) controls_->playOnAfterTrial();
 }
 
 void AbsoluteMusicLayer::enterBackground() {
@@ -129,8 +127,12 @@ void AbsoluteMusicLayer::enterForeground() {
     controls_->refresh();
 }
 
+bool AbsoluteMusicLayer::hasUnsavedTake() const {
+    return recorder_ && recorder_->hasUnsavedTake();
+}
+
 void AbsoluteMusicLayer::backCallback() {
-    if (!recorder_ || !recorder_->hasUnsavedTake()) return sureExit();
+    if (!hasUnsavedTake()) return sureExit();
     Global::getTip(TipKind::LeaveUnsaved);
 }
 

@@ -117,8 +117,7 @@ void PlayStoryLayer::stopTrialStory() {
 }
 
 void PlayStoryLayer::buyStorySuccess(PayType payType) {
-    visit_.buy(payType);
-    turnTo(page_ + 1);
+    if (visit_.buy(payType)) turnTo(page_ + 1);
 }
 
 void PlayStoryLayer::pause() {

@@ -61,8 +61,7 @@ void PlayVideoStoryLayer::setCurrentPosition(int seconds) {
 }
 
 void PlayVideoStoryLayer::buyStorySuccess(PayType payType) {
-    visit_.buy(payType);
-    controls_->playOnAfterTrial();
+    if (visit_.buy(payType)) controls_->playOnAfterTrial();
 }
 
 // Without this the sound would run on behind a picture that stands still.

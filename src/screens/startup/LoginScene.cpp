@@ -56,6 +56,9 @@ LoginScene::LoginScene() {
     if (!UserInfo::getInstance()->isFirstLogin) return;
     menu_->setEnabled(false);
     scheduleOnce(&LoginScene::checkVersionFromServer, kVersionDelaySeconds);
+    // Otherwise the app would look like a new one, with no stories and nothing earned.
+    if (!MySqlite::getInstance()->isUserDatabaseReadable())
+        addChild(NoticeLayer::create(NoticeLayer::Mode::Notice, Text::storiesUnreadable), kNoticeZOrder);
 }
 
 void LoginScene::onEnter() {

@@ -161,6 +161,15 @@ void growFile(Call& call) {
     if (error) fail("cannot grow {}", path);
 }
 
+void cutFile(Call& call) {
+    const auto path = pathOf(call);
+    const auto bytes = static_cast<std::uintmax_t>(call.number());
+    std::error_code error;
+    if (fs::file_size(path, error) < bytes || error) fail("{} is not longer than {} bytes", path, bytes);
+    fs::resize_file(path, bytes, error);
+    if (error) fail("cannot cut {}", path);
+}
+
 void server(Call& call) {
     const auto wish = call.text();
     if (wish == "stop") return call.session.server().stop();
@@ -183,6 +192,7 @@ const Commands kCommands{
     {"write-tone", writeTone},
     {"copy-file", copyFile},
     {"grow-file", growFile},
+    {"cut-file", cutFile},
     {"remove-file", [](Call& call) { Files::remove(pathOf(call)); }},
     {"server", server},
     {"operator", operate},
