@@ -17,6 +17,7 @@
 namespace {
 
 void getClassifyListCallback(const std::vector<UserInfo::StoryTagInfo>& tags) {
+    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->getClassifyListSuccess(tags);
     if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify))
         return picker->getClassifyListSuccess(tags);
     if (auto* overlay = findUiLayer()) overlay->getClassifyListSuccess(tags);
@@ -123,10 +124,15 @@ void routeStoryListReplies(ReplyTable& replies) {
     replies.saveUpInfo.onFailure = std::bind_front(likeResult, false);
 
     // Tags, and the stories that carry them.
-    replies.getClassifySearchList.onReply =
-        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListSuccess>;
-    replies.getClassifySearchList.onFailure =
-        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListFail>;
+    replies.getClassifySearchList.onReply = [](const std::vector<UserInfo::StoryInfo>& stories) {
+        if (auto* search = findLayer<SearchLayer>(LayerTag::Search))
+            return search->getClassifyStoryListSuccess(stories);
+        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListSuccess>(stories);
+    };
+    replies.getClassifySearchList.onFailure = [] {
+        if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->getClassifyStoryListFail();
+        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListFail>();
+    };
     replies.getClassifyList.onReply = getClassifyListCallback;
     replies.getClassifyList.onFailure = getClassifyListFail;
 }

@@ -48,7 +48,9 @@ constexpr TabFace kTabs[] = {
     {Tab::All, Text::tabSearchAll, Text::searchAllPlaceholder, 780},
     {Tab::Stories, Text::tabSearchStories, Text::searchStoryPlaceholder, 565},
     {Tab::Users, Text::tabSearchUsers, Text::searchUserPlaceholder, 350},
+    {Tab::Tags, Text::tabSearchTags, Text::searchAllPlaceholder, 135},
 };
+constexpr Size kClassifySize{760, 630};
 
 std::string upright(std::string_view word) {
     std::string text;
@@ -74,7 +76,12 @@ std::vector<SearchLayer::StoryInfo> withoutSets(const std::vector<SearchLayer::S
 SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
     scheduleOnce(
-        "recommended", [](float) { NetworkUtil::getInstance()->userTop(RankType::kNominate, 0); }, kRequestSeconds);
+        "recommended",
+        [](float) {
+            NetworkUtil::getInstance()->getClassifyList();
+            NetworkUtil::getInstance()->userTop(RankType::kNominate, 0);
+        },
+        kRequestSeconds);
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
     browsedIds_ = MySqlite::user()->getAllBrowseStoryId(UserInfo::getInstance()->uid);
 
@@ -100,7 +107,8 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
         auto* table = ListView::create(
             kListSize, kRowSize.height, [this, tab = face.tab] { return countRows(tab); },
             [this, tab = face.tab](Node* row, int i) { buildRow(tab, row, i); });
-        table->onRowTapped = [this](int row) { selectRow(row + 1); };
+        if (face.tab != Tab::Tags) table->onRowTapped = [this](int row) { selectRow(row + 1); };
+        table->onScroll = [this] { askNextClassifyPage(); };
         table->setVisible(face.tab == current_);
         tables_[index(face.tab)] = background_->add(table, kListPosition);
     }
@@ -124,12 +132,14 @@ int SearchLayer::countRows(Tab tab) const {
         case Tab::All: return static_cast<int>(mixedList_.size());
         case Tab::Stories: return static_cast<int>(storyList_.size());
         case Tab::Users: return static_cast<int>(userList_.size());
+        case Tab::Tags: return static_cast<int>(tagList_.size());
     }
     return 0;
 }
 
 void SearchLayer::buildRow(Tab tab, Node* row, int i) {
     row->add(makeNineSlice("cellbg.png", kRowSize), {kRowSize.width / 2, kRowMiddle}, -2);
+    if (tab == Tab::Tags) return addTagRow(row, i);
     if (selected_[index(tab)] == i + 1)
         row->add(makeNineSlice("choosebg.png", {kRowSize.width - 30, kRowSize.height - 40}),
                  {kRowSize.width / 2, kRowMiddle}, -1);
@@ -164,7 +174,13 @@ void SearchLayer::chooseTab(Tab tab) {
     }
     current_ = tab;
     detailPanel_->removeAllChildren();
+    classifyTable_ = nullptr;
     nextButton_->setVisible(false);
+    searchEditBox_->setVisible(tab != Tab::Tags);
+    if (tab == Tab::Tags) {
+        if (!lastTagsText_.empty()) searchByTags(lastTagsText_);
+        return;
+    }
     if (selected_[index(tab)] > 0) showRow(tab, selected_[index(tab)]);
 }
 
@@ -180,6 +196,7 @@ void SearchLayer::nextCallback() {
 }
 
 void SearchLayer::showRow(Tab tab, int row) {
+    if (tab == Tab::Tags) return;
     selected_[index(tab)] = row;
     tables_[index(tab)]->reloadKeepingPlace();
     nextButton_->setVisible(row < countRows(tab));
@@ -248,7 +265,10 @@ void SearchLayer::showPlayerInfoFail() {
 }
 
 void SearchLayer::buildPageRow(Node* row, int i) {
-    const StoryInfo& story = pageStoryList_[i];
+    addPlayRow(row, pageStoryList_[i]);
+}
+
+void SearchLayer::addPlayRow(Node* row, const StoryInfo& story) {
     const float middle = (kPageRowSize.height + 15) / 2;
     row->add(Node::create());
     row->add(makeNineSlice("setcellbg.png", {kPageRowSize.width, kPageRowSize.height - 15}),
@@ -267,6 +287,11 @@ std::string SearchLayer::searchText() const {
 }
 
 void SearchLayer::searchCallback() {
+    if (current_ == Tab::Tags) {
+        const std::string tags = Global::vectorToStr(chosenTagIds_, ",");
+        if (!tags.empty() && tags != lastTagsText_) searchByTags(tags);
+        return;
+    }
     const std::string text = searchText();
     if (text.empty() || text == lastText_[index(current_)]) return;
     Global::getWaitTip();
@@ -329,9 +354,92 @@ void SearchLayer::searchUserSuccess(const std::vector<UserData>& users) {
     showRow(tab, 1);
 }
 
+// The first tab may hold the stories of a search whose users did not come: it shows them.
 void SearchLayer::searchFail() {
     Global::removeWaitTip();
     Global::showInfo(Text::networkError);
+    if (current_ != Tab::All) return;
+    tables_[index(Tab::All)]->reloadData();
+    if (!mixedList_.empty()) return showRow(Tab::All, 1);
+    selected_[index(Tab::All)] = 0;
+    detailPanel_->removeAllChildren();
+    nextButton_->setVisible(false);
+}
+
+// Tags
+
+void SearchLayer::getClassifyListSuccess(const std::vector<UserInfo::StoryTagInfo>& tags) {
+    tagList_ = tags;
+    tables_[index(Tab::Tags)]->reloadData();
+}
+
+void SearchLayer::addTagRow(Node* row, int i) {
+    const auto& tag = tagList_[i];
+    row->add(makeLabel(tag.name, TextStyle{46, kNameBlue}.left().fit(340)), {130, kRowMiddle});
+    addButton(row, "selectbox.png", {500, kRowMiddle}, [this, i] { chooseClassifyCallback(i); });
+    if (std::ranges::find(chosenTagIds_, tag.id) != chosenTagIds_.end())
+        row->add(makeSprite("select.png"), {497, kRowMiddle}, 1);
+}
+
+void SearchLayer::chooseClassifyCallback(int i) {
+    const int id = tagList_[i].id;
+    if (const auto chosen = std::ranges::find(chosenTagIds_, id); chosen != chosenTagIds_.end())
+        chosenTagIds_.erase(chosen);
+    else
+        chosenTagIds_.push_back(id);
+    tables_[index(Tab::Tags)]->reloadKeepingPlace();
+}
+
+void SearchLayer::searchByTags(const std::string& tagsText) {
+    pendingTagsText_ = tagsText;
+    isClassifyLoading_ = true;
+    isNewClassifySearch_ = true;
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->getClassifySearchList(tagsText, 0);
+}
+
+void SearchLayer::askNextClassifyPage() {
+    if (current_ != Tab::Tags || !classifyTable_ || isClassifyLoading_) return;
+    if (classifyTable_->getContentOffset().y <= 20) return;
+    isClassifyLoading_ = true;
+    isNewClassifySearch_ = false;
+    NetworkUtil::getInstance()->getClassifySearchList(lastTagsText_, static_cast<int>(classifyStoryList_.size()));
+}
+
+void SearchLayer::getClassifyStoryListSuccess(const std::vector<StoryInfo>& stories) {
+    const bool isNew = std::exchange(isNewClassifySearch_, false);
+    if (isNew) Global::removeWaitTip();
+    // The tab was left meanwhile; a page without its list belongs to nothing.
+    if (current_ != Tab::Tags || (!isNew && !classifyTable_)) {
+        isClassifyLoading_ = false;
+        return;
+    }
+    if (isNew) {
+        lastTagsText_ = pendingTagsText_;
+        classifyStoryList_ = stories;
+        if (!classifyTable_) {
+            detailPanel_->removeAllChildren();
+            classifyTable_ = detailPanel_->add(
+                ListView::create(kClassifySize, kPageRowSize.height, &classifyStoryList_,
+                                 [this](Node* row, int i) { addPlayRow(row, classifyStoryList_[i]); }),
+                {795, 100});
+            classifyTable_->onScroll = [this] { askNextClassifyPage(); };
+        } else {
+            classifyTable_->reloadData();
+        }
+    } else {
+        std::ranges::copy(stories, std::back_inserter(classifyStoryList_));
+        classifyTable_->reloadKeepingPlace();
+    }
+    isClassifyLoading_ = false;
+}
+
+void SearchLayer::getClassifyStoryListFail() {
+    if (std::exchange(isNewClassifySearch_, false)) {
+        Global::removeWaitTip();
+        Global::showInfo(Text::loadFailed);
+    }
+    isClassifyLoading_ = false;
 }
 
 REGISTER_SCREEN(SearchLayer, {.open = [] { showLayer(SearchLayer::create(), LayerTag::Search, kHubPanelZOrder); }});

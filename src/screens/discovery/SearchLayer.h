@@ -20,7 +20,7 @@ class SearchLayer : public PanelLayer {
 public:
     using StoryInfo = UserInfo::StoryInfo;
     using UserData = UserInfo::UserData;
-    enum class Tab { All, Stories, Users };
+    enum class Tab { All, Stories, Users, Tags };
 
     // A row of the first tab: a story or a user.
     struct ComprehensiveInfo {
@@ -39,9 +39,12 @@ public:
     void searchFail();
     void showPlayerInfoSuccess(const std::vector<StoryInfo>& stories);
     void showPlayerInfoFail();
+    void getClassifyListSuccess(const std::vector<UserInfo::StoryTagInfo>& tags);
+    void getClassifyStoryListSuccess(const std::vector<StoryInfo>& stories);
+    void getClassifyStoryListFail();
 
 private:
-    static constexpr int kTabCount = 3;
+    static constexpr int kTabCount = 4;
 
     SearchLayer();
 
@@ -57,8 +60,14 @@ private:
     void showStoryInfo(const StoryInfo& story);
     void showPlayerInfo(const UserData& user);
     void buildPageRow(Node* row, int index);
+    // A story with its own play button.
+    void addPlayRow(Node* row, const StoryInfo& story);
     void searchCallback();
     std::string searchText() const;
+    void addTagRow(Node* row, int index);
+    void chooseClassifyCallback(int index);
+    void searchByTags(const std::string& tagsText);
+    void askNextClassifyPage();
 
     Node* background_;
     Node* detailPanel_;
@@ -73,6 +82,15 @@ private:
     std::vector<StoryInfo> storyList_;
     std::vector<UserData> userList_;
     std::vector<StoryInfo> pageStoryList_;
+    std::vector<UserInfo::StoryTagInfo> tagList_;
+    std::vector<int> chosenTagIds_;
+    std::string lastTagsText_;
+    // The tags of the search that is waiting for its answer.
+    std::string pendingTagsText_;
+    std::vector<StoryInfo> classifyStoryList_;
+    ListView* classifyTable_ = nullptr;
+    bool isClassifyLoading_ = false;
+    bool isNewClassifySearch_ = true;
     std::vector<UserInfo::ItemInfo> catalogue_;
     std::vector<std::string> browsedIds_;
     HeadCache heads_;
