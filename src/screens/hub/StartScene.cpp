@@ -13,6 +13,7 @@
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "storage/MySqlite.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -191,7 +192,7 @@ void StartScene::addGuideReplay(Node* target) {
 }
 
 void StartScene::onEnter() {
-    if (UserInfo::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
+    BackgroundMusic::playHubTune();
 }
 
 void StartScene::onExit() {
