@@ -20,6 +20,7 @@
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "storage/MySqlite.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -216,7 +217,7 @@ void StartScene::addGuideReplay(Node* target) {
 }
 
 void StartScene::onEnter() {
-    if (UserInfo::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
+    BackgroundMusic::playHubTune();
 }
 
 void StartScene::onExit() {

@@ -1,9 +1,9 @@
 #include "screens/playback/PlayVideoStoryLayer.h"
 
 #include "engine/audio/Audio.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/PlayerParts.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
 
@@ -41,7 +41,7 @@ void PlayVideoStoryLayer::onEnter() {
 
 void PlayVideoStoryLayer::onExit() {
     Host::get().setVideoStage(nullptr);
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     visit_.end();
     PanelLayer::onExit();
 }
