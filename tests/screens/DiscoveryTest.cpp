@@ -7,6 +7,7 @@
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/ShowStoryLayer.h"
+#include "screens/discovery/ShowUserLayer.h"
 #include "screens/discovery/StoryFacts.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
@@ -218,6 +219,41 @@ TEST_F(CheckInTest, PaysItsStarsOnceADay) {
     // A calendar opened again on the same day pays nothing either.
     showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar)->signInResult(true);
     EXPECT_EQ(user->starNum, stars + Calendar::kSignInStars);
+}
+
+}  // namespace
+
+namespace {
+
+class UserPageTest : public UiTest {
+protected:
+    UserPageTest() { TestDatabases::signInVisitor(); }
+
+    static UserInfo::StoryInfo story(const char* id, StoryType type, const char* durationInfo,
+                                     const char* storyInfo = "") {
+        UserInfo::StoryInfo story;
+        story.uid = "olive";
+        story.storyId = id;
+        story.storyName = id;
+        story.type = type;
+        story.durationInfo = durationInfo;
+        story.storyInfo = storyInfo;
+        return story;
+    }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+};
+
+TEST_F(UserPageTest, ListsTheNewestFirstAndASetWithoutItsStoriesButCountsThemAll) {
+    UserInfo::UserData olive;
+    olive.uid = "olive";
+    auto* page = showLayer(ShowUserLayer::create(olive, nullptr), LayerTag::ShowUser);
+    page->showPlayerInfoSuccess({story("a", StoryType::Narration, "3000/600"),
+                                 story("s", StoryType::StorySet, "", "a,"), story("b", StoryType::AudioFile, "125")});
+    std::vector<std::string> rows;
+    for (const auto& shown : page->getStories()) rows.push_back(shown.storyId);
+    EXPECT_EQ(rows, (std::vector<std::string>{"b", "s"}));
+    EXPECT_NE(findShown("1h 2m 5s"), nullptr);
 }
 
 }  // namespace
