@@ -68,7 +68,9 @@ bool StoryServer::openStore() {
 }
 
 std::optional<int> StoryServer::listen(int port) {
-    auto front = std::make_unique<HttpFront>([this](const Call& call) { return answer(call); }, options_.maxBodyBytes);
+    auto front = std::make_unique<HttpFront>(
+        [this](const Call& call) { return answer(call); },
+        HttpFront::Limits{options_.maxBodyBytes, std::chrono::seconds(options_.requestSeconds)});
     const auto taken = front->listen(port);
     if (taken) fronts_.push_back(std::move(front));
     return taken;

@@ -22,6 +22,8 @@ public:
         std::string worldFolder = builtWorld();  // What new data start with. Empty for nothing.
         int port = 0;                            // 0 picks a free one.
         std::size_t maxBodyBytes = 256 << 20;
+        // For the whole of a request to arrive. Loopback takes well under a second for the largest body.
+        int requestSeconds = 60;
     };
 
     explicit StoryServer(Options options);

@@ -31,7 +31,16 @@ struct Call {
 };
 
 struct Reply {
-    enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kTooLarge = 413, kServerError = 500 };
+    enum Status {
+        kOk = 200,
+        kBadRequest = 400,
+        kNotFound = 404,
+        kRequestTimeout = 408,
+        kLengthRequired = 411,
+        kTooLarge = 413,
+        kHeadTooLarge = 431,
+        kServerError = 500,
+    };
 
     std::string body;
     int status = kOk;
