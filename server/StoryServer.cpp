@@ -84,5 +84,5 @@ Reply StoryServer::answer(const Call& call) {
     std::unique_lock lock(mutex_);
     const auto interceptor = interceptor_;
     lock.unlock();
-    return interceptor ? interceptor(call, carryOut) : carryOut();
+    return (interceptor ? interceptor(call, carryOut) : carryOut()).finished();
 }

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <semaphore>
 #include <thread>
 
 #include "server/ServerTest.h"
+#include "server/methods/Methods.h"
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
@@ -181,6 +183,50 @@ TEST_F(ServerHostile, RefusesALengthThatIsNoneOrLiesAtOnce) {
     for (int line = 0; line < 2000 && endless.say("X-Filler: " + std::string(100, 'x') + "\r\n"); ++line) {
     }
     EXPECT_EQ(statusOf(endless.reply()), 431);
+}
+
+TEST_F(ServerHostile, BuildsBigRepliesWithoutHoldingUpOthers) {
+    upload("headData", "ann.png", "picture");
+    upload("audioData", "owl.mp3", "sound");
+    std::binary_semaphore building(0), mayFinish(0);
+    server.intercept([&](const Server::Call& call, const std::function<Server::Reply()>& carryOut) {
+        auto reply = carryOut();
+        if (reply.finish && call.method() != "getNetTime") {
+            reply.finish = [&, finish = reply.finish] {
+                building.release();
+                mayFinish.acquire();
+                return finish();
+            };
+        }
+        return reply;
+    });
+    // Each of them reads or packs files, which can take seconds.
+    const std::pair<std::string, std::function<Response()>> cases[] = {
+        {"getHeadZip", [&] { return post(kUserService, "method=getHeadZip"); }},
+        {"getHead", [&] { return post(kUserService, "method=getHead&uid=ann.png"); }},
+        {"getAudio", [&] { return get(kStoryService + "?method=getAudio&fileName=owl.mp3"s); }},
+        {"update", [&] { return get("/update/version.manifest"); }},
+    };
+    for (const auto& [name, ask] : cases) {
+        SCOPED_TRACE(name);
+        Response big;
+        std::jthread asker([&] { big = ask(); });
+        ASSERT_TRUE(building.try_acquire_for(kPatience)) << "the reply was made while others waited";
+
+        EXPECT_THAT(askPatiently(port, "method=getNetTime"), testing::MatchesRegex("[0-9]{4}-.*"));
+        EXPECT_TRUE(server.tryToOperate({"users"}).succeeded);
+        mayFinish.release();
+        asker.join();
+        EXPECT_EQ(big.status, 200);
+        EXPECT_NE(big.body, "-1");
+    }
+}
+
+TEST_F(ServerHostile, RefusesAHeadPictureTooBigForTheArchiveOfAllHeads) {
+    EXPECT_EQ(upload("headData", "ann.png", std::string(Server::kMostHeadBytes, 'p')).body, "1");
+    EXPECT_EQ(upload("headData", "bob.png", std::string(Server::kMostHeadBytes + 1, 'p')).body, "-1");
+    EXPECT_TRUE(askUsers("getHead", {{"uid", "bob.png"}}) == "-1");
+    EXPECT_EQ(askUsers("getHead", {{"uid", "ann.png"}}).size(), Server::kMostHeadBytes);
 }
 
 // A client that sends the body from a small buffer, so that the process's growth is the server's.
