@@ -24,6 +24,9 @@ using std::chrono::milliseconds;
 constexpr int kWorkerCount = 64;
 // The app sends a few short lines. The library already stops each line at 8 KiB, but not the number of lines.
 constexpr std::size_t kMostHeadBytes = 64 << 10;
+// A form carries records, and the largest, a story with its layout, has a few hundred KB. Reading and storing one takes
+// many times its size, so a form gets less than a multipart upload, which carries files.
+constexpr std::size_t kMostFormBytes = 8 << 20;
 // After an early refusal the client may still be sending; reading on a little keeps the refusal from being lost to a
 // reset.
 constexpr auto kLingerTime = std::chrono::seconds(1);
@@ -61,6 +64,15 @@ void setSocketOptions(socket_t socket) {
     fcntl(socket, F_SETFD, FD_CLOEXEC);
 }
 
+bool isMultipart(std::string_view contentType) {
+    return contentType.starts_with("multipart/form-data");
+}
+
+std::size_t mostBodyBytes(const httplib::Request& request, std::size_t maxBodyBytes) {
+    return isMultipart(request.get_header_value("Content-Type")) ? maxBodyBytes
+                                                                 : std::min(maxBodyBytes, kMostFormBytes);
+}
+
 bool isChunked(const httplib::Request& request) {
     return request.get_header_value("Transfer-Encoding") == "chunked";
 }
@@ -83,7 +95,7 @@ std::optional<Reply::Status> lengthFault(const httplib::Request& request, std::s
     const bool isDigits = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
     if (!isDigits || request.get_header_value_count("Content-Length") != 1) return Reply::kBadRequest;
     const auto length = bodyLength(request);
-    return length && *length <= maxBodyBytes ? std::nullopt : std::optional(Reply::kTooLarge);
+    return length && *length <= mostBodyBytes(request, maxBodyBytes) ? std::nullopt : std::optional(Reply::kTooLarge);
 }
 
 std::string addressOf(const sockaddr_storage& address) {
@@ -250,6 +262,7 @@ HttpFront::HttpFront(Answer answer, Limits limits) : http_(std::make_unique<List
     });
     http_->Post(kAnyPath, [answer, maxBodyBytes](const httplib::Request& request, httplib::Response& response,
                                                  const httplib::ContentReader& read) {
+        const auto most = mostBodyBytes(request, maxBodyBytes);
         // The library hands out the raw bytes only of a body that it doesn't know to be multipart.
         const auto contentType = request.get_header_value("Content-Type");
         const_cast<httplib::Request&>(request).headers.erase("Content-Type");
@@ -257,9 +270,9 @@ HttpFront::HttpFront(Answer answer, Limits limits) : http_(std::make_unique<List
         // Room for the whole body at once: grown bit by bit, it would take up to three times its size.
         std::string body;
         if (!isChunked(request)) body.reserve(bodyLength(request).value_or(0));
-        const bool isWhole = read(
-            [&](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= maxBodyBytes; });
-        if (body.size() > maxBodyBytes || response.status == Reply::kTooLarge)
+        const bool isWhole =
+            read([&](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= most; });
+        if (body.size() > most || response.status == Reply::kTooLarge)
             return send(Reply::error(Reply::kTooLarge), response);
 
         auto call = startCall(request);

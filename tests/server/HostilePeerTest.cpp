@@ -165,6 +165,7 @@ TEST_F(ServerHostile, RefusesALengthThatIsNoneOrLiesAtOnce) {
         {"Content-Length: 0x0f\r\n", 400},
         {"Content-Length: 99999999999999999999999\r\n", 413},
         {"Content-Length: " + std::to_string(257 << 20) + "\r\n", 413},
+        {"Content-Length: " + std::to_string((8 << 20) + 1) + "\r\n", 413},  // A form carries no files.
         {"", 411},
     };
     for (const auto& [length, status] : cases) {
