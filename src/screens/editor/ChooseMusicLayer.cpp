@@ -8,6 +8,7 @@
 #include "model/Settings.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ void playTune(int musicId) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(ChooseMusicLayer, {.open = ChooseMusicLayer::open});
 
 void ChooseMusicLayer::open() {
     showLayer(create(Settings::getChooseMusicBgIdFromXml()), LayerTag::ChooseMusic);

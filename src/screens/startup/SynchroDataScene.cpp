@@ -10,6 +10,7 @@
 #include "storage/MySqlite.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ void start() {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(SynchroDataScene, {.open = [] { Director::getInstance()->replaceScene(SynchroDataScene::create()); },
+                                   .kind = ScreenEntry::Kind::Scene});
 
 SynchroDataScene::SynchroDataScene() {
     UserInfo::getInstance()->isFirstLogin = false;
