@@ -203,12 +203,19 @@ protected:
     NetworkSession network{"http://127.0.0.1:9"};
 };
 
-TEST_F(CheckInTest, PaysItsStarsOnceADay) {
+TEST_F(CheckInTest, PaysItsStarsOnceADayAndOnlyForItsOwnRequest) {
     UserInfo* user = UserInfo::getInstance();
     const int stars = user->starNum;
     auto* calendar = showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+    settle();
+    // An answer that nobody asked for pays nothing.
+    calendar->signInResult(true);
+    EXPECT_EQ(user->starNum, stars);
+
+    tapOn("Check in");
     calendar->signInResult(false);
     EXPECT_EQ(user->starNum, stars);
+    tapOn("Check in");
     calendar->signInResult(true);
     calendar->signInResult(true);
     EXPECT_EQ(user->starNum, stars + Calendar::kSignInStars);
@@ -216,9 +223,7 @@ TEST_F(CheckInTest, PaysItsStarsOnceADay) {
     const std::string day = Calendar::dayText({today.year, today.month, today.day});
     EXPECT_EQ(MySqlite::user()->getSignInTimeByMonth(user->uid, today.month, today.year),
               std::vector<std::string>{day});
-    // A calendar opened again on the same day pays nothing either.
-    showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar)->signInResult(true);
-    EXPECT_EQ(user->starNum, stars + Calendar::kSignInStars);
+    EXPECT_NE(findShown("todaysuresignin.png"), nullptr);
 }
 
 }  // namespace

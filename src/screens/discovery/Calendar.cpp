@@ -182,7 +182,8 @@ void Calendar::signInCallback() {
 }
 
 void Calendar::signInResult(bool isSignedIn) {
-    isSigningIn_ = false;
+    // Only an answer to this calendar's own request counts.
+    if (!std::exchange(isSigningIn_, false)) return;
     if (!isSignedIn) return Global::showInfo(Text::checkInFailed);
     const UserInfo::SignInInfo day{.uid = UserInfo::getInstance()->uid, .signInTime = dayText(today_)};
     const auto database = MySqlite::user();

@@ -319,9 +319,14 @@ void RanklistLayer::upStoryCallback(const StoryInfo& story) {
 }
 
 void RanklistLayer::upStoryResult(bool isLiked) {
+    // Only the answer to a like of this screen counts.
+    if (likedStory_.storyId.empty()) return;
     Global::removeWaitTip();
-    if (!isLiked) return Global::showInfo(Text::likeFailed);
-    const std::string& storyId = likedStory_.storyId;
+    if (!isLiked) {
+        likedStory_ = {};
+        return Global::showInfo(Text::likeFailed);
+    }
+    const std::string storyId = std::exchange(likedStory_.storyId, {});
     if (isUpStoryId(storyId)) return;
     ++likedStory_.upNum;
     MySqlite::user()->insertUpStory(storyId, UserInfo::getInstance()->uid);
