@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "model/Text.h"
 #include "model/UserInfo.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
@@ -49,6 +50,10 @@ void buyDiamonds(TipLayer& tip) {
     Host::get().wxPayFun();
 }
 
+void buyStorySet(TipLayer&) {
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) set->agreeBuyCollectStory();
+}
+
 void uploadAnyway(TipLayer&) {
     if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) form->uploadSure();
 }
@@ -87,6 +92,7 @@ constexpr Answer kConfirms[] = {
 
     // Playback and the book of stories.
     {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::agreeBuyStory>},
+    {TipKind::BuyStorySet, buyStorySet},
     {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
     {TipKind::DownloadWithoutWifi,
      tell<PlayStoryLayer, LayerTag::PlayStoryLayer, &PlayStoryLayer::sureDownloadImageBook>},

@@ -1,6 +1,7 @@
 // Who hears of the browse history, sign-in days, books, tips and prizes.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/Calendar.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/hub/StartScene.h"
 #include "screens/startup/LoginScene.h"
@@ -11,6 +12,9 @@ void routeActivityReplies(ReplyTable& replies) {
     replies.getBrowseStoryList.onFailure = countForSynchro;
     replies.getSignInListByUid.onReply = toSynchro<&SynchroDataScene::receiveSignInInfo>;
     replies.getSignInListByUid.onFailure = countForSynchro;
+    constexpr auto signInResult = toLayer<Calendar, LayerTag::Calendar, &Calendar::signInResult>;
+    replies.saveSignInInfo.onReply = std::bind_front(signInResult, true);
+    replies.saveSignInInfo.onFailure = std::bind_front(signInResult, false);
 
     // Books.
     replies.getReadStoryList.onReply =
