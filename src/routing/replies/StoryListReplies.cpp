@@ -5,6 +5,7 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/BedtimeStoryLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -28,6 +29,12 @@ void routeStoryListReplies(ReplyTable& replies) {
     replies.getMyStoryList.onFailure = toEach<countForSynchro, toBook<&ReplayLayer::getMyStoryListFail>>;
 
     // Stories to review.
+
+    // Users found by name, and a user's stories.
+    replies.getUserListByName.onReply = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::searchUserSuccess>;
+    replies.getUserListByName.onFailure = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::searchFail>;
+    replies.getUserStoryList.onReply = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::showPlayerInfoSuccess>;
+    replies.getUserStoryList.onFailure = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::showPlayerInfoFail>;
 
     // Tags, and the stories that carry them.
     replies.getClassifySearchList.onReply =

@@ -2,6 +2,7 @@
 
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -27,6 +28,10 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
             ->setAnchorPoint(kAnchorBottom);
         place.x += kPitch;
     }
+}
+
+void openFriends() {
+    showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
 }
 
 void openSharePanel() {
@@ -69,7 +74,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"realname01.png"},
                                    {"share01.png", 0, openSharePanel},
                                    {"sign01.png"},
-                                   {"friend01.png"},
+                                   {"friend01.png", 0, openFriends},
                                    {"comment01.png"},
                                });
     }
