@@ -247,6 +247,7 @@ void FriendLayer::buildFriendRow(Node* row, int index) {
     addRowParts(row, index, user.uid, user.name, 280, user.uploadStoryNum, friendChooseIndex);
     if (user.uid == ownUid()) return;
     Menu* menu = addMenuTo(row);
+    addButton(menu, "chatbtn01.png", {500, 80}, [this, index] { chatCallback(index); });
     addButton(menu, "removebtn01.png", {590, 80}, [this, index] { deleteFriendCallback(index); });
     addTableViewNotRead(row, getChatNotReadNum(user.uid));
 }

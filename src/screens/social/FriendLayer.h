@@ -12,6 +12,7 @@
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
 
+class ChatLayer;
 class ListView;
 class Label;
 class Menu;
@@ -49,6 +50,11 @@ public:
     void receiveFriendEvents(const std::vector<FriendEvent>& events);
     // Requests collected while another tab was shown move into the list.
     void reloadRequestData();
+
+    // The open chat, or null.
+    ChatLayer* getChatLayer() const;
+    // A voice message has been fetched, or has failed to come.
+    void getRecordResult();
 
     int getMode() const;
     static int countTotalSeconds(const std::vector<StoryInfo>& stories);
@@ -109,6 +115,11 @@ private:
     void reloadFriendData();
     void receiveNewsMark();
     void receiveFriendRequestInfo(const FriendReceiveInfo& request);
+    void receiveChatInfo(const FriendEvent& event);
+    void chatCallback(int index);
+    void clickFriendListHappened(const std::string& uid, const std::string& name);
+    void addChatLayer(const std::string& uid, const std::string& name);
+    void setNotReadToRead(const std::string& uid);
     int getChatNotReadNum(const std::string& uid) const;
 
     Node* bgSprite = nullptr;
