@@ -3,6 +3,7 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/hub/StartScene.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/social/EmailLayer.h"
 #include "screens/social/FriendLayer.h"
 
 namespace {
@@ -14,6 +15,8 @@ FriendLayer* findFriends() {
 
 void getFriendEventCallBack(const std::vector<FriendEvent>& events) {
     if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
+    if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr)
+        return mail->getPrivateMessageSuccess(events);
     toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);
 }
 

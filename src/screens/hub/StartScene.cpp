@@ -12,6 +12,7 @@
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/social/EmailLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
@@ -33,8 +34,6 @@ constexpr Size kHeadSize{135, 135};
 
 constexpr TextStyle kCounterStyle = TextStyle{42, kWhite}.outlined({54, 16, 0}, 3).fit(150);
 constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
-
-constexpr float kMailPollSeconds = 5;
 
 // A part of the landscape that answers a tap.
 void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap = {}) {
@@ -127,7 +126,10 @@ void StartScene::addMenu() {
     replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
     addGlow("replayfade.png", replayButton->getPosition());
-    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] { setNoticeBlink(false); });
+    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] {
+        setNoticeBlink(false);
+        showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+    });
     noticeTip =
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
     noticeTip->setVisible(false);
