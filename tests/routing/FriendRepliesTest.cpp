@@ -12,6 +12,8 @@ using namespace testing;
 namespace {
 
 constexpr Vec2 kRequestsTab{150, 290};
+constexpr Vec2 kFirstChatButton{750, 708};
+constexpr Vec2 kVoiceButton{1025, 160};
 
 class FriendReplies : public RoutingTest {
 protected:
@@ -19,6 +21,9 @@ protected:
         for (const char* sheet : {"ui/ui.plist", "start/start.plist", "friend/friend.plist"})
             SpriteFrameCache::addSheet(sheet);
         signInAsNewWeChatUser("mia");
+        network.saveUser({{.uid = "leo"}});
+        network.friendAdd({.userida = "leo", .useridb = "mia", .result = UserNexus::Result::Asked});
+        network.friendAdd({.userida = "mia", .useridb = "leo", .result = UserNexus::Result::Accepted});
         auto* user = UserInfo::getInstance();
         user->isStartGaussDone = true;
         // No guide covers the hub.
@@ -29,6 +34,10 @@ protected:
         showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
         director->advance(1);
         deliverResults();
+        // The first friend's card asks for the stories.
+        director->step();
+        deliverResults();
+        director->step();
     }
     ~FriendReplies() override { director->reset(); }
 
@@ -42,6 +51,12 @@ protected:
         std::vector<std::string> ids;
         for (const auto& call : server.calls("unUserEvent")) ids.push_back(call.text("msgId"));
         return ids;
+    }
+
+    void tap(Vec2 point) {
+        Input::touchBegan(0, point);
+        Input::touchEnded(0, point);
+        director->step();
     }
 
     static int countShown(std::string_view text) {
@@ -62,9 +77,7 @@ const FriendEvent kRequest{
 }  // namespace
 
 TEST_F(FriendReplies, ARequestThatComesAgainIsAcknowledgedAgainButListedOnce) {
-    Input::touchBegan(0, kRequestsTab);
-    Input::touchEnded(0, kRequestsTab);
-    director->step();
+    tap(kRequestsTab);
     ASSERT_EQ(findLayer<FriendLayer>(LayerTag::Friend)->getMode(), FriendLayer::Requests);
     poll({kRequest, kRequest});
     poll({kRequest});
@@ -79,4 +92,15 @@ TEST_F(FriendReplies, AChatEventWhoseIdCouldNameAnotherFileIsDroppedAndAcknowled
     EXPECT_THAT(acknowledged(), ElementsAre("../../story", "a/b", "x y"));
     EXPECT_EQ(device.askUserDatabase("select count(*) from t_chat"), "0");
     EXPECT_THAT(server.calls("getAudio"), IsEmpty());
+}
+
+TEST_F(FriendReplies, AChatThatGoesWhileItRecordsLeavesNoPopUpBehind) {
+    tap(kFirstChatButton);
+    auto* friends = findLayer<FriendLayer>(LayerTag::Friend);
+    ASSERT_NE(friends->getChatLayer(), nullptr);
+    tap(kVoiceButton);
+    ASSERT_NE(findLayer(LayerTag::ChatSpeechTip), nullptr);
+    friends->removeFromParent();
+    director->step();
+    EXPECT_EQ(findLayer(LayerTag::ChatSpeechTip), nullptr);
 }
