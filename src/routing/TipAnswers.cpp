@@ -13,6 +13,7 @@
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
@@ -31,6 +32,11 @@ struct Answer {
 template <class Screen, LayerTag tag, auto method>
 void tell(TipLayer&) {
     if (auto* screen = findLayer<Screen>(tag)) (screen->*method)();
+}
+
+void deleteFriend(TipLayer& tip) {
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend))
+        friends->deleteFriend(friends->getDeleteUid(), tip.isTicked());
 }
 
 void backToLogin(TipLayer& tip) {
@@ -99,6 +105,9 @@ constexpr Answer kConfirms[] = {
     {TipKind::DeleteStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDeleteStory>},
     {TipKind::RecommendStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureRecommend>},
     {TipKind::DownloadWithoutWifi, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDownloadImageBook>},
+
+    // Friends.
+    {TipKind::DeleteFriend, deleteFriend},
 
     // Publishing.
     {TipKind::UploadWithoutWifi, uploadAnyway},

@@ -4,6 +4,7 @@
 #include "screens/discovery/Calendar.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/hub/StartScene.h"
+#include "screens/social/EmailLayer.h"
 #include "screens/startup/LoginScene.h"
 
 void routeActivityReplies(ReplyTable& replies) {
@@ -25,7 +26,12 @@ void routeActivityReplies(ReplyTable& replies) {
     // Tips and prizes.
     replies.getDailyTipList.onReply = toSynchro<&SynchroDataScene::addDailyTip>;
     replies.activityInfo.onReply = [](const auto& prizes) {
-        toScene<StartScene, &StartScene::getPrizeInfoSuccess>(prizes);
+        // While the mailbox is open, the prizes are its.
+        if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr) {
+            mail->getPrizeInfoSuccess(prizes);
+        } else {
+            toScene<StartScene, &StartScene::getPrizeInfoSuccess>(prizes);
+        }
         toScene<LoginScene, &LoginScene::getNoticeSuccess>(prizes);
         toSynchro<&SynchroDataScene::receiveActivityInfo>(prizes);
     };

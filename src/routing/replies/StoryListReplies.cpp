@@ -12,6 +12,7 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/BedtimeStoryLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -122,6 +123,12 @@ void routeStoryListReplies(ReplyTable& replies) {
     constexpr auto likeResult = toLayer<RanklistLayer, LayerTag::Ranklist, &RanklistLayer::upStoryResult>;
     replies.saveUpInfo.onReply = std::bind_front(likeResult, true);
     replies.saveUpInfo.onFailure = std::bind_front(likeResult, false);
+
+    // Users found by name, and a user's stories.
+    replies.getUserListByName.onReply = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::searchUserSuccess>;
+    replies.getUserListByName.onFailure = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::searchFail>;
+    replies.getUserStoryList.onReply = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::showPlayerInfoSuccess>;
+    replies.getUserStoryList.onFailure = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::showPlayerInfoFail>;
 
     // Tags, and the stories that carry them.
     replies.getClassifySearchList.onReply = [](const std::vector<UserInfo::StoryInfo>& stories) {

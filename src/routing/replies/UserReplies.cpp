@@ -3,22 +3,29 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/social/FriendLayer.h"
 
 namespace {
 
-// Each open panel takes its own author's record.
+// Each open detail panel takes its own author's record; with none open, the friends' card does.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
     const UserInfo* me = UserInfo::getInstance();
-    if (auto* panel = me->showStoryLayer.get()) panel->getUserHonorSuccess(user);
-    if (auto* panel = me->showStorySetLayer.get()) panel->getUserHonorSuccess(user);
+    auto* story = me->showStoryLayer.get();
+    auto* set = me->showStorySetLayer.get();
+    if (story) story->getUserHonorSuccess(user);
+    if (set) set->getUserHonorSuccess(user);
+    if (!story && !set) toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorSuccess>(user);
 }
 
 void getFriendInfoByIdFail() {
     if (findScene<SynchroDataScene>()) return countForSynchro();
     const UserInfo* me = UserInfo::getInstance();
-    if (auto* panel = me->showStoryLayer.get()) panel->getUserHonorFail();
-    if (auto* panel = me->showStorySetLayer.get()) panel->getUserHonorFail();
+    auto* story = me->showStoryLayer.get();
+    auto* set = me->showStorySetLayer.get();
+    if (story) story->getUserHonorFail();
+    if (set) set->getUserHonorFail();
+    if (!story && !set) toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorFail>();
 }
 
 }  // namespace

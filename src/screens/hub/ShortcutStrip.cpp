@@ -5,6 +5,7 @@
 #include "screens/discovery/SearchLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -35,6 +36,10 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
             ->setAnchorPoint(kAnchorBottom);
         place.x += kPitch;
     }
+}
+
+void openFriends() {
+    showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
 }
 
 void openSharePanel() {
@@ -78,7 +83,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"realname01.png"},
                                    {"share01.png", 0, openSharePanel},
                                    {"sign01.png"},
-                                   {"friend01.png"},
+                                   {"friend01.png", 0, openFriends},
                                    {"comment01.png"},
                                });
     }

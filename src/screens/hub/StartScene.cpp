@@ -19,6 +19,7 @@
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/social/EmailLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
@@ -153,7 +154,10 @@ void StartScene::addMenu() {
     replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
     addGlow("replayfade.png", replayButton->getPosition());
-    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] { setNoticeBlink(false); });
+    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] {
+        setNoticeBlink(false);
+        showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+    });
     noticeTip =
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
     noticeTip->setVisible(false);
