@@ -75,7 +75,7 @@ void FriendLayer::initFriendReceive() {
 }
 
 void FriendLayer::addBackGround() {
-    bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
+    bgSprite = panel_->add(makeSprite("friendlistbg.png"), kPanelPosition);
     auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
     title->add(makeSprite("friendlabel.png"), {242, title->getHeight() / 2 + 5});
     titleLabel = bgSprite->add(makeLabel(Text::friendsTitle, kTitleStyle), kTitlePosition);
@@ -88,7 +88,9 @@ void FriendLayer::addMenu() {
     Menu* menu = addMenuTo(bgSprite, 1);
     nextButton = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton->setVisible(false);
+    // The search pictures are drawn for the larger search screen.
     searchButton = addButton(menu, "searchbutton.png", kSearchButtonPosition, [this] { searchCallback(); });
+    searchButton->setScale(0.56f);
     searchButton->setVisible(false);
     addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
 }
