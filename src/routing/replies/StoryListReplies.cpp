@@ -28,17 +28,30 @@ void getClassifyListFail() {
     if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify)) picker->getClassifyListFail();
 }
 
-// A user's page comes first; a failure goes to the hall of fame first.
+// A user's page comes first; a failure goes to the search first, and to the friends' card last.
 void getUserStoryListCallback(const std::vector<UserInfo::StoryInfo>& stories) {
     if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return page->showPlayerInfoSuccess(stories);
     if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->showPlayerInfoSuccess(stories);
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) return friends->showPlayerInfoSuccess(stories);
     if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) hall->showUserStoryListSuccess(stories);
 }
 
 void getUserStoryListFail() {
     if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->showPlayerInfoFail();
     if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) return hall->showUserStoryListFail();
-    if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) page->showPlayerInfoFail();
+    if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return page->showPlayerInfoFail();
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->showPlayerInfoFail();
+}
+
+// Users found by name go to the search, and also to the friends' screen when it is open.
+void getUserListByNameCallback(const std::vector<UserInfo::UserData>& users) {
+    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) search->searchUserSuccess(users);
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->searchUserSuccess(users);
+}
+
+void getUserListByNameFail() {
+    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) search->searchFail();
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->searchFail();
 }
 
 using Ranking = RanklistLayer::Ranking;
@@ -102,8 +115,8 @@ void routeStoryListReplies(ReplyTable& replies) {
     // The searches by name.
     replies.getStoryListByName.onReply = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchStorySuccess>;
     replies.getStoryListByName.onFailure = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchFail>;
-    replies.getUserListByName.onReply = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchUserSuccess>;
-    replies.getUserListByName.onFailure = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchFail>;
+    replies.getUserListByName.onReply = getUserListByNameCallback;
+    replies.getUserListByName.onFailure = getUserListByNameFail;
 
     // Stories to review.
     replies.getCheckStoryList.onReply =
@@ -123,12 +136,6 @@ void routeStoryListReplies(ReplyTable& replies) {
     constexpr auto likeResult = toLayer<RanklistLayer, LayerTag::Ranklist, &RanklistLayer::upStoryResult>;
     replies.saveUpInfo.onReply = std::bind_front(likeResult, true);
     replies.saveUpInfo.onFailure = std::bind_front(likeResult, false);
-
-    // Users found by name, and a user's stories.
-    replies.getUserListByName.onReply = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::searchUserSuccess>;
-    replies.getUserListByName.onFailure = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::searchFail>;
-    replies.getUserStoryList.onReply = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::showPlayerInfoSuccess>;
-    replies.getUserStoryList.onFailure = toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::showPlayerInfoFail>;
 
     // Tags, and the stories that carry them.
     replies.getClassifySearchList.onReply = [](const std::vector<UserInfo::StoryInfo>& stories) {
