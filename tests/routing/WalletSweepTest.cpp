@@ -147,9 +147,8 @@ const Caller kCallers[] = {
      "select result from t_crowdfunding_support"},
     {"OwnProjectClosedGrant",
      [] {
-         EXPECT_TRUE(MySqlite::user()->insertCrowdfundingInfo({.crowdfundingId = kProject,
-                                                               .uid = UserInfo::getInstance()->uid,
-                                                               .status = CrowdfundingStatus::Closed}));
+         EXPECT_TRUE(MySqlite::user()->insertCrowdfundingInfo(
+             {.crowdfundingId = kProject, .uid = UserInfo::getInstance()->uid, .status = CrowdfundingStatus::Closed}));
          return Act([] {
              Grants::checkSupportCrowdfundingInfo();
              return Told();

@@ -118,7 +118,8 @@ TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
     constexpr float kFullTextWidth = 460;
     for (const auto guide : {GuideId::CreateStory, GuideId::ConfirmBackground, GuideId::RecordingTime}) {
         const Vec2 look = GuideForm::of(guide).bubble.scale;
-        for (const std::string& text : std::vector<std::string>{"Tap", "Tap here to begin", Global::readHelpXml(toInt(guide) + 1)}) {
+        for (const std::string& text :
+             std::vector<std::string>{"Tap", "Tap here to begin", Global::readHelpXml(toInt(guide) + 1)}) {
             SCOPED_TRACE(text);
             Global::addGuideLayer(scene, guide, text, button, "");
             director->step();
