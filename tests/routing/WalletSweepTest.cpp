@@ -166,6 +166,16 @@ const Caller kCallers[] = {
      },
      {"crowdSupport", "user"},
      "select result from t_crowdfunding_support"},
+    {"OwnProjectClosedGrant",
+     [] {
+         EXPECT_TRUE(MySqlite::user()->insertCrowdfundingInfo(
+             {.crowdfundingId = kProject, .uid = UserInfo::getInstance()->uid, .status = CrowdfundingStatus::Closed}));
+         return Act([] {
+             Grants::checkSupportCrowdfundingInfo();
+             return Told();
+         });
+     },
+     {"user"}},
     {"Recommendation",
      [] {
          EXPECT_TRUE(MySqlite::user()->insertStoryInfo(ownStory()));
