@@ -20,6 +20,10 @@ public:
     // The user's shown name and head picture, after the profile has changed them.
     virtual void setNameLabel() {}
     virtual void setHeadPicture(Texture* /*picture*/) {}
+    // The mailbox asks for the mail itself while it is open; when it closes, the hub reads again what has been read
+    // and goes on asking.
+    virtual void stopMailPoll() {}
+    virtual void restartMailPoll() {}
 
 protected:
     ~Hub() = default;

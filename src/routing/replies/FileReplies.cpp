@@ -7,6 +7,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/publishing/UploadLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
@@ -34,6 +35,15 @@ bool storeRecord(const File& file) {
 void countRecord() {
     toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getRecordResult>();
     countForSynchro();
+}
+
+// A chat's voice message is for the chat, also while a story plays above it.
+bool isChatVoice(const File& file) {
+    return file && file->name.starts_with("chat_");
+}
+
+void tellChats() {
+    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getRecordResult>();
 }
 
 bool storePicture(const File& file) {
@@ -72,9 +82,13 @@ void routeFileReplies(ReplyTable& replies) {
 
     replies.getRecord.onReply = [](const File& file) {
         storeRecord(file);
+        if (isChatVoice(file)) return tellChats();
         countRecord();
     };
-    replies.getRecord.onFailure = countRecord;
+    replies.getRecord.onFailure = [] {
+        countRecord();
+        tellChats();
+    };
 
     replies.getPicture.onReply = [](const File& file) {
         storePicture(file);

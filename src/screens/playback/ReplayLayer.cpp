@@ -10,6 +10,7 @@
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ Node* makeTile(const Record::StoryInfo& story, bool isChosen, bool showsStatus) 
 }
 
 }  // namespace
+
+REGISTER_SCREEN(ReplayLayer, {.open = [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); }});
 
 ReplayLayer::ReplayLayer() : PanelLayer(Backdrop::BlurredHub) {
     addTabs();

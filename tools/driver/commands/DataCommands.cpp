@@ -9,6 +9,7 @@
 #include "driver/Command.h"
 #include "driver/Finder.h"
 #include "driver/ToneMp3.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/files/Files.h"
 #include "engine/net/HttpClient.h"
@@ -100,6 +101,14 @@ Reader layout(Call&) {
     };
 }
 
+// What plays and how loud, as "music/start.mp3 at 0.5"; empty in silence.
+Reader music(Call&) {
+    return [] {
+        if (!Audio::isBackgroundMusicPlaying()) return std::string();
+        return fmt::format("{} at {:g}", Audio::currentBackgroundMusic(), Audio::getBackgroundMusicVolume());
+    };
+}
+
 Reader readerOf(Call& call) {
     static const std::map<std::string, Value> kValues{
         {"text", [](Call& line) -> Reader { return [text = line.text()] { return text; }; }},
@@ -110,6 +119,7 @@ Reader readerOf(Call& call) {
         {"seconds", seconds},
         {"shown", shown},
         {"layout", layout},
+        {"music", music},
     };
     const auto value = kValues.find(call.text());
     if (value == kValues.end()) fail("there is no such kind of value");
