@@ -4,6 +4,7 @@
 
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
@@ -32,6 +33,7 @@ bool tell(const Payment& payment) {
 const std::vector<Buyer> kBuyers{
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
+    {PayKind::Book, tell<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::buySuccess>},
 };
 
 PayType closeChannelDialog() {

@@ -5,6 +5,7 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/BedtimeStoryLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -13,6 +14,7 @@ void getClassifyListCallback(const std::vector<UserInfo::StoryTagInfo>& tags) {
     if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify))
         return picker->getClassifyListSuccess(tags);
     if (auto* overlay = findUiLayer()) overlay->getClassifyListSuccess(tags);
+    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) reader->getClassifyListSuccess(tags);
 }
 
 void getClassifyListFail() {

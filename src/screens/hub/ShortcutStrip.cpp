@@ -2,6 +2,7 @@
 
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -61,7 +62,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"search01.png", 10},
                                    {"uploadstory01.png", 10, openUploads},
                                    {"order01.png", 30},
-                                   {"read01.png", 30},
+                                   {"read01.png", 30, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }},
                                });
     } else {
         addShortcuts(dropMenu, {

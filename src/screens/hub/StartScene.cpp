@@ -12,6 +12,7 @@
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
@@ -164,7 +165,7 @@ void StartScene::addAnimation() {
     Menu* menu = addMenuTo(this);
     if (UserInfo::getInstance()->isCheckUser == 1) addButton(menu, "reviewstory.png", {1530, 887}, {});
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
-    addHotSpot(menu, {385, 505}, {100, 180});
+    addHotSpot(menu, {385, 505}, {100, 180}, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::PictureBooks); });
     addHotSpot(menu, {1500, 370}, {300, 240});
     auto* painter =
         addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });
