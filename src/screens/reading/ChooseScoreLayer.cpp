@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kHighestScore = 5;
-constexpr Size kListSize{725, 425};
+constexpr Size kListSize{725, 395};
 constexpr float kRowHeight = 85;
 constexpr TextStyle kRowStyle{40, {104, 191, 227}};
 constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined(Palette::kBlue, 3).fit(600);

@@ -75,6 +75,11 @@ int countPictures(const std::string& folder) {
     return count;
 }
 
+void cascadeOpacity(Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (Node* child : node->getChildren()) cascadeOpacity(child);
+}
+
 // The picture viewer: a picture over the whole screen, which one finger drags, two pinch and the wheel zooms.
 class PictureViewer : public Node {
 public:
@@ -431,6 +436,7 @@ void ReadLayer::fadeInOutReadStoryContent() {
     for (Node* child : book_->getChildren()) {
         if (!child->hasTag(kPageTag)) continue;
         child->setTag(0);
+        cascadeOpacity(child);
         child->stopAllActions();
         child->runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::removeSelf()));
     }
@@ -440,13 +446,12 @@ void ReadLayer::fadeInOutReadStoryContent() {
 }
 
 void ReadLayer::fadeInOutStoryContentUpdate(float) {
-    for (Node* child : book_->getChildren())
-        if (child->hasTag(kPageTag)) child->removeFromParent();
     addReadStoryContent(spread_);
     bool isFirst = true;
     for (Node* child : book_->getChildren()) {
         if (!child->hasTag(kPageTag)) continue;
-        Global::setOpacity(child, 0);
+        cascadeOpacity(child);
+        child->setOpacity(0);
         child->runAction(Act::fadeIn(kFadeSeconds));
         if (std::exchange(isFirst, false))
             child->runAction(Act::sequence(Act::delay(kFadeSeconds), Act::call([this] {
