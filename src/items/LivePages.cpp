@@ -50,9 +50,8 @@ LivePages::LivePages() : strip_(add(Node::create())), pages_(strip_->add(Node::c
     schedule(&LivePages::checkItemCollision);
 }
 
+// UserInfo's weak reference to the player has turned null before this runs.
 LivePages::~LivePages() {
-    LivePages*& registered = UserInfo::getInstance()->playingStoryLayer;
-    if (registered == this) registered = nullptr;
     ItemActionManage::getInstance()->endPlayback();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefCounted.h"
 #include "model/Enums.h"
 #include "model/GuideId.h"
 #include "model/Settings.h"
@@ -118,10 +119,11 @@ public:
     bool isAllHeadLoaded = false;
     bool isShowDailyRecommend = true;
 
-    // Each of these screens enters itself here while it lives, so that replies can find it.
-    ShowStoryLayer* showStoryLayer = nullptr;
-    ShowStoryLayer* showStorySetLayer = nullptr;
-    UploadStoryAddLayer* uploadStoryAddLayer = nullptr;
+    // Each of these screens enters itself here while it lives, so that replies can find it. They are weak, so that
+    // none of them outlives its screen: a screen that has been destroyed reads as null.
+    Weak<ShowStoryLayer> showStoryLayer;
+    Weak<ShowStoryLayer> showStorySetLayer;
+    Weak<UploadStoryAddLayer> uploadStoryAddLayer;
     // The story player, from before its pages are built until it is destroyed.
-    LivePages* playingStoryLayer = nullptr;
+    Weak<LivePages> playingStoryLayer;
 };

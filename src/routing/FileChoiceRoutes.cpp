@@ -25,7 +25,7 @@ Record::FileInfo describeFile(const std::string& path, int milliseconds) {
 }  // namespace
 
 void HostCallbacks::getChooseFilePath(const std::string& name, const std::string& path) {
-    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer)
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get())
         form->showChooseFileName(name, path, Files::size(path));
 }
 

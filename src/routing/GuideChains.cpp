@@ -69,7 +69,7 @@ void restorePlayer(GuideLayer& guide) {
 
 template <GuideId next, auto target>
 void leadInForm(GuideLayer& guide) {
-    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) guide.leadOn(next, std::invoke(target, form));
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) guide.leadOn(next, std::invoke(target, form));
 }
 
 constexpr std::initializer_list<Link> kLinks = {

@@ -66,7 +66,7 @@ void buyDiamonds(TipLayer& tip) {
 }
 
 void uploadAnyway(TipLayer&) {
-    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) form->uploadSure();
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) form->uploadSure();
 }
 
 void declineTalk(TipLayer& tip) {

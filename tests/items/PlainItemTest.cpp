@@ -81,6 +81,21 @@ TEST_F(PlainItemTest, AStoppedItemGoesHomeExceptInTheEditorAndRestartsDoNotAddUp
     EXPECT_EQ(walker->getPosition(), reached);
 }
 
+// Items ask for the player that lives. One that is closed while the next opens leaves the next one found, and the
+// last, once gone, leaves none.
+TEST_F(PlainItemTest, OnlyAPlayerThatLivesIsFound) {
+    play("20,900,300,0,100");
+    TestPlayer* first = player;
+    EXPECT_EQ(LivePages::find(), first);
+    first->removeFromParent();
+    TestPlayer* second = showLayer(new TestPlayer, LayerTag::PlayStoryLayer);
+    director->step();
+    EXPECT_EQ(LivePages::find(), second);
+    second->removeFromParent();
+    director->step();
+    EXPECT_EQ(LivePages::find(), nullptr);
+}
+
 TEST_F(PlainItemTest, TheMousePeeksOutHidesAndComesBack) {
     Item* mouse = place(scene, ItemId::kMouse, kWinCenter);
     const float hidden = mouse->getSkeleton()->getPositionY();

@@ -30,7 +30,7 @@ void deleteStoryResult(bool ok) {
 
 void saveStoryResult(bool ok) {
     if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay); book && book->saveStoryResult(ok)) return;
-    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer) return form->uploadResult(ok);
+    if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) return form->uploadResult(ok);
     if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory); uploads && uploads->getSetForm())
         return uploads->getSetForm()->uploadResult(ok);
     if (auto* result = findLayer<ResultLayer>(LayerTag::Result)) result->uploadStoryResult(ok);

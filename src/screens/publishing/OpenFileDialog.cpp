@@ -39,7 +39,7 @@ void OpenFileDialog::addColumn(Column& column, TextId heading, float left) {
     column.list->onRowTapped = [&column](int index) {
         Global::playButtonEffect();
         const Record::FileInfo& file = column.shown[index];
-        if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer)
+        if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get())
             form->showChooseFileName(file.name, file.path, file.size);
     };
     column.note = panel_->add(makeLabel(Text::scanningFiles, TextStyle{42, Palette::kSoftBrown}),

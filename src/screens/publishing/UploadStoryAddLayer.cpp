@@ -40,7 +40,8 @@ void UploadStoryAddLayer::onEnter() {
 }
 
 void UploadStoryAddLayer::onExit() {
-    UploadStoryAddLayer*& live = UserInfo::getInstance()->uploadStoryAddLayer;
+    // Off the screen, it hears no more replies, though it may live to the end of the step.
+    auto& live = UserInfo::getInstance()->uploadStoryAddLayer;
     if (live == this) live = nullptr;
 }
 
