@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/nodes/ClippingNode.h"
@@ -367,7 +368,7 @@ void ReadLayer::addSingleReadStoryContent(int pageIndex, Vec2 position) {
         auto* item = MenuItem::create(getPictureBook(path), getPictureBook(path), {});
         Global::setScale(item, isFirst ? kFirstPictureBox : kPictureBox);
         const float height = item->getHeight() * item->getScaleY();
-        auto* menu = node->add(MyMenu::create());
+        Menu* menu = addMenuTo(node);
         const float emptyY = isFirst ? -400 : -300;
         addButton(menu, item, {BookPages::kWidth / 2, page.text.empty() ? emptyY : top - height / 2},
                   [this, path] { showOriginalImage(path); });
