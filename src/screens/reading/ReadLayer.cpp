@@ -313,7 +313,7 @@ void ReadLayer::loadNextLeftAndRightPage() {
     pages_->loadNext();
     if (spreadCount_ >= pages_->spreadCount()) return;
     spreadCount_ = pages_->spreadCount();
-    if (mode_ != Mode::Replay) durations_.resize(spreadCount_, 0);
+    durations_.resize(spreadCount_, 0);
 }
 
 void ReadLayer::addMenu() {

@@ -25,6 +25,10 @@ constexpr float kBreathSeconds = 0.02f;
 constexpr float kTurnPauseSeconds = 0.3f;
 constexpr int kTrialSpreads = 3;
 
+float secondsOf(const std::vector<int>& durations, int spread) {
+    return spread >= 1 && spread <= std::ssize(durations) ? static_cast<float>(durations[spread - 1]) : 0;
+}
+
 }  // namespace
 
 void ReadLayer::addRecordProgress() {
@@ -49,7 +53,7 @@ void ReadLayer::autoPlayRecord() {
     unschedule(kAutoTurn);
     if (!path.empty() && Files::exists(path)) {
         Log::info("play record ok");
-        const float seconds = static_cast<float>(durations_[spread_ - 1]);
+        const float seconds = secondsOf(durations_, spread_);
         Audio::setBackgroundMusicVolume(UserInfo::getSpeechVolume());
         Audio::playBackgroundMusic(path);
         scheduleOnce(
@@ -87,7 +91,7 @@ void ReadLayer::handPlayRecord() {
         Audio::setBackgroundMusicVolume(UserInfo::getSpeechVolume());
         Audio::playBackgroundMusic(path);
         turntable_->setTurning(true);
-        recordProgressAction(static_cast<float>(durations_[spread_ - 1]));
+        recordProgressAction(secondsOf(durations_, spread_));
         return;
     }
     Log::info("play record not ok");
