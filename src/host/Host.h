@@ -38,8 +38,10 @@ public:
     virtual void installPackage(const std::string& /*path*/) {}
     virtual void messageBox(const std::string& /*text*/, const std::string& /*title*/) {}
 
-    // Records the microphone to `folder` + `name` + ".mp3", replacing an older file.
-    virtual void startRecordVoice(const std::string& /*folder*/, const std::string& /*name*/) {}
+    // Records the microphone to `folder` + `name` + ".mp3", replacing an older file. It answers at once, unlike the
+    // rest: false when nothing is being recorded, as without a microphone, and the host has told the user why. A host
+    // that cannot tell says true, and then only the file shows whether a recording was made.
+    virtual bool startRecordVoice(const std::string& /*folder*/, const std::string& /*name*/) { return false; }
     // The file is complete when this returns.
     virtual void stopRecordVoice() {}
 

@@ -5,7 +5,10 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "engine/widgets/EditBox.h"
 #include "model/AppConstants.h"
 #include "model/Strings.h"
@@ -19,6 +22,13 @@ constexpr std::size_t kItemFields = 5;
 constexpr std::size_t kAnimatedItemFields = 6;
 // Far beyond any real story, and small enough to be summed and to be held exactly by a float.
 constexpr int kLargestNumber = 10'000'000;
+// Each bound is several times what a child makes: the benchmark's crowded story has 600 items in 15 KB, and a story
+// has a caption box for each of its few pages. Past them a layout can only come from someone who means harm, and would
+// cost seconds and gigabytes to build.
+constexpr std::size_t kLongestLayout = 64 << 10;
+constexpr std::size_t kMostItems = 2'000;
+constexpr std::size_t kMostCaptions = 100;
+constexpr std::string_view kCut = "...";
 
 // Empty unless each of the fields is a number, and nothing else.
 std::optional<std::vector<int>> parseNumbers(std::span<const std::string> fields) {
@@ -54,10 +64,22 @@ std::string captionOf(const Node& box) {
     return Global::replaceAll(Global::replaceAll(Global::simplified(field->getText()), ",", "."), "/", "／");
 }
 
+// The player draws a caption as one line, as long as it is.
+std::string boundedCaption(const std::string& text) {
+    auto characters = decodeUtf8(text);
+    if (std::ssize(characters) <= StoryLayout::kCaptionMaxLength) return text;
+    characters.resize(StoryLayout::kCaptionMaxLength - kCut.size());
+    return encodeUtf8(characters) + std::string(kCut);
+}
+
 }  // namespace
 
 StoryLayout StoryLayout::parse(std::string_view text) {
     StoryLayout layout;
+    if (text.size() > kLongestLayout) {
+        Log::error("a layout of {} bytes is not read", text.size());
+        return layout;
+    }
     for (const auto& record : Global::strSeparateToVector(text, "/")) {
         const auto fields = Global::strSeparateToVector(record, ",");
         if (fields.size() < kCaptionFields || fields.size() > kAnimatedItemFields) continue;
@@ -66,9 +88,9 @@ StoryLayout StoryLayout::parse(std::string_view text) {
         if (!parsed) continue;
         const auto& numbers = *parsed;
         const Vec2 position{numbers[1], numbers[2]};
-        if (isCaption) {
-            layout.captions.push_back({numbers[0] - kFirstCaptionId, position, fields.back()});
-        } else {
+        if (isCaption && layout.captions.size() < kMostCaptions) {
+            layout.captions.push_back({numbers[0] - kFirstCaptionId, position, boundedCaption(fields.back())});
+        } else if (!isCaption && layout.items.size() < kMostItems) {
             layout.items.push_back({numbers[0], position, numbers[3], numbers[4],
                                     fields.size() == kAnimatedItemFields ? fields.back() : ""});
         }

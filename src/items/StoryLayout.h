@@ -10,6 +10,8 @@
 struct StoryLayout {
     // The tag of the edit box inside a caption box.
     static constexpr int kCaptionFieldTag = 10;
+    // The characters that a caption box takes. A longer caption in a layout is cut to this, "..." included.
+    static constexpr int kCaptionMaxLength = 18;
 
     struct ItemRecord {
         int itemId = 0;
@@ -30,6 +32,7 @@ struct StoryLayout {
     };
 
     // Layouts come from other users too, so a record that is malformed is left out. Positions are as they were stored.
+    // A layout far larger than the editor writes is not read at all, and items beyond a bound are left out.
     static StoryLayout parse(std::string_view text);
 
     std::vector<ItemRecord> items;

@@ -2,8 +2,7 @@
 #include "host/Host.h"
 #include "model/Dates.h"
 #include "protocol/NetworkUtil.h"
-#include "storage/MySqlite.h"
-#include "ui/Hub.h"
+#include "storage/Wallet.h"
 
 namespace {
 
@@ -22,20 +21,9 @@ bool isRewardDue() {
 
 // A reward that can't be stored is not used up.
 bool grantReward() {
-    UserInfo* user = UserInfo::getInstance();
-    const int stars = user->starNum + kRewardStars;
-    const int diamonds = user->diamondNum + kRewardDiamonds;
-    const auto database = MySqlite::user();
-    if (!database->transact([&] { return database->setStarNum(stars) && database->setDiamondNum(diamonds); })) {
-        return false;
-    }
-
+    if (!Wallet::apply({.stars = kRewardStars, .diamonds = kRewardDiamonds})) return false;
     UserInfo::setSendNum(UserInfo::getSendNum() + 1);
     UserInfo::setWXShareDate(Global::getCurrentDate());
-    user->starNum = stars;
-    user->diamondNum = diamonds;
-    database->sendUserInfoToServer();
-    refreshHubCounters();
     return true;
 }
 

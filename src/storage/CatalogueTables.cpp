@@ -2,7 +2,10 @@
 // called.
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "model/AppConstants.h"
+#include "model/LocalFileLayout.h"
 #include "storage/MySqlite.h"
 #include "storage/Table.h"
 
@@ -19,7 +22,24 @@ Table backgrounds(Connection& connection) {
 using Item = UserInfo::ItemInfo;
 using Background = UserInfo::StoryBgInfo;
 
+bool isCatalogue(const std::string& path) {
+    Connection connection;
+    connection.open({path});
+    const bool isFilled = backgrounds(connection).count(__func__, {}) > 0 && items(connection).count(__func__, {}) > 0;
+    connection.close();
+    return isFilled;
+}
+
 }  // namespace
+
+bool MySqlite::copyCatalogue() {
+    const auto updated = Files::writablePath() + LocalFileLayout::kUpdateFolder + AppConstants::kCatalogueDatabase;
+    if (Files::exists(updated) && !isCatalogue(updated)) {
+        Log::error("the updated catalogue cannot be read, so the package's is used");
+        Files::remove(updated);
+    }
+    return copyData(AppConstants::kCatalogueDatabase);
+}
 
 std::vector<UserInfo::ItemInfo> MySqlite::getAllItemInfo() {
     return items(catalogue_).records<Item>(__func__, {}, "*");

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr char kStagingFolder[] = "unpacking/";
+// One head for each user of the server. The photo picker's pictures and the heads of a sign-in take a few hundred KB.
+constexpr KvZipArchive::Limits kHeadLimits{
+    .mostEntries = 20'000, .largestEntry = 8 * KvZipArchive::kMegabyte, .largestTotal = 256 * KvZipArchive::kMegabyte};
 
 bool write(const std::string& path, std::string_view bytes) {
     return !path.empty() && Files::createFolder(std::filesystem::path(path).parent_path()) && Files::write(path, bytes);
@@ -30,21 +33,21 @@ bool isInWritableFolder(std::string_view path) {
     return path.starts_with(folder) && Files::isConfined(path.substr(folder.size()));
 }
 
-bool unpackInto(const std::string& zipPath, const std::string& folder) {
+bool unpackInto(const std::string& zipPath, const std::string& folder, const KvZipArchive::Limits& limits) {
     KvZipArchive archive;
-    if (archive.unzipOpenFile(zipPath) && archive.unzipFileToAndOverWrite(folder)) return true;
+    if (archive.unzipOpenFile(zipPath) && archive.unzipFileToAndOverWrite(folder, limits)) return true;
     Log::error("could not unpack {}", zipPath);
     return false;
 }
 
 // A book counts as downloaded once its folder is there, so a new folder appears whole or not at all, even when the app
 // is ended half way.
-bool unpack(const std::string& zipPath, const std::string& folder) {
-    if (Files::isFolder(folder)) return unpackInto(zipPath, folder);
+bool unpack(const std::string& zipPath, const std::string& folder, const KvZipArchive::Limits& limits) {
+    if (Files::isFolder(folder)) return unpackInto(zipPath, folder, limits);
     const auto staging = Files::writablePath() + kStagingFolder;
     const auto parent = (std::filesystem::path(folder) / "..").lexically_normal();
-    const bool isUnpacked = Files::remove(staging) && unpackInto(zipPath, staging) && Files::createFolder(parent) &&
-                            Files::rename(staging, folder);
+    const bool isUnpacked = Files::remove(staging) && unpackInto(zipPath, staging, limits) &&
+                            Files::createFolder(parent) && Files::rename(staging, folder);
     Files::remove(staging);
     return isUnpacked;
 }
@@ -94,13 +97,25 @@ bool MySqlite::needsStreaming(const UserInfo::StoryInfo& story) {
 }
 
 bool MySqlite::unZip(const std::string& fileName) {
-    return unpack(LocalFileLayout::topFile(fileName), Files::writablePath() + LocalFileLayout::kHeadFolder);
+    return unpack(LocalFileLayout::topFile(fileName), Files::writablePath() + LocalFileLayout::kHeadFolder,
+                  kHeadLimits);
 }
 
 bool MySqlite::unReadZip(const std::string& zipPath, const std::string& folder) {
     Log::info("readzip file path = {}", zipPath);
     if (!isInWritableFolder(zipPath)) return false;
-    const bool isUnpacked = isInWritableFolder(folder) && unpack(zipPath, folder);
+    const bool isUnpacked = isInWritableFolder(folder) && unpack(zipPath, folder, KvZipArchive::kBookLimits);
     Files::remove(zipPath);
     return isUnpacked;
+}
+
+void MySqlite::clearUnfinishedUnpacking() {
+    Files::remove(Files::writablePath() + kStagingFolder);
+    // A book's archive is removed as soon as it is unpacked, so one that is there was never unpacked whole.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::writablePath(), error)) {
+        const auto name = entry.path().filename().string();
+        if (entry.path().extension() == ".zip" && name != LocalFileLayout::kHeadArchive && entry.is_regular_file(error))
+            Log::info("removing the unfinished {}: {}", name, Files::remove(entry.path().string()));
+    }
 }

@@ -6,7 +6,7 @@
 //     const auto story = MySqlite::user()->getStoryInfo(storyId);
 //
 //     const auto database = MySqlite::user();
-//     database->setStarNum(user->starNum);
+//     database->setIsInviteTeacher(user->isInviteTeacher);
 //     database->sendUserInfoToServer();
 //
 // Brackets may nest. A statement that fails logs a line and closes its database, so the rest of its bracket fails too:
@@ -64,8 +64,15 @@ public:
     static bool isFileExist(const char* name);
     // From the package or the update to the writable folder. It never replaces a user database, not even a damaged one.
     static bool copyData(const char* name);
+    // Copies the catalogue of the package or of the latest update. An updated one that does not open, or lists no
+    // backgrounds or items, is removed, and the package's is used from then on.
+    static bool copyCatalogue();
     // Applies the changes of "sql.txt" that the user database lacks.
     void execSqlFromFile();
+    // Start-up reads the whole user database once. One that is damaged or made under another key is kept as it is:
+    // from then on it stays closed, so that nothing is written over it, and isUserDatabaseReadable says so.
+    void checkUserDatabase();
+    bool isUserDatabaseReadable() const { return isUserDatabaseReadable_; }
 
     // Puts a plain user database under the key, and back.
     bool encryptSqlite();
@@ -106,7 +113,8 @@ public:
     bool initVisitorUserInfoFromDB(UserRowId row);
     bool initWeixinUserInfoFromDB(const std::string& uid);
 
-    // Columns of the signed-in user's row. The caller keeps UserInfo in step.
+    // Columns of the signed-in user's row. The caller keeps UserInfo in step. Money, limits and VIP time change only
+    // through Wallet::apply, which calls these.
     bool setCardId(const std::string& cardId);
     bool setCardName(const std::string& cardName);
     bool setBirthday(const std::string& birthday);
@@ -143,7 +151,9 @@ public:
     bool setShowName(int showName);
     bool setWheatNum(int count);
 
-    // Owned things, the signed-in user's unless a uid is given. The caller keeps UserInfo's lists in step.
+    // Owned things, the signed-in user's unless a uid is given. The caller keeps UserInfo's lists in step. What the
+    // user gets or buys goes through Wallet::apply; the merges of the sign-in and the guides seen call these
+    // themselves.
     bool insertId(const std::string& uid, int propListId);
     bool insertItem(int itemId);
     bool insertItem(const std::string& uid, int itemId);
@@ -297,6 +307,8 @@ public:
     static bool unZip(const std::string& fileName);
     // Unpacks a book and deletes its archive. Takes LocalFileLayout::bookArchive and bookFolder of the book.
     static bool unReadZip(const std::string& zipPath, const std::string& folder);
+    // At the start: what an unpacking left when the app was ended during it, the half-unpacked book and its archive.
+    static void clearUnfinishedUnpacking();
 
     // Head pictures. One that is missing shows as the default head and is asked for.
     static UserInfo::Head getHead(const std::string& uid);
@@ -324,4 +336,5 @@ private:
     Connection user_;
     Connection catalogue_;
     Connection book_;
+    bool isUserDatabaseReadable_ = true;
 };

@@ -87,6 +87,13 @@ void tellAnalytics(const Report& report) {
     }
 }
 
+// A purchase whose things are all the user's already.
+bool buysNothingNew(const Change& change, const std::vector<int>& owned, const std::vector<int>& shopProps) {
+    const bool spends = change.stars < 0 || change.diamonds < 0 || change.wheat < 0;
+    const bool buysThings = !change.owned.empty() || !change.shopProps.empty();
+    return spends && buysThings && owned.empty() && shopProps.empty();
+}
+
 }  // namespace
 
 bool canAfford(const Change& change) {
@@ -100,14 +107,17 @@ bool apply(const Change& change) {
     const Balances balances = after(change);
     const auto owned = newlyOwned(change);
     const auto shopProps = newShopProps(change);
-    const bool isStored = canAfford(change) && store(change, balances, owned, shopProps);
+    const bool isStored =
+        canAfford(change) && !buysNothingNew(change, owned, shopProps) && store(change, balances, owned, shopProps);
     if (!isStored) {
         // Money that has gone must still be known to the server, which settles it.
         if (change.isPaid && change.order) network->saveOrder(*change.order);
+        if (change.isPaid) tellAnalytics(change.report);
         return false;
     }
 
     follow(change, balances, owned, shopProps);
+    if (change.alsoSend) change.alsoSend();
     if (change.order && change.isOrderFirst) network->saveOrder(*change.order);
     if (change.sendsUserRecord) MySqlite::user()->sendUserInfoToServer();
     if (change.order && !change.isOrderFirst) network->saveOrder(*change.order);

@@ -1,11 +1,13 @@
 // The one place where the signed-in user's money and possessions change: star coins, diamonds, wheat, the limits, the
 // owned things and VIP time. A change is written in one transaction together with whatever the caller stores beside
-// it; only then does UserInfo follow, the user record go to the server, the hub's counters refresh and the analytics
-// hear of it. When the write fails nothing has changed, on disk or in memory, and the caller shows its toast.
+// it; only then does UserInfo follow, the server hear of it, the hub's counters refresh and the analytics hear of it.
+// When the write fails nothing has changed, on disk or in memory, and the caller shows its toast.
 //
-//     Wallet::Change change{.stars = -book.price, .owned = {propListId(PropListId::ReadStory, book.readId)}};
-//     change.order = bookOrder(book);
-//     if (!Wallet::apply(change)) return Global::showInfo(Text::notSaved);
+//     const bool isBought = Wallet::apply({.stars = -price,
+//                                          .owned = {propListId(PropListId::ReadStory, book.readId)},
+//                                          .order = bookOrder(book),
+//                                          .isOrderFirst = true});
+//     if (!isBought) return Global::showInfo(Text::paymentFailed);
 #pragma once
 
 #include <functional>
@@ -40,18 +42,20 @@ struct Change {
     // VIP: the state and its expiry, as stored.
     std::optional<int> isVIP;
     std::optional<std::string> VIPexpireTime;
-    // Things that become the user's, as PropListId numbers; what is owned already is skipped.
+    // Things that become the user's, as PropListId numbers, and shop props by their shop id. What is owned already is
+    // skipped; a change that spends and would bring nothing new is refused, so that nothing is paid for twice.
     std::vector<int> owned;
-    // Shop props bought, by their shop id.
     std::vector<int> shopProps;
     // More rows written in the same transaction: the change is kept only when this returns true too.
     std::function<bool()> alsoStore;
+    // Tells the server of those rows, once they are stored, before the order and the user record.
+    std::function<void()> alsoSend;
     // The order that goes with the change, sent once it is stored.
     std::optional<UserInfo::OrderInfo> order;
     // The order goes before the user record, where the protocol sends it so.
     bool isOrderFirst = false;
-    // A payment in money has happened already: its order must reach the server even when the device can't store
-    // the change, and apply then still reports the failure.
+    // A payment in money has happened already: its order must reach the server, and the analytics hear of it, even
+    // when the device can't store the change; apply then still reports the failure.
     bool isPaid = false;
     // False where the caller sends the user record itself, as part of a larger push.
     bool sendsUserRecord = true;
@@ -61,8 +65,8 @@ struct Change {
 // Whether the user's balances cover the change's spending.
 bool canAfford(const Change& change);
 
-// Stores the change and then shows it. False when it could not be stored (or can't be afforded): then nothing has
-// changed, apart from a paid order, which is sent in any case.
+// Stores the change and then shows it. False when it could not be stored, can't be afforded or would buy nothing new:
+// then nothing has changed, and only a paid order is sent.
 [[nodiscard]] bool apply(const Change& change);
 
 // After a change: the hub's counters show the balances again. Defined in routing/, which knows the hub.

@@ -70,6 +70,25 @@ TEST_F(LabelTest, InkLiesInTheBoxAndTheOutlineSurroundsIt) {
     for (int side = 0; side < 4; ++side) EXPECT_NEAR(outline[side] - ink[side], side < 2 ? -6 : 6, 1) << side;
 }
 
+// Emoji were stored right, and drawn as the empty box of a character that the font lacks.
+TEST_F(LabelTest, WhatTheFontLacksIsDrawnFromTheFallback) {
+    Font& font = Font::get(kFont);
+    Font& fallback = Font::get(Font::kFallbackFile);
+    const auto box = font.getGlyph(U'\uE000', 40, 0)->coverage;
+    for (const char32_t emoji : {U'🐱', U'🌈', U'😀'}) {
+        const auto glyph = font.getGlyph(emoji, 40, 0)->coverage;
+        EXPECT_EQ(glyph, fallback.getGlyph(emoji, 40, 0)->coverage);
+        EXPECT_NE(glyph, box);
+        EXPECT_EQ(font.getAdvance(emoji, 40), fallback.getAdvance(emoji, 40));
+    }
+    EXPECT_NE(font.getGlyph(U'A', 40, 0)->coverage, fallback.getGlyph(U'A', 40, 0)->coverage);
+    // The selector that asks for an emoji's coloured form, and the joiner of two.
+    for (const char32_t invisible : {U'\uFE0F', U'\u200D'}) {
+        EXPECT_EQ(font.getAdvance(invisible, 40), 0);
+        EXPECT_TRUE(font.getGlyph(invisible, 40, 0)->coverage.empty());
+    }
+}
+
 TEST_F(LabelTest, DamagedFontStillMeasures) {
     write("bad.ttf", "not a font");
     EXPECT_GT(scene->add(Label::create("text", "bad.ttf", 40), {99, 99})->getWidth(), 0);

@@ -22,6 +22,16 @@ TEST_F(PictureTest, JpegIsMeasuredFromItsHeader) {
     EXPECT_EQ(Sprite::create("head.png")->getContentSize(), Size(513, 256));
 }
 
+// A picture takes four bytes a pixel, and more while it is decoded: a few bytes of header can ask for gigabytes.
+TEST_F(PictureTest, APictureTooLargeToDecodeIsNotEvenMeasured) {
+    using namespace std::string_literals;
+    write("wide.png", "\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC2\x00\x11\x08\x10\x00\x10\x00"s);
+    write("huge.png", "\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC2\x00\x11\x08\x0F\xA0\x13\x88"s);
+    EXPECT_EQ(Image::measure(Files::fullPath("wide.png")), Size(4096, 4096));
+    EXPECT_EQ(Image::measure(Files::fullPath("huge.png")), std::nullopt);
+    EXPECT_TRUE(Image::decode(Files::read("huge.png")).isEmpty());
+}
+
 TEST_F(PictureTest, ResizingAveragesAndKeepsHiddenColourOut) {
     const Image stripes = paint(64, 8, [](int x, int) { return x % 2 ? kRed : Color{0, 255, 0, 0}; });
     const Color mixed = stripes.resized(8, 2).getPixel(4, 1);

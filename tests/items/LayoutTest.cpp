@@ -80,6 +80,32 @@ TEST_F(LayoutTest, AMalformedRecordIsLeftOutAndItsNeighboursStay) {
     }
 }
 
+// Layouts come from other users' uploads too. A caption of 100,000 characters took seconds and a gigabyte to draw.
+TEST_F(LayoutTest, WhatTheEditorCouldNotHaveWrittenIsCut) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int time = 0; time < times; ++time) text += piece;
+        return text;
+    };
+    const auto captions = StoryLayout::parse("10001,960,250," + repeated("a", 60'000) + "/10002,2880,250," +
+                                             repeated("b", 18) + "/10003,4800,250," + repeated("🐱", 19))
+                              .captions;
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_EQ(captions[0].text, repeated("a", 15) + "...");
+    EXPECT_EQ(captions[1].text, repeated("b", 18));
+    EXPECT_EQ(captions[2].text, repeated("🐱", 15) + "...");
+    rebuild("10001,960,250," + repeated("a", 60'000));
+    const Node* shown = findShown(repeated("a", 15) + "...");
+    ASSERT_TRUE(shown);
+    EXPECT_LT(shown->getContentSize().width, 800);
+
+    EXPECT_EQ(StoryLayout::parse(repeated("4,1,1,0,100/", 2'100)).items.size(), 2'000u);
+    EXPECT_EQ(StoryLayout::parse(repeated("10001,1,1,Hi/", 150)).captions.size(), 100u);
+    const auto huge = StoryLayout::parse(repeated("4,1,1,0,100/", 6'000) + "10001,1,1,Hi");
+    EXPECT_THAT(huge.items, IsEmpty());
+    EXPECT_THAT(huge.captions, IsEmpty());
+}
+
 TEST_F(LayoutTest, AbsurdValuesPlayWithoutHarm) {
     std::string layout = "10001,-5,9999999,\xff\xfe{}%s/999,5,5,0,100/-7,5,5,0,100";
     for (const int itemId : {1, 112, 225, 317, 318, 330, 332, 338, 340, 350, 353, 356})

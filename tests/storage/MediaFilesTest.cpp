@@ -4,8 +4,8 @@
 #include <set>
 
 #include "StorageTest.h"
-#include "WriteFaults.h"
 #include "model/LocalFileLayout.h"
+#include "support/WriteFaults.h"
 
 namespace {
 
@@ -13,13 +13,14 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 class MediaFiles : public StorageTest {
 protected:
-    // Stored without compression, so that a test can find an entry's bytes.
-    static std::string zipOf(const Entries& entries) {
+    // Stored without compression unless asked, so that a test can find an entry's bytes.
+    static std::string zipOf(const Entries& entries, bool isCompressed = false) {
         TempFolder folder;
         const auto path = folder.path() + "made.zip";
         auto* archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
         for (const auto& [name, bytes] : entries) {
-            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                isCompressed ? Z_DEFLATED : 0, isCompressed ? Z_BEST_SPEED : 0);
             zipWriteInFileInZip(archive, bytes.data(), bytes.size());
             zipCloseFileInZip(archive);
         }
@@ -98,6 +99,25 @@ TEST_F(MediaFiles, AHostileOrDamagedBookLeavesNothingBehind) {
     MySqlite::saveHeadZip("book.zip", sound);
     EXPECT_FALSE(MySqlite::unReadZip(device.folder() + "book.zip", device.folder() + "readstory/../"));
     EXPECT_THAT(files(), IsEmpty());
+}
+
+// A book of 700 KB unpacked to 400 MB. An archive that claims more than a book can hold writes nothing.
+TEST_F(MediaFiles, AnArchiveThatUnpacksPastItsBoundsIsRefused) {
+    ASSERT_TRUE(unpackBook(zipOf({{"1.txt", "old"}})));
+    Entries tiny;
+    for (int file = 0; file <= 1'000; ++file) tiny.emplace_back(fmt::format("{}.txt", file), "x");
+    const std::string zeros(22 << 20, '\0');
+    const std::string tooLarge(25 << 20, '\0');
+    for (const auto& archive : {zipOf(tiny), zipOf({{"1.txt", "new"}, {"bg/bg1", tooLarge}}, true),
+                                zipOf({{"bg/bg1", zeros}, {"bg/bg2", zeros}, {"bg/bg3", zeros}}, true)}) {
+        EXPECT_FALSE(unpackBook(archive)) << archive.size();
+        EXPECT_THAT(files(), ElementsAre("readstory/book/1.txt"));
+        EXPECT_EQ(Files::read(LocalFileLayout::bookFile("book", "1.txt")), "old");
+    }
+    EXPECT_THAT(log.errors, Contains(StartsWith("the archive claims more than")));
+    tiny.pop_back();
+    EXPECT_TRUE(unpackBook(zipOf(tiny)));
+    EXPECT_TRUE(unpackBook(zipOf({{"bg/bg1", zeros}, {"bg/bg2", zeros}}, true)));
 }
 
 // A disk that stops working can't be tidied up either, just as when the app is ended.

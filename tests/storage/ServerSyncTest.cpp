@@ -1,5 +1,4 @@
 #include "StorageTest.h"
-#include "WriteFaults.h"
 #include "engine/graphics/TextureCache.h"
 #include "model/AppConstants.h"
 #include "model/Cipher.h"
@@ -8,6 +7,7 @@
 #include "protocol/wire/Json.h"
 #include "support/Network.h"
 #include "support/RecordingServer.h"
+#include "support/WriteFaults.h"
 
 using testing::UnorderedElementsAre;
 

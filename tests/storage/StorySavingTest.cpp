@@ -10,10 +10,10 @@
 #include <random>
 
 #include "StorageTest.h"
-#include "WriteFaults.h"
 #include "model/LocalFileLayout.h"
 #include "protocol/wire/Json.h"
 #include "support/Network.h"
+#include "support/WriteFaults.h"
 
 namespace {
 

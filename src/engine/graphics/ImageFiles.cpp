@@ -13,8 +13,10 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// A few bytes of header can claim gigabytes of pixels.
-constexpr float kMaxPixels = 8192.0f * 8192;
+// A few bytes of header can claim gigabytes of pixels, and a picture takes twice its four bytes a pixel while it is
+// decoded. The largest picture of the package, the sheet ui/ui.png, has 7 million pixels; this is more than twice that,
+// and the side of the largest texture that many phones take.
+constexpr float kMaxPixels = 4096.0f * 4096;
 
 Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};

@@ -16,6 +16,13 @@ constexpr unsigned kDotsPerInch = 72 / kPointsPerPixel;
 constexpr std::size_t kGlyphBudgetBytes = 8 << 20;
 constexpr char32_t kFirstWideCharacter = 0x2E80;
 
+// They shape the characters around them, which no font here does, so they are not drawn as a box either.
+bool isInvisible(char32_t character) {
+    constexpr char32_t kZeroWidthJoiner = 0x200D;
+    return character == kZeroWidthJoiner || (character >= 0xFE00 && character <= 0xFE0F) ||
+           (character >= 0xE0100 && character <= 0xE01EF);
+}
+
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
 Face openFace(const std::string& path) {
@@ -60,8 +67,22 @@ Font& Font::get(std::string_view file) {
     static auto& fonts = *new std::map<std::string, std::unique_ptr<Font>>;
     const std::string path = Files::fullPath(file);
     auto& font = fonts[path.empty() ? std::string(file) : path];
-    if (!font) font.reset(new Font(file));
+    if (font) return *font;
+    font.reset(new Font(file));
+    // Without the fallback in the package, a font draws what it has by itself.
+    if (file != kFallbackFile && Files::exists(kFallbackFile)) font->fallback_ = &get(kFallbackFile);
     return *font;
+}
+
+bool Font::provides(char32_t character) const {
+    return faces_ && TTF_GlyphIsProvided32(faces_->measuring.get(), character);
+}
+
+Font& Font::drawerOf(char32_t character) {
+    // A damaged font draws nothing, as a missing one does.
+    if (!fallback_ || !faces_ || character < U' ' || provides(character) || !fallback_->provides(character))
+        return *this;
+    return *fallback_;
 }
 
 Font::Font(std::string_view file) {
@@ -86,11 +107,13 @@ float Font::getLineHeight(float size) const {
 
 float Font::getAdvance(char32_t character, float size) {
     if (character == U'\t') character = U' ';
-    if (character < U' ') return 0;
+    if (character < U' ' || isInvisible(character)) return 0;
     const auto [entry, isNew] = advances_.try_emplace(character, character < kFirstWideCharacter ? 0.5f : 1.0f);
+    if (!isNew) return entry->second * size;
+    const Faces* faces = drawerOf(character).faces_.get();
     int advance = 0;
-    if (isNew && faces_ &&
-        TTF_GlyphMetrics32(faces_->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+    if (faces &&
+        TTF_GlyphMetrics32(faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     return entry->second * size;
 }
@@ -110,9 +133,10 @@ std::shared_ptr<const Font::Glyph> Font::getGlyph(char32_t character, float pixe
     auto& glyph = glyphs_[{character, points, outlineWidth}];
     if (glyph) return glyph;
 
-    const bool hasInk = faces_ && character > U' ' && pixelSize >= 1 &&
-                        TTF_SetFontSizeDPI(faces_->drawing.get(), points, kDotsPerInch, kDotsPerInch) == 0;
-    glyph = std::make_shared<const Glyph>(hasInk ? rasterise(faces_->drawing.get(), character, outlineWidth) : Glyph{});
+    const Faces* faces = drawerOf(character).faces_.get();
+    const bool hasInk = faces && character > U' ' && !isInvisible(character) && pixelSize >= 1 &&
+                        TTF_SetFontSizeDPI(faces->drawing.get(), points, kDotsPerInch, kDotsPerInch) == 0;
+    glyph = std::make_shared<const Glyph>(hasInk ? rasterise(faces->drawing.get(), character, outlineWidth) : Glyph{});
     glyphBytes_ += glyph->coverage.size();
     return glyph;
 }

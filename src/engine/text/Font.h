@@ -22,7 +22,10 @@ public:
     };
 
     // Fonts last for the rest of the process. A missing one is logged once; it measures roughly and draws nothing.
+    // A character that a font lacks, such as an emoji, is measured and drawn from the package's fallback font when
+    // that has it; joiners and variation selectors take no room at all.
     static Font& get(std::string_view file);
+    static constexpr std::string_view kFallbackFile = "fonts/fallback.ttf";
 
     float getAscent(float size) const { return ascent_ * size; }
     float getLineHeight(float size) const;
@@ -37,8 +40,13 @@ private:
     struct Faces;
 
     explicit Font(std::string_view file);
+    bool provides(char32_t character) const;
+    // This font, or the fallback where that has the character and this one does not.
+    Font& drawerOf(char32_t character);
 
     std::unique_ptr<Faces> faces_;
+    // Null in the fallback itself.
+    Font* fallback_ = nullptr;
     float ascent_ = 0.9f;  // These are for size 1.
     float height_ = 1.2f;
     std::unordered_map<char32_t, float> advances_;

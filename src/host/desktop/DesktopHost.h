@@ -37,7 +37,7 @@ public:
     void installPackage(const std::string& path) override;
     void messageBox(const std::string& text, const std::string& title) override;
 
-    void startRecordVoice(const std::string& folder, const std::string& name) override;
+    bool startRecordVoice(const std::string& folder, const std::string& name) override;
     void stopRecordVoice() override;
 
     MediaPlayer& musicService() override { return music_; }

@@ -64,8 +64,10 @@ void JniHost::messageBox(const std::string& text, const std::string& title) {
     callActivity("showMessageBox", kTwoTextsSignature, {text, title});
 }
 
-void JniHost::startRecordVoice(const std::string& folder, const std::string& name) {
+// The Java recorder gives no answer.
+bool JniHost::startRecordVoice(const std::string& folder, const std::string& name) {
     Java::callStatic({kRecorder, "startRecordVoice", kTwoTextsSignature}, {folder, name});
+    return true;
 }
 
 void JniHost::stopRecordVoice() {

@@ -27,7 +27,6 @@ constexpr int kTrimPanelZOrder = 500;
 
 constexpr Size kCaptionSize{800, 84};
 constexpr float kCaptionY = 250;
-constexpr int kCaptionMaxLength = 18;
 constexpr Color kCaptionColor{69, 40, 0};
 
 constexpr float kBinMargin = 10;
@@ -113,7 +112,7 @@ void GameLayer::addSubtitleEditBoxList() {
         auto* box = backGroundNode->add(makeNineSlice("realnamebox.png", kCaptionSize), position, kCaptionZOrder);
         box->setVisible(false);
         auto* field = MyEditBox::create({.size = kCaptionSize,
-                                         .maxLength = kCaptionMaxLength,
+                                         .maxLength = StoryLayout::kCaptionMaxLength,
                                          .placeholder = Text::subtitlePlaceholder,
                                          .frame = "",
                                          .color = kCaptionColor});

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/RichText.h"
-#include "host/Host.h"
 #include "model/AppConstants.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
@@ -12,6 +11,7 @@
 #include "storage/MySqlite.h"
 #include "storage/OwnStories.h"
 #include "storage/StoryUploading.h"
+#include "storage/Wallet.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -109,20 +109,19 @@ void ResultLayer::uploadStoryResult(bool ok) {
     Global::removeWaitTip();
     if (!ok) return Global::showInfo(Text::resultUploadFailed);
     storeUploaded(story_);
-    Global::showResultInfo(Text::resultUploaded, getRewardData());
+    if (Node* next = getRewardData()) Global::showResultInfo(Text::resultUploaded, next);
 }
 
 Node* ResultLayer::getRewardData() {
-    if (std::exchange(isPaid_, true)) return runningScene();
-    auto* user = UserInfo::getInstance();
-    user->starNum += kStarReward;
-    {
-        const auto database = MySqlite::user();
-        database->setStarNum(user->starNum);
-        database->sendUserInfoToServer();
+    if (isPaid_) return runningScene();
+    const Wallet::Report bonus{.kind = Wallet::Report::Kind::Bonus, .item = Text::starCoins, .amount = kStarReward};
+    // The panel stays, so that the reward can be collected once the device can keep it.
+    if (!Wallet::apply({.stars = kStarReward, .report = bonus})) {
+        Global::showInfo(Text::storySaveFailed);
+        return nullptr;
     }
+    isPaid_ = true;
     if (isTicked_) UserInfo::setIsShowResultTip(false);
-    Host::get().analyticsBonus(Text::starCoins, kStarReward, 0, 0);
 
     if (!findHub()) {
         auto* hub = StartScene::create();
@@ -137,6 +136,5 @@ Node* ResultLayer::getRewardData() {
             recorder->close();
         }
     }
-    refreshHubCounters();
     return runningScene();
 }

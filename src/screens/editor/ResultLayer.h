@@ -22,7 +22,8 @@ private:
     void addReward(float y);
     bool canUpload() const;
     void uploadStoryToServer();
-    // Pays and leaves, once. Gives the scene that is shown next.
+    // Pays and leaves, once. Gives the scene that is shown next, or null when the coins could not be stored and the
+    // panel stays.
     Node* getRewardData();
 
     // While an upload is under way, as it was sent.

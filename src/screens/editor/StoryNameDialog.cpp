@@ -1,6 +1,7 @@
 #include "screens/editor/StoryNameDialog.h"
 
 #include "model/Strings.h"
+#include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
 
@@ -66,5 +67,6 @@ void StoryNameDialog::save() {
     const auto brief = Global::simplified(briefBox->getText());
     if (setup_.onSave(nameBox->getText(), brief.empty() ? Text::defaultBrief.str() : brief)) return removeFromParent();
     Global::moveIn(panel_, MoveType::Grow);
-    Global::showInfo(Text::storySaveFailed);
+    Global::showInfo(MySqlite::getInstance()->isUserDatabaseReadable() ? Text::storySaveFailed
+                                                                       : Text::storiesUnreadableShort);
 }

@@ -1,9 +1,8 @@
 #include "screens/hub/Grants.h"
 
-#include <algorithm>
-
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
+#include "storage/Wallet.h"
 
 namespace Grants {
 namespace {
@@ -12,34 +11,24 @@ constexpr int kGrantDiamonds = 5;
 // The `result` of a story or a support whose grant has been made.
 constexpr int kSettled = 1;
 
+// The caller sends the user record once, after all of its grants.
 bool payDiamonds(const std::function<bool()>& markAsPaid) {
-    UserInfo* user = UserInfo::getInstance();
-    const int diamonds = user->diamondNum + kGrantDiamonds;
-    const auto database = MySqlite::user();
-    if (!database->transact([&] { return database->setDiamondNum(diamonds) && markAsPaid(); })) return false;
-    user->diamondNum = diamonds;
-    return true;
+    return Wallet::apply({.diamonds = kGrantDiamonds, .alsoStore = markAsPaid, .sendsUserRecord = false});
 }
 
 // Gives the project's background and its items. A background that is owned or free brings nothing.
-bool crowdfundingSuccess(const std::string& crowdfundingId) {
-    UserInfo* user = UserInfo::getInstance();
+bool crowdfundingSuccess(const std::string& crowdfundingId, const std::function<bool()>& markAsPaid = {}) {
+    const UserInfo* user = UserInfo::getInstance();
     const auto catalogue = MySqlite::catalogue();
     const int background = catalogue->getStoryBgIdByCrowdfundingId(crowdfundingId);
-    if (user->isStoryBgIdOwn(background) || !user->isStoryBgCharge(background)) return true;
-
-    std::vector<int> items = catalogue->getItemIdListByStoryBgId(background);
-    std::erase_if(items, [user](int item) { return user->isItemOwn(item) || !user->isItemCharge(item); });
-    const auto database = MySqlite::user();
-    const bool isStored = database->transact([&] {
-        return database->insertStoryBg(background) &&
-               std::ranges::all_of(items, [&](int item) { return database->insertItem(item); });
-    });
-    if (!isStored) return false;
-
-    user->ownedStoryBgs.push_back(background);
-    user->ownedItems.insert(user->ownedItems.end(), items.begin(), items.end());
-    return true;
+    Wallet::Change change{.alsoStore = markAsPaid, .sendsUserRecord = false};
+    if (!user->isStoryBgIdOwn(background) && user->isStoryBgCharge(background)) {
+        change.owned.push_back(propListId(PropListId::StoryBg, background));
+        for (const int item : catalogue->getItemIdListByStoryBgId(background))
+            if (user->isItemCharge(item)) change.owned.push_back(propListId(PropListId::Item, item));
+    }
+    if (change.owned.empty() && !markAsPaid) return true;
+    return Wallet::apply(change);
 }
 
 bool grantSupport(const UserInfo::CrowdfundingStrInfo& project, const std::string& uid) {
@@ -49,7 +38,7 @@ bool grantSupport(const UserInfo::CrowdfundingStrInfo& project, const std::strin
         return database->setSupportCrowdfundingResult(project.crowdfundingId, uid, kSettled);
     };
     switch (project.status) {
-        case CrowdfundingStatus::Succeeded: return crowdfundingSuccess(project.crowdfundingId) && markAsPaid();
+        case CrowdfundingStatus::Succeeded: return crowdfundingSuccess(project.crowdfundingId, markAsPaid);
         case CrowdfundingStatus::Closed: return payDiamonds(markAsPaid);
         default: return false;
     }

@@ -14,6 +14,7 @@
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "storage/MySqlite.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -192,7 +193,7 @@ void StartScene::addGuideReplay(Node* target) {
 }
 
 void StartScene::onEnter() {
-    if (UserInfo::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
+    BackgroundMusic::playHubTune();
 }
 
 void StartScene::onExit() {

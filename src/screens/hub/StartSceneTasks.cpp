@@ -107,5 +107,4 @@ void StartScene::bindWeixinUpdate(float) {
 
 void StartScene::receiveSupportCrowdfundingInfo(const UserInfo::CrowdfundingStrInfo& project) {
     Grants::settleSupport(project);
-    setDiamondLabel(UserInfo::getInstance()->diamondNum);
 }

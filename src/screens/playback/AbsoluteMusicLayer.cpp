@@ -1,12 +1,12 @@
 #include "screens/playback/AbsoluteMusicLayer.h"
 
 #include "engine/audio/Audio.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/NarrationRecorder.h"
 #include "screens/playback/PlayerParts.h"
 #include "screens/playback/StoryStepping.h"
 #include "screens/playback/Turntable.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -66,7 +66,7 @@ void AbsoluteMusicLayer::showStory() {
 void AbsoluteMusicLayer::onEnter() {
     PanelLayer::onEnter();
     if (recorder_) {
-        ChooseMusicLayer::playChosenTune();
+        BackgroundMusic::playChosenTune();
         offerGuide(this, GuideId::RecordAudioStory, recorder_->getRecordButton());
     } else {
         Audio::stopBackgroundMusic();
@@ -76,7 +76,7 @@ void AbsoluteMusicLayer::onEnter() {
 
 void AbsoluteMusicLayer::onExit() {
     Audio::stopBackgroundMusic();
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     if (visit_) visit_->end();
     PanelLayer::onExit();
 }
@@ -114,9 +114,7 @@ void AbsoluteMusicLayer::update(float) {
 }
 
 void AbsoluteMusicLayer::buyStorySuccess(PayType payType) {
-    if (!visit_) return;
-    visit_->buy(payType);
-    controls_->playOnAfterTrial();
+    if (visit_ && visit_->buy(payType)) controls_->playOnAfterTrial();
 }
 
 void AbsoluteMusicLayer::enterBackground() {
@@ -129,8 +127,12 @@ void AbsoluteMusicLayer::enterForeground() {
     controls_->refresh();
 }
 
+bool AbsoluteMusicLayer::hasUnsavedTake() const {
+    return recorder_ && recorder_->hasUnsavedTake();
+}
+
 void AbsoluteMusicLayer::backCallback() {
-    if (!recorder_ || !recorder_->hasUnsavedTake()) return sureExit();
+    if (!hasUnsavedTake()) return sureExit();
     Global::getTip(TipKind::LeaveUnsaved);
 }
 

@@ -3,12 +3,12 @@
 
 #include "engine/audio/Audio.h"
 #include "items/PageBackgrounds.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/PageTrail.h"
 #include "screens/playback/PlayerParts.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
@@ -118,10 +118,10 @@ void PlayStoryLayer::onEnter() {
 
 void PlayStoryLayer::onExit() {
     Audio::stopBackgroundMusic();
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     if (UiLayer* overlay = findUiLayer()) {
         Global::resume(overlay);
-        ChooseMusicLayer::playChosenTune();
+        BackgroundMusic::playChosenTune();
     }
     if (GameLayer* canvas = findGameLayer()) Global::resume(canvas);
     visit_.end();

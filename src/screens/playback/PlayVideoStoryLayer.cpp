@@ -1,9 +1,9 @@
 #include "screens/playback/PlayVideoStoryLayer.h"
 
 #include "engine/audio/Audio.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/PlayerParts.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
 
@@ -41,7 +41,7 @@ void PlayVideoStoryLayer::onEnter() {
 
 void PlayVideoStoryLayer::onExit() {
     Host::get().setVideoStage(nullptr);
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     visit_.end();
     PanelLayer::onExit();
 }
@@ -61,8 +61,7 @@ void PlayVideoStoryLayer::setCurrentPosition(int seconds) {
 }
 
 void PlayVideoStoryLayer::buyStorySuccess(PayType payType) {
-    visit_.buy(payType);
-    controls_->playOnAfterTrial();
+    if (visit_.buy(payType)) controls_->playOnAfterTrial();
 }
 
 // Without this the sound would run on behind a picture that stands still.

@@ -8,6 +8,7 @@
 #include "storage/MySqlite.h"
 #include "storage/OwnStories.h"
 #include "storage/StoryUploading.h"
+#include "storage/Wallet.h"
 #include "ui/Kit.h"
 #include "ui/ShopTipLayer.h"
 
@@ -99,19 +100,14 @@ void ReplayLayer::sureRecommend() {
 }
 
 void ReplayLayer::recommendStoryResult(bool ok) {
-    UserInfo* user = UserInfo::getInstance();
-    const int diamonds = user->diamondNum - kRecommendDiamonds;
-    const auto database = MySqlite::user();
-    const auto store = [&] {
-        return database->setDiamondNum(diamonds) &&
-               database->setStoryRecommendStatus(pendingStory_.storyId, pendingStory_.recommendStatus);
+    const auto store = [this] {
+        return MySqlite::user()->setStoryRecommendStatus(pendingStory_.storyId, pendingStory_.recommendStatus);
     };
-    if (!ok || !database->transact(store)) return Global::showInfo(Text::recommendFailed);
-
-    user->diamondNum = diamonds;
-    database->sendUserInfoToServer();
-    NetworkUtil::getInstance()->saveOrder(recommendationOrder(pendingStory_));
-    refreshHubCounters();
+    if (!ok ||
+        !Wallet::apply(
+            {.diamonds = -kRecommendDiamonds, .alsoStore = store, .order = recommendationOrder(pendingStory_)})) {
+        return Global::showInfo(Text::recommendFailed);
+    }
     initStoryList();
     Global::showInfo(Text::storyRecommended);
 }

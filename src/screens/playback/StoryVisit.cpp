@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/Host.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/LocalFileLayout.h"
@@ -10,6 +9,7 @@
 #include "protocol/Request.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
+#include "storage/Wallet.h"
 #include "ui/Analytics.h"
 #include "ui/Kit.h"
 #include "ui/ShopTipLayer.h"
@@ -80,28 +80,35 @@ void StoryVisit::offerPurchase() const {
     TipLayer::create(TipKind::BuyStory, story_.price)->show();
 }
 
-void StoryVisit::buy(PayType payType) {
-    isTrial_ = false;
+bool StoryVisit::buy(PayType payType) {
     const std::string& uid = UserInfo::getInstance()->uid;
     const std::string now = Global::getCompleteCurrentTime();
     const int fen = story_.price * kFenPerYuan;
-
     const Record::BuyStoryInfo purchase{.storyId = story_.storyId, .uid = story_.uid, .buyUid = uid, .buyTime = now};
-    MySqlite::user()->insertBuyStory(purchase);
-    auto* network = NetworkUtil::getInstance();
-    network->saveBuyStoryInfo(purchase);
-    network->saveOrder({.orderId = MySqlite::createCrowdfundingId(),
-                        .uid = uid,
-                        .desc1 = story_.storyName,
-                        .desc2 = story_.name,
-                        .count = 1,
-                        .money = fen,
-                        .time = now,
-                        .type = OrderType::Story,
-                        .incomeUid = story_.uid,
-                        .payType = payType});
-    Host::get().analyticsPay(fen, toInt(payType), Text::analyticsStoryPurchase.str() + ":" + story_.storyName, 1, fen);
-    Global::showInfo(Text::purchaseDone);
+    const bool isBought = Wallet::apply({
+        .alsoStore = [&] { return MySqlite::user()->insertBuyStory(purchase); },
+        .alsoSend = [&] { NetworkUtil::getInstance()->saveBuyStoryInfo(purchase); },
+        .order = UserInfo::OrderInfo{.orderId = MySqlite::createCrowdfundingId(),
+                                     .uid = uid,
+                                     .desc1 = story_.storyName,
+                                     .desc2 = story_.name,
+                                     .count = 1,
+                                     .money = fen,
+                                     .time = now,
+                                     .type = OrderType::Story,
+                                     .incomeUid = story_.uid,
+                                     .payType = payType},
+        .isPaid = true,
+        .sendsUserRecord = false,
+        .report = {.kind = Wallet::Report::Kind::Pay,
+                   .item = Text::analyticsStoryPurchase.str() + ":" + story_.storyName,
+                   .price = double(fen),
+                   .cash = double(fen),
+                   .source = toInt(payType)},
+    });
+    Global::showInfo(isBought ? Text::purchaseDone : Text::paymentFailed);
+    if (isBought) isTrial_ = false;
+    return isBought;
 }
 
 void StoryVisit::changeTo(Record::StoryInfo story) {

@@ -27,7 +27,8 @@ public:
     void saveBrowseStoryInfo();
     // Asks whether to buy the story. The player has silenced it.
     void offerPurchase() const;
-    void buy(PayType payType);
+    // The payment has gone through. False when the device could not keep the purchase: the trial goes on.
+    [[nodiscard]] bool buy(PayType payType);
 
     // The player goes on with another story.
     void changeTo(Record::StoryInfo story);

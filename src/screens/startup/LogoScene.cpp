@@ -68,6 +68,7 @@ void createFile() {
     using namespace LocalFileLayout;
     for (const char* folder : {kRecordFolder, kBookFolder, kHeadFolder})
         Files::createFolder(Files::writablePath() + folder);
+    MySqlite::clearUnfinishedUnpacking();
 }
 
 void onKeyReleased(Key key) {
@@ -75,7 +76,7 @@ void onKeyReleased(Key key) {
     // In the first moments the dialog's pictures are still on their way. While the busy sign is up, the dialog would
     // lie under it, out of reach, and would hold still the very work that the sign waits for.
     const bool canShowDialog = SpriteFrameCache::contains("tipbg.png") && !findLayer(LayerTag::Wait);
-    if (canShowDialog && !findLayer(LayerTag::Tip)) Global::getTip(TipKind::Quit);
+    if (canShowDialog && !findLayer(LayerTag::Tip) && !LogoScene::askAboutUnsavedStory()) Global::getTip(TipKind::Quit);
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ void onKeyReleased(Key key) {
 LogoScene::LogoScene() {
     addHealthTip();
     copyUserDatabase();
-    MySqlite::copyData(kCatalogueDatabase);
+    MySqlite::getInstance()->checkUserDatabase();
+    MySqlite::copyCatalogue();
     scheduleUpdate();
     Input::addKeyListener("back", onKeyReleased);
 }

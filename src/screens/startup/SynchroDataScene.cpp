@@ -8,6 +8,7 @@
 #include "screens/hub/StartScene.h"
 #include "screens/startup/CloudCover.h"
 #include "storage/MySqlite.h"
+#include "storage/Wallet.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Kit.h"
 
@@ -30,14 +31,12 @@ constexpr void (NetworkUtil::*kListRequests[])(const std::string& uid) = {
 
 // A membership lasts to the end of its last day.
 void checkIsVIPExpire() {
-    UserInfo* user = UserInfo::getInstance();
+    const UserInfo* user = UserInfo::getInstance();
     if (user->isVIP != 1) return;
     if (Global::compareDate(user->VIPexpireTime + " 00:00:00", Global::getCurrentTimeHorizontal() + " 00:00:00") >= 0)
         return;
-    const auto database = MySqlite::user();
-    user->isVIP = 0;
-    database->setIsVIP(0);
-    database->sendUserInfoToServer();
+    // One that can't be stored is ended at the next start.
+    (void)Wallet::apply({.isVIP = 0});
 }
 
 void start() {

@@ -1,5 +1,6 @@
 // The files that recipes describe: sheets, loose pictures, skeletons, particles and copies.
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
@@ -51,6 +52,27 @@ std::string regionList(const Atlas& atlas, const Path& texture) {
         text += fmt::format("{} {} {} {} {}\n", region.name, x, y, region.pixelWidth(), region.pixelHeight());
     }
     return text;
+}
+
+// An installed font by its family, where the system keeps it: the folders of font packages are not the same everywhere.
+Path installedFont(const std::string& family, const Clause& head) {
+    const auto release = [](FcPattern* pattern) {
+        if (pattern) FcPatternDestroy(pattern);
+    };
+    const std::unique_ptr<FcPattern, decltype(release)> wanted(
+        FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str())), release);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcPattern, decltype(release)> found(FcFontMatch(nullptr, wanted.get(), &result), release);
+    // A match of another family is only the system's nearest.
+    FcChar8* foundFamily = nullptr;
+    FcChar8* file = nullptr;
+    if (!found || FcPatternGetString(found.get(), FC_FAMILY, 0, &foundFamily) != FcResultMatch ||
+        family != reinterpret_cast<const char*>(foundFamily) ||
+        FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch)
+        head.fail("the font " + family + " is not installed");
+    return reinterpret_cast<const char*>(file);
 }
 
 }  // namespace
@@ -125,7 +147,10 @@ void addCopies(const Sources& sources, Builder& builder) {
         if (file.is_regular_file()) builder.addFile(file.path(), file.path().filename(), readFile(file.path()));
     for (const Entry& entry : sources.art.entries("copy")) {
         const Clause& head = entry[0];
-        const Path source = sources.folder / head.argument(0, "source");
+        constexpr std::string_view kFontPrefix = "font:";
+        const std::string named = head.argument(0, "source");
+        const Path source = named.starts_with(kFontPrefix) ? installedFont(named.substr(kFontPrefix.size()), head)
+                                                           : sources.folder / named;
         if (!std::filesystem::is_regular_file(source)) head.fail("there is no such file");
         const auto targets = head.arguments(1);
         if (targets.empty()) head.fail("the name in the package is missing");

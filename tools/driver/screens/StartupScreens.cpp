@@ -7,14 +7,18 @@
 
 namespace {
 
+// A user database that cannot be read keeps them in memory only.
 void seeGuides(Call&) {
-    const auto database = MySqlite::user();
     UserInfo* user = UserInfo::getInstance();
+    std::vector<GuideId> unseen;
+    for (int number = toInt(GuideId::CreateStory); number <= toInt(GuideId::ChooseAnimation); ++number) {
+        if (!user->isHelpOwn(GuideId(number))) unseen.push_back(GuideId(number));
+        user->addOwned(propListId(PropListId::Help, number));
+    }
+    if (!MySqlite::getInstance()->isUserDatabaseReadable()) return;
+    const auto database = MySqlite::user();
     const bool isStored = database->transact([&] {
-        for (int number = toInt(GuideId::CreateStory); number <= toInt(GuideId::ChooseAnimation); ++number) {
-            if (!user->isHelpOwn(GuideId(number))) database->insertHelp(GuideId(number));
-            user->addOwned(propListId(PropListId::Help, number));
-        }
+        for (const GuideId guide : unseen) database->insertHelp(guide);
         return true;
     });
     if (!isStored) fail("the guides cannot be stored");

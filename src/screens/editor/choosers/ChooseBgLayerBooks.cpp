@@ -111,7 +111,6 @@ void ChooseBgLayer::buySuccess(PayType payType) {
     const Book book = *std::exchange(buyBook_, std::nullopt);
     removeLayer(LayerTag::Tip);
     if (!buyBook(book, priceOf(book), payType)) return Global::showResultInfo(Text::paymentFailed, this);
-    refreshHubCounters();
     fadeInOutStoryBg();
     scheduleOnce(
         "showTipUpdate", [this](float) { Global::showResultInfo(Text::purchaseDone, this); }, kToastDelaySeconds);

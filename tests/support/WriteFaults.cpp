@@ -1,4 +1,4 @@
-#include "WriteFaults.h"
+#include "support/WriteFaults.h"
 
 #include <dlfcn.h>
 #include <sys/types.h>
