@@ -21,6 +21,7 @@
 #include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/Turntable.h"
 #include "screens/reading/ReadingBooks.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
@@ -508,7 +509,7 @@ void ReadLayer::closeCallback() {
 void ReadLayer::onEnter() {
     PanelLayer::onEnter();
     if (mode_ != Mode::Replay && UserInfo::isPlayBgMusic()) {
-        ChooseMusicLayer::playChosenTune();
+        BackgroundMusic::playChosenTune();
         if (UserInfo::getChooseMusicBgIdFromXml() > 1) Audio::setBackgroundMusicVolume(kTuneVolume);
     }
 }
@@ -516,7 +517,7 @@ void ReadLayer::onEnter() {
 void ReadLayer::onExit() {
     if (isRecording_) stopRecord();
     if (mode_ == Mode::Replay) stopPlayRecord();
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     PanelLayer::onExit();
 }
 

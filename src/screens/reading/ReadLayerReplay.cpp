@@ -145,8 +145,9 @@ void ReadLayer::stopTrialStory() {
 
 void ReadLayer::buyStorySuccess(PayType payType) {
     Global::resume(this);
+    // A purchase that the device could not keep leaves the trial as it was.
+    if (!visit_ || !visit_->buy(payType)) return;
     hasFullAccess_ = true;
-    if (visit_) visit_->buy(payType);
     if (isAutoPlay_)
         recordFinishCallback();
     else
