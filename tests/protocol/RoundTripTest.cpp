@@ -263,9 +263,10 @@ TEST_F(RoundTrip, OrdersPurchasesAndIncome) {
     network.getOrderListByIncomeUid("ann");
     EXPECT_THAT(answer(replies.getOrderListByIncomeUid), ElementsAre(order));
 
+    // The income is the server's, and comes from orders alone.
     network.changeMoney("ann", 50);
-    answer(replies.changeMoney);
-    network.fundsTask({.uid = "ann", .money = 650});
+    EXPECT_TRUE(fails(replies.changeMoney));
+    network.fundsTask({.uid = "ann", .money = 600});
     answer(replies.fundsTask);
     network.fundsTask({.uid = "ann", .money = 1});
     EXPECT_TRUE(fails(replies.fundsTask));

@@ -119,6 +119,8 @@ TEST_F(ServerPeople, AFinishedInvitationLeavesTheTeachersList) {
 }
 
 TEST_F(ServerPeople, OrdersCreditIncomeOnceAndWithdrawalsDebitIt) {
+    // Income comes from orders alone: no caller can give itself some to withdraw.
+    EXPECT_EQ(askUsers("changeMoney", {{"uid", "ann"}, {"money", "100000"}}), "-1");
     for (int time = 0; time < 2; ++time)
         send("order", "orderInfo", OrderInfo{.orderId = "o1", .uid = "bob", .money = 500, .incomeUid = "ann"});
     EXPECT_EQ(list<OrderInfo>("getOrderByIncomeUid", {{"uid", "ann"}}).at(0).incomeMoney, 500);

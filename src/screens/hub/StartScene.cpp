@@ -18,6 +18,7 @@
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/Screenshots.h"
 #include "ui/StoryPictures.h"
 
@@ -56,6 +57,9 @@ void addSignpost(MenuItem* button, std::string_view picture, Vec2 position) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(StartScene, {.open = [] { Director::getInstance()->replaceScene(StartScene::create()); },
+                             .kind = ScreenEntry::Kind::Scene});
 
 StartScene::StartScene() {
     UserInfo* user = UserInfo::getInstance();

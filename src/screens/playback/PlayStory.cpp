@@ -8,6 +8,7 @@
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyTableView.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
 
 namespace {
@@ -25,6 +26,10 @@ void forOpenPlayers(auto visit) {
 }
 
 }  // namespace
+
+// The controller, which asks for the author and the narrations before it opens the player.
+REGISTER_SCREEN(PlayStory,
+                {.open = [] { showLayer(PlayStory::create(ScreenRegistry::sampleStory()), LayerTag::PlayStory); }});
 
 PlayStory::PlayStory(const UserInfo::StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue)
     : story_(story), catalogue_(catalogue) {

@@ -11,6 +11,7 @@
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ bool isPictureBookReading(const Record::StoryInfo& story) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(ReplayLayer, {.open = [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); }});
 
 ReplayLayer::ReplayLayer() : PanelLayer(Backdrop::BlurredHub) {
     addTabs();
