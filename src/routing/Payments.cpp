@@ -2,6 +2,7 @@
 // With no payment pending, it goes to the first open screen of the list.
 #include "routing/Payments.h"
 
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/reading/ChooseReadLayer.h"
@@ -30,8 +31,15 @@ bool tell(const Payment& payment) {
     return screen != nullptr;
 }
 
+bool tellStorySet(const Payment& payment) {
+    auto* set = UserInfo::getInstance()->showStorySetLayer.get();
+    if (set) set->buyStoryCollectSuccess(payment.channel);
+    return set != nullptr;
+}
+
 const std::vector<Buyer> kBuyers{
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
+    {PayKind::StorySet, tellStorySet},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
     {PayKind::Book, tell<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::buySuccess>},
 };

@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "model/Text.h"
 #include "model/UserInfo.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
@@ -14,6 +15,7 @@
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/reading/ReadLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
@@ -32,6 +34,11 @@ struct Answer {
 template <class Screen, LayerTag tag, auto method>
 void tell(TipLayer&) {
     if (auto* screen = findLayer<Screen>(tag)) (screen->*method)();
+}
+
+void deleteFriend(TipLayer& tip) {
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend))
+        friends->deleteFriend(friends->getDeleteUid(), tip.isTicked());
 }
 
 void backToLogin(TipLayer& tip) {
@@ -63,6 +70,10 @@ void downloadAnyway(TipLayer&) {
 void buyDiamonds(TipLayer& tip) {
     tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
     Host::get().wxPayFun();
+}
+
+void buyStorySet(TipLayer&) {
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) set->agreeBuyCollectStory();
 }
 
 void uploadAnyway(TipLayer&) {
@@ -108,9 +119,13 @@ constexpr Answer kConfirms[] = {
 
     // Playback and the book of stories.
     {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::agreeBuyStory>},
+    {TipKind::BuyStorySet, buyStorySet},
     {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
     {TipKind::DeleteStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDeleteStory>},
     {TipKind::RecommendStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureRecommend>},
+
+    // Friends.
+    {TipKind::DeleteFriend, deleteFriend},
 
     // Publishing.
     {TipKind::UploadWithoutWifi, uploadAnyway},

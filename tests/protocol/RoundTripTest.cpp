@@ -213,6 +213,11 @@ TEST_F(RoundTrip, AnEventComesUntilItIsAcknowledged) {
                      .type = FriendEventType::Chat,
                      .msg1 = kAwkwardText,
                      .msg2 = "0"};
+    // Chat goes between friends only.
+    network.friendAdd({.userida = "ben", .useridb = "ann", .result = UserNexus::Result::Asked});
+    network.friendAdd({.userida = "ann", .useridb = "ben", .result = UserNexus::Result::Accepted});
+    network.getFriendEvent("ben");
+    for (const FriendEvent& request : answer(replies.getFriendEvent)) network.unUserEvent(request.msgId);
     network.userEvent(chat);
     network.getFriendEvent("ben");
     EXPECT_THAT(answer(replies.getFriendEvent), ElementsAre(chat));

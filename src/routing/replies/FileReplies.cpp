@@ -9,6 +9,7 @@
 #include "screens/publishing/UploadLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/reading/ReadLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
@@ -36,6 +37,15 @@ bool storeRecord(const File& file) {
 void countRecord() {
     toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getRecordResult>();
     countForSynchro();
+}
+
+// A chat's voice message is for the chat, also while a story plays above it.
+bool isChatVoice(const File& file) {
+    return file && file->name.starts_with("chat_");
+}
+
+void tellChats() {
+    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getRecordResult>();
 }
 
 bool storePicture(const File& file) {
@@ -83,9 +93,13 @@ void routeFileReplies(ReplyTable& replies) {
 
     replies.getRecord.onReply = [](const File& file) {
         storeRecord(file);
+        if (isChatVoice(file)) return tellChats();
         countRecord();
     };
-    replies.getRecord.onFailure = countRecord;
+    replies.getRecord.onFailure = [] {
+        countRecord();
+        tellChats();
+    };
 
     replies.getPicture.onReply = [](const File& file) {
         storePicture(file);

@@ -1,6 +1,8 @@
 #include "screens/playback/PlayStory.h"
 
+#include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/StoryListLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/PlayVideoStoryLayer.h"
@@ -98,6 +100,16 @@ void PlayStory::getOtherInfoFail() {
 
 void PlayStory::playStory() {
     stage_ = Stage::FetchingMedia;
+    if (story_.type == StoryType::StorySet) {
+        std::string_view list = story_.storyInfo;
+        if (list.ends_with(',')) list.remove_suffix(1);
+        const auto memberIds = Global::strSeparateToVector(list, ",");
+        pendingMembers_ = static_cast<int>(memberIds.size());
+        if (pendingMembers_ == 0) return startPlayStory();
+        Global::getWaitTip();
+        for (const std::string& id : memberIds) NetworkUtil::getInstance()->getStoryInfoById(id);
+        return;
+    }
     if (!isPagedStory(story_.type)) {
         if (MySqlite::getAudioAndVideoFromServer(story_) == 0) startPlayStory();
         return;
@@ -105,6 +117,19 @@ void PlayStory::playStory() {
     pendingRecords_ = MySqlite::getRecordFromServer(story_);
     if (pendingRecords_ == 0) return startPlayStory();
     Global::getWaitTip();
+}
+
+void PlayStory::getStoryInfoSuccess(const UserInfo::StoryInfo& member) {
+    if (pendingMembers_ == 0) return;
+    members_.push_back(member);
+    getStoryInfoFail();
+}
+
+// A story that can't be fetched is left out.
+void PlayStory::getStoryInfoFail() {
+    if (pendingMembers_ == 0 || --pendingMembers_ > 0) return;
+    Global::removeWaitTip();
+    startPlayStory();
 }
 
 void PlayStory::getRecordResult() {
@@ -128,6 +153,10 @@ void PlayStory::startPlayStory() {
         showLayer(reader, LayerTag::Read);
     } else if (story_.type == StoryType::Video) {
         showLayer(PlayVideoStoryLayer::create(story_, owner_, this), LayerTag::PlayVideoStory);
+    } else if (story_.type == StoryType::StorySet) {
+        // The list plays each of them with a controller of its own.
+        if (!findLayer(LayerTag::StoryList)) showLayer(StoryListLayer::create(members_), LayerTag::StoryList);
+        removeFromParent();
     } else {
         giveUp(Text::storyLoadFailed);
     }

@@ -168,7 +168,8 @@ void ChooseReadLayer::initReadStory() {
                                                              .color = kWhite}),
                                           kSearchField);
         shelf.searchBox->setPlaceholderFontColor({90, 90, 90});
-        addButton(shelf.node, "searchbutton.png", kSearchButton, [this, kind] { search(kind); });
+        // The search button is the discovery screens' one, drawn at the size of the field beside it.
+        addButton(shelf.node, "searchbutton.png", kSearchButton, [this, kind] { search(kind); })->setScale(0.64f);
     }
 }
 
