@@ -13,6 +13,8 @@
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
@@ -51,6 +53,20 @@ void buyEditorBook(TipLayer& tip) {
     if (chooser && tip.canPayAtOnce(PayKind::PictureBook)) chooser->buySuccess(PayType::Coins);
 }
 
+void buyShelfBook(TipLayer& tip) {
+    auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead);
+    if (shelf && tip.canPayAtOnce(PayKind::Book)) shelf->buySuccess(PayType::Coins);
+}
+
+// The reader asks alone; otherwise any of the others that are open may have asked.
+void downloadAnyway(TipLayer&) {
+    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) return reader->sureDownloadImageBook();
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->sureDownloadImageBook();
+    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->sureDownloadImageBook();
+    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) player->sureDownloadImageBook();
+    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->sureDownloadImageBook();
+}
+
 void buyDiamonds(TipLayer& tip) {
     tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
     Host::get().wxPayFun();
@@ -80,6 +96,7 @@ void leaveEditor(TipLayer& tip) {
 }
 
 void abandonDownload(TipLayer&) {
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadImageBookResult(false);
     if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->downloadImageBookResult(false);
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(false);
     for (const LayerTag tag : {LayerTag::PlayStory, LayerTag::Read, LayerTag::PlayStoryLayer}) removeLayer(tag);
@@ -94,17 +111,18 @@ constexpr Answer kConfirms[] = {
     {TipKind::LeaveUnsaved, leaveEditor},
     {TipKind::BuyPictureBook, buyEditorBook},
     {TipKind::BuyTextBook, buyEditorBook},
-    {TipKind::DownloadWithoutWifi, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::sureDownloadImageBook>},
+    {TipKind::DownloadWithoutWifi, downloadAnyway},
+
+    // The bookshelf.
+    {TipKind::BuyPictureBook, buyShelfBook},
+    {TipKind::BuyTextBook, buyShelfBook},
 
     // Playback and the book of stories.
     {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::agreeBuyStory>},
     {TipKind::BuyStorySet, buyStorySet},
     {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
-    {TipKind::DownloadWithoutWifi,
-     tell<PlayStoryLayer, LayerTag::PlayStoryLayer, &PlayStoryLayer::sureDownloadImageBook>},
     {TipKind::DeleteStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDeleteStory>},
     {TipKind::RecommendStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureRecommend>},
-    {TipKind::DownloadWithoutWifi, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDownloadImageBook>},
 
     // Friends.
     {TipKind::DeleteFriend, deleteFriend},

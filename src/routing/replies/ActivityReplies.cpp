@@ -4,6 +4,7 @@
 #include "screens/discovery/Calendar.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/hub/StartScene.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/startup/LoginScene.h"
 
@@ -19,9 +20,11 @@ void routeActivityReplies(ReplyTable& replies) {
 
     // Books.
     replies.getReadStoryList.onReply =
-        toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListSuccess>;
+        toEach<toLayer<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::getReadStoryListSuccess>,
+               toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListSuccess>>;
     replies.getReadStoryList.onFailure =
-        toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListFail>;
+        toEach<toLayer<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::getReadStoryListFail>,
+               toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListFail>>;
 
     // Tips and prizes.
     replies.getDailyTipList.onReply = toSynchro<&SynchroDataScene::addDailyTip>;

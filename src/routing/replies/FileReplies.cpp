@@ -7,6 +7,8 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/publishing/UploadLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
@@ -70,7 +72,16 @@ bool storeBookCover(const File& file) {
 
 void getImageBookCoverCallback(const File& file) {
     if (!storeBookCover(file)) return;
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead))
+        return shelf->getImageBookCoverSuccess(file->name);
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->getImageBookCoverSuccess(file->name);
+}
+
+// A saved reading opened without its text book waits for it; otherwise the shelf asked.
+void readFileResult(bool ok) {
+    auto* reader = findLayer<ReadLayer>(LayerTag::Read);
+    if (reader && reader->isWaitingForText()) return reader->getReadFileResult(ok);
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadResult(ok);
 }
 
 }  // namespace
@@ -100,7 +111,8 @@ void routeFileReplies(ReplyTable& replies) {
     replies.uploadRecord.onReply = std::bind_front(uploadResult, true);
     replies.uploadRecord.onFailure = std::bind_front(uploadResult, false);
 
-    replies.getReadFile.onReply = storeBookText;
+    replies.getReadFile.onReply = [](const File& file) { readFileResult(storeBookText(file)); };
+    replies.getReadFile.onFailure = [] { readFileResult(false); };
     replies.getReadZip.onReply = storeBookArchive;
 
     replies.getImageBookCover.onReply = getImageBookCoverCallback;

@@ -12,6 +12,7 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/BedtimeStoryLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Layers.h"
 
@@ -22,6 +23,7 @@ void getClassifyListCallback(const std::vector<UserInfo::StoryTagInfo>& tags) {
     if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify))
         return picker->getClassifyListSuccess(tags);
     if (auto* overlay = findUiLayer()) overlay->getClassifyListSuccess(tags);
+    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) reader->getClassifyListSuccess(tags);
 }
 
 void getClassifyListFail() {

@@ -6,6 +6,7 @@
 #include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
 
@@ -80,7 +81,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"search01.png", 10, [] { showLayer(SearchLayer::create(), LayerTag::Search); }},
                                    {"uploadstory01.png", 10, openUploads},
                                    {"order01.png", 30},
-                                   {"read01.png", 30},
+                                   {"read01.png", 30, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }},
                                });
     } else {
         addShortcuts(dropMenu, {

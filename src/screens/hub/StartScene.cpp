@@ -20,6 +20,7 @@
 #include "screens/playback/ReplayLayer.h"
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/BackgroundMusic.h"
@@ -201,7 +202,7 @@ void StartScene::addAnimation() {
         addButton(menu, "reviewstory.png", {1530, 887},
                   [] { showLayer(CheckStoryLayer::create(), LayerTag::CheckStory, kHubPanelZOrder); });
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
-    addHotSpot(menu, {385, 505}, {100, 180});
+    addHotSpot(menu, {385, 505}, {100, 180}, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::PictureBooks); });
     addHotSpot(menu, {1500, 370}, {300, 240}, openFeatured);
     auto* painter =
         addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });

@@ -6,6 +6,7 @@
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/PlayVideoStoryLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyTableView.h"
@@ -23,6 +24,7 @@ void forOpenPlayers(auto visit) {
     if (auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) visit(*player);
     if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) visit(*player);
     if (auto* player = findLayer<PlayVideoStoryLayer>(LayerTag::PlayVideoStory)) visit(*player);
+    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) visit(*reader);
 }
 
 }  // namespace
@@ -145,6 +147,10 @@ void PlayStory::startPlayStory() {
         showLayer(PlayStoryLayer::create(story_, owner_, catalogue_, this), LayerTag::PlayStoryLayer);
     } else if (story_.type == StoryType::PictureBook) {
         showLayer(PlayStoryLayer::createImageBook(story_, owner_, this), LayerTag::PlayStoryLayer);
+    } else if (story_.type == StoryType::ReadAloud) {
+        auto* reader = ReadLayer::create(story_, this);
+        if (!reader) return giveUp(Text::storyLoadFailed);
+        showLayer(reader, LayerTag::Read);
     } else if (story_.type == StoryType::Video) {
         showLayer(PlayVideoStoryLayer::create(story_, owner_, this), LayerTag::PlayVideoStory);
     } else if (story_.type == StoryType::StorySet) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/StoryCover.h"
+#include "model/ReadStoryLink.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/playback/StoryDetailPage.h"
 #include "storage/MySqlite.h"
@@ -64,6 +65,11 @@ Node* makeTile(const Record::StoryInfo& story, bool isChosen, bool showsStatus) 
     tile->add(makeLabel(story.storyName, TextStyle{34}.fit(kCoverSize.width, 48)), {kCoverPosition.x, 46});
     if (const char* badge = showsStatus ? statusBadge(story.status) : nullptr) tile->add(makeSprite(badge), {50, 228});
     return tile;
+}
+
+bool isPictureBookReading(const Record::StoryInfo& story) {
+    const auto link = ReadStoryLink::parse(story.storyInfo);
+    return story.type == StoryType::ReadAloud && link && link->type == ReadStoryType::PictureBookToRead;
 }
 
 }  // namespace
@@ -241,7 +247,7 @@ void ReplayLayer::showEmptyShelf() {
 void ReplayLayer::addOwnStoryButtons(const StoryInfo& story) {
     page_->addStatus(story);
     page_->addAction(Button::Delete, [this] { deleteStoryCallback(); });
-    if (story.type == StoryType::Picture || story.type == StoryType::PictureBook)
+    if (story.type == StoryType::Picture || story.type == StoryType::PictureBook || isPictureBookReading(story))
         page_->addAction(Button::Edit, [this] { modifyStoryCallback(); });
     if (story.status == StoryStatus::OnDevice || story.status == StoryStatus::Rejected)
         page_->addAction(Button::Upload, [this] { uploadCallback(); });
