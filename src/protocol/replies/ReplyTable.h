@@ -48,7 +48,7 @@ public:
     // Users.
     Reply<std::optional<User>> getUserById{rows_, "getUserById", Read::login, "getUserByIdBack"};
     Reply<User> getFriendInfoById{rows_, "getFriendInfoById", Read::encryptedUser};
-    Reply<User> getOtherInfoByUid{rows_, "getOtherInfoByUid", Read::encryptedUser};
+    Reply<User> getOtherInfoByUid{rows_, "getOtherInfoByUid", Read::awaitedUser};
     Reply<User> getOnlineStatusByUid{rows_, "getOnlineStatusByUid", Read::encryptedUser};
     Reply<int> getIsSecondNameOnly{rows_, "getIsSecondNameOnly", Read::number};
 

@@ -3,6 +3,7 @@
 #include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/SearchLayer.h"
+#include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
@@ -47,6 +48,10 @@ void openSharePanel() {
     showLayer(WeixinLayer::create(), LayerTag::Weixin, kHubPanelZOrder);
 }
 
+void openRealName() {
+    showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister, kHubPanelZOrder);
+}
+
 }  // namespace
 
 ShortcutStrip::ShortcutStrip(std::function<void()> onBind) : onBind_(std::move(onBind)) {
@@ -81,7 +86,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
     } else {
         addShortcuts(dropMenu, {
                                    {"bind01.png", 0, onBind_},
-                                   {"realname01.png"},
+                                   {"realname01.png", 0, openRealName},
                                    {"share01.png", 0, openSharePanel},
                                    {"sign01.png"},
                                    {"friend01.png", 0, openFriends},

@@ -18,6 +18,7 @@
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
+#include "screens/profile/PersonalInfoLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/social/EmailLayer.h"
@@ -141,7 +142,8 @@ void StartScene::addMenu() {
 
     auto* headBox = MyButton::create("headboxbg.png");
     const Vec2 inset = headBox->getCenter() + Vec2{kCornerInset, kCornerInset};
-    headBoxButton = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y}, {});
+    headBoxButton = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y},
+                              [] { showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo, kHubPanelZOrder); });
 
     createStoryButton = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
                                   [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
@@ -186,7 +188,8 @@ void StartScene::addGlow(std::string_view picture, Vec2 position) {
 void StartScene::addHeadboxAndName() {
     const UserInfo* user = UserInfo::getInstance();
     const Vec2 head = headBoxButton->getCenter() + Vec2{0, 20};
-    headBoxButton->add(makeClippedHead(MySqlite::getMySelfHead()->getTexture(), kHeadSize), head);
+    Node* clippedHead = headBoxButton->add(makeClippedHead(MySqlite::getMySelfHead()->getTexture(), kHeadSize), head);
+    headSprite = dynamic_cast<Sprite*>(clippedHead->getChildren().front().get());
     Global::addUserHonor(headBoxButton->add(makeSprite("headbox01.png"), head), user->isVIP, user->isHallOfFameUser);
     headBoxButton->add(makeSprite("flowerbox.png"), headBoxButton->getCenter() + Vec2{13, -5});
     nameLabel = headBoxButton->add(makeLabel(user->shownName(), kNameStyle), head - Vec2{0, 93});
@@ -249,4 +252,10 @@ void StartScene::setDiamondLabel(int count) {
 
 void StartScene::setNameLabel() {
     setText(nameLabel, UserInfo::getInstance()->shownName(), kNameStyle);
+}
+
+void StartScene::setHeadPicture(Texture* picture) {
+    if (!headSprite) return;
+    headSprite->setTexture(picture);
+    Global::setHeadScale(headSprite, kHeadSize);
 }

@@ -13,6 +13,7 @@
 
 class Label;
 class Menu;
+class Sprite;
 class ShortcutStrip;
 
 class StartScene : public Scene, public Hub {
@@ -26,7 +27,8 @@ public:
     void setWheatLabel(int) override {}
     void stopMailPoll() override;
     void restartMailPoll() override;
-    void setNameLabel();
+    void setNameLabel() override;
+    void setHeadPicture(Texture* picture) override;
 
     // The mail notice. `initPrizeList` reads again which mail has been opened.
     void initPrizeList();
@@ -71,6 +73,7 @@ private:
 
     ShortcutStrip* strip_ = nullptr;
     Node* headBoxButton = nullptr;
+    Sprite* headSprite = nullptr;
     Node* createStoryButton = nullptr;
     Node* replayButton = nullptr;
     Node* noticeTip = nullptr;
