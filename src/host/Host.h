@@ -38,10 +38,13 @@ public:
     virtual void installPackage(const std::string& /*path*/) {}
     virtual void messageBox(const std::string& /*text*/, const std::string& /*title*/) {}
 
-    // Records the microphone to `folder` + `name` + ".mp3", replacing an older file.
-    virtual void startRecordVoice(const std::string& /*folder*/, const std::string& /*name*/) {}
-    // The file is complete when this returns.
-    virtual void stopRecordVoice() {}
+    // Records the microphone to `folder` + `name` + ".mp3", replacing an older file. It answers at once, unlike the
+    // rest: false when nothing is being recorded, as without a microphone, and the host has told the user why. A host
+    // that cannot tell says true, and then only the file shows whether a recording was made.
+    virtual bool startRecordVoice(const std::string& /*folder*/, const std::string& /*name*/) { return false; }
+    // The file is complete when this returns. False when the recording could not be kept and the host has told the
+    // user why, as on a full disk; a host that cannot tell says true.
+    virtual bool stopRecordVoice() { return true; }
 
     // Plays long narrations, also in the background. Loading ends in `loadMusicSuccess` or `loadMusicFail`.
     virtual MediaPlayer& musicService() { return noPlayer_; }

@@ -39,6 +39,7 @@ enum class LayerTag : int {
     BedtimeStory = 38,
     BedtimeStorySet = 39,
     ChooseAnimation = 40,
+    Nickname = 89,
     FundHistory = 91,
     ParentTalk = 92,
     ChooseScore = 93,

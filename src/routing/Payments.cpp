@@ -2,8 +2,10 @@
 // With no payment pending, it goes to the first open screen of the list.
 #include "routing/Payments.h"
 
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "screens/shop/RewardLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "ui/Layers.h"
@@ -50,6 +52,12 @@ bool tellShop(const Payment& payment) {
     return true;
 }
 
+bool tellStorySet(const Payment& payment) {
+    auto* set = UserInfo::getInstance()->showStorySetLayer.get();
+    if (set) set->buyStoryCollectSuccess(payment.channel);
+    return set != nullptr;
+}
+
 // In the order in which an open screen is told, when no kind is pending.
 const std::vector<Buyer> kBuyers{
     {PayKind::Reward, tell<RewardLayer, LayerTag::Reward, &RewardLayer::rewardSuccess>},
@@ -57,7 +65,9 @@ const std::vector<Buyer> kBuyers{
     {PayKind::PropOrVip, tellShop},
     {PayKind::Wheat, tellShop},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
+    {PayKind::StorySet, tellStorySet},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
+    {PayKind::Book, tell<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::buySuccess>},
 };
 
 PayType closeChannelDialog() {

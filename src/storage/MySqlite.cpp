@@ -82,7 +82,22 @@ void MySqlite::openSqlite() {
     const auto& key = userDatabaseKey();
     // Without a key it stays closed, so that nothing is ever stored in the clear.
     if (key.empty()) Log::error("key fail");
-    if (!user_.open({key.empty() ? "" : userDatabasePath(), Access::Write, key})) Log::error("sqlite open error");
+    const bool canOpen = !key.empty() && isUserDatabaseReadable_;
+    if (!user_.open({canOpen ? userDatabasePath() : "", Access::Write, key})) Log::error("sqlite open error");
+}
+
+void MySqlite::checkUserDatabase() {
+    isUserDatabaseReadable_ = true;
+    if (!isFileExist(AppConstants::kUserDatabase) || userDatabaseKey().empty()) return;
+    // Only reads: a check that writes could damage what is left.
+    Connection database;
+    std::string verdict;
+    const bool isRead =
+        database.open({userDatabasePath(), Access::Read, userDatabaseKey()}) &&
+        !database.run({"PRAGMA quick_check(1)"}, [&](const Row& row) { verdict = row.get<std::string>(0); });
+    database.close();
+    isUserDatabaseReadable_ = isRead && verdict == "ok";
+    if (!isUserDatabaseReadable_) Log::error("the user database cannot be read: {}", verdict);
 }
 
 void MySqlite::closeSqlite() {

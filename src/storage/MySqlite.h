@@ -69,6 +69,10 @@ public:
     static bool copyCatalogue();
     // Applies the changes of "sql.txt" that the user database lacks.
     void execSqlFromFile();
+    // Start-up reads the whole user database once. One that is damaged or made under another key is kept as it is:
+    // from then on it stays closed, so that nothing is written over it, and isUserDatabaseReadable says so.
+    void checkUserDatabase();
+    bool isUserDatabaseReadable() const { return isUserDatabaseReadable_; }
 
     // Puts a plain user database under the key, and back.
     bool encryptSqlite();
@@ -332,4 +336,5 @@ private:
     Connection user_;
     Connection catalogue_;
     Connection book_;
+    bool isUserDatabaseReadable_ = true;
 };

@@ -83,6 +83,9 @@ bool save(const std::string& storyId, const std::vector<PageRecording>& recordin
           const std::function<bool(MySqlite&)>& writeRows) {
     // The database knows only the last save, so an earlier one has to be out of the way.
     if (!settleInterruptedSave()) return false;
+    // A database that cannot be read could not tell afterwards whether the save was committed, and its files would
+    // stay behind for good. So nothing is touched.
+    if (!MySqlite::user()->getLastSaveId()) return false;
     const auto saveId = MySqlite::createStoryId();
     const auto commit = [&] {
         const auto database = MySqlite::user();

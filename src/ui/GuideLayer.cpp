@@ -8,6 +8,7 @@
 #include "storage/MySqlite.h"
 #include "ui/GuideForm.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr TextStyle kButtonStyle{55, {254, 248, 190}};
 constexpr float kButtonMargin = 30;
 // A text of this width gets the bubble at its own size.
 constexpr float kFullTextWidth = 460;
-constexpr float kSmallestBubble = 0.9f;
 constexpr Vec2 kFingerNudge{18, -8};
 constexpr float kNudgeSeconds = 0.45f;
 constexpr Vec2 kFingerSlide{0, 400};
@@ -46,6 +46,9 @@ Vec2 shiftIntoWindow(const Rect& box) {
 }
 
 }  // namespace
+
+// The first step of making a story, around the whole of what runs.
+REGISTER_SCREEN(GuideLayer, {.open = [] { showGuide(runningScene(), GuideId::CreateStory, runningScene()); }});
 
 GuideLayer::GuideLayer(GuideId guide, const std::string& text, Node* target, const std::string& stencilFrame)
     : guide_(guide), form_(GuideForm::of(guide)), target_(target) {
@@ -87,7 +90,7 @@ void GuideLayer::addFingerrAndContent(const std::string& text) {
     speech_ = add(Node::create());
     bubble_ = speech_->add(makeSprite(hasTailBelow ? "guidetextbg02.png" : "guidetextbg01.png"));
     const Label* label = speech_->add(makeLabel(text, kTextStyle), look.textOffset);
-    const float factor = hasTailBelow ? std::max(label->getWidth() / kFullTextWidth, kSmallestBubble) : 1;
+    const float factor = hasTailBelow ? label->getWidth() / kFullTextWidth : 1;
     bubble_->setScale(look.scale.x * factor, look.scale.y * factor);
 }
 

@@ -1,6 +1,8 @@
 // What other screens do to the main hub, without including it. The hub's scene implements this.
 #pragma once
 
+class Texture;
+
 class Hub {
 public:
     // Counted, so that the hub wakes only when the last panel above it has closed. PanelLayer calls these.
@@ -15,6 +17,13 @@ public:
     virtual void setStarLabel(int count) = 0;
     virtual void setDiamondLabel(int count) = 0;
     virtual void setWheatLabel(int count) = 0;
+    // The user's shown name and head picture, after the profile has changed them.
+    virtual void setNameLabel() {}
+    virtual void setHeadPicture(Texture* /*picture*/) {}
+    // The mailbox asks for the mail itself while it is open; when it closes, the hub reads again what has been read
+    // and goes on asking.
+    virtual void stopMailPoll() {}
+    virtual void restartMailPoll() {}
 
 protected:
     ~Hub() = default;

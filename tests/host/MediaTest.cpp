@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "engine/audio/Mixer.h"
@@ -13,6 +15,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using State = MediaPlayer::State;
 
+constexpr uid_t kNobody = 65534;
+
 std::vector<float> listen(double seconds) {
     std::vector<float> samples(SoundSource::samplesOf(seconds));
     Mixer::get().mix(samples);
@@ -22,7 +26,7 @@ std::vector<float> listen(double seconds) {
 class RecorderTest : public DesktopHostTest {
 protected:
     void record(float seconds) {
-        Host::get().startRecordVoice(data.path() + "record/", "page_1");
+        EXPECT_TRUE(Host::get().startRecordVoice(data.path() + "record/", "page_1"));
         director->advance(seconds);
         Host::get().stopRecordVoice();
     }
@@ -58,15 +62,28 @@ TEST_F(RecorderTest, AFailureIsToldAndKeepsTheOlderRecording) {
     record(5);
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_TRUE(find("Recording not saved"));
+    EXPECT_TRUE(find("The recording could not be saved. Perhaps the disk is full."));
     press("OK");
 
-    Host::get().startRecordVoice("/dev/null/", "page_1");
-    EXPECT_TRUE(find("Recording not saved"));
+    // A folder that may not be written to is no full disk. Root may write anywhere, so the test sheds it meanwhile.
+    const auto locked = data.path() + "locked/";
+    ASSERT_TRUE(Files::createFolder(locked));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    const bool isRoot = geteuid() == 0;
+    ASSERT_TRUE(!isRoot || seteuid(kNobody) == 0);
+    EXPECT_FALSE(Host::get().startRecordVoice(locked, "page_1"));
+    ASSERT_TRUE(!isRoot || seteuid(0) == 0);
+    EXPECT_TRUE(find("The recording could not be saved. The app may not write to its folder."));
+    press("OK");
+
+    EXPECT_FALSE(Host::get().startRecordVoice("/dev/null/", "page_1"));
+    EXPECT_TRUE(find("The recording could not be saved."));
     press("OK");
 
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     install({});
-    record(1);
+    EXPECT_FALSE(Host::get().startRecordVoice(data.path() + "record/", "page_1"));
+    Host::get().stopRecordVoice();
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_TRUE(find("No microphone"));
     EXPECT_TRUE(Files::read(path) == older);

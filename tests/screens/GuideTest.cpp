@@ -1,8 +1,11 @@
+#include "engine/graphics/Capture.h"
+#include "engine/nodes/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/TextTables.h"
 #include "support/Network.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
+#include "ui/GuideForm.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 
@@ -70,6 +73,67 @@ TEST_F(GuideTest, EveryBubbleStaysInTheWindowAndEndsItsStepAfterTheTargetHasGone
         EXPECT_TRUE(window.contains(box.origin) && window.contains(box.origin + box.size.center() * 2));
         tapOn(text);
         EXPECT_FALSE(findLayer(LayerTag::Guide));
+    }
+}
+
+// Where the bubble follows its text, the text fills its lines. Every letter lies on the bubble's blue, at full size.
+TEST_F(GuideTest, EveryTextFitsItsBubble) {
+    constexpr float kFontSize = 45;
+    constexpr float kFilledLine = 420;
+    const auto isInk = [](Color color) { return color.r > 100; };
+    const auto isBlue = [](Color color) { return color.b > color.r + 40; };
+    for (int id = 1; id <= toInt(GuideId::ChooseAnimation); ++id) {
+        const auto guide = static_cast<GuideId>(id);
+        SCOPED_TRACE(id);
+        Node* target = addButton(scene, "surebtn01.png", kWinCenter, {});
+        show(guide, target);
+        const Node* layer = findLayer(LayerTag::Guide);
+        ASSERT_TRUE(layer);
+        const bool followsText = GuideForm::of(guide).bubble.tail == GuideForm::Bubble::Tail::Below;
+        const auto* label = dynamic_cast<const Label*>(findShown(Global::readHelpXml(id + 1), layer));
+        const Node* bubble = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png", layer);
+        ASSERT_TRUE(label && bubble);
+
+        EXPECT_EQ(label->getFontSize(), kFontSize);
+        if (followsText) {
+            EXPECT_GE(label->getWidth(), kFilledLine);
+        }
+        const Rect box = label->getWorldBox();
+        const Image letters = Capture::node(*label, 1, box);
+        const Image ground = Capture::node(*bubble, 1, box);
+        int offBubble = 0;
+        for (int y = 0; y < letters.getHeight(); ++y)
+            for (int x = 0; x < letters.getWidth(); ++x)
+                offBubble += isInk(letters.getPixel(x, y)) && !isBlue(ground.getPixel(x, y));
+        EXPECT_EQ(offBubble, 0) << label->getString() << ": " << label->getWidth() << " x " << label->getHeight();
+
+        findLayer(LayerTag::Guide)->removeFromParent();
+        target->removeFromParent();
+        director->step();
+    }
+}
+
+// k is the text's width over 460, however short the text: a few words get a small bubble.
+TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
+    constexpr float kFullTextWidth = 460;
+    for (const auto guide : {GuideId::CreateStory, GuideId::ConfirmBackground, GuideId::RecordingTime}) {
+        const Vec2 look = GuideForm::of(guide).bubble.scale;
+        for (const std::string& text :
+             std::vector<std::string>{"Tap", "Tap here to begin", Global::readHelpXml(toInt(guide) + 1)}) {
+            SCOPED_TRACE(text);
+            Global::addGuideLayer(scene, guide, text, button, "");
+            director->step();
+            const Node* layer = findLayer(LayerTag::Guide);
+            ASSERT_TRUE(layer);
+            const auto* label = dynamic_cast<const Label*>(findShown(text, layer));
+            const Node* bubble = findShown("guidetextbg02.png", layer);
+            ASSERT_TRUE(label && bubble);
+            const float k = label->getWidth() / kFullTextWidth;
+            EXPECT_FLOAT_EQ(bubble->getScaleX(), look.x * k);
+            EXPECT_FLOAT_EQ(bubble->getScaleY(), look.y * k);
+            findLayer(LayerTag::Guide)->removeFromParent();
+            director->step();
+        }
     }
 }
 

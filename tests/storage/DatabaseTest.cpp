@@ -3,6 +3,7 @@
 
 #include "StorageTest.h"
 #include "model/Config.h"
+#include "storage/StorySaving.h"
 
 namespace {
 
@@ -186,4 +187,41 @@ TEST_F(Database, AnUpdatedCatalogueWinsAndBooksAreReadByPosition) {
 
     deliver("res.sqlite", Files::read(book));
     EXPECT_THAT(MySqlite::catalogue()->getAllItemInfo(), ElementsAre(cat));
+}
+
+// Whatever happens to it, a user database that cannot be read stays as it is: start-up finds it out once, and from then
+// on neither the schema changes nor a save write to it, nor leave files behind.
+TEST_F(Database, AnUnreadableUserDatabaseIsNeitherWrittenToNorSavedBeside) {
+    ASSERT_TRUE(MySqlite::user()->insertStoryInfo({.storyId = "s", .storyInfo = std::string(20000, 'x')}));
+    const auto path = device.folder() + "story.sqlite";
+    const auto whole = Files::read(path);
+    const auto narration = device.folder() + "record/defaultRecord_1.mp3";
+    const auto recordFiles = [&] {
+        std::vector<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(device.folder() + "record"))
+            paths.push_back(entry.path());
+        return paths;
+    };
+    const std::pair<const char*, std::string> kDamages[] = {
+        {"garbage", "Not a database, only words."},
+        {"cut short", whole.substr(0, 8192)},
+        {"another key", Files::read("res.sqlite")},
+    };
+    for (const auto& [damage, bytes] : kDamages) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(Files::write(path, bytes));
+        MySqlite::getInstance()->checkUserDatabase();
+        EXPECT_FALSE(MySqlite::getInstance()->isUserDatabaseReadable());
+        MySqlite::getInstance()->execSqlFromFile();
+        ASSERT_TRUE(Files::createFolder(device.folder() + "record") && Files::write(narration, "voice"));
+        EXPECT_FALSE(saveNewStory(makeNewStory(StoryType::Picture), {{1, narration}}));
+        EXPECT_FALSE(MySqlite::user()->insertStoryInfo(kStory));
+        EXPECT_EQ(Files::read(path), bytes);
+        EXPECT_FALSE(Files::exists(path + "-journal"));
+        EXPECT_THAT(recordFiles(), ElementsAre(narration));
+    }
+    ASSERT_TRUE(Files::write(path, whole));
+    MySqlite::getInstance()->checkUserDatabase();
+    EXPECT_TRUE(MySqlite::getInstance()->isUserDatabaseReadable());
+    EXPECT_TRUE(MySqlite::user()->haveStory("s"));
 }

@@ -137,8 +137,11 @@ bool write(const std::string& path, std::string_view bytes) {
     bool written = file >= 0 && writeAll(file, bytes) && ::fsync(file) == 0;
     if (file >= 0) written = ::close(file) == 0 && written;
     if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    Log::error("cannot write {}: {}", path, std::strerror(errno));
+    // The caller may tell a full disk from a folder that may not be written to.
+    const int error = errno;
+    Log::error("cannot write {}: {}", path, std::strerror(error));
     ::unlink(temporary.c_str());
+    errno = error;
     return false;
 }
 

@@ -34,6 +34,7 @@ bool isConfined(std::string_view path);
 // A missing file reads as empty.
 std::string read(std::string_view name);
 // All or nothing: the bytes go to a temporary file that is synced and then renamed.
+// On false, errno says why.
 [[nodiscard]] bool write(const std::string& path, std::string_view bytes);
 // With its parents. True when the folder is there afterwards.
 bool createFolder(const std::string& path);

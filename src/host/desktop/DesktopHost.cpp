@@ -13,11 +13,22 @@ namespace {
 
 constexpr float kLongestPictureSide = 640;
 
+// Why a file could not be written, when the system has said: a full disk and a folder that may not be written to need
+// different help.
+std::string reasonOf(Recorder::Result failure) {
+    switch (failure) {
+        case Recorder::Result::DiskFull: return " Perhaps the disk is full.";
+        case Recorder::Result::ReadOnly: return " The app may not write to its folder.";
+        default: return "";
+    }
+}
+
 void tell(Recorder::Result result) {
+    if (result == Recorder::Result::Done) return;
     if (result == Recorder::Result::NoMicrophone)
-        Sheet::showMessage("No microphone", "Your voice is not being recorded. Plug in a microphone and record again.");
-    if (result == Recorder::Result::CannotWrite)
-        Sheet::showMessage("Recording not saved", "The recording could not be saved. Perhaps the disk is full.");
+        return Sheet::showMessage("No microphone",
+                                  "Your voice is not being recorded. Plug in a microphone and record again.");
+    Sheet::showMessage("Recording not saved", "The recording could not be saved." + reasonOf(result));
 }
 
 // The app gets a small copy, which also leaves behind where and when a photo was taken.
@@ -32,7 +43,8 @@ void savePicture(const std::string& path) {
     const Size size = picture.getSize() * scale;
     if (scale < 1) picture = picture.resized(std::max(1, int(size.width + 0.5f)), std::max(1, int(size.height + 0.5f)));
     if (!Files::createFolder(hostCacheFolder()) || !picture.savePng(copy))
-        return Sheet::showMessage("Picture not saved", "The picture could not be saved. Perhaps the disk is full.");
+        return Sheet::showMessage("Picture not saved",
+                                  "The picture could not be saved." + reasonOf(Recorder::failureOf(errno)));
     HostListener::get().onImageSaved(copy);
 }
 
@@ -84,13 +96,17 @@ void DesktopHost::messageBox(const std::string& text, const std::string& title) 
     Sheet::showMessage(title, text);
 }
 
-void DesktopHost::startRecordVoice(const std::string& folder, const std::string& name) {
+bool DesktopHost::startRecordVoice(const std::string& folder, const std::string& name) {
     stopRecordVoice();
-    tell(recorder_.start(folder + name + ".mp3"));
+    const auto result = recorder_.start(folder + name + ".mp3");
+    tell(result);
+    return result == Recorder::Result::Done;
 }
 
-void DesktopHost::stopRecordVoice() {
-    tell(recorder_.stop());
+bool DesktopHost::stopRecordVoice() {
+    const auto result = recorder_.stop();
+    tell(result);
+    return result == Recorder::Result::Done;
 }
 
 void DesktopHost::openPhoto() {

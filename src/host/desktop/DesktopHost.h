@@ -37,8 +37,8 @@ public:
     void installPackage(const std::string& path) override;
     void messageBox(const std::string& text, const std::string& title) override;
 
-    void startRecordVoice(const std::string& folder, const std::string& name) override;
-    void stopRecordVoice() override;
+    bool startRecordVoice(const std::string& folder, const std::string& name) override;
+    bool stopRecordVoice() override;
 
     MediaPlayer& musicService() override { return music_; }
     void startFixedTime(int seconds) override { music_.startSleepTimer(seconds); }

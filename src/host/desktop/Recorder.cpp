@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 
 #include "engine/files/Files.h"
@@ -16,12 +18,24 @@ constexpr const char* kTemporarySuffix = ".tmp";
 
 }  // namespace
 
+Recorder::Result Recorder::failureOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return Result::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Result::ReadOnly;
+        default: return Result::CannotWrite;
+    }
+}
+
 Recorder::Result Recorder::start(const std::string& path) {
     path_ = path;
-    hasFailed_ = false;
+    writeError_ = 0;
     Files::createFolder(std::filesystem::path(path).parent_path());
     file_.reset(std::fopen((path_ + kTemporarySuffix).c_str(), "wb"));
-    if (!file_) return Result::CannotWrite;
+    if (!file_) return failureOf(errno);
 
     LameBridge::init(Microphone::kRate, kChannels, Microphone::kRate, kKilobitsPerSecond, kQuality);
     const auto sink = [this](std::span<const std::int16_t> samples) { encode(samples); };
@@ -36,10 +50,11 @@ Recorder::Result Recorder::stop() {
     microphone_.reset();
     encoded_.resize(LameBridge::bytesFor(0));
     write(LameBridge::flush(encoded_));
-    const bool saved = !hasFailed_ && std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0 &&
+    const bool saved = writeError_ == 0 && std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0 &&
                        Files::rename(path_ + kTemporarySuffix, path_);
+    const int error = writeError_ != 0 ? writeError_ : errno;
     discard();
-    return saved ? Result::Done : Result::CannotWrite;
+    return saved ? Result::Done : failureOf(error);
 }
 
 void Recorder::encode(std::span<const std::int16_t> samples) {
@@ -48,8 +63,12 @@ void Recorder::encode(std::span<const std::int16_t> samples) {
 }
 
 void Recorder::write(int encodedBytes) {
-    if (encodedBytes < 0 || std::fwrite(encoded_.data(), 1, encodedBytes, file_.get()) != std::size_t(encodedBytes))
-        hasFailed_ = true;
+    if (writeError_ != 0) return;
+    errno = 0;
+    if (encodedBytes < 0)
+        writeError_ = EIO;
+    else if (std::fwrite(encoded_.data(), 1, encodedBytes, file_.get()) != std::size_t(encodedBytes))
+        writeError_ = errno != 0 ? errno : EIO;
 }
 
 void Recorder::discard() {

@@ -9,7 +9,12 @@
 
 class Recorder {
 public:
-    enum class Result { Done, NoMicrophone, CannotWrite };
+    // A recording that cannot be written says why, when the system does: the disk is full, or the folder may not be
+    // written to.
+    enum class Result { Done, NoMicrophone, DiskFull, ReadOnly, CannotWrite };
+
+    // What a failed write's `errno` means.
+    static Result failureOf(int error);
 
     // `microphoneFile` stands in for the microphone, unless it is empty.
     explicit Recorder(std::string microphoneFile) : microphoneFile_(std::move(microphoneFile)) {}
@@ -29,6 +34,7 @@ private:
     std::string path_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::vector<unsigned char> encoded_;
-    bool hasFailed_ = false;
+    // The `errno` of the first write that failed, or 0.
+    int writeError_ = 0;
     std::unique_ptr<Microphone> microphone_;
 };

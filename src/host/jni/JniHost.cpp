@@ -64,13 +64,16 @@ void JniHost::messageBox(const std::string& text, const std::string& title) {
     callActivity("showMessageBox", kTwoTextsSignature, {text, title});
 }
 
-void JniHost::startRecordVoice(const std::string& folder, const std::string& name) {
+// The Java recorder gives no answer.
+bool JniHost::startRecordVoice(const std::string& folder, const std::string& name) {
     Java::callStatic({kRecorder, "startRecordVoice", kTwoTextsSignature}, {folder, name});
+    return true;
 }
 
-void JniHost::stopRecordVoice() {
+bool JniHost::stopRecordVoice() {
     // The number means nothing to the recorder.
     Java::callStatic({kRecorder, "stopRecordVoice", "(I)V"}, {0});
+    return true;
 }
 
 void JniHost::startFixedTime(int seconds) {

@@ -85,6 +85,10 @@ Reading<UserInfo::UserData> encryptedUser(const HttpResponse& response, std::str
     return record<UserInfo::UserData>({.body = Global::decryptFile(response.body)}, handler);
 }
 
+Reading<UserInfo::UserData> awaitedUser(const HttpResponse& response, std::string_view handler) {
+    return record<UserInfo::UserData, Failure>({.body = Global::decryptFile(response.body)}, handler);
+}
+
 Reading<std::optional<UserInfo::UserData>> login(const HttpResponse& response, std::string_view handler) {
     Reading<UserInfo::UserData> user = encryptedUser(response, handler);
     const bool isUnknownUser = user.isFailure;

@@ -41,6 +41,8 @@ Reading<bool> isBlocked(const HttpResponse& response, std::string_view handler);
 Reading<std::vector<int>> prizeIds(const HttpResponse& response, std::string_view handler);
 
 Reading<UserInfo::UserData> encryptedUser(const HttpResponse& response, std::string_view handler);
+// For a screen that waits for the record: whatever is no user record is a failure.
+Reading<UserInfo::UserData> awaitedUser(const HttpResponse& response, std::string_view handler);
 // No record means that the server knows no such user. Whatever is neither that nor a user is a failure.
 Reading<std::optional<UserInfo::UserData>> login(const HttpResponse& response, std::string_view handler);
 

@@ -48,7 +48,7 @@ public:
     // Users.
     Reply<std::optional<User>> getUserById{rows_, "getUserById", Read::login, "getUserByIdBack"};
     Reply<User> getFriendInfoById{rows_, "getFriendInfoById", Read::encryptedUser};
-    Reply<User> getOtherInfoByUid{rows_, "getOtherInfoByUid", Read::encryptedUser};
+    Reply<User> getOtherInfoByUid{rows_, "getOtherInfoByUid", Read::awaitedUser};
     Reply<User> getOnlineStatusByUid{rows_, "getOnlineStatusByUid", Read::encryptedUser};
     Reply<int> getIsSecondNameOnly{rows_, "getIsSecondNameOnly", Read::number};
 
@@ -57,6 +57,7 @@ public:
     Reply<File> getHead{rows_, "getHead", Read::pngFile};
     Reply<std::string> getHeadZip{rows_, "getHeadZip", Read::text};
     Confirmation uploadRecord{rows_, "uploadRecord", Read::isNoRefusal};
+    Confirmation uploadChatVoice{rows_, "uploadChatVoice", Read::isNoRefusal};
     Reply<File> getRecord{rows_, "getRecord", Read::mp3File};
     Reply<File> getPicture{rows_, "getPicture", Read::pngFile};
     Reply<File> getReadFile{rows_, "getReadFile", Read::txtFile};

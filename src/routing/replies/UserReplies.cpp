@@ -1,12 +1,64 @@
 // Who hears of user records. The one that answers a login is in routing/LoginRoutes.cpp.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/profile/PersonalInfoLayer.h"
+#include "screens/profile/RealNameRegisterLayer.h"
+#include "screens/social/FriendLayer.h"
+
+namespace {
+
+// Each open detail panel takes its own author's record. With none open, the identity registration takes the user's own
+// state, and the friends' card its friend.
+void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
+    if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
+    const UserInfo* me = UserInfo::getInstance();
+    auto* story = me->showStoryLayer.get();
+    auto* set = me->showStorySetLayer.get();
+    if (story) story->getUserHonorSuccess(user);
+    if (set) set->getUserHonorSuccess(user);
+    if (story || set) return;
+    toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckSuccess>(user);
+    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorSuccess>(user);
+}
+
+void getFriendInfoByIdFail() {
+    if (findScene<SynchroDataScene>()) return countForSynchro();
+    const UserInfo* me = UserInfo::getInstance();
+    auto* story = me->showStoryLayer.get();
+    auto* set = me->showStorySetLayer.get();
+    if (story) story->getUserHonorFail();
+    if (set) set->getUserHonorFail();
+    if (story || set) return;
+    toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckFail>();
+    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorFail>();
+}
+
+}  // namespace
 
 void routeUserReplies(ReplyTable& replies) {
-    replies.getFriendInfoById.onReply = toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>;
-    replies.getFriendInfoById.onFailure = countForSynchro;
+    replies.getFriendInfoById.onReply = getFriendInfoByIdCallback;
+    replies.getFriendInfoById.onFailure = getFriendInfoByIdFail;
 
-    replies.getOtherInfoByUid.onReply = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getOtherInfoSuccess>;
-    replies.getOtherInfoByUid.onFailure = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getOtherInfoFail>;
+    using Profile = PersonalInfoLayer;
+    // A story that is being opened asks for its author; otherwise the profile asks for the user's balance.
+    replies.getOtherInfoByUid.onReply = [](const UserInfo::UserData& record) {
+        if (auto* opening = findLayer<PlayStory>(LayerTag::PlayStory)) return opening->getOtherInfoSuccess(record);
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->getMyMoneySuccess(record);
+    };
+    replies.getOtherInfoByUid.onFailure = [] {
+        if (auto* opening = findLayer<PlayStory>(LayerTag::PlayStory)) return opening->getOtherInfoFail();
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->getMyMoneyFail();
+    };
+    replies.fundsTask.onReply = [] {
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(true);
+    };
+    replies.fundsTask.onFailure = [] {
+        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(false);
+    };
+
+    replies.getIsSecondNameOnly.onReply =
+        toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlySuccess>;
+    replies.getIsSecondNameOnly.onFailure = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlyFail>;
 }

@@ -2,43 +2,26 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/Audio.h"
 #include "engine/nodes/LayerColor.h"
-#include "model/AppConstants.h"
 #include "model/Settings.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
-// The tunes follow it, and row r of the list is id r + 1.
+// Row r of the list is the tune r + 1, and the first is none.
 constexpr int kNoTuneId = 1;
 constexpr int kRowCount = 5;
 constexpr Size kRowSize{725, 85};
-constexpr float kSoftVolume = 0.1f;
-
-void playTune(int musicId) {
-    if (!Settings::isPlayBgMusic()) return;
-    const int index = musicId - kNoTuneId - 1;
-    if (index < 0 || index >= std::ssize(AppConstants::kGameMusic)) return Audio::stopBackgroundMusic();
-    // The microphone hears it too, so it must stay under the child's voice.
-    Audio::setBackgroundMusicVolume(kSoftVolume);
-    Audio::playBackgroundMusic(AppConstants::kGameMusic[index], true);
-}
 
 }  // namespace
 
+REGISTER_SCREEN(ChooseMusicLayer, {.open = ChooseMusicLayer::open});
+
 void ChooseMusicLayer::open() {
     showLayer(create(Settings::getChooseMusicBgIdFromXml()), LayerTag::ChooseMusic);
-}
-
-void ChooseMusicLayer::playChosenTune() {
-    playTune(Settings::getChooseMusicBgIdFromXml());
-}
-
-void ChooseMusicLayer::restoreMusic() {
-    Audio::setBackgroundMusicVolume(Settings::getBgMusicVolume());
-    if (findHub() && Settings::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
 }
 
 ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Shade), chosenMusicId(currentMusicId) {
@@ -82,6 +65,6 @@ void ChooseMusicLayer::buildRow(Node* row, int index) const {
 
 void ChooseMusicLayer::confirm() {
     Settings::setChooseMusicBgIdToXml(chosenMusicId);
-    playTune(chosenMusicId);
+    BackgroundMusic::playTune(chosenMusicId);
     close();
 }

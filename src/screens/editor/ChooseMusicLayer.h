@@ -11,11 +11,6 @@ public:
     // Shows the chooser on the running scene, at the stored tune.
     static void open();
 
-    // For a recorder's onEnter: plays the stored tune softly, or silences the music when none is chosen.
-    static void playChosenTune();
-    // For its onExit: the usual volume and, on the hub, the hub's tune.
-    static void restoreMusic();
-
 private:
     explicit ChooseMusicLayer(int currentMusicId);
 

@@ -1,8 +1,10 @@
 #include "screens/editor/StoryNameDialog.h"
 
 #include "model/Strings.h"
+#include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ Vec2 addRow(Node* panel, std::string_view symbol, TextId caption, float y) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(StoryNameDialog, {.open = [] {
+                    showLayer(StoryNameDialog::create({.onSave = [](const auto&, const auto&) { return true; }}),
+                              LayerTag::StoryName);
+                }});
 
 StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), setup_(std::move(setup)) {
     panel_->add(makeSprite("setnamebg.png", 1.2f), kWinCenter);
@@ -66,5 +73,6 @@ void StoryNameDialog::save() {
     const auto brief = Global::simplified(briefBox->getText());
     if (setup_.onSave(nameBox->getText(), brief.empty() ? Text::defaultBrief.str() : brief)) return removeFromParent();
     Global::moveIn(panel_, MoveType::Grow);
-    Global::showInfo(Text::storySaveFailed);
+    Global::showInfo(MySqlite::getInstance()->isUserDatabaseReadable() ? Text::storySaveFailed
+                                                                       : Text::storiesUnreadableShort);
 }

@@ -10,6 +10,7 @@
 #include "screens/editor/GameLayer.h"
 #include "screens/hub/StartScene.h"
 #include "screens/playback/PlayStoryLayer.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 
@@ -74,12 +75,12 @@ void UiLayer::onEnter() {
         initRecordDurationList();
         chosenTagIds_ = isNewStory_ ? std::vector{kDefaultTagId} : getGameLayer()->getOldStoryInfo().tagList;
     }
-    ChooseMusicLayer::playChosenTune();
+    BackgroundMusic::playChosenTune();
 }
 
 void UiLayer::onExit() {
     finishRecording();
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
 }
 
 Node* UiLayer::getButton(Button button) const {

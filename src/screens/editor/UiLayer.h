@@ -43,8 +43,12 @@ public:
     void finishRecording();
     void pause() override;
 
+    // The Leave button, and the back key while the story is not saved: asks before the story is lost.
+    void backCallback();
     // The child has confirmed leaving without saving.
     void sureExit();
+    // Until the story is saved; after that, only the result panel is left to see.
+    bool isStorySaved() const { return isStorySaved_; }
     void getClassifyListSuccess(std::vector<Record::StoryTagInfo> tags) { classifyList = std::move(tags); }
 
 private:
@@ -58,11 +62,9 @@ private:
     void addMenu();
     void addPreviewGuide();
     void reviewCallback();
-    void backCallback();
 
     void initRecordDurationList();
     void recordCallback();
-    void stopRecord();
     void setRecordDuration();
     float getPercentByRecordDuration(int page) const;
     std::string getRecordDurationInfo() const;
@@ -78,6 +80,7 @@ private:
     const int maxRecordDuration_;
     RecordingFlag isRecording_;
     bool recordMode = false;
+    bool isStorySaved_ = false;
     int recordingPage_ = 0;
     // In seconds, for each page; 0 is no narration.
     std::vector<int> pageDurations;

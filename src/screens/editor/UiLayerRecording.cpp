@@ -1,19 +1,13 @@
 // Recording each page's narration and keeping its length.
-#include <fmt/format.h>
-
-#include "engine/base/Log.h"
-#include "engine/files/Files.h"
 #include "engine/nodes/ProgressBar.h"
-#include "host/Host.h"
-#include "model/AppConstants.h"
 #include "model/ListFormats.h"
-#include "model/LocalFileLayout.h"
 #include "model/Strings.h"
 #include "screens/editor/DurationBar.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/UiLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "ui/VoiceTake.h"
 
 namespace {
 
@@ -54,14 +48,21 @@ void UiLayer::recordCallback() {
 void UiLayer::startRecord() {
     // A button can be pressed while the page still turns, and the end of the turn then asks for a recording too.
     if (isRecording_ || findLayer(LayerTag::StoryName)) return;
-    Log::info("startRecordVoice");
-    isRecording_ = true;
-    recordingPage_ = getGameLayer()->getCurPageId();
-    recordedPages_.insert(recordingPage_);
-    // Should the recorder fail, what an abandoned story left under this name must not pass for this page's sound.
-    Files::remove(LocalFileLayout::narration(AppConstants::kDefaultRecord, recordingPage_));
-    Host::get().startRecordVoice(Files::writablePath() + LocalFileLayout::kRecordFolder,
-                                 fmt::format("{}_{}", AppConstants::kDefaultRecord, recordingPage_));
+    const int page = getGameLayer()->getCurPageId();
+    const bool hadTake = recordedPages_.contains(page);
+    if (VoiceTake::start(page)) {
+        isRecording_ = true;
+        recordingPage_ = page;
+        recordedPages_.insert(page);
+        return;
+    }
+    // Without a microphone narration switches off, so that the next page does not ask again. The page's earlier take
+    // is gone, and the page is silent now.
+    recordMode = false;
+    recordToggle_->setSelectedIndex(kIdleFace);
+    if (!hadTake) return;
+    pageDurations[page - 1] = 0;
+    durationBar->getFill()->setPercentage(0);
 }
 
 void UiLayer::startRecordProgress() {
@@ -82,16 +83,13 @@ void UiLayer::startRecordProgress() {
     fill->runAction(Act::sequence(std::move(steps)));
 }
 
-void UiLayer::stopRecord() {
-    Log::info("stopRecordVoice");
-    isRecording_ = false;
-    Host::get().stopRecordVoice();
-}
-
 void UiLayer::finishRecording() {
     if (!isRecording_) return;
-    stopRecord();
-    durationBar->getFill()->stopAllActions();
+    isRecording_ = false;
+    ProgressBar* fill = durationBar->getFill();
+    fill->stopAllActions();
+    // A take that did not reach its file leaves the page silent, and its length must not say otherwise.
+    if (!VoiceTake::stop(recordingPage_)) fill->setPercentage(0);
     setRecordDuration();
     recordToggle_->setSelectedIndex(kIdleFace);
 }

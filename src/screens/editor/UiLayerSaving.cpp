@@ -82,6 +82,7 @@ bool UiLayer::saveStory(const std::string& name, const std::string& brief) {
     if (!(getGameLayer()->isModifyStory() ? saveEditedStory : saveNewStory)(story, recordings)) return false;
 
     recordedPages_.clear();
+    isStorySaved_ = true;
     if (isNewStory_)
         showLayer(ResultLayer::create(story), LayerTag::Result);
     else if (auto* book = findEditorBook())

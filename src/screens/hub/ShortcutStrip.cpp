@@ -1,8 +1,14 @@
 #include "screens/hub/ShortcutStrip.h"
 
+#include "screens/discovery/BoutiqueScene.h"
+#include "screens/discovery/Calendar.h"
+#include "screens/discovery/SearchLayer.h"
+#include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "screens/shop/OrderLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -14,6 +20,11 @@ constexpr float kPitch = kStripSize.width / 6 - 18;
 constexpr Vec2 kFirstPlace{kPitch - 50, 13};
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kFoldedScale = 0.02f;
+
+void openCalendar() {
+    // Where it starts does not matter: it shows the month of today.
+    showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+}
 
 struct Shortcut {
     std::string_view picture;
@@ -34,8 +45,16 @@ void openOrders() {
     showLayer(OrderLayer::create(), LayerTag::Order, kHubPanelZOrder);
 }
 
+void openFriends() {
+    showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
+}
+
 void openSharePanel() {
     showLayer(WeixinLayer::create(), LayerTag::Weixin, kHubPanelZOrder);
+}
+
+void openRealName() {
+    showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister, kHubPanelZOrder);
 }
 
 }  // namespace
@@ -61,20 +80,21 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
     dropMenu->removeAllChildren();
     if (column == Column::Stories) {
         addShortcuts(dropMenu, {
-                                   {"boutiquestory01.png", -10},
-                                   {"calendar01.png", 10},
-                                   {"search01.png", 10},
+                                   {"boutiquestory01.png", -10,
+                                    [] { Director::getInstance()->replaceScene(BoutiqueScene::create()); }},
+                                   {"calendar01.png", 10, openCalendar},
+                                   {"search01.png", 10, [] { showLayer(SearchLayer::create(), LayerTag::Search); }},
                                    {"uploadstory01.png", 10, openUploads},
                                    {"order01.png", 30, openOrders},
-                                   {"read01.png", 30},
+                                   {"read01.png", 30, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }},
                                });
     } else {
         addShortcuts(dropMenu, {
                                    {"bind01.png", 0, onBind_},
-                                   {"realname01.png"},
+                                   {"realname01.png", 0, openRealName},
                                    {"share01.png", 0, openSharePanel},
                                    {"sign01.png"},
-                                   {"friend01.png"},
+                                   {"friend01.png", 0, openFriends},
                                    {"comment01.png"},
                                });
     }

@@ -3,7 +3,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
+#include "model/Dates.h"
 #include "model/Random.h"
+#include "screens/discovery/BoutiqueScene.h"
+#include "screens/discovery/Calendar.h"
+#include "screens/discovery/CheckStoryLayer.h"
+#include "screens/discovery/HallOfFameLayer.h"
+#include "screens/discovery/RanklistLayer.h"
+#include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/editor/choosers/CreativeTipLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/HubLife.h"
@@ -11,12 +18,17 @@
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
+#include "screens/profile/PersonalInfoLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "screens/shop/ShopLayer.h"
+#include "screens/social/EmailLayer.h"
 #include "storage/MySqlite.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/Screenshots.h"
 #include "ui/StoryPictures.h"
 
@@ -36,6 +48,20 @@ constexpr TextStyle kCounterStyle = TextStyle{42, kWhite}.outlined({54, 16, 0}, 
 constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
 
 constexpr float kMailPollSeconds = 5;
+
+void openRankings() {
+    showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
+}
+
+void openFeatured() {
+    Director::getInstance()->replaceScene(BoutiqueScene::create());
+}
+
+void openDailyPicks() {
+    if (findLayer(LayerTag::RecommendedDaily)) return;
+    const auto today = Global::currentDateTime();
+    showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false), LayerTag::RecommendedDaily);
+}
 
 // A part of the landscape that answers a tap.
 void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap = {}) {
@@ -59,6 +85,9 @@ void addSignpost(MenuItem* button, std::string_view picture, Vec2 position) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(StartScene, {.open = [] { Director::getInstance()->replaceScene(StartScene::create()); },
+                             .kind = ScreenEntry::Kind::Scene});
 
 StartScene::StartScene() {
     UserInfo* user = UserInfo::getInstance();
@@ -118,7 +147,8 @@ void StartScene::addMenu() {
 
     auto* headBox = MyButton::create("headboxbg.png");
     const Vec2 inset = headBox->getCenter() + Vec2{kCornerInset, kCornerInset};
-    headBoxButton = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y}, {});
+    headBoxButton = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y},
+                              [] { showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo, kHubPanelZOrder); });
 
     createStoryButton = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
                                   [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
@@ -129,17 +159,22 @@ void StartScene::addMenu() {
 
     addGlow("shopfade.png",
             addButton(menu, "shop01.png", {kRightColumn, 350}, [] { openShop(ShopTab::Stars); })->getPosition());
-    addButton(menu, "rank01.png", {kRightColumn, 550}, {});
+    addButton(menu, "rank01.png", {kRightColumn, 550}, openRankings);
     replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
     addGlow("replayfade.png", replayButton->getPosition());
-    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] { setNoticeBlink(false); });
+    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] {
+        setNoticeBlink(false);
+        showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+    });
     noticeTip =
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
     noticeTip->setVisible(false);
 
-    addButton(menu, "item87.png", {400, 730}, {});
-    addSignpost(addButton(menu, "item86.png", {900, 730}, {}), "hallsignpost.png", {870, 566});
+    addButton(menu, "item87.png", {400, 730}, openRankings);
+    addSignpost(addButton(menu, "item86.png", {900, 730},
+                          [] { showLayer(HallOfFameLayer::create(), LayerTag::HallOfFame, kHubPanelZOrder); }),
+                "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }
 
@@ -159,7 +194,8 @@ void StartScene::addGlow(std::string_view picture, Vec2 position) {
 void StartScene::addHeadboxAndName() {
     const UserInfo* user = UserInfo::getInstance();
     const Vec2 head = headBoxButton->getCenter() + Vec2{0, 20};
-    headBoxButton->add(makeClippedHead(MySqlite::getMySelfHead()->getTexture(), kHeadSize), head);
+    Node* clippedHead = headBoxButton->add(makeClippedHead(MySqlite::getMySelfHead()->getTexture(), kHeadSize), head);
+    headSprite = dynamic_cast<Sprite*>(clippedHead->getChildren().front().get());
     Global::addUserHonor(headBoxButton->add(makeSprite("headbox01.png"), head), user->isVIP, user->isHallOfFameUser);
     headBoxButton->add(makeSprite("flowerbox.png"), headBoxButton->getCenter() + Vec2{13, -5});
     nameLabel = headBoxButton->add(makeLabel(user->shownName(), kNameStyle), head - Vec2{0, 93});
@@ -168,17 +204,19 @@ void StartScene::addHeadboxAndName() {
 void StartScene::addAnimation() {
     using HubLife::Facing;
     Menu* menu = addMenuTo(this);
-    if (UserInfo::getInstance()->isCheckUser == 1) addButton(menu, "reviewstory.png", {1530, 887}, {});
+    if (UserInfo::getInstance()->isCheckUser == 1)
+        addButton(menu, "reviewstory.png", {1530, 887},
+                  [] { showLayer(CheckStoryLayer::create(), LayerTag::CheckStory, kHubPanelZOrder); });
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
-    addHotSpot(menu, {385, 505}, {100, 180});
-    addHotSpot(menu, {1500, 370}, {300, 240});
+    addHotSpot(menu, {385, 505}, {100, 180}, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::PictureBooks); });
+    addHotSpot(menu, {1500, 370}, {300, 240}, openFeatured);
     auto* painter =
         addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });
     addSignpost(painter, "drawsignpost.png", {1150, 398});
 
     auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200}, openUploads);
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
-    auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340});
+    auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340}, openDailyPicks);
     HubLife::pace(snail, Facing::Left, -190, 20);
     auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550},
                           [] { showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory); });
@@ -197,7 +235,7 @@ void StartScene::addGuideReplay(Node* target) {
 }
 
 void StartScene::onEnter() {
-    if (UserInfo::isPlayBgMusic()) Audio::playBackgroundMusic(AppConstants::kStartMusic, true);
+    BackgroundMusic::playHubTune();
 }
 
 void StartScene::onExit() {
@@ -220,4 +258,10 @@ void StartScene::setDiamondLabel(int count) {
 
 void StartScene::setNameLabel() {
     setText(nameLabel, UserInfo::getInstance()->shownName(), kNameStyle);
+}
+
+void StartScene::setHeadPicture(Texture* picture) {
+    if (!headSprite) return;
+    headSprite->setTexture(picture);
+    Global::setHeadScale(headSprite, kHeadSize);
 }

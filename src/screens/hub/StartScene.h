@@ -13,6 +13,7 @@
 
 class Label;
 class Menu;
+class Sprite;
 class ShortcutStrip;
 
 class StartScene : public Scene, public Hub {
@@ -24,7 +25,10 @@ public:
     void setDiamondLabel(int count) override;
     // The hub shows no wheat.
     void setWheatLabel(int) override {}
-    void setNameLabel();
+    void stopMailPoll() override;
+    void restartMailPoll() override;
+    void setNameLabel() override;
+    void setHeadPicture(Texture* picture) override;
 
     // The mail notice. `initPrizeList` reads again which mail has been opened.
     void initPrizeList();
@@ -58,6 +62,7 @@ private:
     bool addGuideStart(Node* target);
     void addGuideReplay(Node* target);
 
+    static constexpr float kMailPollSeconds = 5;
     void receivePrizeInfo(float dt);
     bool isReadReward(int prizeId) const;
     bool isReadPrivateMessage(const std::string& msgId) const;
@@ -68,6 +73,7 @@ private:
 
     ShortcutStrip* strip_ = nullptr;
     Node* headBoxButton = nullptr;
+    Sprite* headSprite = nullptr;
     Node* createStoryButton = nullptr;
     Node* replayButton = nullptr;
     Node* noticeTip = nullptr;

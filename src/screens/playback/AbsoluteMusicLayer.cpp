@@ -1,15 +1,16 @@
 #include "screens/playback/AbsoluteMusicLayer.h"
 
 #include "engine/audio/Audio.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/NarrationRecorder.h"
 #include "screens/playback/PlayerParts.h"
 #include "screens/playback/StoryStepping.h"
 #include "screens/playback/Turntable.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ constexpr TextStyle kAuthorStyle = TextStyle{52, Palette::kBlue}.left().fit(560)
 constexpr TextStyle kBriefStyle = TextStyle{48}.wrap(740).fit(740, 230);
 
 }  // namespace
+
+// The hub's narration recorder.
+REGISTER_SCREEN(AbsoluteMusicLayer,
+                {.open = [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); }});
 
 AbsoluteMusicLayer::AbsoluteMusicLayer() : PanelLayer(Backdrop::Shade) {
     addScenery("absolutemusic/day.png");
@@ -66,7 +71,7 @@ void AbsoluteMusicLayer::showStory() {
 void AbsoluteMusicLayer::onEnter() {
     PanelLayer::onEnter();
     if (recorder_) {
-        ChooseMusicLayer::playChosenTune();
+        BackgroundMusic::playChosenTune();
         offerGuide(this, GuideId::RecordAudioStory, recorder_->getRecordButton());
     } else {
         Audio::stopBackgroundMusic();
@@ -76,7 +81,7 @@ void AbsoluteMusicLayer::onEnter() {
 
 void AbsoluteMusicLayer::onExit() {
     Audio::stopBackgroundMusic();
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     if (visit_) visit_->end();
     PanelLayer::onExit();
 }
@@ -127,8 +132,12 @@ void AbsoluteMusicLayer::enterForeground() {
     controls_->refresh();
 }
 
+bool AbsoluteMusicLayer::hasUnsavedTake() const {
+    return recorder_ && recorder_->hasUnsavedTake();
+}
+
 void AbsoluteMusicLayer::backCallback() {
-    if (!recorder_ || !recorder_->hasUnsavedTake()) return sureExit();
+    if (!hasUnsavedTake()) return sureExit();
     Global::getTip(TipKind::LeaveUnsaved);
 }
 

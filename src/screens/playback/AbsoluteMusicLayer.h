@@ -33,6 +33,9 @@ public:
     void enterBackground();
     void enterForeground();
 
+    // The back button, and the back key while a take is not saved: asks before the take is lost.
+    void backCallback();
+    bool hasUnsavedTake() const;
     void sureExit();
     // The recorder's listening controls and save button, for the guide. Null in the player.
     Node* getReviewBar() const;
@@ -50,7 +53,6 @@ private:
     void addPlayerControls();
     void showStory();
     void startStory();
-    void backCallback();
 
     // The player has a visit, an owner and a card; the recorder has none of them.
     std::optional<StoryVisit> visit_;

@@ -1,12 +1,9 @@
 #include "screens/playback/NarrationRecorder.h"
 
-#include <fmt/format.h>
-
 #include "engine/files/Files.h"
 #include "engine/nodes/ProgressBar.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
-#include "model/LocalFileLayout.h"
 #include "model/UserInfo.h"
 #include "screens/editor/ChooseMusicLayer.h"
 #include "screens/editor/DurationBar.h"
@@ -17,6 +14,7 @@
 #include "storage/StorySaving.h"
 #include "ui/Analytics.h"
 #include "ui/Kit.h"
+#include "ui/VoiceTake.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ constexpr int kWarningSeconds = 180;
 constexpr Size kReviewBarSize{1520, 230};
 
 std::string takePath() {
-    return LocalFileLayout::narration(AppConstants::kDefaultRecord, kOnlyPage);
+    return VoiceTake::pathOf(kOnlyPage);
 }
 
 }  // namespace
@@ -67,12 +65,10 @@ Node* NarrationRecorder::getRecordButton() const {
 
 void NarrationRecorder::startRecord() {
     controls_->clear();
-    isRecording_ = true;
     takeSeconds_ = 0;
-    // Should the microphone fail, an older take must not pass for this one.
-    Files::remove(takePath());
-    Host::get().startRecordVoice(Files::writablePath() + LocalFileLayout::kRecordFolder,
-                                 fmt::format("{}_{}", AppConstants::kDefaultRecord, kOnlyPage));
+    isRecording_ = VoiceTake::start(kOnlyPage);
+    recordButton_->setSelectedIndex(isRecording_ ? 1 : 0);
+    showTime();
 }
 
 void NarrationRecorder::update(float dt) {
@@ -87,12 +83,8 @@ void NarrationRecorder::update(float dt) {
 void NarrationRecorder::stopRecord() {
     if (!isRecording_) return;
     isRecording_ = false;
-    Host::get().stopRecordVoice();
     recordButton_->setSelectedIndex(0);
-
-    const bool isWritten = Files::exists(takePath());
-    if (!isWritten) Global::showInfo(Text::recordingFailed);
-    if (isWritten && takeSeconds_ >= 1)
+    if (VoiceTake::stop(kOnlyPage) && takeSeconds_ >= 1)
         controls_->offer(takePath(), static_cast<int>(takeSeconds_));
     else
         takeSeconds_ = 0;

@@ -3,16 +3,17 @@
 
 #include "engine/audio/Audio.h"
 #include "items/PageBackgrounds.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/PageTrail.h"
 #include "screens/playback/PlayerParts.h"
 #include "screens/shop/RewardLayer.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ constexpr Vec2 kHoldPosition{240, kTopRow};
 constexpr float kTurnButtonInset = 80;
 
 }  // namespace
+
+// The player alone, on the user's own story, as the editor's preview opens it.
+REGISTER_SCREEN(PlayStoryLayer, {.open = [] {
+                    auto story = ScreenRegistry::sampleStory();
+                    story.uid = UserInfo::getInstance()->uid;
+                    showLayer(PlayStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, {}, nullptr),
+                              LayerTag::PlayStoryLayer);
+                }});
 
 PlayStoryLayer::PlayStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                                const std::vector<UserInfo::ItemInfo>& catalogue, Node* controller)
@@ -122,10 +131,10 @@ void PlayStoryLayer::onEnter() {
 
 void PlayStoryLayer::onExit() {
     Audio::stopBackgroundMusic();
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     if (UiLayer* overlay = findUiLayer()) {
         Global::resume(overlay);
-        ChooseMusicLayer::playChosenTune();
+        BackgroundMusic::playChosenTune();
     }
     if (GameLayer* canvas = findGameLayer()) Global::resume(canvas);
     visit_.end();

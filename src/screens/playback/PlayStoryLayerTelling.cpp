@@ -4,9 +4,9 @@
 #include "items/PageGeometry.h"
 #include "model/ListFormats.h"
 #include "model/LocalFileLayout.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/PageTrail.h"
 #include "screens/playback/PlayStoryLayer.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 
@@ -42,7 +42,7 @@ void PlayStoryLayer::playNarration(const std::string& path) {
 }
 
 void PlayStoryLayer::playTune() {
-    if (std::exchange(sounding_, Sounding::Tune) != Sounding::Tune) ChooseMusicLayer::playChosenTune();
+    if (std::exchange(sounding_, Sounding::Tune) != Sounding::Tune) BackgroundMusic::playChosenTune();
 }
 
 void PlayStoryLayer::stopNarration() {

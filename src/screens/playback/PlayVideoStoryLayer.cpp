@@ -1,12 +1,13 @@
 #include "screens/playback/PlayVideoStoryLayer.h"
 
 #include "engine/audio/Audio.h"
-#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/PlayerParts.h"
 #include "screens/shop/RewardLayer.h"
+#include "ui/BackgroundMusic.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ constexpr TextStyle kAuthorStyle = TextStyle{40, Palette::kCream}.outlined({110,
 constexpr float kAuthorX = 1770;
 
 }  // namespace
+
+REGISTER_SCREEN(PlayVideoStoryLayer, {.open = [] {
+                    auto story = ScreenRegistry::sampleStory(StoryType::Video);
+                    story.uid = UserInfo::getInstance()->uid;
+                    showLayer(PlayVideoStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, nullptr),
+                              LayerTag::PlayVideoStory);
+                }});
 
 PlayVideoStoryLayer::PlayVideoStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                                          Node* controller)
@@ -43,7 +51,7 @@ void PlayVideoStoryLayer::onEnter() {
 
 void PlayVideoStoryLayer::onExit() {
     Host::get().setVideoStage(nullptr);
-    ChooseMusicLayer::restoreMusic();
+    BackgroundMusic::restore();
     visit_.end();
     PanelLayer::onExit();
 }

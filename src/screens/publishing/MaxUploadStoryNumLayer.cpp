@@ -8,6 +8,7 @@
 #include "storage/MySqlite.h"
 #include "storage/OwnStories.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ void openShop() {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(MaxUploadStoryNumLayer,
+                {.open = [] { showLayer(MaxUploadStoryNumLayer::create([] {}), LayerTag::MaxUploadStoryNum); }});
 
 MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     : PanelLayer(Backdrop::Shade), onDeleted_(std::move(onDeleted)) {

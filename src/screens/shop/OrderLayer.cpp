@@ -82,7 +82,7 @@ OrderLayer::OrderLayer() : PanelLayer(Backdrop::BlurredHub) {
     scheduleOnce(&OrderLayer::getOrderListFromServer, kRequestDelay);
     myStoryList = MySqlite::user()->getAllStoryInfo(UserInfo::getInstance()->uid);
 
-    auto* frame = makeSprite("ranklistbg.png");
+    auto* frame = makeSprite("shopframe.png");
     bgSprite = panel_->add(frame, kPanelPosition);
     auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
     title->add(makeSprite("orderlabel.png"), {242, title->getHeight() / 2 + 5});

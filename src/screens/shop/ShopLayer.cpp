@@ -126,7 +126,7 @@ void ShopLayer::initShop() {
     turnBlockListener = blank->addTouchListener({.onBegan = [](const Touch&) { return true; }});
     turnBlockListener->isEnabled = false;
 
-    auto* frame = makeSprite("shopbg.png");
+    auto* frame = makeSprite("shoppanel.png");
     bgSprite = panel_->add(Node::create(), kFramePosition - frame->getCenter());
     bgSprite->setContentSize(frame->getContentSize());
     auto* title = bgSprite->add(makeSprite("titlebox.png"), {1135, bgSprite->getHeight() + 40}, kTitleZ);
@@ -160,7 +160,7 @@ void ShopLayer::closeCallback() {
 ShopLayer::Card& ShopLayer::addCard(ShopTab tab, float tabX, TextId title) {
     Card card{.tab = tab};
     card.node = bgSprite->add(Node::create(), bgSprite->getCenter(), kFrontZ);
-    card.face = card.node->add(makeSprite("shopbg.png"));
+    card.face = card.node->add(makeSprite("shoppanel.png"));
     card.tabSprite = makeSprite("shopselect.png");
     card.face->add(card.tabSprite, {tabX, card.face->getHeight() + card.tabSprite->getHeight() / 2});
     card.title = title;

@@ -1,6 +1,7 @@
 #include "screens/startup/LoginScene.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/audio/Audio.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -12,6 +13,7 @@
 #include "screens/startup/SynchroDataScene.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -22,14 +24,9 @@ constexpr float kButtonGap = 300;
 
 constexpr float kVersionDelaySeconds = 0.1f;
 constexpr float kWeixinTimeoutSeconds = 8;
-constexpr int kVisitorNameDigits = 8;
-
-std::string createVisitorName() {
-    Global::setSrand();
-    std::string name = Text::visitorNamePrefix;
-    for (int count = 0; count < kVisitorNameDigits; ++count) name += std::to_string(Global::randInt(0, 10));
-    return name;
-}
+constexpr int kVisitorNameLength = 8;
+// A drawn value is a place in this row, not the digit itself.
+constexpr std::string_view kVisitorNameDigits = "1234567890";
 
 // False when it has been seen before. Nobody is signed in yet, so this holds for the whole device.
 bool markAsSeen(UserInfo::PrizeInfo notice) {
@@ -48,6 +45,9 @@ void askForWeixinLogin() {
 
 }  // namespace
 
+REGISTER_SCREEN(LoginScene, {.open = [] { Director::getInstance()->replaceScene(LoginScene::create()); },
+                             .kind = ScreenEntry::Kind::Scene});
+
 LoginScene::LoginScene() {
     Audio::setBackgroundMusicVolume(UserInfo::getBgMusicVolume());
     Audio::setEffectsVolume(UserInfo::getEffectMusicVolume());
@@ -56,6 +56,9 @@ LoginScene::LoginScene() {
     if (!UserInfo::getInstance()->isFirstLogin) return;
     menu_->setEnabled(false);
     scheduleOnce(&LoginScene::checkVersionFromServer, kVersionDelaySeconds);
+    // Otherwise the app would look like a new one, with no stories and nothing earned.
+    if (!MySqlite::getInstance()->isUserDatabaseReadable())
+        addChild(NoticeLayer::create(NoticeLayer::Mode::Notice, Text::storiesUnreadable), kNoticeZOrder);
 }
 
 void LoginScene::onEnter() {
@@ -133,11 +136,23 @@ void LoginScene::beginLogin(LoginKind kind) {
     UserInfo::getInstance()->loginKind = kind;
 }
 
+char LoginScene::visitorDigit(unsigned drawn) {
+    return kVisitorNameDigits[drawn % kVisitorNameDigits.size()];
+}
+
+std::string LoginScene::createVisitorName() {
+    Global::setSrand();
+    std::string digits;
+    for (int count = 0; count < kVisitorNameLength; ++count)
+        digits += visitorDigit(static_cast<unsigned>(Global::randInt(0, kVisitorNameDigits.size())));
+    return digits;
+}
+
 void LoginScene::visitorLogin() {
     beginLogin(LoginKind::Visitor);
     const auto database = MySqlite::user();
     if (database->isVisitorFirstLanding())
-        UserInfo::getInstance()->readVisitorUserData(createVisitorName());
+        UserInfo::getInstance()->readVisitorUserData(Text::visitorNamePrefix + createVisitorName());
     else
         UserInfo::getInstance()->readVisitorUserData();
     Director::getInstance()->replaceScene(SynchroDataScene::create());

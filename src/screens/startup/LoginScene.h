@@ -14,6 +14,11 @@ class LoginScene : public Scene {
 public:
     static LoginScene* create() { return new LoginScene; }
 
+    // The eight random digits of a new visitor's name, which follow the name's prefix.
+    static std::string createVisitorName();
+    // The digit that a random value stands for.
+    static char visitorDigit(unsigned drawn);
+
     void getVersionSuceess(const std::string& version);
     void getVersionFail();
     void getNoticeSuccess(const std::vector<UserInfo::PrizeInfo>& list);

@@ -15,6 +15,7 @@
 #include "storage/MySqlite.h"
 #include "storage/StorySaving.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 using namespace AppConstants;
 
@@ -76,14 +77,18 @@ void onKeyReleased(Key key) {
     // In the first moments the dialog's pictures are still on their way. While the busy sign is up, the dialog would
     // lie under it, out of reach, and would hold still the very work that the sign waits for.
     const bool canShowDialog = SpriteFrameCache::contains("tipbg.png") && !findLayer(LayerTag::Wait);
-    if (canShowDialog && !findLayer(LayerTag::Tip)) Global::getTip(TipKind::Quit);
+    if (canShowDialog && !findLayer(LayerTag::Tip) && !LogoScene::askAboutUnsavedStory()) Global::getTip(TipKind::Quit);
 }
 
 }  // namespace
 
+REGISTER_SCREEN(LogoScene, {.open = [] { Director::getInstance()->replaceScene(LogoScene::create()); },
+                            .kind = ScreenEntry::Kind::Scene});
+
 LogoScene::LogoScene() {
     addHealthTip();
     copyUserDatabase();
+    MySqlite::getInstance()->checkUserDatabase();
     MySqlite::copyCatalogue();
     scheduleUpdate();
     Input::addKeyListener("back", onKeyReleased);

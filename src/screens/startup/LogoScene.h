@@ -18,6 +18,10 @@ public:
     // A welcome page with a button that leads to a progress page. The start-up does not show them.
     void addGuide();
 
+    // Before the back key offers to end the app, a screen that holds a story not yet saved asks about it in its own
+    // words. True when one did. Defined in routing/.
+    static bool askAboutUnsavedStory();
+
 private:
     LogoScene();
     ~LogoScene() override;

@@ -9,6 +9,7 @@
 #include "driver/Command.h"
 #include "driver/Finder.h"
 #include "driver/ToneMp3.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/files/Files.h"
 #include "engine/net/HttpClient.h"
@@ -100,6 +101,14 @@ Reader layout(Call&) {
     };
 }
 
+// What plays and how loud, as "music/start.mp3 at 0.5"; empty in silence.
+Reader music(Call&) {
+    return [] {
+        if (!Audio::isBackgroundMusicPlaying()) return std::string();
+        return fmt::format("{} at {:g}", Audio::currentBackgroundMusic(), Audio::getBackgroundMusicVolume());
+    };
+}
+
 Reader readerOf(Call& call) {
     static const std::map<std::string, Value> kValues{
         {"text", [](Call& line) -> Reader { return [text = line.text()] { return text; }; }},
@@ -110,6 +119,7 @@ Reader readerOf(Call& call) {
         {"seconds", seconds},
         {"shown", shown},
         {"layout", layout},
+        {"music", music},
     };
     const auto value = kValues.find(call.text());
     if (value == kValues.end()) fail("there is no such kind of value");
@@ -161,6 +171,15 @@ void growFile(Call& call) {
     if (error) fail("cannot grow {}", path);
 }
 
+void cutFile(Call& call) {
+    const auto path = pathOf(call);
+    const auto bytes = static_cast<std::uintmax_t>(call.number());
+    std::error_code error;
+    if (fs::file_size(path, error) < bytes || error) fail("{} is not longer than {} bytes", path, bytes);
+    fs::resize_file(path, bytes, error);
+    if (error) fail("cannot cut {}", path);
+}
+
 void server(Call& call) {
     const auto wish = call.text();
     if (wish == "stop") return call.session.server().stop();
@@ -183,6 +202,7 @@ const Commands kCommands{
     {"write-tone", writeTone},
     {"copy-file", copyFile},
     {"grow-file", growFile},
+    {"cut-file", cutFile},
     {"remove-file", [](Call& call) { Files::remove(pathOf(call)); }},
     {"server", server},
     {"operator", operate},

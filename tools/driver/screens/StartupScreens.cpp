@@ -1,20 +1,23 @@
-// Shortcuts through the start-up, and those of its screens that it does not pass.
+// Shortcuts through the start-up, and the logo scene's guide.
 #include "driver/Command.h"
-#include "screens/startup/LoadingScene.h"
 #include "screens/startup/LogoScene.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
 namespace {
 
+// A user database that cannot be read keeps them in memory only.
 void seeGuides(Call&) {
-    const auto database = MySqlite::user();
     UserInfo* user = UserInfo::getInstance();
+    std::vector<GuideId> unseen;
+    for (int number = toInt(GuideId::CreateStory); number <= toInt(GuideId::ChooseAnimation); ++number) {
+        if (!user->isHelpOwn(GuideId(number))) unseen.push_back(GuideId(number));
+        user->addOwned(propListId(PropListId::Help, number));
+    }
+    if (!MySqlite::getInstance()->isUserDatabaseReadable()) return;
+    const auto database = MySqlite::user();
     const bool isStored = database->transact([&] {
-        for (int number = toInt(GuideId::CreateStory); number <= toInt(GuideId::ChooseAnimation); ++number) {
-            if (!user->isHelpOwn(GuideId(number))) database->insertHelp(GuideId(number));
-            user->addOwned(propListId(PropListId::Help, number));
-        }
+        for (const GuideId guide : unseen) database->insertHelp(guide);
         return true;
     });
     if (!isStored) fail("the guides cannot be stored");
@@ -29,10 +32,6 @@ void openWelcome(Call&) {
 
 const Commands kCommands{{"see-guides", seeGuides}};
 
-const Screens kScreens{
-    {"welcome", openWelcome},
-    {"loading",
-     [](Call&) { Director::getInstance()->replaceScene(LoadingScene::create(LoadingScene::LOAD_TYPE::Start)); }},
-};
+const Screens kScreens{{"welcome", openWelcome}};
 
 }  // namespace

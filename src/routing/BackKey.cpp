@@ -1,0 +1,18 @@
+// What the back key asks first where ending the app would lose a story that is not saved: the question of the screen's
+// own Leave button, whose OK leaves only that screen.
+#include "screens/editor/EditorHost.h"
+#include "screens/editor/UiLayer.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/startup/LogoScene.h"
+#include "ui/Layers.h"
+
+bool LogoScene::askAboutUnsavedStory() {
+    if (auto* overlay = findUiLayer(); overlay && !overlay->isStorySaved()) {
+        overlay->backCallback();
+        return true;
+    }
+    auto* recorder = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
+    if (!recorder || !recorder->hasUnsavedTake()) return false;
+    recorder->backCallback();
+    return true;
+}

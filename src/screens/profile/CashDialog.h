@@ -1,0 +1,22 @@
+// Asks how much of the income to take out. The profile checks the amount and sends the request.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/PanelLayer.h"
+
+class MyEditBox;
+
+class CashDialog : public PanelLayer {
+public:
+    // `onConfirm` hears the amount as it was typed.
+    static CashDialog* create(std::function<void(const std::string&)> onConfirm) {
+        return new CashDialog(std::move(onConfirm));
+    }
+
+private:
+    explicit CashDialog(std::function<void(const std::string&)> onConfirm);
+
+    MyEditBox* cashEditBox = nullptr;
+};

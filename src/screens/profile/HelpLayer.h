@@ -1,0 +1,32 @@
+// The profile's help: fifteen picture pages, turned one at a time by the buttons at their sides, with a dot for each.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+class HelpLayer : public Layer {
+public:
+    // Its tag on the profile's help page.
+    static constexpr int kTag = 30;
+    static constexpr int kPageCount = 15;
+
+    static HelpLayer* create() { return new HelpLayer; }
+    ~HelpLayer() override;
+
+    int getCurrentPage() const { return currentPage; }
+
+private:
+    HelpLayer();
+
+    void addMenu();
+    void addScrollView();
+    void backPageCallback();
+    void aheadPageCallback();
+    void showPage(int page);
+
+    Node* holder = nullptr;
+    Node* pages = nullptr;
+    Node* marker = nullptr;
+    Node* backButton = nullptr;
+    Node* aheadButton = nullptr;
+    int currentPage = 1;
+};

@@ -1,0 +1,98 @@
+// The profile's income: the balance that the server keeps, and taking cash out of it.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "model/AppConstants.h"
+#include "model/Dates.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/profile/CashDialog.h"
+#include "screens/profile/PersonalInfoLayer.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+
+namespace {
+
+constexpr float kFundX = 860;
+constexpr Color kFundColor{254, 248, 190};
+constexpr TextStyle kBalanceStyle = TextStyle{55, kFundColor}.outlined(Palette::kBrown, 4).fit(900);
+constexpr float kFenPerYuan = 100;
+
+std::string balanceText(double fen) {
+    return fmt::format("{}: {:.2f}{}", Text::balanceCaption.str(), fen / kFenPerYuan, Text::yuanUnit.str());
+}
+
+// Whole fen of a typed amount in yuan, what is below a fen dropped: 0.53 gives 53, 12.345 gives 1234.
+int toFen(const std::string& yuan) {
+    const auto point = yuan.find('.');
+    const std::string whole = yuan.substr(0, point);
+    std::string cents = point == std::string::npos ? "" : yuan.substr(point + 1);
+    cents = (cents + "00").substr(0, 2);
+    return std::stoi(whole.empty() ? "0" : whole) * 100 + std::stoi(cents);
+}
+
+}  // namespace
+
+void PersonalInfoLayer::addMyFund() {
+    fundPage = bgSprite->add(Node::create());
+    NetworkUtil::getInstance()->getOtherInfoByUid(UserInfo::getInstance()->uid);
+}
+
+// Only the user's own record tells the balance.
+void PersonalInfoLayer::getMyMoneySuccess(const UserInfo::UserData& record) {
+    UserInfo* user = UserInfo::getInstance();
+    if (record.uid != user->uid) return getMyMoneyFail();
+    if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
+    user->rewardMoney = record.rewardMoney;
+    MySqlite::user()->setTotalRewardMoney(user->rewardMoney);
+    fundPage->add(makeLabel(balanceText(user->rewardMoney), kBalanceStyle), {kFundX, 560})->setTag(kBalanceTag);
+    cashButton = MyButton::create(Text::withdraw, "surebtn01.png");
+    cashButton->setScale(1.2f);
+    const float balance = static_cast<float>(user->rewardMoney);
+    addButton(fundPage, cashButton, {kFundX, 250}, [this, balance] { myCashCallback(balance); });
+}
+
+// The stored balance, and a cash-out that can't be used without the server's.
+void PersonalInfoLayer::getMyMoneyFail() {
+    if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
+    const double stored = UserInfo::getInstance()->rewardMoney;
+    fundPage->add(makeLabel(balanceText(stored), kBalanceStyle), {kFundX, 560})->setTag(kBalanceTag);
+    fundPage->add(makeLabel(Text::withdraw, kBalanceStyle), {kFundX, 300});
+}
+
+void PersonalInfoLayer::myCashCallback(float balanceFen) {
+    showLayer(CashDialog::create([this, balanceFen](const std::string& typed) { funsTask(typed, balanceFen); }),
+              LayerTag::CashDialog);
+}
+
+// The amount must be a number of yuan of at least a fen, and no more than the balance.
+void PersonalInfoLayer::funsTask(const std::string& typed, float balanceFen) {
+    const std::string& amount = typed;
+    const bool isNumber = Global::regexMatch(amount, AppConstants::kDecimalPattern) ||
+                          Global::regexMatch(amount, AppConstants::kWholeNumberPattern);
+    if (!isNumber) return Global::showInfo(Text::withdrawalInvalid);
+    if (std::stof(amount) > balanceFen / kFenPerYuan) return Global::showInfo(Text::withdrawalTooHigh);
+    // Zero is told in whole fen, so that what would be sent as nothing is refused.
+    const int fen = toFen(amount);
+    if (fen <= 0) return Global::showInfo(Text::withdrawalInvalid);
+    Global::getWaitTip();
+    cashAmount = fen;
+    NetworkUtil::getInstance()->fundsTask({.uid = UserInfo::getInstance()->uid,
+                                           .money = fen,
+                                           .status = 0,
+                                           .createTime = Global::getCompleteCurrentTime()});
+    if (auto* dialog = findLayer<CashDialog>(LayerTag::CashDialog)) dialog->close();
+}
+
+void PersonalInfoLayer::myCashResult(bool ok) {
+    Global::removeWaitTip();
+    if (!ok) return Global::showInfo(Text::withdrawalFailed);
+    UserInfo* user = UserInfo::getInstance();
+    user->rewardMoney = std::max(0.0, user->rewardMoney - cashAmount);
+    MySqlite::user()->setTotalRewardMoney(user->rewardMoney);
+    if (auto* balance = fundPage ? fundPage->getChildByTag<Label>(kBalanceTag) : nullptr)
+        setText(balance, balanceText(user->rewardMoney), kBalanceStyle);
+    if (cashButton) cashButton->setEnabled(false);
+    Global::showInfo(Text::withdrawalSent);
+}
