@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "model/UserInfo.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/ToolMenu.h"
@@ -108,6 +109,10 @@ constexpr std::initializer_list<Link> kLinks = {
     {GuideId::PublishForm, leadInForm<GuideId::PublishFormFirstButton, &UploadStoryAddLayer::getChooseFileButton>},
     {GuideId::PublishFormFirstButton,
      leadInForm<GuideId::PublishFormSecondButton, &UploadStoryAddLayer::getUploadButton>},
+
+    // The wish projects.
+    {GuideId::CrowdfundingList,
+     leadTo<GuideId::CrowdfundingTabs, CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::getMineTab>},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // With no payment pending, it goes to the first open screen of the list.
 #include "routing/Payments.h"
 
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "ui/Layers.h"
@@ -30,6 +31,7 @@ bool tell(const Payment& payment) {
 }
 
 const std::vector<Buyer> kBuyers{
+    {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
 };

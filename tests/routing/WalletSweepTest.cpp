@@ -9,6 +9,7 @@
 #include "model/AppConstants.h"
 #include "model/Text.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/StartScene.h"
@@ -145,6 +146,20 @@ const Caller kCallers[] = {
      },
      {"crowdSupport", "user"},
      "select result from t_crowdfunding_support"},
+    {"ProjectSupport",
+     [] {
+         auto* screen = CrowdfundingLayer::create();
+         showLayer(screen, LayerTag::Crowdfunding);
+         screen->getAllCrowdfundingListSuccess(
+             {{.crowdfundingId = kProject, .uid = "pip", .title = "Space", .status = CrowdfundingStatus::Funding}});
+         return Act([] {
+             auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
+             screen->sureSupport(PayType::Alipay);
+             return Told(screen->isSupportCrowdfunding(kProject));
+         });
+     },
+     {"crowdSupport", "order"},
+     "select count(*) from t_crowdfunding_support"},
     {"Recommendation",
      [] {
          EXPECT_TRUE(MySqlite::user()->insertStoryInfo(ownStory()));

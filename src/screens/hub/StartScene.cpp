@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
 #include "model/Random.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/editor/choosers/CreativeTipLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/HubLife.h"
@@ -121,7 +122,8 @@ void StartScene::addMenu() {
     addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
     addButton(menu, "absolutemusic01.png", {kLeftColumn, 330},
               [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
-    addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, {});
+    addButton(menu, "crowdfund01.png", {kLeftColumn, 130},
+              [] { showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding, kHubPanelZOrder); });
 
     addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());
     addButton(menu, "rank01.png", {kRightColumn, 550}, {});
