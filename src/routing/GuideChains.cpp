@@ -68,6 +68,13 @@ void restorePlayer(GuideLayer& guide) {
     player->setMenuEnable(true);
 }
 
+// A visitor can't start a project, so the tour of the wish projects ends for one before the new-project button.
+void leadToAddProject(GuideLayer& guide) {
+    if (UserInfo::getInstance()->isVisitor()) return;
+    leadTo<GuideId::AddCrowdfunding, CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::getAddButton>(
+        guide);
+}
+
 template <GuideId next, auto target>
 void leadInForm(GuideLayer& guide) {
     if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) guide.leadOn(next, std::invoke(target, form));
@@ -113,6 +120,7 @@ constexpr std::initializer_list<Link> kLinks = {
     // The wish projects.
     {GuideId::CrowdfundingList,
      leadTo<GuideId::CrowdfundingTabs, CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::getMineTab>},
+    {GuideId::CrowdfundingTabs, leadToAddProject},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/ListFormats.h"
 #include "model/UserInfo.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/crowdfunding/CrowdfundingAddLayer.h"
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
 #include "ui/GuideLayer.h"
@@ -35,6 +36,8 @@ constexpr float kHeadingY = 740;
 constexpr float kDescriptionTop = 690;
 constexpr float kItemTableBottom = 110;
 constexpr Vec2 kNextPosition{1720, 110};
+constexpr Vec2 kAddPosition{820, 115};
+constexpr Vec2 kStartLabelPosition{510, 115};
 
 constexpr TextStyle kTitleStyle = kBodyStyle.colored({0, 97, 153});
 constexpr TextStyle kOwnerStyle = TextStyle{36, {104, 191, 227}};
@@ -69,8 +72,8 @@ std::string statusText(const CrowdfundingLayer::Project& project) {
     }
 }
 
-bool holdsForm(Node* content) {
-    return content->getChildByTag(LayerTag::CrowdfundingAdd) != nullptr;
+CrowdfundingAddLayer* findForm(Node* content) {
+    return content->getChildByTag<CrowdfundingAddLayer>(LayerTag::CrowdfundingAdd);
 }
 
 }  // namespace
@@ -100,6 +103,8 @@ void CrowdfundingLayer::addBackGround() {
     addButton(menu, "exit02.png", origin + Vec2{width - 30, height - 30}, [this] { close(); });
     panel_->add(makeNineSlice("crowdwell.png", kListBox.size),
                 kListBox.origin + Vec2{kListBox.size.width / 2, kListBox.size.height / 2});
+    panel_->add(makeLabel(Text::startProject, kCaptionStyle.sized(50).outlined({78, 186, 224}, 3).fit(420)),
+                kStartLabelPosition);
     contentNode_ = panel_->add(Node::create());
 }
 
@@ -159,6 +164,7 @@ void CrowdfundingLayer::initCrowd() {
     Menu* menu = addMenuTo(panel_);
     nextButton_ = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
+    addButton_ = addButton(menu, "addbtn02.png", kAddPosition, [this] { addNewCrowdfundingCallback(); });
     addLists();
     if (!allCrowdList_.empty()) showCrowdfundingInfo(allCrowdList_.front());
 }
@@ -242,7 +248,7 @@ void CrowdfundingLayer::switchTab(Tab tab) {
     tab_ = tab;
     addTabs();
     for (const Tab each : {Tab::All, Tab::Mine, Tab::Supported}) table(each)->setVisible(each == tab);
-    if (holdsForm(contentNode_)) return;
+    if (findForm(contentNode_)) return;
     showChosen();
     showNextButton();
 }
@@ -250,7 +256,7 @@ void CrowdfundingLayer::switchTab(Tab tab) {
 void CrowdfundingLayer::chooseRow(int i) {
     const int row = i + 1;
     int& selection = chosen(tab_);
-    if (row == selection && !holdsForm(contentNode_)) return;
+    if (row == selection && !findForm(contentNode_)) return;
     const int before = std::exchange(selection, row);
     if (before > 0) table(tab_)->updateCellAtIndex(before - 1);
     table(tab_)->updateCellAtIndex(i);
@@ -297,7 +303,6 @@ void CrowdfundingLayer::showCrowdfundingInfo(const Project& project) {
 }
 
 void CrowdfundingLayer::nextCallback() {
-    Global::playButtonEffect();
     int& selection = chosen(tab_);
     const auto& projects = list(tab_);
     if (selection < 1 || selection >= static_cast<int>(projects.size())) return;
@@ -312,6 +317,17 @@ void CrowdfundingLayer::nextCallback() {
     if (!cell || cell->getWorldBox().origin.y < viewBottom) view->scrollToRow(selection - 1);
     showChosen();
     showNextButton();
+}
+
+void CrowdfundingLayer::addNewCrowdfundingCallback() {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showInfo(Text::visitorCannotStartProject);
+    if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromProjects);
+    if (const auto* form = findForm(contentNode_); form && !form->isSaved()) return;
+    contentNode_->removeAllChildren();
+    itemTable_ = nullptr;
+    contentNode_->addChild(CrowdfundingAddLayer::create(), 0, LayerTag::CrowdfundingAdd);
+    nextButton_->setVisible(false);
 }
 
 void CrowdfundingLayer::updateMyCrowdfundingList(const Project& project) {

@@ -42,6 +42,7 @@ public:
     Node* getGuideTarget() const { return guideTarget_; }
     Node* getTabButton(Tab tab) const { return tabButtons_[static_cast<int>(tab)]; }
     Node* getMineTab() const { return getTabButton(Tab::Mine); }
+    Node* getAddButton() const { return addButton_; }
 
 private:
     CrowdfundingLayer();
@@ -66,6 +67,7 @@ private:
     void showCrowdfundingInfo(const Project& project);
     void showNextButton();
     void nextCallback();
+    void addNewCrowdfundingCallback();
     void supportCallback(int index);
     void showTipUpdate(float);
 
@@ -75,6 +77,7 @@ private:
     ListView* tables_[3] = {};
     ListView* itemTable_ = nullptr;
     MyButton* nextButton_ = nullptr;
+    Node* addButton_ = nullptr;
     Node* guideTarget_ = nullptr;
     bool isBuilt_ = false;
 
