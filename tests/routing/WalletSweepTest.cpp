@@ -9,6 +9,7 @@
 #include "model/AppConstants.h"
 #include "model/Text.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/crowdfunding/BuyWheatLayer.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/hub/Grants.h"
@@ -160,6 +161,16 @@ const Caller kCallers[] = {
      },
      {"crowdSupport", "order"},
      "select count(*) from t_crowdfunding_support"},
+    {"WheatPack",
+     [] {
+         showLayer(BuyWheatLayer::create(), LayerTag::BuyWheat);
+         return Act([] {
+             findLayer<BuyWheatLayer>(LayerTag::BuyWheat)->buyWheatSuccess(68, 6800, PayType::WeChat);
+             Director::getInstance()->advance(1);
+             return Told(shown(Text::purchaseDone) != nullptr);
+         });
+     },
+     {"order", "user"}},
     {"Recommendation",
      [] {
          EXPECT_TRUE(MySqlite::user()->insertStoryInfo(ownStory()));

@@ -256,7 +256,7 @@ void CrowdfundingLayer::switchTab(Tab tab) {
 void CrowdfundingLayer::chooseRow(int i) {
     const int row = i + 1;
     int& selection = chosen(tab_);
-    if (row == selection && !findForm(contentNode_)) return;
+    if (row == selection && !findForm(contentNode_)) return showNextButton();
     const int before = std::exchange(selection, row);
     if (before > 0) table(tab_)->updateCellAtIndex(before - 1);
     table(tab_)->updateCellAtIndex(i);

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -70,10 +71,15 @@ void shot(Call& call) {
     if (!picture.savePng(path, Image::Channels::Rgb)) fail("cannot write {}", path);
 }
 
+// The driver's own screens first, then those that the app registers beside their classes.
 void open(Call& call) {
-    const auto screen = Screens::all().find(call.text());
-    if (screen == Screens::all().end()) fail("there is no such screen");
-    screen->second(call);
+    const std::string name = call.text();
+    if (const auto screen = Screens::all().find(name); screen != Screens::all().end())
+        screen->second(call);
+    else if (const ScreenEntry* entry = ScreenRegistry::find(name))
+        entry->open();
+    else
+        fail("there is no such screen");
     call.session.wait(kSettleSeconds);
 }
 
