@@ -53,7 +53,7 @@ CrowdfundingAddLayer::CrowdfundingAddLayer(const Record::CrowdfundingInfo& proje
         for (std::size_t line = 0; line < project.itemInfo.size() && line < kItemLines; ++line)
             textList_[kFirstItemRow + line] = project.itemInfo[line].desc;
         setPosition(kPopupPosition);
-        addShade(this)->setPosition(-kPopupPosition);
+        addShade(this)->setPosition(kWinCenter - kPopupPosition);
         swallowTouches();
     } else {
         setPosition({990, 0});
