@@ -68,7 +68,9 @@ bool StoryServer::openStore() {
 }
 
 std::optional<int> StoryServer::listen(int port) {
-    auto front = std::make_unique<HttpFront>([this](const Call& call) { return answer(call); }, options_.maxBodyBytes);
+    auto front = std::make_unique<HttpFront>(
+        [this](const Call& call) { return answer(call); },
+        HttpFront::Limits{options_.maxBodyBytes, std::chrono::seconds(options_.requestSeconds)});
     const auto taken = front->listen(port);
     if (taken) fronts_.push_back(std::move(front));
     return taken;
@@ -82,5 +84,5 @@ Reply StoryServer::answer(const Call& call) {
     std::unique_lock lock(mutex_);
     const auto interceptor = interceptor_;
     lock.unlock();
-    return interceptor ? interceptor(call, carryOut) : carryOut();
+    return (interceptor ? interceptor(call, carryOut) : carryOut()).finished();
 }

@@ -22,6 +22,8 @@ public:
         std::string worldFolder = builtWorld();  // What new data start with. Empty for nothing.
         int port = 0;                            // 0 picks a free one.
         std::size_t maxBodyBytes = 256 << 20;
+        // For the whole of a request to arrive. Loopback takes well under a second for the largest body.
+        int requestSeconds = 60;
     };
 
     explicit StoryServer(Options options);
@@ -42,6 +44,7 @@ public:
     Server::Outcome operate(const std::vector<std::string>& words);
 
     // For tests that need a reply to fail, be late or be garbled. It runs on the server's threads, several at a time.
+    // A reply that reads files is finished after it returns, without the store; see Interceptor.
     void setInterceptor(Server::Interceptor interceptor);
 
 private:
@@ -50,7 +53,7 @@ private:
     Server::Reply answer(const Server::Call& call);
 
     Options options_;
-    std::mutex mutex_;  // Guards the two below.
+    std::mutex mutex_;  // Guards the two below. A call holds it while it works on the store, for one transaction.
     std::unique_ptr<Server::Store> store_;
     Server::Interceptor interceptor_;
     std::vector<std::unique_ptr<Server::HttpFront>> fronts_;

@@ -19,6 +19,7 @@ std::optional<std::string_view> takeUntil(std::string_view& rest, std::string_vi
 
 std::optional<std::string> percentDecode(std::string_view text) {
     std::string decoded;
+    decoded.reserve(text.size());
     for (std::size_t index = 0; index < text.size(); ++index) {
         if (text[index] != '%') {
             decoded += text[index] == '+' ? ' ' : text[index];
@@ -50,34 +51,45 @@ std::optional<std::string_view> quotedAfter(std::string_view head, std::string_v
     return takeUntil(head, opening) ? takeUntil(head, "\"") : std::nullopt;
 }
 
-bool readPart(std::string_view part, Call& call) {
+// The bytes of a file part are left in `file`, for the caller to keep.
+bool readPart(std::string_view part, Call& call, std::string_view& file) {
     const auto head = takeUntil(part, "\r\n\r\n");
     const auto name = head ? quotedAfter(*head, " name=\"") : std::nullopt;
     if (!name) return false;
     if (const auto fileName = quotedAfter(*head, " filename=\"")) {
         if (call.upload) return false;
-        call.upload = Upload{std::string(*name), std::string(*fileName), std::string(part)};
+        call.upload = Upload{std::string(*name), std::string(*fileName), {}};
+        file = part;
     } else {
         call.fields[std::string(*name)] = part;
     }
     return true;
 }
 
-bool readMultipart(std::string_view boundary, std::string_view rest, Call& call) {
+bool readMultipart(std::string_view boundary, std::string_view rest, Call& call, std::string_view& file) {
     const auto delimiter = "--" + std::string(boundary);
     if (boundary.empty() || !takeUntil(rest, delimiter)) return false;
     while (rest.starts_with(kLineBreak)) {
         const auto part = takeUntil(rest, std::string(kLineBreak) + delimiter);
-        if (!part || !readPart(*part, call)) return false;
+        if (!part || !readPart(*part, call, file)) return false;
     }
     return rest.starts_with("--");
 }
 
 }  // namespace
 
-bool readBody(std::string_view contentType, std::string_view body, Call& call) {
+bool readBody(std::string_view contentType, std::string body, Call& call) {
     if (!contentType.starts_with("multipart/form-data")) return readForm(body, call);
-    return takeUntil(contentType, "boundary=") && readMultipart(contentType, body, call);
+    std::string_view file;
+    if (!takeUntil(contentType, "boundary=") || !readMultipart(contentType, body, call, file)) return false;
+    if (call.upload) {
+        // The file is cut out of the body where it lies, rather than copied.
+        const auto start = static_cast<std::size_t>(file.data() - body.data());
+        body.erase(start + file.size());
+        body.erase(0, start);
+        call.upload->bytes = std::move(body);
+    }
+    return true;
 }
 
 }  // namespace Server

@@ -8,7 +8,8 @@
 
 namespace Server {
 
-// Adds the body's fields and its file to `call`. False when the body is broken.
-[[nodiscard]] bool readBody(std::string_view contentType, std::string_view body, Call& call);
+// Adds the body's fields and its file to `call`. False when the body is broken. The file keeps the body's memory, so
+// that an upload takes little more than its size.
+[[nodiscard]] bool readBody(std::string_view contentType, std::string body, Call& call);
 
 }  // namespace Server

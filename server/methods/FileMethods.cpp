@@ -5,16 +5,21 @@
 namespace Server {
 namespace {
 
+// The files are read once the store is let go, since a shelf is written whole.
 Reply download(const Shelf& shelf, const std::string& name) {
-    auto bytes = Shelf::isPlainName(name) ? shelf.read(name) : std::nullopt;
-    return bytes ? Reply{.body = std::move(*bytes), .fileName = name} : Reply::refusal();
+    if (!Shelf::isPlainName(name)) return Reply::refusal();
+    return Reply::later([shelf, name] {
+        auto bytes = shelf.read(name);
+        return bytes ? Reply{.body = std::move(*bytes), .fileName = name} : Reply::refusal();
+    });
 }
 
 // Every upload names the same method. The name of its file part tells them apart.
 Reply upload(Store& store, const Call& call) {
     if (!call.upload || !Shelf::isPlainName(call.upload->fileName)) return Reply::refusal();
     const auto& [partName, fileName, bytes] = *call.upload;
-    if (partName == "headData") return Reply::doneIf(store.heads.write(fileName, bytes));
+    if (partName == "headData")
+        return Reply::doneIf(bytes.size() <= kMostHeadBytes && store.heads.write(fileName, bytes));
     if (partName == "audioData") return Reply::doneIf(store.media.write(fileName, bytes));
     return Reply::refusal();
 }
@@ -23,11 +28,16 @@ Reply getHead(Store& store, const Call& call) {
     return download(store.heads, call.text("uid"));
 }
 
+// The names are taken while no upload can be half written; the heads are read and packed after.
 Reply getAllHeads(Store& store, const Call&) {
-    std::map<std::string, std::string> heads;
-    for (const auto& name : store.heads.names()) heads[name] = store.heads.read(name).value_or("");
-    auto archive = heads.empty() ? std::nullopt : zip(heads);
-    return archive ? Reply{.body = std::move(*archive), .fileName = "allhead.zip"} : Reply::refusal();
+    return Reply::later([shelf = store.heads, names = store.heads.names()] {
+        std::map<std::string, std::string> heads;
+        for (const auto& name : names) {
+            if (auto bytes = shelf.read(name)) heads[name] = std::move(*bytes);
+        }
+        auto archive = heads.empty() ? std::nullopt : zip(heads);
+        return archive ? Reply{.body = std::move(*archive), .fileName = "allhead.zip"} : Reply::refusal();
+    });
 }
 
 Reply getMedia(Store& store, const Call& call) {

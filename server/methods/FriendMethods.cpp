@@ -1,4 +1,6 @@
 // Friendships, black lists and the events that users leave for each other.
+#include <algorithm>
+
 #include "protocol/wire/Constants.h"
 #include "server/methods/Methods.h"
 #include "server/methods/Users.h"
@@ -60,6 +62,20 @@ Reply listFriends(Store& store, const Call& call) {
     return json(withoutPrivateData(friends));
 }
 
+// A parent and a teacher talk while an invitation between them is in talk.
+bool areTalking(const Store& store, const std::string& one, const std::string& other) {
+    return std::ranges::any_of(store.invitations.all(), [&](const InviteTeacherInfo& invitation) {
+        const bool isPair = (invitation.uid == one && invitation.expertUid == other) ||
+                            (invitation.uid == other && invitation.expertUid == one);
+        return isPair && invitation.status == InviteStatus::Talking;
+    });
+}
+
+// Chat reaches only a friend, or the other side of a talk.
+bool maySpeak(const Store& store, const FriendEvent& event) {
+    return store.friends.has(event.useridb, event.userida) || areTalking(store, event.useridb, event.userida);
+}
+
 Reply saveEvent(Store& store, const Call& call) {
     const auto event = sentRecord<FriendEvent>(call, "event", &FriendEvent::msgId, &FriendEvent::userida);
     if (!event) return Reply::refusal();
@@ -67,6 +83,7 @@ Reply saveEvent(Store& store, const Call& call) {
     for (const auto type : {FriendEventType::Request, FriendEventType::Accepted, FriendEventType::SystemMessage}) {
         if (event->type == type) return Reply::refusal();
     }
+    if (event->type == FriendEventType::Chat && !maySpeak(store, *event)) return Reply::refusal();
     if (event->type == FriendEventType::Refused) store.friendRequests.remove(event->userida, event->useridb);
     store.events.put(*event);
     return Reply::done();

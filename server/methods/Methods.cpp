@@ -44,8 +44,10 @@ Reply answerCall(Store& store, const Call& call) {
     for (const auto& [path, service] : kServices) {
         if (call.path == path) return answerMethod(store, service, call);
     }
-    auto bytes = publishedFile(store, call.path);
-    return bytes ? Reply{std::move(*bytes)} : Reply::error(Reply::kNotFound);
+    return Reply::later([&store, path = call.path] {
+        auto bytes = publishedFile(store, path);
+        return bytes ? Reply{std::move(*bytes)} : Reply::error(Reply::kNotFound);
+    });
 }
 
 bool matchesSearch(std::string_view text, std::string_view wanted) {

@@ -11,6 +11,10 @@ namespace Server {
 
 enum class Service { Story, User, Upload };
 
+// The app's head pictures are small: a WeChat head, or a photo that the host shrinks to 640 pixels a side, which even
+// as a PNG of noise stays under 1.7 MB. Every head goes into the archive of all heads that each app fetches.
+inline constexpr std::size_t kMostHeadBytes = 2 << 20;
+
 struct Method {
     Service service;
     std::string_view name;

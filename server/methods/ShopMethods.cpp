@@ -44,9 +44,10 @@ Reply withdraw(Store& store, const Call& call) {
     return Reply::done();
 }
 
-Reply changeIncome(Store& store, const Call& call) {
-    const auto fen = call.number("money");
-    return Reply::doneIf(fen && addIncome(store, call.text("uid"), *fen));
+// The income is the server's: only orders add to it. No screen of the app sends this, and anyone could otherwise
+// make money out of nothing and withdraw it.
+Reply refuseIncomeChange(Store&, const Call&) {
+    return Reply::refusal();
 }
 
 constexpr Method kMethods[] = {
@@ -59,7 +60,7 @@ constexpr Method kMethods[] = {
     {Service::Story, "saveShopProp", saveBoughtGood},
     {Service::Story, "getShopPropByUid", listOfUser<&Store::boughtGoods>},
     {Service::Story, "fundsTask", withdraw},
-    {Service::User, "changeMoney", changeIncome},
+    {Service::User, "changeMoney", refuseIncomeChange},
 };
 
 }  // namespace

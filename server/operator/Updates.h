@@ -12,7 +12,7 @@ namespace Server {
 // The app's own version until another is published.
 std::string newestAppVersion(Store& store);
 
-// The file at an address below "/update/" or "/softfile/".
+// The file at an address below "/update/" or "/softfile/". It reads only the shelves, which needs no lock.
 std::optional<std::string> publishedFile(const Store& store, const std::string& path);
 
 }  // namespace Server

@@ -1,4 +1,5 @@
-// A folder of files that clients ask for by name. No name leads out of it.
+// A folder of files that clients ask for by name. No name leads out of it. A file is written whole under its name, so
+// a reader gets the old bytes or the new ones.
 #pragma once
 
 #include <optional>

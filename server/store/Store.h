@@ -1,4 +1,5 @@
-// Everything that the server keeps, in one data folder. Not for two threads at once.
+// Everything that the server keeps, in one data folder. Not for two threads at once, except that any number may read
+// the shelves.
 #pragma once
 
 #include "model/records/Activities.h"

@@ -42,8 +42,9 @@ public:
     // rest: false when nothing is being recorded, as without a microphone, and the host has told the user why. A host
     // that cannot tell says true, and then only the file shows whether a recording was made.
     virtual bool startRecordVoice(const std::string& /*folder*/, const std::string& /*name*/) { return false; }
-    // The file is complete when this returns.
-    virtual void stopRecordVoice() {}
+    // The file is complete when this returns. False when the recording could not be kept and the host has told the
+    // user why, as on a full disk; a host that cannot tell says true.
+    virtual bool stopRecordVoice() { return true; }
 
     // Plays long narrations, also in the background. Loading ends in `loadMusicSuccess` or `loadMusicFail`.
     virtual MediaPlayer& musicService() { return noPlayer_; }

@@ -75,6 +75,14 @@ std::string bookArchive(std::string_view book) {
     return pathIn("", book, ".zip");
 }
 
+std::string bookText(std::string_view book) {
+    return pathIn(kBookFolder, book, ".txt");
+}
+
+std::string bookCover(std::string_view book) {
+    return book.empty() ? std::string() : readFile(fmt::format("{}{}.png", kBookCoverPrefix, book));
+}
+
 std::string bookFolder(std::string_view book) {
     return pathIn(kBookFolder, book, "/");
 }

@@ -12,6 +12,7 @@ inline constexpr char kRecordFolder[] = "record/";
 inline constexpr char kBookFolder[] = "readstory/";
 inline constexpr char kUpdateFolder[] = "res/";
 inline constexpr char kHeadArchive[] = "allhead.zip";
+inline constexpr char kBookCoverPrefix[] = "tooling_";
 
 // File names, which the server knows the same files by. Pages count from 1.
 std::string narrationName(std::string_view storyId, int page);
@@ -31,6 +32,9 @@ std::string head(std::string_view uid);
 std::string screenshot(std::string_view pictureName, std::string_view uid);
 
 std::string bookArchive(std::string_view book);
+// A text book, and the cover of a book of the shelf, which is stored as ".png" whatever it is.
+std::string bookText(std::string_view book);
+std::string bookCover(std::string_view book);
 // Ends with "/".
 std::string bookFolder(std::string_view book);
 // `inside` may lead through folders, as in "item/item3.png".

@@ -55,6 +55,8 @@ public:
     void uploadHead(const std::string& fileName, std::string_view bytes, SendProgress onProgress = {});
     void uploadRecord(const std::string& fileName, std::string_view bytes, SendProgress onProgress = {},
                       std::function<void(bool isAccepted)> onDone = {});
+    // The same upload, for a chat's voice message, which no upload screen waits for.
+    void uploadChatVoice(const std::string& fileName, std::string_view bytes);
     void getHead(const std::string& fileName);
     void getHeadZip();
     void getRecord(const std::string& fileName);

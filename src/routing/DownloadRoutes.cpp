@@ -3,6 +3,8 @@
 #include "screens/playback/PlayStory.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Layers.h"
 
@@ -20,13 +22,17 @@ bool removeWaitingScreens() {
 void tellEditingScreens(bool ok) {
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(ok);
     if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->downloadImageBookResult(ok);
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadImageBookResult(ok);
 }
 
 }  // namespace
 
 void DownloadLayer::deliverSuccess() {
-    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer))
-        return player->downloadImageBookResult(true);
+    auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer);
+    auto* reader = findLayer<ReadLayer>(LayerTag::Read);
+    if (player) player->downloadImageBookResult(true);
+    if (reader) reader->downloadImageBookResult(true);
+    if (player || reader) return;
     auto* controller = findLayer<PlayStory>(LayerTag::PlayStory);
     if (!controller) return tellEditingScreens(true);
     controller->scheduleOnce(

@@ -4,6 +4,7 @@
 
 #include "model/UserInfo.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
+#include "screens/discovery/BoutiqueScene.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/ToolMenu.h"
@@ -80,6 +81,10 @@ void leadInForm(GuideLayer& guide) {
     if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) guide.leadOn(next, std::invoke(target, form));
 }
 
+void leadToFeaturedUploads(GuideLayer& guide) {
+    if (auto* featured = findScene<BoutiqueScene>()) guide.leadOn(GuideId::Uploads, featured->getUploadButton());
+}
+
 constexpr std::initializer_list<Link> kLinks = {
     // The choosers.
     {GuideId::ChooseBackground,
@@ -111,6 +116,9 @@ constexpr std::initializer_list<Link> kLinks = {
     {GuideId::RecordAudioStory,
      leadTo<GuideId::AudioStoryPanel, AbsoluteMusicLayer, LayerTag::AbsoluteMusic, &AbsoluteMusicLayer::getReviewBar>},
     {GuideId::AnimatedItemInPlayer, restorePlayer},
+
+    // The featured stories.
+    {GuideId::Bookshelf, leadToFeaturedUploads},
 
     // Publishing.
     {GuideId::PublishForm, leadInForm<GuideId::PublishFormFirstButton, &UploadStoryAddLayer::getChooseFileButton>},

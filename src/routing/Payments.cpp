@@ -4,8 +4,10 @@
 
 #include "screens/crowdfunding/BuyWheatLayer.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
@@ -39,11 +41,19 @@ bool tellAmount(const Payment& payment) {
     return screen != nullptr;
 }
 
+bool tellStorySet(const Payment& payment) {
+    auto* set = UserInfo::getInstance()->showStorySetLayer.get();
+    if (set) set->buyStoryCollectSuccess(payment.channel);
+    return set != nullptr;
+}
+
 const std::vector<Buyer> kBuyers{
     {PayKind::Wheat, tellAmount<BuyWheatLayer, LayerTag::BuyWheat, &BuyWheatLayer::buyWheatSuccess>},
     {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
+    {PayKind::StorySet, tellStorySet},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
+    {PayKind::Book, tell<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::buySuccess>},
 };
 
 PayType closeChannelDialog() {

@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "model/Text.h"
 #include "model/UserInfo.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
@@ -12,6 +13,9 @@
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/reading/ReadLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
@@ -32,6 +36,11 @@ void tell(TipLayer&) {
     if (auto* screen = findLayer<Screen>(tag)) (screen->*method)();
 }
 
+void deleteFriend(TipLayer& tip) {
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend))
+        friends->deleteFriend(friends->getDeleteUid(), tip.isTicked());
+}
+
 void backToLogin(TipLayer& tip) {
     auto* login = findScene<LoginScene>();
     if (!login) return Director::getInstance()->replaceScene(LoginScene::create());
@@ -44,9 +53,27 @@ void buyEditorBook(TipLayer& tip) {
     if (chooser && tip.canPayAtOnce(PayKind::PictureBook)) chooser->buySuccess(PayType::Coins);
 }
 
+void buyShelfBook(TipLayer& tip) {
+    auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead);
+    if (shelf && tip.canPayAtOnce(PayKind::Book)) shelf->buySuccess(PayType::Coins);
+}
+
+// The reader asks alone; otherwise any of the others that are open may have asked.
+void downloadAnyway(TipLayer&) {
+    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) return reader->sureDownloadImageBook();
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->sureDownloadImageBook();
+    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->sureDownloadImageBook();
+    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) player->sureDownloadImageBook();
+    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->sureDownloadImageBook();
+}
+
 void buyDiamonds(TipLayer& tip) {
     tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
     Host::get().wxPayFun();
+}
+
+void buyStorySet(TipLayer&) {
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) set->agreeBuyCollectStory();
 }
 
 void uploadAnyway(TipLayer&) {
@@ -69,6 +96,7 @@ void leaveEditor(TipLayer& tip) {
 }
 
 void abandonDownload(TipLayer&) {
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadImageBookResult(false);
     if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->downloadImageBookResult(false);
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(false);
     for (const LayerTag tag : {LayerTag::PlayStory, LayerTag::Read, LayerTag::PlayStoryLayer}) removeLayer(tag);
@@ -83,16 +111,21 @@ constexpr Answer kConfirms[] = {
     {TipKind::LeaveUnsaved, leaveEditor},
     {TipKind::BuyPictureBook, buyEditorBook},
     {TipKind::BuyTextBook, buyEditorBook},
-    {TipKind::DownloadWithoutWifi, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::sureDownloadImageBook>},
+    {TipKind::DownloadWithoutWifi, downloadAnyway},
+
+    // The bookshelf.
+    {TipKind::BuyPictureBook, buyShelfBook},
+    {TipKind::BuyTextBook, buyShelfBook},
 
     // Playback and the book of stories.
     {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::agreeBuyStory>},
+    {TipKind::BuyStorySet, buyStorySet},
     {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
-    {TipKind::DownloadWithoutWifi,
-     tell<PlayStoryLayer, LayerTag::PlayStoryLayer, &PlayStoryLayer::sureDownloadImageBook>},
     {TipKind::DeleteStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDeleteStory>},
     {TipKind::RecommendStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureRecommend>},
-    {TipKind::DownloadWithoutWifi, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDownloadImageBook>},
+
+    // Friends.
+    {TipKind::DeleteFriend, deleteFriend},
 
     // Publishing.
     {TipKind::UploadWithoutWifi, uploadAnyway},

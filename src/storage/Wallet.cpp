@@ -21,20 +21,13 @@ Balances after(const Change& change) {
     return {user->starNum + change.stars, user->diamondNum + change.diamonds, user->wheatNum + change.wheat};
 }
 
-std::vector<int> newlyOwned(const Change& change) {
+// Each of `ids` once, leaving out what the user has.
+std::vector<int> notYetOwned(const std::vector<int>& ids, bool (UserInfo::*isOwned)(int) const) {
     const UserInfo* user = UserInfo::getInstance();
-    std::vector<int> owned;
-    for (const int number : change.owned)
-        if (!user->isOwned(number) && std::ranges::find(owned, number) == owned.end()) owned.push_back(number);
-    return owned;
-}
-
-std::vector<int> newShopProps(const Change& change) {
-    const UserInfo* user = UserInfo::getInstance();
-    std::vector<int> props;
-    for (const int id : change.shopProps)
-        if (!user->isShopPropOwn(id) && std::ranges::find(props, id) == props.end()) props.push_back(id);
-    return props;
+    std::vector<int> fresh;
+    for (const int id : ids)
+        if (!(user->*isOwned)(id) && std::ranges::find(fresh, id) == fresh.end()) fresh.push_back(id);
+    return fresh;
 }
 
 bool store(const Change& change, const Balances& balances, const std::vector<int>& owned,
@@ -105,8 +98,8 @@ bool canAfford(const Change& change) {
 bool apply(const Change& change) {
     NetworkUtil* network = NetworkUtil::getInstance();
     const Balances balances = after(change);
-    const auto owned = newlyOwned(change);
-    const auto shopProps = newShopProps(change);
+    const auto owned = notYetOwned(change.owned, &UserInfo::isOwned);
+    const auto shopProps = notYetOwned(change.shopProps, &UserInfo::isShopPropOwn);
     const bool isStored =
         canAfford(change) && !buysNothingNew(change, owned, shopProps) && store(change, balances, owned, shopProps);
     if (!isStored) {

@@ -9,6 +9,7 @@
 #include "protocol/Request.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ std::string sizeText(std::int64_t bytes) {
 }
 
 }  // namespace
+
+// The first picture book of the story server.
+REGISTER_SCREEN(DownloadLayer, {.open = [] { DownloadLayer::showForBook("pond"); }});
 
 ProgressBar* addDownloadProgress(Node* parent, ZOrder z) {
     parent->add(makeSprite("downloadtree.png"), kWinCenter + Vec2{0, 3}, z);

@@ -8,6 +8,7 @@
 #include "storage/MySqlite.h"
 #include "ui/GuideForm.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ Vec2 shiftIntoWindow(const Rect& box) {
 }
 
 }  // namespace
+
+// The first step of making a story, around the whole of what runs.
+REGISTER_SCREEN(GuideLayer, {.open = [] { showGuide(runningScene(), GuideId::CreateStory, runningScene()); }});
 
 GuideLayer::GuideLayer(GuideId guide, const std::string& text, Node* target, const std::string& stencilFrame)
     : guide_(guide), form_(GuideForm::of(guide)), target_(target) {

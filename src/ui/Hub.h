@@ -15,6 +15,10 @@ public:
     virtual void setStarLabel(int count) = 0;
     virtual void setDiamondLabel(int count) = 0;
     virtual void setWheatLabel(int count) = 0;
+    // The mailbox asks for the mail itself while it is open; when it closes, the hub reads again what has been read
+    // and goes on asking.
+    virtual void stopMailPoll() {}
+    virtual void restartMailPoll() {}
 
 protected:
     ~Hub() = default;

@@ -1,8 +1,10 @@
 #include "ui/ReadContentLayer.h"
 
 #include "ui/Buttons.h"
+#include "ui/Layers.h"
 #include "ui/ListView.h"
 #include "ui/Parts.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -19,6 +21,15 @@ Node* makeContent(ReadContentLayer::ContentType type, const std::string& content
 }
 
 }  // namespace
+
+// No screen opens it yet.
+REGISTER_SCREEN(ReadContentLayer, {.open =
+                                       [] {
+                                           showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text,
+                                                                              ScreenRegistry::kSampleText),
+                                                     LayerTag::ReadContent);
+                                       },
+                                   .reach = ScreenEntry::Reach::Nobody});
 
 ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content) : PanelLayer(Backdrop::Shade) {
     auto* contentPanel = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);

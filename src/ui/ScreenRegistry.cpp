@@ -1,6 +1,10 @@
 #include "ui/ScreenRegistry.h"
 
 #include <algorithm>
+#include <set>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace ScreenRegistry {
 namespace {
@@ -12,6 +16,12 @@ std::vector<ScreenEntry>& entries() {
 
 auto byName(std::string_view name) {
     return std::ranges::find(entries(), name, &ScreenEntry::name);
+}
+
+void collectShown(const Node* node, std::set<std::string>& names) {
+    if (!node || !node->isVisible()) return;
+    if (const ScreenEntry* entry = of(*node)) names.insert(entry->name);
+    for (const Node* child : node->getChildren()) collectShown(child, names);
 }
 
 }  // namespace
@@ -32,6 +42,30 @@ std::vector<std::string> reachable() {
     return names;
 }
 
+const ScreenEntry* of(const Node& node) {
+    const auto entry = std::ranges::find_if(
+        entries(), [&node](const ScreenEntry& screen) { return screen.type && *screen.type == typeid(node); });
+    return entry == entries().end() ? nullptr : &*entry;
+}
+
+std::vector<std::string> shown() {
+    std::set<std::string> names;
+    collectShown(runningScene(), names);
+    collectShown(Director::getInstance()->getOverlay(), names);
+    return {names.begin(), names.end()};
+}
+
+Record::StoryInfo sampleStory(StoryType type) {
+    return {.uid = "author",
+            .storyId = "s1",
+            .storyName = "Sea",
+            .storyBgId = 1,
+            .pageNum = 1,
+            .storyInfo = type == StoryType::Picture ? "4,960,400,0,100" : "",
+            .status = StoryStatus::Passed,
+            .type = type};
+}
+
 void add(ScreenEntry entry) {
     remove(entry.name);
     const auto place = std::ranges::upper_bound(entries(), entry.name, {}, &ScreenEntry::name);
@@ -42,8 +76,9 @@ void remove(std::string_view name) {
     if (const auto entry = byName(name); entry != entries().end()) entries().erase(entry);
 }
 
-Registration::Registration(std::string_view name, ScreenEntry entry) {
+Registration::Registration(std::string_view name, const std::type_info& type, ScreenEntry entry) {
     entry.name = name;
+    entry.type = &type;
     add(std::move(entry));
 }
 

@@ -4,14 +4,19 @@
 //
 //     REGISTER_SCREEN(ReplayLayer, {.open = [] { showLayer(ReplayLayer::create(), LayerTag::Replay); }});
 //
-// A layer's opener expects the hub to be running (the driver and the tests put it up first); a scene's opener replaces
-// the running scene.
+// A layer's opener expects the hub to be running (the driver's scripts and the tests put it up first), unless it says
+// otherwise and builds what it stands on; a scene's opener replaces the running scene.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
+
+#include "model/records/StoryInfo.h"
+
+class Node;
 
 struct ScreenEntry {
     enum class Kind { Layer, Scene };
@@ -23,6 +28,8 @@ struct ScreenEntry {
     std::function<void()> open;
     Kind kind = Kind::Layer;
     Reach reach = Reach::Child;
+    // The class itself, by which a node on show is known for the screen; REGISTER_SCREEN fills it in.
+    const std::type_info* type = nullptr;
 };
 
 namespace ScreenRegistry {
@@ -32,13 +39,22 @@ const std::vector<ScreenEntry>& all();
 const ScreenEntry* find(std::string_view name);
 // Those that a child can reach, by name.
 std::vector<std::string> reachable();
+// The registered screen that `node` is, or null.
+const ScreenEntry* of(const Node& node);
+// The names of the registered screens among the nodes shown now, on the running scene and over it, in order.
+std::vector<std::string> shown();
+
+// Sample data for the openers: a passed story of one page on the meadow, by another author, and a few words.
+Record::StoryInfo sampleStory(StoryType type = StoryType::Picture);
+inline constexpr const char* kSampleText =
+    "Once upon a time there was a cat who went fishing. She caught nothing at all on the first day.";
 
 // What REGISTER_SCREEN does; a test may add a screen of its own and take it away again.
 void add(ScreenEntry entry);
 void remove(std::string_view name);
 
 struct Registration {
-    Registration(std::string_view name, ScreenEntry entry);
+    Registration(std::string_view name, const std::type_info& type, ScreenEntry entry);
 };
 
 }  // namespace ScreenRegistry
@@ -47,5 +63,5 @@ struct Registration {
 #define STORY_SCREEN_JOIN(a, b) STORY_SCREEN_JOIN2(a, b)
 #define REGISTER_SCREEN(Class, ...)                                                              \
     static const ScreenRegistry::Registration STORY_SCREEN_JOIN(kScreenRegistration, __LINE__) { \
-#Class, ScreenEntry __VA_ARGS__                                                          \
+#Class, typeid(Class), ScreenEntry __VA_ARGS__                                           \
     }

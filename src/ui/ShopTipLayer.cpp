@@ -6,6 +6,7 @@
 #include "ui/Buttons.h"
 #include "ui/Layers.h"
 #include "ui/Parts.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/WaitLayer.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr TextStyle kTitleStyle{46, {177, 87, 0}};
 std::optional<PayKind> pendingPayKind;
 
 }  // namespace
+
+REGISTER_SCREEN(ShopTipLayer, {.open = [] { Global::payRMB(kFenPerYuan, PayKind::Diamonds); }});
 
 ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shade), amountFen(fen), payKind(payKind) {
     skipEntrance();

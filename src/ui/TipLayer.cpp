@@ -10,6 +10,7 @@
 #include "ui/Layers.h"
 #include "ui/NodeTools.h"
 #include "ui/Parts.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/Slides.h"
 #include "ui/Toast.h"
@@ -28,6 +29,8 @@ constexpr float kDotSeconds = 0.5f;
 constexpr int kCountdownSeconds = 60;
 
 }  // namespace
+
+REGISTER_SCREEN(TipLayer, {.open = [] { TipLayer::create(TipKind::LeaveUnsaved)->show(); }});
 
 TipLayer* TipLayer::create(TipKind kind, int amount, int targetId, int option, const ListPrice& listPrice) {
     return new TipLayer(kind, amount, targetId, option, tipFormOf(kind, amount, option, listPrice));

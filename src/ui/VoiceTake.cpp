@@ -23,8 +23,9 @@ bool VoiceTake::start(int page) {
 
 bool VoiceTake::stop(int page) {
     Log::info("stopRecordVoice");
-    Host::get().stopRecordVoice();
-    const bool isWritten = Files::exists(pathOf(page));
-    if (!isWritten) Global::showInfo(Text::recordingFailed);
+    // A host that has told why the take is lost, as on a full disk, is not contradicted.
+    const bool isTold = !Host::get().stopRecordVoice();
+    const bool isWritten = !isTold && Files::exists(pathOf(page));
+    if (!isWritten && !isTold) Global::showInfo(Text::recordingFailed);
     return isWritten;
 }

@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "ui/Layers.h"
 #include "ui/Parts.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/WaitingDots.h"
 
 namespace {
@@ -12,6 +13,8 @@ constexpr float kPatienceSeconds = 240;
 constexpr float kTurnSeconds = 4;
 
 }  // namespace
+
+REGISTER_SCREEN(WaitLayer, {.open = Global::getWaitTip});
 
 WaitLayer::WaitLayer() {
     swallowTouches();

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/DrawingTest.h"
 #include "engine/nodes/Sprite.h"
 
@@ -30,6 +32,55 @@ TEST_F(PictureTest, APictureTooLargeToDecodeIsNotEvenMeasured) {
     EXPECT_EQ(Image::measure(Files::fullPath("wide.png")), Size(4096, 4096));
     EXPECT_EQ(Image::measure(Files::fullPath("huge.png")), std::nullopt);
     EXPECT_TRUE(Image::decode(Files::read("huge.png")).isEmpty());
+}
+
+// The library makes room for all the pixels that a header claims before it reads one: 54 bytes of BMP took 600 MB.
+TEST_F(PictureTest, OnlyFormatsWhoseHeaderTellsTheirSizeAreDecoded) {
+    using namespace std::string_literals;
+    const auto littleEndian = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int index = 0; index < bytes; ++index) text += static_cast<char>(value >> 8 * index & 0xFF);
+        return text;
+    };
+    const auto peakKilobytes = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+        }
+        return -1L;
+    };
+    const std::string bmp = "BM"s + littleEndian(54, 4) + littleEndian(0, 4) + littleEndian(54, 4) +
+                            littleEndian(40, 4) + littleEndian(12'000, 4) + littleEndian(12'000, 4) +
+                            littleEndian(1, 2) + littleEndian(32, 2) + std::string(24, '\0');
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = peakKilobytes();
+    EXPECT_TRUE(Image::decode(bmp).isEmpty());
+    EXPECT_LT(peakKilobytes() - before, 64 << 10);
+    write("photo.png", bmp);
+    EXPECT_EQ(Image::measure(Files::fullPath("photo.png")), std::nullopt);
+
+    // WebP in its three kinds of first chunk: lossy, lossless and extended.
+    const auto webp = [&](const std::string& chunk) {
+        return "RIFF"s + littleEndian(static_cast<std::uint32_t>(chunk.size() + 4), 4) + "WEBP" + chunk;
+    };
+    const std::pair<std::string, std::optional<Size>> cases[] = {
+        {webp("VP8 \x30\0\0\0\x10\x02\x00\x9d\x01\x2a"s + littleEndian(640, 2) + littleEndian(480, 2)), Size(640, 480)},
+        {webp("VP8L\x0d\0\0\0\x2f"s + littleEndian(99 | 199 << 14, 4)), Size(100, 200)},
+        {webp("VP8L\x0d\0\0\0\x2f"s + littleEndian(16'383 | 16'383 << 14, 4)), std::nullopt},
+        {webp("VP8X\x0a\0\0\0\0\0\0\0"s + littleEndian(4'095, 3) + littleEndian(4'095, 3)), Size(4096, 4096)},
+        {webp("VP8X\x0a\0\0\0\0\0\0\0"s + littleEndian(9'999, 3) + littleEndian(9'999, 3)), std::nullopt},
+        {webp("JUNK\x0a\0\0\0"), std::nullopt},
+    };
+    for (const auto& [bytes, size] : cases) {
+        write("photo.png", bytes);
+        EXPECT_EQ(Image::measure(Files::fullPath("photo.png")), size) << bytes;
+        if (!size) {
+            EXPECT_TRUE(Image::decode(bytes).isEmpty()) << bytes;
+        }
+    }
+    // A whole lossless picture of one pixel.
+    const auto pixel = webp("VP8L\x0d\0\0\0\x2f\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0"s);
+    EXPECT_EQ(Image::decode(pixel).getSize(), Size(1, 1));
 }
 
 TEST_F(PictureTest, ResizingAveragesAndKeepsHiddenColourOut) {

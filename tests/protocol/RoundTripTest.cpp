@@ -213,6 +213,11 @@ TEST_F(RoundTrip, AnEventComesUntilItIsAcknowledged) {
                      .type = FriendEventType::Chat,
                      .msg1 = kAwkwardText,
                      .msg2 = "0"};
+    // Chat goes between friends only.
+    network.friendAdd({.userida = "ben", .useridb = "ann", .result = UserNexus::Result::Asked});
+    network.friendAdd({.userida = "ann", .useridb = "ben", .result = UserNexus::Result::Accepted});
+    network.getFriendEvent("ben");
+    for (const FriendEvent& request : answer(replies.getFriendEvent)) network.unUserEvent(request.msgId);
     network.userEvent(chat);
     network.getFriendEvent("ben");
     EXPECT_THAT(answer(replies.getFriendEvent), ElementsAre(chat));
@@ -263,9 +268,10 @@ TEST_F(RoundTrip, OrdersPurchasesAndIncome) {
     network.getOrderListByIncomeUid("ann");
     EXPECT_THAT(answer(replies.getOrderListByIncomeUid), ElementsAre(order));
 
+    // The income is the server's, and comes from orders alone.
     network.changeMoney("ann", 50);
-    answer(replies.changeMoney);
-    network.fundsTask({.uid = "ann", .money = 650});
+    EXPECT_TRUE(fails(replies.changeMoney));
+    network.fundsTask({.uid = "ann", .money = 600});
     answer(replies.fundsTask);
     network.fundsTask({.uid = "ann", .money = 1});
     EXPECT_TRUE(fails(replies.fundsTask));

@@ -16,6 +16,7 @@
 #include "screens/hub/StartScene.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/StoryVisit.h"
+#include "screens/social/EmailLayer.h"
 #include "screens/startup/SynchroDataScene.h"
 #include "storage/BookPurchase.h"
 #include "storage/MySqlite.h"
@@ -98,6 +99,26 @@ const Caller kCallers[] = {
          });
      },
      {"user"}},
+    {"MailPrize",
+     [] {
+         auto* mail = showLayer(EmailLayer::create(), LayerTag::Email);
+         mail->getPrizeInfoSuccess({{.id = 2,
+                                     .type = PrizeType::Gold,
+                                     .prizeDesc = "Fifty",
+                                     .endTime = "2099-12-31 23:59:59",
+                                     .promptly = 1,
+                                     .propType = 50}});
+         Director::getInstance()->advance(1);
+         return Act([] {
+             const Vec2 button = shown(Text::claimPrize)->getWorldBox().center();
+             Input::touchBegan(0, button);
+             Input::touchEnded(0, button);
+             Director::getInstance()->step();
+             return Told(shown(Text::prizeClaimed) != nullptr);
+         });
+     },
+     {"user"},
+     "select isGet from t_user_prize"},
     {"ShareToMoments",
      [] {
          UserInfo::getInstance()->shareScene = WxShareScene::Moments;
@@ -171,6 +192,16 @@ const Caller kCallers[] = {
          });
      },
      {"order", "user"}},
+    {"OwnProjectClosedGrant",
+     [] {
+         EXPECT_TRUE(MySqlite::user()->insertCrowdfundingInfo(
+             {.crowdfundingId = kProject, .uid = UserInfo::getInstance()->uid, .status = CrowdfundingStatus::Closed}));
+         return Act([] {
+             Grants::checkSupportCrowdfundingInfo();
+             return Told();
+         });
+     },
+     {"user"}},
     {"Recommendation",
      [] {
          EXPECT_TRUE(MySqlite::user()->insertStoryInfo(ownStory()));

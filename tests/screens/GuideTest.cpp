@@ -113,6 +113,30 @@ TEST_F(GuideTest, EveryTextFitsItsBubble) {
     }
 }
 
+// k is the text's width over 460, however short the text: a few words get a small bubble.
+TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
+    constexpr float kFullTextWidth = 460;
+    for (const auto guide : {GuideId::CreateStory, GuideId::ConfirmBackground, GuideId::RecordingTime}) {
+        const Vec2 look = GuideForm::of(guide).bubble.scale;
+        for (const std::string& text :
+             std::vector<std::string>{"Tap", "Tap here to begin", Global::readHelpXml(toInt(guide) + 1)}) {
+            SCOPED_TRACE(text);
+            Global::addGuideLayer(scene, guide, text, button, "");
+            director->step();
+            const Node* layer = findLayer(LayerTag::Guide);
+            ASSERT_TRUE(layer);
+            const auto* label = dynamic_cast<const Label*>(findShown(text, layer));
+            const Node* bubble = findShown("guidetextbg02.png", layer);
+            ASSERT_TRUE(label && bubble);
+            const float k = label->getWidth() / kFullTextWidth;
+            EXPECT_FLOAT_EQ(bubble->getScaleX(), look.x * k);
+            EXPECT_FLOAT_EQ(bubble->getScaleY(), look.y * k);
+            findLayer(LayerTag::Guide)->removeFromParent();
+            director->step();
+        }
+    }
+}
+
 TEST_F(GuideTest, AListCanBeDraggedThroughItsHole) {
     auto* content = Node::create();
     content->setContentSize({300, 2000});

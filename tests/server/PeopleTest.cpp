@@ -109,6 +109,28 @@ TEST_F(ServerPeople, EventsAreKeptPerReceiverAndId) {
     EXPECT_EQ(events("bob").at(1).msg1, "Hello");
 }
 
+TEST_F(ServerPeople, ChatReachesOnlyAFriendOrTheOtherSideOfATalk) {
+    const auto chat = [&](const char* id) {
+        return postEvent({.msgId = id, .userida = "bob", .useridb = "ann", .type = FriendEventType::Chat});
+    };
+    EXPECT_EQ(chat("stranger"), "-1");
+
+    send("invite", "inviteStr", InviteTeacherInfo{.inviteId = "i1", .uid = "bob", .expertUid = "ann"});
+    EXPECT_EQ(chat("waiting"), "-1");
+    ask("updateInvite", {{"inviteId", "i1"}, {"status", "1"}});
+    EXPECT_NE(chat("talking"), "-1");
+    ask("updateInvite", {{"inviteId", "i1"}, {"status", "2"}});
+    EXPECT_EQ(chat("talked"), "-1");
+
+    relate("friendAdd", "bob", "ann", UserNexus::Result::Asked);
+    relate("friendAdd", "ann", "bob", UserNexus::Result::Accepted);
+    EXPECT_NE(chat("friends"), "-1");
+    std::vector<std::string> chats;
+    for (const auto& event : events("bob"))
+        if (event.type == FriendEventType::Chat) chats.push_back(event.msgId);
+    EXPECT_EQ(chats, (std::vector<std::string>{"talking", "friends"}));
+}
+
 TEST_F(ServerPeople, AFinishedInvitationLeavesTheTeachersList) {
     const InviteTeacherInfo invitation{.inviteId = "i1", .uid = "ann", .expertUid = "bob"};
     for (const auto& [status, listed] : {std::pair("1", 1u), {"2", 0u}, {"1", 0u}}) {
@@ -119,6 +141,8 @@ TEST_F(ServerPeople, AFinishedInvitationLeavesTheTeachersList) {
 }
 
 TEST_F(ServerPeople, OrdersCreditIncomeOnceAndWithdrawalsDebitIt) {
+    // Income comes from orders alone: no caller can give itself some to withdraw.
+    EXPECT_EQ(askUsers("changeMoney", {{"uid", "ann"}, {"money", "100000"}}), "-1");
     for (int time = 0; time < 2; ++time)
         send("order", "orderInfo", OrderInfo{.orderId = "o1", .uid = "bob", .money = 500, .incomeUid = "ann"});
     EXPECT_EQ(list<OrderInfo>("getOrderByIncomeUid", {{"uid", "ann"}}).at(0).incomeMoney, 500);

@@ -12,6 +12,7 @@
 #include "ui/ReadContentLayer.h"
 #include "ui/Screenshots.h"
 #include "ui/ShopTipLayer.h"
+#include "ui/VoiceTake.h"
 
 namespace {
 
@@ -215,6 +216,40 @@ TEST_F(Dialogs, ADoubleTapStartsOnePaymentWhoseKindIsRemembered) {
     EXPECT_EQ(findLayer<ShopTipLayer>(LayerTag::ShopTip)->getChosenPayType(), PayType::Alipay);
     EXPECT_EQ(Global::takePendingPayKind(), PayKind::Crowdfunding);
     EXPECT_EQ(Global::takePendingPayKind(), std::nullopt);
+}
+
+struct MicrophoneHost : Host {
+    bool startRecordVoice(const std::string& folder, const std::string& name) override {
+        path = folder + name + ".mp3";
+        return Files::createFolder(folder);
+    }
+    bool stopRecordVoice() override {
+        const bool isWritten = isKept && Files::write(path, "a take");
+        return isWritten || !isLossTold;
+    }
+    std::string path;
+    bool isKept = false;
+    bool isLossTold = false;
+};
+
+// A full disk was told by the host and then, wrongly, as a microphone that heard nothing.
+TEST_F(Dialogs, ALostTakeIsToldOnce) {
+    auto* host = new MicrophoneHost;
+    Host::install(std::unique_ptr<Host>(host));
+    struct Case {
+        bool isKept, isLossTold, isTaken, isToasted;
+    };
+    for (const auto& [isKept, isLossTold, isTaken, isToasted] :
+         {Case{true, false, true, false}, Case{false, true, false, false}, Case{false, false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << isKept << isLossTold);
+        host->isKept = isKept;
+        host->isLossTold = isLossTold;
+        ASSERT_TRUE(VoiceTake::start(1));
+        EXPECT_EQ(host->path, VoiceTake::pathOf(1));
+        EXPECT_EQ(VoiceTake::stop(1), isTaken);
+        EXPECT_EQ(findShown(Text::recordingFailed) != nullptr, isToasted);
+        director->advance(10);
+    }
 }
 
 TEST_F(Dialogs, AnInvitationIsDeclinedOnceByCancelOrTimeAndNeverAfterAConfirm) {

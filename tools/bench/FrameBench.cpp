@@ -46,12 +46,12 @@ const Bench::Figure kReference("frame.reference_ms", referenceMilliseconds);
 const std::string kOpenEditor = "open editor-of " + kStoryId;
 const std::string kOpenPlayer = "open play bench";
 
-const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio({"open hub"}); });
+const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio({"open StartScene"}); });
 const Bench::Figure kEditor("frame.editor_ratio", [] {
-    return frameRatio({"open hub", kOpenEditor}, Bench::kFewItems);
+    return frameRatio({"open StartScene", kOpenEditor}, Bench::kFewItems);
 });
 const Bench::Figure kPlayer("frame.player_ratio", [] {
-    return frameRatio({"open hub", kOpenPlayer}, Bench::kFewItems);
+    return frameRatio({"open StartScene", kOpenPlayer}, Bench::kFewItems);
 });
 
 // The median update of a step, undrawn, in the player and in the editor.
@@ -62,7 +62,7 @@ std::vector<double> updateSeconds(int itemCount) {
         stage.session().stage();
         stage.run("see-guides");
         Bench::storeMovingStory(itemCount);
-        stage.run({"open hub", opening});
+        stage.run({"open StartScene", opening});
         stage.session().wait(2);
         std::vector<double> steps;
         stage.session().onStepped = [&](double seconds) { steps.push_back(seconds); };

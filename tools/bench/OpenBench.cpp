@@ -1,5 +1,6 @@
 // Opening screens, starting up, and what the app holds in memory.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "Stage.h"
 #include "driver/Command.h"
 #include "driver/Script.h"
+#include "engine/files/Files.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ void prepare(Bench::Stage& stage) {
     stage.run(readLines("prepare.drive"));
     if (!Bench::storeStories(kStories)) fail("the stories cannot be stored");
     Bench::storeMovingStory(Bench::kFewItems);
-    stage.run({"open hub", "tap \"replay01.png\"", "expect \"<ReplayLayer> > Bench\"", "wait 1", "tap \"close01.png\"",
-               "gone \"<ReplayLayer>\""});
+    stage.run({"open StartScene", "tap \"replay01.png\"", "expect \"<ReplayLayer> > Bench\"", "wait 1",
+               "tap \"close01.png\"", "gone \"<ReplayLayer>\""});
 }
 
 double longest(const std::vector<Bench::Stage::Frame>& frames) {
@@ -82,6 +84,36 @@ double worstOpen() {
     const double tour = Bench::measureAlone(tourWorst);
     const double offers = Bench::measureAlone(offersWorst);
     return std::isnan(tour) || std::isnan(offers) ? NAN : std::max(tour, offers);
+}
+
+// The tour's check: every registered screen that a child can reach shows during the start-up, the tour and the offers.
+// Undrawn, so that every test run can play it; it fails naming the screens that never showed, and is 0 otherwise. The
+// offers go first, on a device and in a process of their own as in their figure, since a newer app on offer stays in
+// the way of every start-up after it.
+double tourUnseen() {
+    const std::string offersSeen = Files::writablePath() + "offers-seen";
+    const double offered = Bench::measureAlone([&offersSeen] {
+        Bench::Stage stage;
+        stage.session().watchScreens();
+        stage.run(readLines("tour/offers.drive"));
+        std::string names;
+        for (const auto& name : stage.session().screensSeen().seen()) names += name + '\n';
+        return Files::write(offersSeen, names) ? 0 : NAN;
+    });
+    if (std::isnan(offered)) fail("the offers cannot be played");
+
+    Bench::Stage stage;
+    stage.session().watchScreens();
+    stage.run(kStartUp);
+    stage.run(std::vector<std::string>{"expect \"<GuideLayer>\"", "wait 1"});
+    prepare(stage);
+    stage.run(screenTour());
+    auto unseen = stage.session().screensSeen().unseen();
+    const std::string offers = '\n' + Files::read(offersSeen);
+    std::erase_if(unseen,
+                  [&offers](const std::string& name) { return offers.find('\n' + name + '\n') != offers.npos; });
+    if (!unseen.empty()) fail("the tour never shows {}", fmt::join(unseen, ", "));
+    return 0;
 }
 
 // Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5.
@@ -124,5 +156,6 @@ const Bench::Figure kWorstOpen("frame.worst_open_ms", worstOpen);
 const Bench::Figure kMemoryGrowth("memory.growth_mb", memoryGrowth);
 const Bench::Figure kStartUpFigure("startup.extra_s", startUp);
 const Bench::Figure kHubMemory("memory.hub_mb", hubMemory);
+const Bench::Figure kTourUnseen("tour.unseen", tourUnseen);
 
 }  // namespace

@@ -79,10 +79,8 @@ void Bench::Stage::run(const std::string& line) {
 
     // As a tap would, within a step.
     Call call(session_, variables_, script.words);
-    const auto screen = Screens::all().find(call.text());
-    if (screen == Screens::all().end()) fail("there is no screen {}", line);
     const auto start = Watch::now();
-    screen->second(call);
+    openScreen(call);
     if (isDrawn_) pendingSeconds_ += secondsSince(start);
     session_.step();
 }

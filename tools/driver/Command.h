@@ -55,5 +55,10 @@ struct Registry {
 };
 
 using Commands = Registry<struct CommandKind>;
-// What `open NAME` shows: screens that no tap leads to yet, or only by a long way.
+// Named ways of `open NAME ...` that take arguments, or open what is not a screen of its own. Every registered screen
+// (ui/ScreenRegistry.h) opens by its class's name besides.
 using Screens = Registry<struct ScreenKind>;
+
+// Runs `open NAME ...`: a named way of tools/driver/screens/, or else the registered screen of that name. Fails for
+// neither.
+void openScreen(Call& call);

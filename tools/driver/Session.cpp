@@ -101,6 +101,8 @@ void Session::stage() {
 
 void Session::step() {
     constexpr float kGlanceSeconds = 0.002f;
+    // Input comes between steps, and what it opens may be gone by the end of the next.
+    if (isWatchingScreens_) screensSeen_.look();
     for (float waited = 0; !(isServerStalling && isServerStalling()); waited += kGlanceSeconds) {
         if (MainThread::waitForPendingWork(kGlanceSeconds)) break;
         if (waited > kLongestReplySeconds) fail("background work does not end");
@@ -114,6 +116,7 @@ void Session::step() {
     const auto started = std::chrono::steady_clock::now();
     director->step();
     Clock::shift(milliseconds() - before);
+    if (isWatchingScreens_) screensSeen_.look();
     if (onStepped) onStepped(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/ScreenWatch.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 
@@ -36,6 +37,10 @@ public:
     StoryServer& server() { return *server_; }
     std::string homeFolder() const { return dataFolder_ + "home/"; }
 
+    // From now on, the registered screens shown before and after each step are noted in `screensSeen`.
+    void watchScreens() { isWatchingScreens_ = true; }
+    const ScreenWatch& screensSeen() const { return screensSeen_; }
+
     // What has been logged as missing since the last call.
     std::vector<std::string> takeMissingAssets();
     bool hasLogged(const std::function<bool(const std::string&)>& matches);
@@ -55,4 +60,6 @@ private:
     std::unique_ptr<LogBook> log_;
     std::unique_ptr<StoryServer> server_;
     std::unique_ptr<StoryApp> app_;
+    bool isWatchingScreens_ = false;
+    ScreenWatch screensSeen_;
 };

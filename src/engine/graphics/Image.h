@@ -18,11 +18,12 @@ public:
     Image() = default;
     Image(int width, int height, Color fill = kTransparent);
 
-    // By content, whatever the name says. Damaged bytes give an empty image.
+    // PNG, JPEG or WebP by content, whatever the name says. Damaged bytes, another format and a header that claims
+    // too many pixels give an empty image.
     static Image decode(std::string_view bytes);
     // Also logs a file that is missing or damaged.
     static Image load(std::string_view file);
-    // From the header alone, where the format allows. Nothing for a file that is not a picture.
+    // From the header alone. Nothing for a file that decode would not take.
     static std::optional<Size> measure(const std::string& path);
 
     bool isEmpty() const { return bytes_.empty(); }

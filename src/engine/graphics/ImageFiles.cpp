@@ -51,18 +51,57 @@ std::optional<Size> readJpegSize(std::istream& stream) {
     return {};
 }
 
-// Nothing for formats other than PNG and JPEG.
+std::uint32_t readLittleEndian(std::istream& stream, int bytes) {
+    std::uint32_t value = 0;
+    for (int index = 0; index < bytes; ++index)
+        value |= std::uint32_t(static_cast<std::uint8_t>(stream.get())) << 8 * index;
+    return value;
+}
+
+// After "RIFF", the file's length and "WEBP": the first chunk, of one of three kinds, holds the size.
+std::optional<Size> readWebpSize(std::istream& stream) {
+    constexpr int kChunkOffset = 12;
+    constexpr std::uint32_t kFourteenBits = (1 << 14) - 1;
+    stream.seekg(kChunkOffset);
+    std::string chunk(4, '\0');
+    stream.read(chunk.data(), 4);
+    if (chunk == "VP8 ") {
+        // Its length, a frame tag of three bytes and a start code of three.
+        stream.ignore(10);
+        const auto width = readLittleEndian(stream, 2) & kFourteenBits;
+        return Size{width, readLittleEndian(stream, 2) & kFourteenBits};
+    }
+    if (chunk == "VP8L") {
+        // Its length and a signature byte, then the width and height less one, in fourteen bits each.
+        stream.ignore(5);
+        const auto bits = readLittleEndian(stream, 4);
+        return Size{(bits & kFourteenBits) + 1, (bits >> 14 & kFourteenBits) + 1};
+    }
+    if (chunk == "VP8X") {
+        // Its length and four bytes of flags, then the width and height less one, in three bytes each.
+        stream.ignore(8);
+        const auto width = readLittleEndian(stream, 3) + 1;
+        return Size{width, readLittleEndian(stream, 3) + 1};
+    }
+    return {};
+}
+
+// Nothing for formats other than PNG, JPEG and WebP.
 std::optional<Size> readHeaderSize(std::istream& stream) {
     constexpr std::uint32_t kJpegStart = 0xFFD8;
     constexpr std::uint32_t kPngStart = 0x8950;
     constexpr int kPngSizeOffset = 16;
+    constexpr int kWebpMarkOffset = 8;
     std::optional<Size> size;
+    std::string mark(4, '\0');
     if (const auto start = readBigEndian(stream, 2); start == kJpegStart) {
         size = readJpegSize(stream);
     } else if (start == kPngStart) {
         stream.seekg(kPngSizeOffset);
         const auto width = readBigEndian(stream, 4);
         size = Size{width, readBigEndian(stream, 4)};
+    } else if (stream.seekg(kWebpMarkOffset).read(mark.data(), 4) && mark == "WEBP") {
+        size = readWebpSize(stream);
     }
     return stream ? size : std::nullopt;
 }
@@ -94,8 +133,9 @@ Image widened(const SDL_Surface& surface) {
 }  // namespace
 
 Image Image::decode(std::string_view bytes) {
+    // The library would make room for all the pixels that any other format's header claims before it reads them.
     std::istringstream header{std::string(bytes)};
-    if (const auto size = readHeaderSize(header); bytes.empty() || (size && !isSensible(*size))) return {};
+    if (const auto size = readHeaderSize(header); !size || !isSensible(*size)) return {};
 
     startCodecs();
     auto surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
@@ -119,9 +159,8 @@ Image Image::load(std::string_view file) {
 
 std::optional<Size> Image::measure(const std::string& path) {
     std::ifstream stream(path, std::ios::binary);
-    auto size = readHeaderSize(stream);
-    if (!size) size = decode(Files::read(path)).getSize();
-    return isSensible(*size) ? size : std::nullopt;
+    const auto size = readHeaderSize(stream);
+    return size && isSensible(*size) ? size : std::nullopt;
 }
 
 std::string Image::encodePng(Channels channels) const {

@@ -103,8 +103,10 @@ bool DesktopHost::startRecordVoice(const std::string& folder, const std::string&
     return result == Recorder::Result::Done;
 }
 
-void DesktopHost::stopRecordVoice() {
-    tell(recorder_.stop());
+bool DesktopHost::stopRecordVoice() {
+    const auto result = recorder_.stop();
+    tell(result);
+    return result == Recorder::Result::Done;
 }
 
 void DesktopHost::openPhoto() {

@@ -70,9 +70,10 @@ bool JniHost::startRecordVoice(const std::string& folder, const std::string& nam
     return true;
 }
 
-void JniHost::stopRecordVoice() {
+bool JniHost::stopRecordVoice() {
     // The number means nothing to the recorder.
     Java::callStatic({kRecorder, "stopRecordVoice", "(I)V"}, {0});
+    return true;
 }
 
 void JniHost::startFixedTime(int seconds) {

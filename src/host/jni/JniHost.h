@@ -22,7 +22,7 @@ public:
     void messageBox(const std::string& text, const std::string& title) override;
 
     bool startRecordVoice(const std::string& folder, const std::string& name) override;
-    void stopRecordVoice() override;
+    bool stopRecordVoice() override;
 
     MediaPlayer& musicService() override { return music_; }
     void startFixedTime(int seconds) override;

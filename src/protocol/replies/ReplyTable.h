@@ -57,6 +57,7 @@ public:
     Reply<File> getHead{rows_, "getHead", Read::pngFile};
     Reply<std::string> getHeadZip{rows_, "getHeadZip", Read::text};
     Confirmation uploadRecord{rows_, "uploadRecord", Read::isNoRefusal};
+    Confirmation uploadChatVoice{rows_, "uploadChatVoice", Read::isNoRefusal};
     Reply<File> getRecord{rows_, "getRecord", Read::mp3File};
     Reply<File> getPicture{rows_, "getPicture", Read::pngFile};
     Reply<File> getReadFile{rows_, "getReadFile", Read::txtFile};

@@ -31,6 +31,11 @@ void NetworkUtil::uploadRecord(const std::string& fileName, std::string_view byt
                     std::move(onDone));
 }
 
+void NetworkUtil::uploadChatVoice(const std::string& fileName, std::string_view bytes) {
+    Request::upload(__func__, Service::Upload, uploadForm(),
+                    {"audioData", fileName, "audio/" + extensionOf(fileName), bytes});
+}
+
 void NetworkUtil::getHead(const std::string& fileName) {
     Request::post(__func__, Service::User, Form("getHead").add("uid", fileName));
 }

@@ -1,8 +1,11 @@
 // Who hears of the browse history, sign-in days, books, tips and prizes.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/Calendar.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/hub/StartScene.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/social/EmailLayer.h"
 #include "screens/startup/LoginScene.h"
 
 void routeActivityReplies(ReplyTable& replies) {
@@ -11,17 +14,27 @@ void routeActivityReplies(ReplyTable& replies) {
     replies.getBrowseStoryList.onFailure = countForSynchro;
     replies.getSignInListByUid.onReply = toSynchro<&SynchroDataScene::receiveSignInInfo>;
     replies.getSignInListByUid.onFailure = countForSynchro;
+    constexpr auto signInResult = toLayer<Calendar, LayerTag::Calendar, &Calendar::signInResult>;
+    replies.saveSignInInfo.onReply = std::bind_front(signInResult, true);
+    replies.saveSignInInfo.onFailure = std::bind_front(signInResult, false);
 
     // Books.
     replies.getReadStoryList.onReply =
-        toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListSuccess>;
+        toEach<toLayer<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::getReadStoryListSuccess>,
+               toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListSuccess>>;
     replies.getReadStoryList.onFailure =
-        toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListFail>;
+        toEach<toLayer<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::getReadStoryListFail>,
+               toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListFail>>;
 
     // Tips and prizes.
     replies.getDailyTipList.onReply = toSynchro<&SynchroDataScene::addDailyTip>;
     replies.activityInfo.onReply = [](const auto& prizes) {
-        toScene<StartScene, &StartScene::getPrizeInfoSuccess>(prizes);
+        // While the mailbox is open, the prizes are its.
+        if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr) {
+            mail->getPrizeInfoSuccess(prizes);
+        } else {
+            toScene<StartScene, &StartScene::getPrizeInfoSuccess>(prizes);
+        }
         toScene<LoginScene, &LoginScene::getNoticeSuccess>(prizes);
         toSynchro<&SynchroDataScene::receiveActivityInfo>(prizes);
     };

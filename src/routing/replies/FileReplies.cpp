@@ -7,6 +7,9 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/publishing/UploadLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/reading/ReadLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
@@ -36,6 +39,15 @@ void countRecord() {
     countForSynchro();
 }
 
+// A chat's voice message is for the chat, also while a story plays above it.
+bool isChatVoice(const File& file) {
+    return file && file->name.starts_with("chat_");
+}
+
+void tellChats() {
+    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getRecordResult>();
+}
+
 bool storePicture(const File& file) {
     if (!file || !MySqlite::saveStoryCover(file->name, file->bytes)) return false;
     StoryCover::pictureArrived(LocalFileLayout::recordFile(file->name, ".png"));
@@ -60,7 +72,16 @@ bool storeBookCover(const File& file) {
 
 void getImageBookCoverCallback(const File& file) {
     if (!storeBookCover(file)) return;
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead))
+        return shelf->getImageBookCoverSuccess(file->name);
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->getImageBookCoverSuccess(file->name);
+}
+
+// A saved reading opened without its text book waits for it; otherwise the shelf asked.
+void readFileResult(bool ok) {
+    auto* reader = findLayer<ReadLayer>(LayerTag::Read);
+    if (reader && reader->isWaitingForText()) return reader->getReadFileResult(ok);
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadResult(ok);
 }
 
 }  // namespace
@@ -72,9 +93,13 @@ void routeFileReplies(ReplyTable& replies) {
 
     replies.getRecord.onReply = [](const File& file) {
         storeRecord(file);
+        if (isChatVoice(file)) return tellChats();
         countRecord();
     };
-    replies.getRecord.onFailure = countRecord;
+    replies.getRecord.onFailure = [] {
+        countRecord();
+        tellChats();
+    };
 
     replies.getPicture.onReply = [](const File& file) {
         storePicture(file);
@@ -86,7 +111,8 @@ void routeFileReplies(ReplyTable& replies) {
     replies.uploadRecord.onReply = std::bind_front(uploadResult, true);
     replies.uploadRecord.onFailure = std::bind_front(uploadResult, false);
 
-    replies.getReadFile.onReply = storeBookText;
+    replies.getReadFile.onReply = [](const File& file) { readFileResult(storeBookText(file)); };
+    replies.getReadFile.onFailure = [] { readFileResult(false); };
     replies.getReadZip.onReply = storeBookArchive;
 
     replies.getImageBookCover.onReply = getImageBookCoverCallback;

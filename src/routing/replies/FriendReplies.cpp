@@ -3,18 +3,48 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/hub/StartScene.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/social/EmailLayer.h"
+#include "screens/social/FriendLayer.h"
+
+namespace {
+
+// The friends screen takes its events only over the hub.
+FriendLayer* findFriends() {
+    return findScene<StartScene>() ? findLayer<FriendLayer>(LayerTag::Friend) : nullptr;
+}
+
+void getFriendEventCallBack(const std::vector<FriendEvent>& events) {
+    if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
+    if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr)
+        return mail->getPrivateMessageSuccess(events);
+    toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);
+}
+
+void isBlackListUserCallback(bool isBlocked) {
+    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getIsBlackUserSuccess(isBlocked);
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->getIsBlackUserSuccess(isBlocked);
+}
+
+void isBlackListUserFail() {
+    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getIsBlackUserFail();
+    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->getIsBlackUserFail();
+}
+
+}  // namespace
 
 void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
     replies.friendList.onReply =
-        toEach<toSynchro<&SynchroDataScene::receiveFriendListSuccess>, toBook<&ReplayLayer::getMyFriendListSuccess>>;
+        toEach<toSynchro<&SynchroDataScene::receiveFriendListSuccess>, toBook<&ReplayLayer::getMyFriendListSuccess>,
+               toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getFriendListSuccess>>;
     replies.friendList.onFailure =
-        toEach<toSynchro<&SynchroDataScene::receiveFriendListFail>, toBook<&ReplayLayer::getMyFriendListFail>>;
+        toEach<toSynchro<&SynchroDataScene::receiveFriendListFail>, toBook<&ReplayLayer::getMyFriendListFail>,
+               toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getFriendListFail>>;
 
     // User events.
-    replies.getFriendEvent.onReply = toScene<StartScene, &StartScene::getPrivateMessageSuccess>;
+    replies.getFriendEvent.onReply = getFriendEventCallBack;
 
     // The black list.
-    replies.isBlackListUser.onReply = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getIsBlackUserSuccess>;
-    replies.isBlackListUser.onFailure = toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getIsBlackUserFail>;
+    replies.isBlackListUser.onReply = isBlackListUserCallback;
+    replies.isBlackListUser.onFailure = isBlackListUserFail;
 }

@@ -2,8 +2,11 @@
 #include "model/UserInfo.h"
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/ShowStoryLayer.h"
+#include "screens/discovery/ShowUserLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/playback/BedtimeStorySetLayer.h"
+#include "screens/playback/PlayStory.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
@@ -11,6 +14,24 @@
 #include "ui/Layers.h"
 
 namespace {
+
+// A member of the open set, unless a player has asked.
+void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
+    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
+    toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
+}
+
+void getStoryInfoByIdFail() {
+    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
+    if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
+    toBook<&ReplayLayer::getHistoryInfoFail>();
+}
+
+template <auto method>
+constexpr auto toStoryPanel = [](const auto&... values) {
+    if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) (panel->*method)(values...);
+};
 
 void getStoryInfoByIdOtherCallback(const UserInfo::StoryInfo& story) {
     if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->getStoryInfoSuccess(story);
@@ -44,10 +65,16 @@ void routeStoryReplies(ReplyTable& replies) {
     replies.saveStory.onFailure = [] { saveStoryResult(false); };
 
     // Fetching.
-    replies.getStoryInfoById.onReply = toBook<&ReplayLayer::getHistoryInfoSuccess>;
-    replies.getStoryInfoById.onFailure = toBook<&ReplayLayer::getHistoryInfoFail>;
+    replies.getStoryInfoById.onReply = getStoryInfoByIdCallback;
+    replies.getStoryInfoById.onFailure = getStoryInfoByIdFail;
     replies.getStoryInfoByIdOther.onReply = getStoryInfoByIdOtherCallback;
     replies.getStoryInfoByIdOther.onFailure = getStoryInfoByIdOtherFail;
+
+    // What the detail panel shows of its story.
+    replies.getCommentListByStoryId.onReply = toStoryPanel<&ShowStoryLayer::getCommentListSuccess>;
+    replies.getCommentListByStoryId.onFailure = toStoryPanel<&ShowStoryLayer::getCommentListFail>;
+    replies.getRewardList.onReply = toStoryPanel<&ShowStoryLayer::getRewardListSuccess>;
+    replies.getRewardList.onFailure = toStoryPanel<&ShowStoryLayer::getRewardListFail>;
 
     // Withdrawing.
     replies.setStoryShow.onReply = [] { deleteStoryResult(true); };

@@ -6,6 +6,7 @@
 #include "protocol/NetworkUtil.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ const Record::StoryTagInfo* findTag(const ChooseClassifyLayer::TagList& tags, in
 }
 
 }  // namespace
+
+REGISTER_SCREEN(ChooseClassifyLayer, {.open = [] {
+                    showLayer(ChooseClassifyLayer::create({22}, [](const auto&, const auto&) {}),
+                              LayerTag::ChooseClassify);
+                }});
 
 std::string ChooseClassifyLayer::getClassifyStr(const std::vector<int>& tagIds, const TagList& tags, float width) {
     std::vector<std::string_view> names;

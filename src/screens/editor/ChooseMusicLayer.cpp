@@ -7,6 +7,7 @@
 #include "ui/BackgroundMusic.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr int kRowCount = 5;
 constexpr Size kRowSize{725, 85};
 
 }  // namespace
+
+REGISTER_SCREEN(ChooseMusicLayer, {.open = ChooseMusicLayer::open});
 
 void ChooseMusicLayer::open() {
     showLayer(create(Settings::getChooseMusicBgIdFromXml()), LayerTag::ChooseMusic);

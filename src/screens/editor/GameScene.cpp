@@ -7,6 +7,16 @@
 #include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
+#include "ui/ScreenRegistry.h"
+
+// The meadow with all of its things in the bag.
+REGISTER_SCREEN(GameScene, {.open =
+                                [] {
+                                    constexpr int kMeadow = 1;
+                                    const auto items = MySqlite::catalogue()->getItemInfoByStoryBgId(kMeadow);
+                                    Director::getInstance()->replaceScene(GameScene::create(kMeadow, 1, items));
+                                },
+                            .kind = ScreenEntry::Kind::Scene});
 
 GameScene::GameScene(GameLayer* canvas, bool isNewStory) {
     addChild(canvas, 0, LayerTag::Game);

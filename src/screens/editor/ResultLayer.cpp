@@ -13,6 +13,7 @@
 #include "storage/StoryUploading.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ constexpr TextStyle kTipStyle{46, Palette::kBlue};
 constexpr LayerTag kRecorders[] = {LayerTag::AbsoluteMusic, LayerTag::Read};
 
 }  // namespace
+
+REGISTER_SCREEN(ResultLayer,
+                {.open = [] { showLayer(ResultLayer::create(ScreenRegistry::sampleStory()), LayerTag::Result); }});
 
 ResultLayer::ResultLayer(Record::StoryInfo story) : PanelLayer(Backdrop::Shade), story_(std::move(story)) {
     frame_ = panel_->add(makeSprite("resultbg.png"), kWinCenter);

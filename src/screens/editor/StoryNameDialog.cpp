@@ -4,6 +4,7 @@
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ Vec2 addRow(Node* panel, std::string_view symbol, TextId caption, float y) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(StoryNameDialog, {.open = [] {
+                    showLayer(StoryNameDialog::create({.onSave = [](const auto&, const auto&) { return true; }}),
+                              LayerTag::StoryName);
+                }});
 
 StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), setup_(std::move(setup)) {
     panel_->add(makeSprite("setnamebg.png", 1.2f), kWinCenter);

@@ -1,7 +1,12 @@
 #include "screens/hub/ShortcutStrip.h"
 
+#include "screens/discovery/BoutiqueScene.h"
+#include "screens/discovery/Calendar.h"
+#include "screens/discovery/SearchLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -13,6 +18,11 @@ constexpr float kPitch = kStripSize.width / 6 - 18;
 constexpr Vec2 kFirstPlace{kPitch - 50, 13};
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kFoldedScale = 0.02f;
+
+void openCalendar() {
+    // Where it starts does not matter: it shows the month of today.
+    showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+}
 
 struct Shortcut {
     std::string_view picture;
@@ -27,6 +37,10 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
             ->setAnchorPoint(kAnchorBottom);
         place.x += kPitch;
     }
+}
+
+void openFriends() {
+    showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
 }
 
 void openSharePanel() {
@@ -56,12 +70,13 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
     dropMenu->removeAllChildren();
     if (column == Column::Stories) {
         addShortcuts(dropMenu, {
-                                   {"boutiquestory01.png", -10},
-                                   {"calendar01.png", 10},
-                                   {"search01.png", 10},
+                                   {"boutiquestory01.png", -10,
+                                    [] { Director::getInstance()->replaceScene(BoutiqueScene::create()); }},
+                                   {"calendar01.png", 10, openCalendar},
+                                   {"search01.png", 10, [] { showLayer(SearchLayer::create(), LayerTag::Search); }},
                                    {"uploadstory01.png", 10, openUploads},
                                    {"order01.png", 30},
-                                   {"read01.png", 30},
+                                   {"read01.png", 30, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }},
                                });
     } else {
         addShortcuts(dropMenu, {
@@ -69,7 +84,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"realname01.png"},
                                    {"share01.png", 0, openSharePanel},
                                    {"sign01.png"},
-                                   {"friend01.png"},
+                                   {"friend01.png", 0, openFriends},
                                    {"comment01.png"},
                                });
     }

@@ -3,8 +3,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
+#include "model/Dates.h"
 #include "model/Random.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
+#include "screens/discovery/BoutiqueScene.h"
+#include "screens/discovery/Calendar.h"
+#include "screens/discovery/CheckStoryLayer.h"
+#include "screens/discovery/HallOfFameLayer.h"
+#include "screens/discovery/RanklistLayer.h"
+#include "screens/discovery/RecommendedDailyLayer.h"
 #include "screens/editor/choosers/CreativeTipLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/HubLife.h"
@@ -13,11 +20,14 @@
 #include "screens/playback/BedtimeStoryLayer.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
+#include "screens/social/EmailLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/Screenshots.h"
 #include "ui/StoryPictures.h"
 
@@ -38,6 +48,20 @@ constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
 
 constexpr float kMailPollSeconds = 5;
 
+void openRankings() {
+    showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
+}
+
+void openFeatured() {
+    Director::getInstance()->replaceScene(BoutiqueScene::create());
+}
+
+void openDailyPicks() {
+    if (findLayer(LayerTag::RecommendedDaily)) return;
+    const auto today = Global::currentDateTime();
+    showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false), LayerTag::RecommendedDaily);
+}
+
 // A part of the landscape that answers a tap.
 void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap = {}) {
     auto* area = Node::create();
@@ -56,6 +80,9 @@ void addSignpost(MenuItem* button, std::string_view picture, Vec2 position) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(StartScene, {.open = [] { Director::getInstance()->replaceScene(StartScene::create()); },
+                             .kind = ScreenEntry::Kind::Scene});
 
 StartScene::StartScene() {
     UserInfo* user = UserInfo::getInstance();
@@ -126,17 +153,22 @@ void StartScene::addMenu() {
               [] { showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding, kHubPanelZOrder); });
 
     addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());
-    addButton(menu, "rank01.png", {kRightColumn, 550}, {});
+    addButton(menu, "rank01.png", {kRightColumn, 550}, openRankings);
     replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
     addGlow("replayfade.png", replayButton->getPosition());
-    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] { setNoticeBlink(false); });
+    const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] {
+        setNoticeBlink(false);
+        showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+    });
     noticeTip =
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
     noticeTip->setVisible(false);
 
-    addButton(menu, "item87.png", {400, 730}, {});
-    addSignpost(addButton(menu, "item86.png", {900, 730}, {}), "hallsignpost.png", {870, 566});
+    addButton(menu, "item87.png", {400, 730}, openRankings);
+    addSignpost(addButton(menu, "item86.png", {900, 730},
+                          [] { showLayer(HallOfFameLayer::create(), LayerTag::HallOfFame, kHubPanelZOrder); }),
+                "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }
 
@@ -165,17 +197,19 @@ void StartScene::addHeadboxAndName() {
 void StartScene::addAnimation() {
     using HubLife::Facing;
     Menu* menu = addMenuTo(this);
-    if (UserInfo::getInstance()->isCheckUser == 1) addButton(menu, "reviewstory.png", {1530, 887}, {});
+    if (UserInfo::getInstance()->isCheckUser == 1)
+        addButton(menu, "reviewstory.png", {1530, 887},
+                  [] { showLayer(CheckStoryLayer::create(), LayerTag::CheckStory, kHubPanelZOrder); });
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
-    addHotSpot(menu, {385, 505}, {100, 180});
-    addHotSpot(menu, {1500, 370}, {300, 240});
+    addHotSpot(menu, {385, 505}, {100, 180}, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::PictureBooks); });
+    addHotSpot(menu, {1500, 370}, {300, 240}, openFeatured);
     auto* painter =
         addFigure(menu, "ui/draw/draw", "draw", {1100, 550}, [] { beginNewStory(ChooseBgLayer::Mode::PictureBooks); });
     addSignpost(painter, "drawsignpost.png", {1150, 398});
 
     auto* dove = addFigure(menu, "item/item47/item47", "move", {400, kWinSize.height - 200}, openUploads);
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
-    auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340});
+    auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340}, openDailyPicks);
     HubLife::pace(snail, Facing::Left, -190, 20);
     auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550},
                           [] { showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory); });

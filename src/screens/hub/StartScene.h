@@ -24,6 +24,8 @@ public:
     void setDiamondLabel(int count) override;
     // The hub shows no wheat.
     void setWheatLabel(int) override {}
+    void stopMailPoll() override;
+    void restartMailPoll() override;
     void setNameLabel();
 
     // The mail notice. `initPrizeList` reads again which mail has been opened.
@@ -58,6 +60,7 @@ private:
     bool addGuideStart(Node* target);
     void addGuideReplay(Node* target);
 
+    static constexpr float kMailPollSeconds = 5;
     void receivePrizeInfo(float dt);
     bool isReadReward(int prizeId) const;
     bool isReadPrivateMessage(const std::string& msgId) const;

@@ -31,6 +31,15 @@ void StartScene::initPrizeList() {
     readPrizeList = MySqlite::user()->getAllReadPrizeInfo();
 }
 
+void StartScene::stopMailPoll() {
+    unschedule(&StartScene::receivePrizeInfo);
+}
+
+void StartScene::restartMailPoll() {
+    initPrizeList();
+    schedule(&StartScene::receivePrizeInfo, kMailPollSeconds);
+}
+
 void StartScene::receivePrizeInfo(float) {
     NetworkUtil::getInstance()->activityInfo();
 }

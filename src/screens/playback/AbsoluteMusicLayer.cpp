@@ -10,6 +10,7 @@
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ constexpr TextStyle kAuthorStyle = TextStyle{52, Palette::kBlue}.left().fit(560)
 constexpr TextStyle kBriefStyle = TextStyle{48}.wrap(740).fit(740, 230);
 
 }  // namespace
+
+// The hub's narration recorder.
+REGISTER_SCREEN(AbsoluteMusicLayer,
+                {.open = [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); }});
 
 AbsoluteMusicLayer::AbsoluteMusicLayer() : PanelLayer(Backdrop::Shade) {
     addScenery("absolutemusic/day.png");

@@ -7,6 +7,7 @@
 #include "screens/playback/SleepTimerBox.h"
 #include "screens/playback/StoryVisit.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ void stopForTheNight() {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(BedtimeStoryLayer, {.open = [] { showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory); }});
 
 BedtimeStoryLayer::BedtimeStoryLayer()
     : NightList(Text::bedtimeTitle, "close01.png"),

@@ -4,6 +4,7 @@
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ constexpr Size kCoverSize{480, 360};
 constexpr TextStyle kBriefStyle = TextStyle{40, kWhite}.wrap(kCoverSize.width).fit(kCoverSize.width, 170);
 
 }  // namespace
+
+REGISTER_SCREEN(BedtimeStorySetLayer, {.open = [] {
+                    showLayer(BedtimeStorySetLayer::create(ScreenRegistry::sampleStory()), LayerTag::BedtimeStorySet);
+                }});
 
 BedtimeStorySetLayer::BedtimeStorySetLayer(const StoryInfo& set) : NightList(set.storyName, "nightback.png") {
     auto* card = panel_->add(makeNineSlice("nightrow.png", kCardSize), kSideCenter);

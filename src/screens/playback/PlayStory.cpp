@@ -1,12 +1,16 @@
 #include "screens/playback/PlayStory.h"
 
+#include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/StoryListLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStoryLayer.h"
 #include "screens/playback/PlayVideoStoryLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyTableView.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
 
 namespace {
@@ -20,9 +24,14 @@ void forOpenPlayers(auto visit) {
     if (auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) visit(*player);
     if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) visit(*player);
     if (auto* player = findLayer<PlayVideoStoryLayer>(LayerTag::PlayVideoStory)) visit(*player);
+    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) visit(*reader);
 }
 
 }  // namespace
+
+// The controller, which asks for the author and the narrations before it opens the player.
+REGISTER_SCREEN(PlayStory,
+                {.open = [] { showLayer(PlayStory::create(ScreenRegistry::sampleStory()), LayerTag::PlayStory); }});
 
 PlayStory::PlayStory(const UserInfo::StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue)
     : story_(story), catalogue_(catalogue) {
@@ -91,6 +100,16 @@ void PlayStory::getOtherInfoFail() {
 
 void PlayStory::playStory() {
     stage_ = Stage::FetchingMedia;
+    if (story_.type == StoryType::StorySet) {
+        std::string_view list = story_.storyInfo;
+        if (list.ends_with(',')) list.remove_suffix(1);
+        const auto memberIds = Global::strSeparateToVector(list, ",");
+        pendingMembers_ = static_cast<int>(memberIds.size());
+        if (pendingMembers_ == 0) return startPlayStory();
+        Global::getWaitTip();
+        for (const std::string& id : memberIds) NetworkUtil::getInstance()->getStoryInfoById(id);
+        return;
+    }
     if (!isPagedStory(story_.type)) {
         if (MySqlite::getAudioAndVideoFromServer(story_) == 0) startPlayStory();
         return;
@@ -98,6 +117,19 @@ void PlayStory::playStory() {
     pendingRecords_ = MySqlite::getRecordFromServer(story_);
     if (pendingRecords_ == 0) return startPlayStory();
     Global::getWaitTip();
+}
+
+void PlayStory::getStoryInfoSuccess(const UserInfo::StoryInfo& member) {
+    if (pendingMembers_ == 0) return;
+    members_.push_back(member);
+    getStoryInfoFail();
+}
+
+// A story that can't be fetched is left out.
+void PlayStory::getStoryInfoFail() {
+    if (pendingMembers_ == 0 || --pendingMembers_ > 0) return;
+    Global::removeWaitTip();
+    startPlayStory();
 }
 
 void PlayStory::getRecordResult() {
@@ -115,8 +147,16 @@ void PlayStory::startPlayStory() {
         showLayer(PlayStoryLayer::create(story_, owner_, catalogue_, this), LayerTag::PlayStoryLayer);
     } else if (story_.type == StoryType::PictureBook) {
         showLayer(PlayStoryLayer::createImageBook(story_, owner_, this), LayerTag::PlayStoryLayer);
+    } else if (story_.type == StoryType::ReadAloud) {
+        auto* reader = ReadLayer::create(story_, this);
+        if (!reader) return giveUp(Text::storyLoadFailed);
+        showLayer(reader, LayerTag::Read);
     } else if (story_.type == StoryType::Video) {
         showLayer(PlayVideoStoryLayer::create(story_, owner_, this), LayerTag::PlayVideoStory);
+    } else if (story_.type == StoryType::StorySet) {
+        // The list plays each of them with a controller of its own.
+        if (!findLayer(LayerTag::StoryList)) showLayer(StoryListLayer::create(members_), LayerTag::StoryList);
+        removeFromParent();
     } else {
         giveUp(Text::storyLoadFailed);
     }

@@ -25,6 +25,10 @@ public:
     // The player has entered the story into the browse history.
     void changeBrowseListAndTable(const std::string& storyId);
 
+    // A story of a set, which the controller lists once all have come.
+    void getStoryInfoSuccess(const UserInfo::StoryInfo& member);
+    void getStoryInfoFail();
+
     void getIsBlackUserSuccess(bool isBlocked);
     void getIsBlackUserFail();
     void getOtherInfoSuccess(const UserInfo::UserData& owner);
@@ -53,6 +57,8 @@ private:
     UserInfo::UserData owner_;
     Stage stage_ = Stage::New;
     int pendingRecords_ = 0;
+    std::vector<UserInfo::StoryInfo> members_;
+    int pendingMembers_ = 0;
 
     Weak<Node> browseScreen_;
     std::vector<std::string>* browsedIds_ = nullptr;

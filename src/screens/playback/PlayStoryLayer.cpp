@@ -12,6 +12,7 @@
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ constexpr Vec2 kHoldPosition{240, kTopRow};
 constexpr float kTurnButtonInset = 80;
 
 }  // namespace
+
+// The player alone, on the user's own story, as the editor's preview opens it.
+REGISTER_SCREEN(PlayStoryLayer, {.open = [] {
+                    auto story = ScreenRegistry::sampleStory();
+                    story.uid = UserInfo::getInstance()->uid;
+                    showLayer(PlayStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, {}, nullptr),
+                              LayerTag::PlayStoryLayer);
+                }});
 
 PlayStoryLayer::PlayStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                                const std::vector<UserInfo::ItemInfo>& catalogue, Node* controller)

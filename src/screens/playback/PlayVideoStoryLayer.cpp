@@ -6,6 +6,7 @@
 #include "ui/BackgroundMusic.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -15,6 +16,13 @@ constexpr TextStyle kAuthorStyle = TextStyle{40, Palette::kCream}.outlined({110,
 constexpr float kAuthorX = 1770;
 
 }  // namespace
+
+REGISTER_SCREEN(PlayVideoStoryLayer, {.open = [] {
+                    auto story = ScreenRegistry::sampleStory(StoryType::Video);
+                    story.uid = UserInfo::getInstance()->uid;
+                    showLayer(PlayVideoStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, nullptr),
+                              LayerTag::PlayVideoStory);
+                }});
 
 PlayVideoStoryLayer::PlayVideoStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                                          Node* controller)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/StoryCover.h"
+#include "model/ReadStoryLink.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/playback/StoryDetailPage.h"
 #include "storage/MySqlite.h"
@@ -10,6 +11,7 @@
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -65,7 +67,14 @@ Node* makeTile(const Record::StoryInfo& story, bool isChosen, bool showsStatus) 
     return tile;
 }
 
+bool isPictureBookReading(const Record::StoryInfo& story) {
+    const auto link = ReadStoryLink::parse(story.storyInfo);
+    return story.type == StoryType::ReadAloud && link && link->type == ReadStoryType::PictureBookToRead;
+}
+
 }  // namespace
+
+REGISTER_SCREEN(ReplayLayer, {.open = [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); }});
 
 ReplayLayer::ReplayLayer() : PanelLayer(Backdrop::BlurredHub) {
     addTabs();
@@ -238,7 +247,7 @@ void ReplayLayer::showEmptyShelf() {
 void ReplayLayer::addOwnStoryButtons(const StoryInfo& story) {
     page_->addStatus(story);
     page_->addAction(Button::Delete, [this] { deleteStoryCallback(); });
-    if (story.type == StoryType::Picture || story.type == StoryType::PictureBook)
+    if (story.type == StoryType::Picture || story.type == StoryType::PictureBook || isPictureBookReading(story))
         page_->addAction(Button::Edit, [this] { modifyStoryCallback(); });
     if (story.status == StoryStatus::OnDevice || story.status == StoryStatus::Rejected)
         page_->addAction(Button::Upload, [this] { uploadCallback(); });

@@ -5,11 +5,17 @@
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/ReplayLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
 
 void ReplayLayer::modifyStoryCallback() {
+    // A reading is recorded anew in the reader, which finds its book itself.
+    if (chosen_.type == StoryType::ReadAloud) {
+        if (auto* reader = ReadLayer::createModify(chosen_)) showLayer(reader, LayerTag::Read);
+        return;
+    }
     begin(PendingAction::Edit);
     const std::string book = Global::imageBookFolderOf(chosen_.imageBookInfo);
     // Without its book the canvas would lose every item at the next save.

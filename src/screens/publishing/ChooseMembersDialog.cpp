@@ -3,8 +3,10 @@
 #include "model/UserInfo.h"
 #include "screens/publishing/PublishingParts.h"
 #include "screens/publishing/StoryChecklist.h"
+#include "screens/publishing/UploadStoryLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -12,6 +14,13 @@ constexpr Rect kFrame{{460, 50}, {1000, 940}};
 constexpr Rect kListBox{{515, 230}, {890, 670}};
 
 }  // namespace
+
+// Over the uploads, as the form of a set shows it, with no members chosen yet.
+REGISTER_SCREEN(ChooseMembersDialog, {.open = [] {
+                    openUploads();
+                    if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory))
+                        uploads->add(ChooseMembersDialog::create({}, [](auto) {}));
+                }});
 
 ChooseMembersDialog::ChooseMembersDialog(const Stories& members, OnChosen onChosen) : PanelLayer(Backdrop::Shade) {
     addTitledFrame(panel_, kFrame, Text::chooseMembersTitle, [this] { close(); });

@@ -7,6 +7,7 @@
 #include "storage/MySqlite.h"
 #include "storage/OwnStories.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -17,6 +18,9 @@ constexpr float kFootY = 158;
 constexpr int kHidden = 0;
 
 }  // namespace
+
+REGISTER_SCREEN(MaxUploadStoryNumLayer,
+                {.open = [] { showLayer(MaxUploadStoryNumLayer::create([] {}), LayerTag::MaxUploadStoryNum); }});
 
 MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     : PanelLayer(Backdrop::Shade), onDeleted_(std::move(onDeleted)) {

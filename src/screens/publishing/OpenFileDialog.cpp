@@ -8,6 +8,7 @@
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr float kHeadingY = 868;
 constexpr float kRowHeight = 125;
 
 }  // namespace
+
+REGISTER_SCREEN(OpenFileDialog, {.open = [] { showLayer(OpenFileDialog::create(), LayerTag::OpenFileDialog); }});
 
 OpenFileDialog::OpenFileDialog() : PanelLayer(Backdrop::Shade) {
     addTitledFrame(panel_, kFrame, Text::chooseFileTitle, [this] { close(); });

@@ -1,14 +1,23 @@
 #include "screens/publishing/PriceDialog.h"
 
 #include "model/Strings.h"
+#include "screens/publishing/UploadStoryLayer.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
 constexpr int kMaxDigits = 3;
 
 }  // namespace
+
+// Over the uploads, as a paid file's form asks.
+REGISTER_SCREEN(PriceDialog, {.open = [] {
+                    openUploads();
+                    if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory))
+                        uploads->add(PriceDialog::create("", [](int) {}));
+                }});
 
 PriceDialog::PriceDialog(std::string_view hint, OnPrice onPrice)
     : PanelLayer(Backdrop::Shade), onPrice_(std::move(onPrice)) {

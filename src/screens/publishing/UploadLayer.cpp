@@ -6,6 +6,7 @@
 #include "engine/nodes/ProgressBar.h"
 #include "protocol/NetworkUtil.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ constexpr float kPercentPerSecond = 90;
 constexpr TextStyle kStatusStyle = kHeadingStyle.fit(880);
 
 }  // namespace
+
+// One narration on its way.
+REGISTER_SCREEN(UploadLayer, {.open = [] {
+                    const auto files = std::make_shared<UploadFiles>(UploadFiles{{"s1_1.mp3", "ID3"}});
+                    showLayer(UploadLayer::create(files, [] {}), LayerTag::Upload);
+                }});
 
 UploadLayer::UploadLayer(std::shared_ptr<const UploadFiles> files, std::function<void()> onUploaded)
     : PanelLayer(Backdrop::Shade), files_(std::move(files)), onUploaded_(std::move(onUploaded)) {

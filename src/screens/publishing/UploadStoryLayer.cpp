@@ -11,6 +11,7 @@
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr ShelfLook kShelves[] = {
 };
 
 }  // namespace
+
+REGISTER_SCREEN(UploadStoryLayer, {.open = openUploads});
 
 void openUploads() {
     showLayer(UploadStoryLayer::create(), LayerTag::UploadStory);

@@ -7,6 +7,7 @@
 #include "storage/MySqlite.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr Target kTargets[] = {
 };
 
 }  // namespace
+
+REGISTER_SCREEN(WeixinLayer, {.open = [] { showLayer(WeixinLayer::create(), LayerTag::Weixin, kHubPanelZOrder); }});
 
 WeixinLayer::WeixinLayer(std::optional<Record::StoryInfo> story)
     : PanelLayer(story ? Backdrop::Shade : Backdrop::BlurredHub), story_(std::move(story)) {

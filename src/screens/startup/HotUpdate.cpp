@@ -7,6 +7,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/startup/LogoScene.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ std::string storageFolder() {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(HotUpdate, {.open = [] { Director::getInstance()->replaceScene(HotUpdate::create()); },
+                            .kind = ScreenEntry::Kind::Scene});
 
 HotUpdate::HotUpdate() : assets_(manifestsPath, storageFolder(), Config::get(Config::Key::ServerAddress)) {
     // On every start, so that an earlier update holds even when this one is skipped.

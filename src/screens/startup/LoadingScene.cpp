@@ -4,6 +4,7 @@
 #include "screens/hub/StartScene.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ constexpr float kStartSeconds = 3;
 constexpr float kGameSeconds = 2;
 
 }  // namespace
+
+REGISTER_SCREEN(
+    LoadingScene,
+    {.open = [] { Director::getInstance()->replaceScene(LoadingScene::create(LoadingScene::LOAD_TYPE::Start)); },
+     .kind = ScreenEntry::Kind::Scene,
+     .reach = ScreenEntry::Reach::Nobody});
 
 LoadingScene::LoadingScene(LOAD_TYPE type) : type_(type) {
     UserInfo* user = UserInfo::getInstance();

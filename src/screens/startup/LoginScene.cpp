@@ -13,6 +13,7 @@
 #include "screens/startup/SynchroDataScene.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void askForWeixinLogin() {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(LoginScene, {.open = [] { Director::getInstance()->replaceScene(LoginScene::create()); },
+                             .kind = ScreenEntry::Kind::Scene});
 
 LoginScene::LoginScene() {
     Audio::setBackgroundMusicVolume(UserInfo::getBgMusicVolume());

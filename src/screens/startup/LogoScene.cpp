@@ -15,6 +15,7 @@
 #include "storage/MySqlite.h"
 #include "storage/StorySaving.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 using namespace AppConstants;
 
@@ -80,6 +81,9 @@ void onKeyReleased(Key key) {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(LogoScene, {.open = [] { Director::getInstance()->replaceScene(LogoScene::create()); },
+                            .kind = ScreenEntry::Kind::Scene});
 
 LogoScene::LogoScene() {
     addHealthTip();

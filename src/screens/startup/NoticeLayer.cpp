@@ -1,10 +1,10 @@
 #include "screens/startup/NoticeLayer.h"
 
 #include "engine/widgets/ScrollView.h"
-#include "host/Host.h"
-#include "model/Config.h"
+#include "screens/startup/LoginScene.h"
 #include "screens/startup/UpgradeLayer.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -15,21 +15,16 @@ constexpr float kButtonOffset = 150;
 constexpr float kSeedScale = 0.1f;
 constexpr float kGrowSeconds = 0.3f;
 
-constexpr int kUpgradeZOrder = 4;
-constexpr int kUpdatePort = 8056;
-
-std::string packageAddress() {
-    std::string host = Config::get(Config::Key::UpdateHost);
-    if (host.find(':') == std::string::npos) host += fmt::format(":{}", kUpdatePort);
-    return fmt::format("http://{}/softfile/Quillmarch.apk", host);
-}
-
-void newCallback() {
-    const std::string path = Host::get().getApkFilePath();
-    if (!path.empty()) runningScene()->addChild(UpgradeLayer::create(packageAddress(), path), kUpgradeZOrder);
-}
-
 }  // namespace
+
+// On a login scene of its own, as the login shows a notice.
+REGISTER_SCREEN(NoticeLayer, {.open = [] {
+                    constexpr int kOverLogin = 3;
+                    auto* login = LoginScene::create();
+                    login->addChild(NoticeLayer::create(NoticeLayer::Mode::Notice, ScreenRegistry::kSampleText),
+                                    kOverLogin);
+                    Director::getInstance()->replaceScene(login);
+                }});
 
 NoticeLayer::NoticeLayer(Mode mode, const std::string& text) {
     addShade(this);
@@ -59,7 +54,7 @@ void NoticeLayer::addButtons(Mode mode) {
         addButton(menu_, Text::ok, "surebtn01.png", {middle, kButtonY}, [this] { sureCallback(); });
         return;
     }
-    addButton(menu_, Text::updateNow, "surebtn01.png", {middle + kButtonOffset, kButtonY}, newCallback);
+    addButton(menu_, Text::updateNow, "surebtn01.png", {middle + kButtonOffset, kButtonY}, UpgradeLayer::start);
     addButton(menu_, Text::quit, "refusebtn01.png", {middle - kButtonOffset, kButtonY},
               [] { Director::getInstance()->end(); });
 }

@@ -11,6 +11,7 @@
 #include "storage/Wallet.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ void start() {
 }
 
 }  // namespace
+
+REGISTER_SCREEN(SynchroDataScene, {.open = [] { Director::getInstance()->replaceScene(SynchroDataScene::create()); },
+                                   .kind = ScreenEntry::Kind::Scene});
 
 SynchroDataScene::SynchroDataScene() {
     UserInfo::getInstance()->isFirstLogin = false;

@@ -5,6 +5,8 @@
 
 class UpgradeLayer : public DownloadLayer {
 public:
+    // Over whatever runs, from the update host into the device's place for it.
+    static void start();
     static UpgradeLayer* create(const std::string& url, const std::string& path) { return new UpgradeLayer(url, path); }
 
 private:

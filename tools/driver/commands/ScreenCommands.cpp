@@ -1,4 +1,6 @@
 // What the user sees and hears.
+#include <fmt/ranges.h>
+
 #include <iostream>
 
 #include "driver/Command.h"
@@ -7,6 +9,14 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
 #include "ui/ScreenRegistry.h"
+
+void openScreen(Call& call) {
+    const auto name = call.text();
+    if (const auto way = Screens::all().find(name); way != Screens::all().end()) return way->second(call);
+    const ScreenEntry* screen = ScreenRegistry::find(name);
+    if (!screen) fail("there is no screen {}", name);
+    screen->open();
+}
 
 namespace {
 
@@ -71,22 +81,28 @@ void shot(Call& call) {
     if (!picture.savePng(path, Image::Channels::Rgb)) fail("cannot write {}", path);
 }
 
-// The driver's own screens first, then those that the app registers beside their classes.
 void open(Call& call) {
-    const std::string name = call.text();
-    if (const auto screen = Screens::all().find(name); screen != Screens::all().end())
-        screen->second(call);
-    else if (const ScreenEntry* entry = ScreenRegistry::find(name))
-        entry->open();
-    else
-        fail("there is no such screen");
+    openScreen(call);
     call.session.wait(kSettleSeconds);
 }
 
+void toured(Call& call) {
+    const auto unseen = call.session.screensSeen().unseen();
+    if (!unseen.empty()) fail("the run never shows {}", fmt::join(unseen, ", "));
+}
+
 const Commands kCommands{
-    {"expect", expect}, {"gone", gone},   {"never", never},
-    {"count", count},   {"heard", heard}, {"logged", logged},
-    {"shot", shot},     {"open", open},   {"tree", [](Call&) { std::cout << Finder::tree(); }},
+    {"expect", expect},
+    {"gone", gone},
+    {"never", never},
+    {"count", count},
+    {"heard", heard},
+    {"logged", logged},
+    {"shot", shot},
+    {"open", open},
+    {"tree", [](Call&) { std::cout << Finder::tree(); }},
+    {"watch-screens", [](Call& call) { call.session.watchScreens(); }},
+    {"toured", toured},
 };
 
 }  // namespace

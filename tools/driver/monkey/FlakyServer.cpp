@@ -59,7 +59,7 @@ Reply FlakyServer::intercept(const std::function<Reply()>& answer) {
         released_.wait(lock, [this] { return stepsToStall_ == 0; });
     }
 
-    Reply reply = answer();
+    Reply reply = answer().finished();
     std::string& body = reply.body;
     reply.breaksOff = trouble == Trouble::BreakOff;
     if (trouble == Trouble::WrongShape) body = body.starts_with('[') ? R"({"uid":7})" : R"([{"uid":7},null,"x"])";

@@ -154,9 +154,10 @@ void Monkey::checkAssets(int move) {
 }
 
 std::string Monkey::report() {
-    auto text =
-        fmt::format("screens reached: {}\nreplies troubled: {}\nbusy overlays that only went by their time-out: {}\n",
-                    fmt::join(screensSeen_, " "), server_.troubleCount(), overlayTimeouts_);
+    auto text = fmt::format(
+        "screens reached: {}\nscreens not reached: {}\nreplies troubled: {}\nbusy overlays that only went by their "
+        "time-out: {}\n",
+        fmt::join(screens_.seen(), " "), fmt::join(screens_.unseen(), " "), server_.troubleCount(), overlayTimeouts_);
     if (!missingAfterTrouble_.empty())
         text += fmt::format("missing after a troubled reply: {}\n", fmt::join(missingAfterTrouble_, ", "));
     if (endedOnOffer_)
@@ -313,8 +314,7 @@ void Monkey::dawdle() {
 }
 
 void Monkey::noteScreens() {
-    for (const Node* node : Finder::shownNodes())
-        if (isScreen(*node)) screensSeen_.insert(Finder::className(*node));
+    screens_.look();
 }
 
 void Monkey::waitOutBusyOverlay() {

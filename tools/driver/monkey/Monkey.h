@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "driver/ScreenWatch.h"
 #include "driver/Session.h"
 #include "driver/monkey/FlakyServer.h"
 #include "engine/scene/Director.h"
@@ -17,6 +18,7 @@ public:
     // Fails the script on a missing asset, and on a screen that no input can leave. The offer of a newer app, which is
     // made to be left only by updating or quitting, ends the run once its buttons have been checked.
     void play(int moves);
+    // The registered screens reached, and those that a child can reach but the run did not, among other findings.
     std::string report();
 
 private:
@@ -50,7 +52,7 @@ private:
     FlakyServer server_;
     std::mt19937 random_;
     std::map<std::string, int> tapCounts_;
-    std::set<std::string> screensSeen_;
+    ScreenWatch screens_;
     std::set<std::string> missingAfterTrouble_;
     std::map<std::string, int> overlayTimeouts_;
     Weak<Node> oldestScreen_;

@@ -11,7 +11,6 @@
 #include "ui/ReadContentLayer.h"
 #include "ui/RollingLabel.h"
 #include "ui/Screenshots.h"
-#include "ui/ShopTipLayer.h"
 
 namespace {
 
@@ -89,8 +88,6 @@ const Screens kKitScreens{
     {"widgets", [](Call&) { showLayer(new WidgetGallery, LayerTag::Gift); }},
     {"tip", openTip},
     {"toast", [](Call& call) { Global::showInfo(call.text()); }},
-    {"busy", [](Call&) { Global::getWaitTip(); }},
-    {"pay", [](Call&) { Global::payRMB(kFenPerYuan, PayKind::Diamonds); }},
     {"reading",
      [](Call& call) {
          showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, call.text()), LayerTag::ReadContent);

@@ -1,6 +1,5 @@
-// Shortcuts through the start-up, and those of its screens that it does not pass.
+// Shortcuts through the start-up, and the logo scene's guide.
 #include "driver/Command.h"
-#include "screens/startup/LoadingScene.h"
 #include "screens/startup/LogoScene.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
@@ -33,10 +32,6 @@ void openWelcome(Call&) {
 
 const Commands kCommands{{"see-guides", seeGuides}};
 
-const Screens kScreens{
-    {"welcome", openWelcome},
-    {"loading",
-     [](Call&) { Director::getInstance()->replaceScene(LoadingScene::create(LoadingScene::LOAD_TYPE::Start)); }},
-};
+const Screens kScreens{{"welcome", openWelcome}};
 
 }  // namespace

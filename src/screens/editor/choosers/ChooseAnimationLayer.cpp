@@ -4,9 +4,11 @@
 #include "items/Item.h"
 #include "items/SpineCache.h"
 #include "screens/editor/choosers/ChoiceBox.h"
+#include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -17,6 +19,15 @@ constexpr Size kCellSize{350, 270};
 constexpr Size kPreviewSize{310, 230};
 
 }  // namespace
+
+// The panda's moves, for a panda that stands unseen on whatever runs.
+REGISTER_SCREEN(ChooseAnimationLayer, {.open = [] {
+                    constexpr int kPanda = 331;
+                    Item* panda =
+                        runningScene()->add(Item::create(MySqlite::catalogue()->getItemInfoById(kPanda), 100));
+                    panda->setVisible(false);
+                    showLayer(ChooseAnimationLayer::create(panda), LayerTag::ChooseAnimation);
+                }});
 
 ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
     : PanelLayer(Backdrop::Shade), item_(item), animationNameList(Item::animationNamesOf(item->getItemId())) {

@@ -5,6 +5,7 @@
 #include "screens/editor/choosers/ChooseItemLayer.h"
 #include "screens/editor/choosers/ChooserTile.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr float kFadeInSeconds = 0.2f;
 constexpr float kSwipeLength = 120;
 
 }  // namespace
+
+REGISTER_SCREEN(ChooseBgLayer, {.open = [] { ChooseBgLayer::open(ChooseBgLayer::Mode::PictureBooks); }});
 
 void ChooseBgLayer::open(Mode mode) {
     showLayer(create(mode), LayerTag::ChooseBg, kHubPanelZOrder);

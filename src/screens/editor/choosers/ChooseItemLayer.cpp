@@ -9,6 +9,7 @@
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ constexpr Size kPreviewSize{225, 225};
 constexpr int kNaturalTrim = 100;
 
 }  // namespace
+
+// The things of the meadow, for a story of three pages.
+REGISTER_SCREEN(ChooseItemLayer, {.open = [] { showLayer(ChooseItemLayer::create(1, 3), LayerTag::ChooseItem); }});
 
 ChooseItemLayer* ChooseItemLayer::create(int storyBgId, int pageNum) {
     const auto items = MySqlite::catalogue()->getItemInfoByStoryBgId(storyBgId);

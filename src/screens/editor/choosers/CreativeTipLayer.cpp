@@ -2,6 +2,7 @@
 
 #include "model/Settings.h"
 #include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -11,6 +12,10 @@ constexpr float kBoxGap = 20;
 constexpr float kShrunkScale = 0.02f;
 
 }  // namespace
+
+REGISTER_SCREEN(CreativeTipLayer, {.open = [] {
+                    showLayer(CreativeTipLayer::create(ChooseBgLayer::Mode::Backgrounds), LayerTag::CreativeTip);
+                }});
 
 void beginNewStory(ChooseBgLayer::Mode mode) {
     if (Settings::isShowCreateStoryTip())

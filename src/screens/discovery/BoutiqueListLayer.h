@@ -1,0 +1,12 @@
+// The featured stories that find no room on the shelf, as a list with the detail of the chosen one.
+#pragma once
+
+#include "screens/discovery/StoryListLayer.h"
+
+class BoutiqueListLayer : public StoryListLayer {
+public:
+    static BoutiqueListLayer* create(const std::vector<StoryInfo>& stories) { return new BoutiqueListLayer(stories); }
+
+private:
+    explicit BoutiqueListLayer(const std::vector<StoryInfo>& stories);
+};

@@ -1,0 +1,15 @@
+// The stories that wait for a reviewer's verdict, listed as any other stories.
+#pragma once
+
+#include "screens/discovery/StoryListLayer.h"
+
+class CheckStoryLayer : public StoryListLayer {
+public:
+    static CheckStoryLayer* create() { return new CheckStoryLayer; }
+
+    void getCheckStoryListSuccess(const std::vector<StoryInfo>& stories);
+    void getCheckStoryListFail();
+
+private:
+    CheckStoryLayer();
+};

@@ -1,0 +1,50 @@
+// The users of the hall of fame, four to a page, each on a card with head, name and brief. Arrows or a swipe turn the
+// page; a card lists the user's stories after their brief.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/UserInfo.h"
+#include "ui/HeadPicture.h"
+#include "ui/PanelLayer.h"
+
+class MyButton;
+
+class HallOfFameLayer : public PanelLayer {
+public:
+    static constexpr int kUsersPerPage = 4;
+
+    static HallOfFameLayer* create() { return new HallOfFameLayer; }
+
+    void getHallOfFameSuccess(const std::vector<UserInfo::UserData>& users);
+    void getHallOfFameFail();
+    void showUserStoryListSuccess(const std::vector<UserInfo::StoryInfo>& stories);
+    void showUserStoryListFail();
+
+    int getPageCount() const { return pageCount_; }
+    int getCurrentPage() const { return currentPage_; }
+
+private:
+    HallOfFameLayer();
+
+    void addMenu();
+    void addHallOfFame(int page);
+    void addSingleHallOfFame(const UserInfo::UserData& user, int slot);
+    void turnPage(int step);
+    void showPageButtons();
+    void swipe(const Touch& touch);
+    void showUserStoryListCallback(const UserInfo::UserData& user);
+
+    Node* background_;
+    HeadCache heads_;
+    std::vector<UserInfo::UserData> users_;
+    std::string chosenBrief_;
+    int pageCount_ = 1;
+    int currentPage_ = 1;
+    MyButton* aheadButton_ = nullptr;
+    MyButton* backButton_ = nullptr;
+    bool isTurning_ = false;
+    int fingers_ = 0;
+    bool isSwipeValid_ = true;
+};

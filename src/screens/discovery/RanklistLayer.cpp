@@ -1,0 +1,348 @@
+#include "screens/discovery/RanklistLayer.h"
+
+#include <algorithm>
+
+#include "items/StoryCover.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/discovery/ShowStoryLayer.h"
+#include "screens/discovery/StoryFacts.h"
+#include "screens/playback/PlayStory.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/RollingLabel.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Ranking = RanklistLayer::Ranking;
+
+constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
+constexpr Vec2 kTitlePosition{400, 800};
+constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
+constexpr float kTabX = -90;
+constexpr float kTabScale = 0.85f;
+constexpr TextStyle kTabStyle = TextStyle{40, kWhite}.outlined({90, 50, 20}, 3).lineHeight(44);
+constexpr Vec2 kNextPosition{1195, 60};
+
+constexpr Size kListSize{660, 588};
+constexpr Vec2 kListPosition{50, 170};
+constexpr Size kRowSize{660, 170};
+constexpr float kRowMiddle = kRowSize.height / 2;
+constexpr float kPullToPage = 20;
+constexpr float kFirstRequestSeconds = 0.2f;
+
+constexpr Color kNameBlue{104, 191, 227};
+constexpr Color kLabelBlue{0, 135, 181};
+constexpr TextStyle kRowStyle = TextStyle{40, kLabelBlue}.left();
+constexpr Size kCoverSize{180, 110};
+constexpr const char* kMedals[] = {"first.png", "silver.png", "bronze.png"};
+
+struct Tab {
+    Ranking ranking;
+    TextId name;
+    float y;
+};
+constexpr Tab kTabs[] = {
+    {Ranking::Best, Text::tabRankBest, 780},
+    {Ranking::Liked, Text::tabRankLiked, 565},
+    {Ranking::Newest, Text::tabRankNewest, 350},
+    {Ranking::Rewarded, Text::tabRankRewarded, 135},
+};
+
+// A tab is narrow: its letters stand one below the other.
+std::string upright(std::string_view word) {
+    std::string text;
+    for (std::size_t at = 0; at < word.size();) {
+        const std::size_t size = std::min(Global::utf8CharacterSize(word[at]), word.size() - at);
+        if (!text.empty()) text += '\n';
+        text += word.substr(at, size);
+        at += size;
+    }
+    return text;
+}
+
+}  // namespace
+
+const char* RanklistLayer::typeOf(Ranking ranking) {
+    switch (ranking) {
+        case Ranking::Best: return RankType::kNominate;
+        case Ranking::Liked: return RankType::kUpNum;
+        case Ranking::Newest: return RankType::kUpdateTime;
+        case Ranking::Rewarded: return RankType::kReward;
+    }
+    return RankType::kNominate;
+}
+
+std::vector<RanklistLayer::StoryInfo>& RanklistLayer::deliveredOf(Ranking ranking) {
+    UserInfo* user = UserInfo::getInstance();
+    switch (ranking) {
+        case Ranking::Best: return user->rankNominateList;
+        case Ranking::Liked: return user->rankUpNumList;
+        case Ranking::Newest: return user->rankUpdateTimeList;
+        case Ranking::Rewarded: return user->rankRewardList;
+    }
+    return user->rankNominateList;
+}
+
+RanklistLayer::RanklistLayer() : PanelLayer(Backdrop::BlurredHub) {
+    Global::getWaitTip();
+    scheduleOnce(
+        "first pages", [this](float) { requestDataFromServer(); }, kFirstRequestSeconds);
+    const UserInfo* user = UserInfo::getInstance();
+    catalogue_ = MySqlite::catalogue()->getAllItemInfo();
+    likedIds_ = MySqlite::user()->getAllUpStory(user->uid);
+    browsedIds_ = MySqlite::user()->getAllBrowseStoryId(user->uid);
+    addBackGround();
+    addMenu();
+    addRankingList();
+}
+
+RanklistLayer::~RanklistLayer() {
+    for (const Tab& tab : kTabs) deliveredOf(tab.ranking).clear();
+}
+
+void RanklistLayer::addBackGround() {
+    background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
+    const Size size = background_->getContentSize();
+    background_->add(makeSprite("titlebox.png"), {size.width / 2, size.height + 40})
+        ->add(makeSprite("ranklabel.png"), {242, 65});
+    title_ = background_->add(makeLabel(Text::tabRankBest, kTitleStyle), kTitlePosition);
+    detailHolder_ = background_->add(Node::create());
+}
+
+void RanklistLayer::addMenu() {
+    const Size size = background_->getContentSize();
+    for (const Tab& tab : kTabs) {
+        auto* face = Node::create();
+        auto* ground = face->add(makeSprite(tab.ranking == current_ ? "selectbg.png" : "notselectbg.png", kTabScale));
+        face->setContentSize(ground->getBoundingBox().size);
+        ground->setPosition(face->getCenter());
+        face->add(makeLabel(upright(tab.name), kTabStyle), face->getCenter() + Vec2{10, 0});
+        auto* button = MenuItem::create(face);
+        button->setAnchorPoint(kAnchorLeft);
+        addButton(
+            background_, button, {kTabX, tab.y}, [this, ranking = tab.ranking] { chooseTab(ranking); }, -1);
+        tabs_[index(tab.ranking)] = ground;
+    }
+    nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton_->setVisible(false);
+    addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
+}
+
+void RanklistLayer::addRankingList() {
+    for (const Tab& tab : kTabs) {
+        const Ranking ranking = tab.ranking;
+        auto* table = ListView::create(kListSize, kRowSize.height, &lists_[index(ranking)],
+                                       [this, ranking](Node* row, int i) { buildRow(ranking, row, i); });
+        table->onRowTapped = [this](int row) { selectRow(row + 1); };
+        table->onScroll = [this] { askNextPage(); };
+        table->setVisible(ranking == current_);
+        tables_[index(ranking)] = background_->add(table, kListPosition);
+    }
+}
+
+// Loading
+
+void RanklistLayer::requestDataFromServer() {
+    for (const Tab& tab : kTabs) NetworkUtil::getInstance()->userTop(typeOf(tab.ranking), 0);
+}
+
+void RanklistLayer::storiesArrived(Ranking ranking) {
+    ++replyCount_;
+    if (replyCount_ == kRankingCount) return initRanklist();
+    if (replyCount_ > kRankingCount) applyPage(ranking);
+}
+
+void RanklistLayer::storiesRefused(Ranking) {
+    isLoading_ = false;
+    if (++replyCount_ == kRankingCount) initRanklist();
+}
+
+void RanklistLayer::requestFail(Ranking) {
+    isLoading_ = false;
+    if (++replyCount_ != kRankingCount) return;
+    // Without all four the screen shows none.
+    Global::removeWaitTip();
+    Global::showInfo(Text::rankingsFailed);
+}
+
+void RanklistLayer::takeDelivered(Ranking ranking) {
+    auto& list = lists_[index(ranking)];
+    for (const StoryInfo& story : deliveredOf(ranking)) {
+        if (story.uid.empty()) continue;
+        list.push_back(story);
+        heads_.get(story.uid);
+    }
+    deliveredOf(ranking).clear();
+}
+
+void RanklistLayer::initRanklist() {
+    isLoading_ = false;
+    for (const Tab& tab : kTabs) {
+        takeDelivered(tab.ranking);
+        if (!lists_[index(tab.ranking)].empty()) selected_[index(tab.ranking)] = 1;
+    }
+    if (selected_[index(current_)] > 0) showStoryInfo(lists_[index(current_)].front());
+    for (ListView* table : tables_) table->reloadData();
+    Global::removeWaitTip();
+}
+
+// A page goes to the ranking that asked for it, whichever tab is shown now.
+void RanklistLayer::applyPage(Ranking ranking) {
+    takeDelivered(ranking);
+    tables_[index(ranking)]->reloadKeepingPlace();
+    if (ranking == current_) showSelection();
+    isLoading_ = false;
+}
+
+void RanklistLayer::askNextPage() {
+    if (isLoading_ || replyCount_ < kRankingCount) return;
+    ListView* table = tables_[index(current_)];
+    const int count = static_cast<int>(lists_[index(current_)].size());
+    if (table->getContentOffset().y <= kPullToPage || count >= kPageLimit) return;
+    deliveredOf(current_).clear();
+    NetworkUtil::getInstance()->userTop(typeOf(current_), count);
+    isLoading_ = true;
+}
+
+// Tabs and selection
+
+void RanklistLayer::chooseTab(Ranking ranking) {
+    if (ranking == current_) return;
+    for (const Tab& tab : kTabs) {
+        tabs_[index(tab.ranking)]->setFrame(tab.ranking == ranking ? "selectbg.png" : "notselectbg.png");
+        tables_[index(tab.ranking)]->setVisible(tab.ranking == ranking);
+        if (tab.ranking == ranking) setText(title_, tab.name, kTitleStyle);
+    }
+    current_ = ranking;
+    const int selected = selected_[index(ranking)];
+    if (selected > 0) {
+        showStoryInfo(lists_[index(ranking)][selected - 1]);
+    } else {
+        detailHolder_->removeAllChildren();
+    }
+    showSelection();
+}
+
+void RanklistLayer::showSelection() {
+    const int selected = selected_[index(current_)];
+    nextButton_->setVisible(selected > 0 && selected < static_cast<int>(lists_[index(current_)].size()));
+}
+
+void RanklistLayer::selectRow(int row) {
+    const int i = index(current_);
+    if (row != selected_[i]) {
+        selected_[i] = row;
+        showStoryInfo(lists_[i][row - 1]);
+        tables_[i]->reloadKeepingPlace();
+    }
+    showSelection();
+}
+
+void RanklistLayer::nextCallback() {
+    const int i = index(current_);
+    if (selected_[i] >= static_cast<int>(lists_[i].size())) return;
+    selectRow(selected_[i] + 1);
+    // The row may lie below the view, or have been scrolled out of it.
+    tables_[i]->scrollToRow(selected_[i] - 1);
+}
+
+void RanklistLayer::showStoryInfo(const StoryInfo& story) {
+    detailHolder_->removeAllChildren();
+    detailHolder_->add(ShowStoryLayer::create(story, catalogue_, heads_.get(story.uid)));
+}
+
+void RanklistLayer::handBrowseListTo(PlayStory& player) {
+    std::vector<MyTableView*> tables(tables_.begin(), tables_.end());
+    player.setBrowseListAndTable(this, &browsedIds_, tables);
+}
+
+// Rows
+
+void RanklistLayer::buildRow(Ranking ranking, Node* row, int i) {
+    const StoryInfo& story = lists_[index(ranking)][i];
+    const bool isBrowsed = isBrowseStory(story.storyId);
+    const Color labelColor = isBrowsed ? Palette::kGrey : kLabelBlue;
+    const TextStyle style = kRowStyle.colored(labelColor);
+    row->add(makeNineSlice("cellbg.png", kRowSize), {kRowSize.width / 2, kRowMiddle}, -2);
+    if (selected_[index(ranking)] == i + 1)
+        row->add(makeNineSlice("choosebg.png", {kRowSize.width - 30, kRowSize.height - 40}),
+                 {kRowSize.width / 2, kRowMiddle}, -1);
+
+    if (i < static_cast<int>(std::size(kMedals))) {
+        row->add(makeSprite(kMedals[i]), {70, kRowMiddle});
+    } else {
+        row->add(makeLabel(std::to_string(i + 1), TextStyle{46, labelColor}.outlined(kWhite, 3).fit(100)),
+                 {70, kRowMiddle});
+    }
+    row->add(RollingLabel::create(story.storyName, 220, 46, isBrowsed ? Palette::kGrey : kNameBlue), {440, 110});
+    row->add(StoryCover::create(story, kCoverSize), {235, kRowMiddle});
+    switch (ranking) {
+        case Ranking::Best:
+        case Ranking::Liked:
+            row->add(makeLabel(Text::rankLikesCaption + ":", style.fit(150)), {340, 55});
+            row->add(makeLabel(std::to_string(story.upNum), style.fit(100)), {490, 55});
+            break;
+        case Ranking::Newest:
+            row->add(makeLabel(StoryFacts::dateOf(story.updateTime), style.fit(250)), {340, 55});
+            break;
+        case Ranking::Rewarded:
+            row->add(makeLabel(Text::rankRewardsCaption + ":", style.fit(180)), {340, 55});
+            row->add(makeLabel(std::to_string(story.rewardTimes), style.fit(100)), {530, 55});
+            break;
+    }
+    auto* like = addButton(row, "up01.png", {600, 110}, [this, story] { upStoryCallback(story); });
+    like->setDisabledColor(Palette::kGrey);
+    like->setEnabled(!isUpStoryId(story.storyId));
+}
+
+bool RanklistLayer::isBrowseStory(const std::string& storyId) const {
+    return std::ranges::find(browsedIds_, storyId) != browsedIds_.end();
+}
+
+bool RanklistLayer::isUpStoryId(const std::string& storyId) const {
+    return std::ranges::find(likedIds_, storyId) != likedIds_.end();
+}
+
+// Likes
+
+void RanklistLayer::upStoryCallback(const StoryInfo& story) {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showInfo(Text::visitorCannotLike);
+    if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromLikes);
+    // One like at a time: the busy overlay holds the screen until the reply.
+    Global::getWaitTip();
+    likedStory_ = story;
+    NetworkUtil::getInstance()->saveUpInfo({.storyId = story.storyId, .uid = story.uid, .upUid = user->uid});
+}
+
+void RanklistLayer::upStoryResult(bool isLiked) {
+    // Only the answer to a like of this screen counts.
+    if (likedStory_.storyId.empty()) return;
+    Global::removeWaitTip();
+    if (!isLiked) {
+        likedStory_ = {};
+        return Global::showInfo(Text::likeFailed);
+    }
+    const std::string storyId = std::exchange(likedStory_.storyId, {});
+    if (isUpStoryId(storyId)) return;
+    ++likedStory_.upNum;
+    MySqlite::user()->insertUpStory(storyId, UserInfo::getInstance()->uid);
+    upStoryAddOne(storyId);
+    likedIds_.push_back(storyId);
+    for (ListView* table : tables_) table->reloadKeepingPlace();
+    if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) panel->setUpNum(storyId, likedStory_.upNum);
+    Global::showInfo(Text::liked);
+}
+
+void RanklistLayer::upStoryAddOne(const std::string& storyId) {
+    for (auto& list : lists_) {
+        const auto story = std::ranges::find(list, storyId, &StoryInfo::storyId);
+        if (story != list.end()) ++story->upNum;
+    }
+}
+
+REGISTER_SCREEN(RanklistLayer,
+                {.open = [] { showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder); }});

@@ -1,0 +1,445 @@
+#include "screens/discovery/SearchLayer.h"
+
+#include <algorithm>
+
+#include "items/StoryCover.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/discovery/StoryFacts.h"
+#include "screens/playback/StoryOpening.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/MyEditBox.h"
+#include "ui/RollingLabel.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Tab = SearchLayer::Tab;
+
+constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
+constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
+constexpr TextStyle kTabStyle = TextStyle{40, kWhite}.outlined({90, 50, 20}, 3).lineHeight(44);
+constexpr Size kListSize{660, 588};
+constexpr Vec2 kListPosition{50, 170};
+constexpr Size kRowSize{660, 170};
+constexpr float kRowMiddle = kRowSize.height / 2;
+constexpr Size kCoverSize{180, 110};
+constexpr Size kDetailCoverSize{680, 380};
+constexpr Vec2 kDetailCoverPosition{1175, 300};
+constexpr Size kPageSize{760, 400};
+constexpr Size kPageRowSize{760, 150};
+constexpr float kRequestSeconds = 0.2f;
+
+constexpr Color kNameBlue{104, 191, 227};
+constexpr Color kDetailColor{0, 97, 153};
+constexpr Color kPageRowColor{117, 93, 86};
+constexpr TextStyle kDetailStyle = TextStyle{46, kDetailColor}.fit(380);
+constexpr TextStyle kFieldStyle = TextStyle{46, kDetailColor}.left().fit(400);
+
+struct TabFace {
+    Tab tab;
+    TextId name;
+    TextId placeholder;
+    float y;
+};
+constexpr TabFace kTabs[] = {
+    {Tab::All, Text::tabSearchAll, Text::searchAllPlaceholder, 780},
+    {Tab::Stories, Text::tabSearchStories, Text::searchStoryPlaceholder, 565},
+    {Tab::Users, Text::tabSearchUsers, Text::searchUserPlaceholder, 350},
+    {Tab::Tags, Text::tabSearchTags, Text::searchAllPlaceholder, 135},
+};
+constexpr Size kClassifySize{760, 630};
+
+std::string upright(std::string_view word) {
+    std::string text;
+    for (std::size_t at = 0; at < word.size();) {
+        const std::size_t size = std::min(Global::utf8CharacterSize(word[at]), word.size() - at);
+        if (!text.empty()) text += '\n';
+        text += word.substr(at, size);
+        at += size;
+    }
+    return text;
+}
+
+// A set is found by its stories, not by itself.
+std::vector<SearchLayer::StoryInfo> withoutSets(const std::vector<SearchLayer::StoryInfo>& stories) {
+    std::vector<SearchLayer::StoryInfo> kept;
+    std::ranges::copy_if(stories, std::back_inserter(kept),
+                         [](const auto& story) { return story.type != StoryType::StorySet; });
+    return kept;
+}
+
+}  // namespace
+
+SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
+    Global::getWaitTip();
+    scheduleOnce(
+        "recommended",
+        [](float) {
+            NetworkUtil::getInstance()->getClassifyList();
+            NetworkUtil::getInstance()->userTop(RankType::kNominate, 0);
+        },
+        kRequestSeconds);
+    catalogue_ = MySqlite::catalogue()->getAllItemInfo();
+    browsedIds_ = MySqlite::user()->getAllBrowseStoryId(UserInfo::getInstance()->uid);
+
+    background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
+    const Size size = background_->getContentSize();
+    background_->add(makeSprite("titlebox.png"), {size.width / 2, size.height + 40})
+        ->add(makeSprite("searchlabel.png"), {242, 65});
+    background_->add(makeLabel(Text::searchTitle, kTitleStyle), {400, 800});
+    detailPanel_ = background_->add(Node::create());
+
+    for (const TabFace& face : kTabs) {
+        auto* tabNode = Node::create();
+        auto* ground = tabNode->add(makeSprite(face.tab == current_ ? "selectbg.png" : "notselectbg.png", 0.85f));
+        tabNode->setContentSize(ground->getBoundingBox().size);
+        ground->setPosition(tabNode->getCenter());
+        tabNode->add(makeLabel(upright(face.name), kTabStyle), tabNode->getCenter() + Vec2{10, 0});
+        auto* button = MenuItem::create(tabNode);
+        button->setAnchorPoint(kAnchorLeft);
+        addButton(
+            background_, button, {-90, face.y}, [this, tab = face.tab] { chooseTab(tab); }, -1);
+        tabs_[index(face.tab)] = ground;
+
+        auto* table = ListView::create(
+            kListSize, kRowSize.height, [this, tab = face.tab] { return countRows(tab); },
+            [this, tab = face.tab](Node* row, int i) { buildRow(tab, row, i); });
+        if (face.tab != Tab::Tags) table->onRowTapped = [this](int row) { selectRow(row + 1); };
+        table->onScroll = [this] { askNextClassifyPage(); };
+        table->setVisible(face.tab == current_);
+        tables_[index(face.tab)] = background_->add(table, kListPosition);
+    }
+
+    nextButton_ = addButton(background_, "buttondown.png", {1195, 60}, [this] { nextCallback(); });
+    nextButton_->setVisible(false);
+    addButton(background_, "searchbutton.png", {655, 115}, [this] { searchCallback(); })->setScale(0.7f);
+    addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
+    searchEditBox_ = background_->add(MyEditBox::create({.size = {430, 70},
+                                                         .maxLength = 15,
+                                                         .placeholder = Text::searchAllPlaceholder,
+                                                         .frame = "searchbg.png",
+                                                         .color = kWhite}),
+                                      {365, 115});
+}
+
+// Lists
+
+int SearchLayer::countRows(Tab tab) const {
+    switch (tab) {
+        case Tab::All: return static_cast<int>(mixedList_.size());
+        case Tab::Stories: return static_cast<int>(storyList_.size());
+        case Tab::Users: return static_cast<int>(userList_.size());
+        case Tab::Tags: return static_cast<int>(tagList_.size());
+    }
+    return 0;
+}
+
+void SearchLayer::buildRow(Tab tab, Node* row, int i) {
+    row->add(makeNineSlice("cellbg.png", kRowSize), {kRowSize.width / 2, kRowMiddle}, -2);
+    if (tab == Tab::Tags) return addTagRow(row, i);
+    if (selected_[index(tab)] == i + 1)
+        row->add(makeNineSlice("choosebg.png", {kRowSize.width - 30, kRowSize.height - 40}),
+                 {kRowSize.width / 2, kRowMiddle}, -1);
+    if (tab == Tab::Stories) return addStoryRow(row, storyList_[i]);
+    if (tab == Tab::Users) return addUserRow(row, userList_[i]);
+    const ComprehensiveInfo& entry = mixedList_[i];
+    if (entry.type == ComprehensiveInfo::Type::Story) return addStoryRow(row, entry.storyInfo);
+    addUserRow(row, entry.userData);
+}
+
+void SearchLayer::addStoryRow(Node* row, const StoryInfo& story) {
+    const bool isBrowsed = std::ranges::find(browsedIds_, story.storyId) != browsedIds_.end();
+    row->add(RollingLabel::create(story.storyName, 390, 46, isBrowsed ? Palette::kGrey : kNameBlue), {440, kRowMiddle});
+    row->add(StoryCover::create(story, kCoverSize), {140, kRowMiddle});
+}
+
+void SearchLayer::addUserRow(Node* row, const UserData& user) {
+    row->add(makeHeadPicture(heads_.get(user.uid)), {120, kRowMiddle}, 1);
+    row->add(RollingLabel::create(user.name, 400, 46, kNameBlue), {420, 115});
+    // Light words on the dark row.
+    const TextStyle style = kFieldStyle.colored(kNameBlue);
+    row->add(makeLabel(Text::storyCountCaption, style.fit(140)), {220, 55});
+    row->add(makeLabel(std::to_string(user.uploadStoryNum), style.fit(200)), {370, 55});
+}
+
+void SearchLayer::chooseTab(Tab tab) {
+    if (tab == current_) return;
+    for (const TabFace& face : kTabs) {
+        tabs_[index(face.tab)]->setFrame(face.tab == tab ? "selectbg.png" : "notselectbg.png");
+        tables_[index(face.tab)]->setVisible(face.tab == tab);
+        if (face.tab == tab) searchEditBox_->setPlaceHolder(face.placeholder);
+    }
+    current_ = tab;
+    detailPanel_->removeAllChildren();
+    classifyTable_ = nullptr;
+    nextButton_->setVisible(false);
+    searchEditBox_->setVisible(tab != Tab::Tags);
+    if (tab == Tab::Tags) {
+        if (!lastTagsText_.empty()) searchByTags(lastTagsText_);
+        return;
+    }
+    if (selected_[index(tab)] > 0) showRow(tab, selected_[index(tab)]);
+}
+
+void SearchLayer::selectRow(int row) {
+    if (row != selected_[index(current_)]) showRow(current_, row);
+}
+
+void SearchLayer::nextCallback() {
+    const int next = selected_[index(current_)] + 1;
+    if (next > countRows(current_)) return;
+    showRow(current_, next);
+    tables_[index(current_)]->scrollToRow(next - 1);
+}
+
+void SearchLayer::showRow(Tab tab, int row) {
+    if (tab == Tab::Tags) return;
+    selected_[index(tab)] = row;
+    tables_[index(tab)]->reloadKeepingPlace();
+    nextButton_->setVisible(row < countRows(tab));
+    if (tab == Tab::Stories) return showStoryInfo(storyList_[row - 1]);
+    if (tab == Tab::Users) return showPlayerInfo(userList_[row - 1]);
+    const ComprehensiveInfo& entry = mixedList_[row - 1];
+    if (entry.type == ComprehensiveInfo::Type::Story) return showStoryInfo(entry.storyInfo);
+    showPlayerInfo(entry.userData);
+}
+
+// Details
+
+void SearchLayer::showStoryInfo(const StoryInfo& story) {
+    detailPanel_->removeAllChildren();
+    detailPanel_->add(makeLabel(story.storyName, kDetailStyle.fit(680)), {1175, 730});
+    const struct {
+        TextId caption;
+        std::string value;
+        float y;
+    } facts[] = {
+        {Text::authorField, story.name, 670},
+        {Text::dateField, StoryFacts::dateOf(story.updateTime), 615},
+        {Text::lengthField, StoryFacts::minutesAndSeconds(story.durationInfo), 560},
+    };
+    for (const auto& [caption, value, y] : facts) {
+        detailPanel_->add(makeLabel(caption, kDetailStyle.fit(220)), {977, y});
+        detailPanel_->add(makeLabel(value, kFieldStyle), {1102, y});
+    }
+    auto* cover = Node::create();
+    cover->setContentSize(kDetailCoverSize);
+    cover->add(StoryCover::create(story, kDetailCoverSize), cover->getCenter());
+    cover->add(makeSprite("playbutton01.png"), cover->getCenter());
+    addButton(detailPanel_, MyButton::createWithNode(cover), kDetailCoverPosition, [story] { openStory(story); });
+}
+
+void SearchLayer::showPlayerInfo(const UserData& user) {
+    detailPanel_->removeAllChildren();
+    pageStoryList_.clear();
+    detailPanel_->add(makeHeadPicture(heads_.get(user.uid), {130, 130}, user.isVIP, user.isHallOfFameUser), {920, 680});
+    detailPanel_->add(makeLabel(user.shownName(), kFieldStyle.fit(480)), {1036, 715});
+    detailPanel_->add(makeLabel(Text::storyCountCaption, kDetailStyle.fit(120)), {1082, 650});
+    detailPanel_->add(makeLabel(std::to_string(user.uploadStoryNum), kFieldStyle.fit(300)), {1150, 650});
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->getUserStoryList(user.uid);
+}
+
+void SearchLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
+    Global::removeWaitTip();
+    std::vector<std::string> members;
+    for (const auto& story : stories)
+        if (story.type == StoryType::StorySet)
+            std::ranges::move(StoryFacts::setMembers(story.storyInfo), std::back_inserter(members));
+    pageStoryList_.clear();
+    for (auto story = stories.rbegin(); story != stories.rend(); ++story)
+        if (std::ranges::find(members, story->storyId) == members.end()) pageStoryList_.push_back(*story);
+    detailPanel_->add(makeLabel(Text::totalTimeField, kDetailStyle.fit(300)), {1050, 580});
+    detailPanel_->add(makeLabel(StoryFacts::hoursMinutesAndSeconds(stories), kFieldStyle.fit(320)), {1216, 580});
+    detailPanel_->add(ListView::create(kPageSize, kPageRowSize.height, &pageStoryList_,
+                                       std::bind_front(&SearchLayer::buildPageRow, this)),
+                      {795, 130});
+}
+
+void SearchLayer::showPlayerInfoFail() {
+    Global::removeWaitTip();
+    Global::showInfo(Text::userStoriesFailed);
+}
+
+void SearchLayer::buildPageRow(Node* row, int i) {
+    addPlayRow(row, pageStoryList_[i]);
+}
+
+void SearchLayer::addPlayRow(Node* row, const StoryInfo& story) {
+    const float middle = (kPageRowSize.height + 15) / 2;
+    row->add(Node::create());
+    row->add(makeNineSlice("setcellbg.png", {kPageRowSize.width, kPageRowSize.height - 15}),
+             {kPageRowSize.width / 2, middle});
+    row->add(StoryCover::create(story, kCoverSize), {140, middle});
+    row->add(RollingLabel::create(story.storyName, 360, 46, kPageRowColor), {430, middle + 30});
+    row->add(makeLabel(StoryFacts::dateOf(story.updateTime), kFieldStyle.colored(kPageRowColor).fit(330)),
+             {250, middle - 30});
+    addButton(row, "playbutton01.png", {680, middle}, [story] { openStory(story); });
+}
+
+// Searching
+
+std::string SearchLayer::searchText() const {
+    return Global::simplified(searchEditBox_->getText());
+}
+
+void SearchLayer::searchCallback() {
+    if (current_ == Tab::Tags) {
+        const std::string tags = Global::vectorToStr(chosenTagIds_, ",");
+        if (!tags.empty() && tags != lastTagsText_) searchByTags(tags);
+        return;
+    }
+    const std::string text = searchText();
+    if (text.empty() || text == lastText_[index(current_)]) return;
+    Global::getWaitTip();
+    if (current_ == Tab::Users) return NetworkUtil::getInstance()->getUserListByName(text);
+    NetworkUtil::getInstance()->getStoryListByName(text);
+}
+
+void SearchLayer::getRecommendRanklistSuccess(const std::vector<StoryInfo>& stories) {
+    Global::removeWaitTip();
+    for (const StoryInfo& story : withoutSets(stories))
+        mixedList_.push_back({.type = ComprehensiveInfo::Type::Story, .storyInfo = story});
+    tables_[index(Tab::All)]->reloadData();
+    if (!mixedList_.empty() && current_ == Tab::All) showRow(Tab::All, 1);
+}
+
+void SearchLayer::getRecommendRanklistFail() {
+    Global::removeWaitTip();
+}
+
+void SearchLayer::searchStorySuccess(const std::vector<StoryInfo>& stories) {
+    const auto kept = withoutSets(stories);
+    if (current_ == Tab::All) {
+        mixedList_.clear();
+        selected_[index(Tab::All)] = 0;
+        for (const StoryInfo& story : kept)
+            mixedList_.push_back({.type = ComprehensiveInfo::Type::Story, .storyInfo = story});
+        // The users that the name finds follow the stories.
+        NetworkUtil::getInstance()->getUserListByName(searchText());
+        return;
+    }
+    Global::removeWaitTip();
+    if (current_ != Tab::Stories) return;
+    if (kept.empty()) Global::showInfo(Text::noStoriesFound);
+    lastText_[index(Tab::Stories)] = searchText();
+    storyList_ = kept;
+    selected_[index(Tab::Stories)] = 0;
+    tables_[index(Tab::Stories)]->reloadData();
+    nextButton_->setVisible(false);
+    if (!storyList_.empty()) showRow(Tab::Stories, 1);
+}
+
+void SearchLayer::searchUserSuccess(const std::vector<UserData>& users) {
+    Global::removeWaitTip();
+    std::vector<UserData> found;
+    std::ranges::copy_if(users, std::back_inserter(found), [](const UserData& user) { return !user.uid.empty(); });
+    const Tab tab = current_;
+    lastText_[index(tab)] = searchText();
+    if (tab == Tab::All) {
+        for (const UserData& user : found)
+            mixedList_.push_back({.type = ComprehensiveInfo::Type::User, .userData = user});
+    } else if (tab == Tab::Users) {
+        userList_ = found;
+        selected_[index(tab)] = 0;
+    } else {
+        return;
+    }
+    tables_[index(tab)]->reloadData();
+    nextButton_->setVisible(false);
+    if (countRows(tab) == 0) return Global::showInfo(Text::nothingFound);
+    showRow(tab, 1);
+}
+
+// The first tab may hold the stories of a search whose users did not come: it shows them.
+void SearchLayer::searchFail() {
+    Global::removeWaitTip();
+    Global::showInfo(Text::networkError);
+    if (current_ != Tab::All) return;
+    tables_[index(Tab::All)]->reloadData();
+    if (!mixedList_.empty()) return showRow(Tab::All, 1);
+    selected_[index(Tab::All)] = 0;
+    detailPanel_->removeAllChildren();
+    nextButton_->setVisible(false);
+}
+
+// Tags
+
+void SearchLayer::getClassifyListSuccess(const std::vector<UserInfo::StoryTagInfo>& tags) {
+    tagList_ = tags;
+    tables_[index(Tab::Tags)]->reloadData();
+}
+
+void SearchLayer::addTagRow(Node* row, int i) {
+    const auto& tag = tagList_[i];
+    row->add(makeLabel(tag.name, TextStyle{46, kNameBlue}.left().fit(340)), {130, kRowMiddle});
+    addButton(row, "selectbox.png", {500, kRowMiddle}, [this, i] { chooseClassifyCallback(i); });
+    if (std::ranges::find(chosenTagIds_, tag.id) != chosenTagIds_.end())
+        row->add(makeSprite("select.png"), {497, kRowMiddle}, 1);
+}
+
+void SearchLayer::chooseClassifyCallback(int i) {
+    const int id = tagList_[i].id;
+    if (const auto chosen = std::ranges::find(chosenTagIds_, id); chosen != chosenTagIds_.end())
+        chosenTagIds_.erase(chosen);
+    else
+        chosenTagIds_.push_back(id);
+    tables_[index(Tab::Tags)]->reloadKeepingPlace();
+}
+
+void SearchLayer::searchByTags(const std::string& tagsText) {
+    pendingTagsText_ = tagsText;
+    isClassifyLoading_ = true;
+    isNewClassifySearch_ = true;
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->getClassifySearchList(tagsText, 0);
+}
+
+void SearchLayer::askNextClassifyPage() {
+    if (current_ != Tab::Tags || !classifyTable_ || isClassifyLoading_) return;
+    if (classifyTable_->getContentOffset().y <= 20) return;
+    isClassifyLoading_ = true;
+    isNewClassifySearch_ = false;
+    NetworkUtil::getInstance()->getClassifySearchList(lastTagsText_, static_cast<int>(classifyStoryList_.size()));
+}
+
+void SearchLayer::getClassifyStoryListSuccess(const std::vector<StoryInfo>& stories) {
+    const bool isNew = std::exchange(isNewClassifySearch_, false);
+    if (isNew) Global::removeWaitTip();
+    // The tab was left meanwhile; a page without its list belongs to nothing.
+    if (current_ != Tab::Tags || (!isNew && !classifyTable_)) {
+        isClassifyLoading_ = false;
+        return;
+    }
+    if (isNew) {
+        lastTagsText_ = pendingTagsText_;
+        classifyStoryList_ = stories;
+        if (!classifyTable_) {
+            detailPanel_->removeAllChildren();
+            classifyTable_ = detailPanel_->add(
+                ListView::create(kClassifySize, kPageRowSize.height, &classifyStoryList_,
+                                 [this](Node* row, int i) { addPlayRow(row, classifyStoryList_[i]); }),
+                {795, 100});
+            classifyTable_->onScroll = [this] { askNextClassifyPage(); };
+        } else {
+            classifyTable_->reloadData();
+        }
+    } else {
+        std::ranges::copy(stories, std::back_inserter(classifyStoryList_));
+        classifyTable_->reloadKeepingPlace();
+    }
+    isClassifyLoading_ = false;
+}
+
+void SearchLayer::getClassifyStoryListFail() {
+    if (std::exchange(isNewClassifySearch_, false)) {
+        Global::removeWaitTip();
+        Global::showInfo(Text::loadFailed);
+    }
+    isClassifyLoading_ = false;
+}
+
+REGISTER_SCREEN(SearchLayer, {.open = [] { showLayer(SearchLayer::create(), LayerTag::Search, kHubPanelZOrder); }});

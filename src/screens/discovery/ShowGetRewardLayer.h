@@ -1,0 +1,23 @@
+// The users who gave a story a gift: a row each with their head, name and the time of the gift.
+#pragma once
+
+#include <vector>
+
+#include "model/UserInfo.h"
+#include "ui/HeadPicture.h"
+#include "ui/PanelLayer.h"
+
+class ShowGetRewardLayer : public PanelLayer {
+public:
+    static ShowGetRewardLayer* create(const std::vector<UserInfo::RewardInfo>& rewards) {
+        return new ShowGetRewardLayer(rewards);
+    }
+
+private:
+    explicit ShowGetRewardLayer(const std::vector<UserInfo::RewardInfo>& rewards);
+
+    void buildRow(Node* row, int index);
+
+    std::vector<UserInfo::RewardInfo> rewards_;
+    HeadCache heads_;
+};

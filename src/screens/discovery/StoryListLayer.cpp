@@ -1,0 +1,135 @@
+#include "screens/discovery/StoryListLayer.h"
+
+#include <algorithm>
+
+#include "items/StoryCover.h"
+#include "screens/discovery/ShowStoryLayer.h"
+#include "screens/playback/PlayStory.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/RollingLabel.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
+constexpr Vec2 kTitlePosition{400, 800};
+constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
+constexpr Vec2 kNextPosition{1195, 60};
+constexpr Size kListSize{660, 588};
+constexpr Vec2 kListPosition{50, 170};
+constexpr Size kRowSize{660, 170};
+constexpr float kRowMiddle = kRowSize.height / 2;
+constexpr Size kCoverSize{180, 110};
+constexpr Color kNameBlue{104, 191, 227};
+constexpr Color kBriefColor{0, 97, 153};
+constexpr TextStyle kBriefStyle = TextStyle{46, kBriefColor}.topLeft().wrap(700).fit(700, 560);
+
+}  // namespace
+
+StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::string brief, bool isUserList,
+                               const TextId& title)
+    : PanelLayer(Backdrop::Shade), stories_(stories), userBrief_(std::move(brief)), isUserList_(isUserList) {
+    const UserInfo* user = UserInfo::getInstance();
+    browsedIds_ = MySqlite::user()->getAllBrowseStoryId(user->uid);
+    catalogue_ = MySqlite::catalogue()->getAllItemInfo();
+
+    background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
+    const Size size = background_->getContentSize();
+    background_->add(makeLabel(title, kTitleStyle), kTitlePosition);
+    detailNode_ = background_->add(Node::create());
+    nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton_->setVisible(false);
+    addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
+
+    table_ = background_->add(ListView::create(
+                                  kListSize, kRowSize.height, [this] { return countRows(); },
+                                  [this](Node* row, int index) { buildRow(row, index); }),
+                              kListPosition);
+    table_->onRowTapped = [this](int row) { selectRow(row + 1); };
+    if (countRows() > 0) showRow(1);
+}
+
+void StoryListLayer::setStories(const std::vector<StoryInfo>& stories) {
+    stories_ = stories;
+    selectedIndex_ = 0;
+    detailNode_->removeAllChildren();
+    table_->reloadData();
+    if (countRows() > 0) showRow(1);
+}
+
+int StoryListLayer::countRows() const {
+    return static_cast<int>(stories_.size()) + (isUserList_ ? 1 : 0);
+}
+
+const StoryListLayer::StoryInfo* StoryListLayer::storyOfRow(int row) const {
+    const int index = row - 1 - (isUserList_ ? 1 : 0);
+    return index < 0 ? nullptr : &stories_[index];
+}
+
+void StoryListLayer::buildRow(Node* row, int index) {
+    row->add(makeNineSlice("cellbg.png", kRowSize), {kRowSize.width / 2, kRowMiddle}, -2);
+    if (selectedIndex_ == index + 1)
+        row->add(makeNineSlice("choosebg.png", {kRowSize.width - 30, kRowSize.height - 40}),
+                 {kRowSize.width / 2, kRowMiddle}, -1);
+    const StoryInfo* story = storyOfRow(index + 1);
+    if (!story) {
+        row->add(makeLabel(Text::userBriefCaption, TextStyle{46, kNameBlue}.fit(560)),
+                 {kRowSize.width / 2, kRowMiddle});
+        return;
+    }
+    const Color color = isBrowseStory(story->storyId) ? Palette::kGrey : kNameBlue;
+    row->add(RollingLabel::create(story->storyName, 390, 46, color), {440, kRowMiddle});
+    row->add(StoryCover::create(*story, kCoverSize), {140, kRowMiddle});
+}
+
+void StoryListLayer::selectRow(int row) {
+    if (row != selectedIndex_) showRow(row);
+    nextButton_->setVisible(selectedIndex_ < countRows());
+}
+
+void StoryListLayer::nextCallback() {
+    if (selectedIndex_ >= countRows()) return;
+    showRow(selectedIndex_ + 1);
+    // The row may lie below the view, or have been scrolled out of it.
+    table_->scrollToRow(selectedIndex_ - 1);
+    nextButton_->setVisible(selectedIndex_ < countRows());
+}
+
+void StoryListLayer::showRow(int row) {
+    selectedIndex_ = row;
+    table_->reloadKeepingPlace();
+    if (const StoryInfo* story = storyOfRow(row)) return showStoryInfo(*story);
+    showUserBrief();
+}
+
+void StoryListLayer::showStoryInfo(const StoryInfo& story) {
+    detailNode_->removeAllChildren();
+    detailNode_->add(ShowStoryLayer::create(story, catalogue_, heads_.get(story.uid)));
+}
+
+void StoryListLayer::showUserBrief() {
+    detailNode_->removeAllChildren();
+    const TextStyle caption = TextStyle{46, kBriefColor}.left().fit(700);
+    detailNode_->add(makeLabel(Text::userBriefCaption + ":", caption), {800, 725});
+    detailNode_->add(makeLabel(userBrief_, kBriefStyle), {800, 685});
+}
+
+bool StoryListLayer::isBrowseStory(const std::string& storyId) const {
+    return std::ranges::find(browsedIds_, storyId) != browsedIds_.end();
+}
+
+void StoryListLayer::handBrowseListTo(PlayStory& player) {
+    player.setBrowseListAndTable(this, &browsedIds_, {table_});
+}
+
+REGISTER_SCREEN(StoryListLayer, {.open = [] {
+                    UserInfo::StoryInfo story;
+                    story.uid = "olive";
+                    story.name = "Olive Owl";
+                    story.storyId = "moon";
+                    story.storyName = "The Moon Mouse";
+                    showLayer(StoryListLayer::create({story}, "I tell quiet stories for sleepy heads."),
+                              LayerTag::StoryList);
+                }});

@@ -1,0 +1,434 @@
+// The shelf's book, its tabs and cells, the turning of its pages, the search and the choice.
+#include "screens/reading/ChooseReadLayer.h"
+
+#include <ranges>
+
+#include "engine/nodes/ClippingNode.h"
+#include "model/LocalFileLayout.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/reading/ReadLayer.h"
+#include "screens/reading/ReadingBooks.h"
+#include "screens/reading/ReviewReadLayer.h"
+#include "ui/Kit.h"
+#include "ui/MyEditBox.h"
+#include "ui/MyMenu.h"
+#include "ui/RollingLabel.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/StoryPictures.h"
+
+namespace {
+
+using Book = Record::ReadStoryInfo;
+using Kind = ChooseReadLayer::Kind;
+
+// In the book's coordinates. Text books stand in two columns of five rows, picture books two by two.
+constexpr int kTextRows = 5;
+constexpr int kTextCellsPerPage = 2 * kTextRows;
+constexpr float kTextTopRow = 680;
+constexpr float kTextRowPitch = 100;
+constexpr float kTextColumns[] = {145, 720};
+constexpr Vec2 kPictureCells[] = {{360, 680}, {980, 680}, {360, 350}, {980, 350}};
+constexpr int kPictureCellsPerPage = std::size(kPictureCells);
+
+constexpr Vec2 kTextTitle{185, 0};
+constexpr float kTextTitleWidth = 370;
+constexpr float kTextTitleSize = 55;
+constexpr Vec2 kTextSign{435, 0};
+constexpr Vec2 kTextHeading{210, 105};
+constexpr Vec2 kTextMark{434, 0};
+
+constexpr Size kCoverBox{390, 220};
+constexpr Vec2 kPictureTitle{0, 145};
+constexpr Vec2 kPictureMark{200, -118};
+
+constexpr Color kTitleColor{176, 96, 20};
+constexpr Color kLockedColor{153, 153, 153};
+constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
+constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(380);
+constexpr TextStyle kPriceStyle{30, kWhite};
+constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(100);
+constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(100);
+constexpr Vec2 kTabSymbolOffset{42, 0};
+constexpr Vec2 kTabLabelOffset{126, 0};
+
+constexpr Vec2 kSearchField{330, 130};
+constexpr Size kSearchFieldSize{430, 70};
+constexpr Vec2 kSearchButton{605, 130};
+constexpr int kSearchLength = 15;
+
+constexpr float kListDelaySeconds = 0.2f;
+constexpr float kFadeOutSeconds = 0.15f;
+constexpr float kExchangeSeconds = 0.17f;
+constexpr float kFadeInSeconds = 0.2f;
+constexpr float kSwipeLength = 120;
+
+void cascadeOpacity(Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (Node* child : node->getChildren()) cascadeOpacity(child);
+}
+
+// The cover as the shelf has it, or one of the default covers while it is being fetched.
+Node* makeCover(const Book& book, bool isLocked) {
+    auto* stencil = makeSprite("smallbg01.png");
+    Global::setScale(stencil, kCoverBox);
+    const Size size{stencil->getWidth() * stencil->getScaleX(), stencil->getHeight() * stencil->getScaleY()};
+    stencil->setPosition(size.center());
+    auto* window = ClippingNode::create(stencil, 0.2f);
+    window->setContentSize(size);
+    window->setCascadeColorEnabled(true);
+    const std::string file = LocalFileLayout::bookCover(book.fileId);
+    if (isStoredPicture(file)) {
+        Global::setScale(window->add(Sprite::create(file), size.center()), kCoverBox);
+    } else {
+        Global::setHeadScale(window->add(makeSprite(Global::getRandomCover()), size.center()), kCoverBox);
+    }
+    if (isLocked) window->setColor(kLockedColor);
+    return window;
+}
+
+void addPriceTag(Node* cell, Vec2 corner, const Book& book) {
+    auto* tag = cell->add(makeSprite("pricesp01.png", 1.2f));
+    tag->setPosition(corner + Vec2{30, -tag->getHeight() * 0.6f - 20});
+    const auto write = [tag](std::string_view text, Vec2 position, float width) {
+        tag->add(makeLabel(text, kPriceStyle.fit(width)), position)->setRotation(-30);
+    };
+    const std::string price = std::to_string(priceOf(book));
+    if (book.isCharge == 0) return write(Text::free, {44, 39}, 76);
+    if (book.coinType == CoinType::Money) return write(price + Text::yuanUnit.str(), {46, 39}, 76);
+    write(price, {30, 30}, 42);
+    tag->add(book.coinType == CoinType::Star ? makeSprite("star02.png", 0.55f) : makeSprite("diamond.png", 0.37f),
+             {60, 50});
+}
+
+}  // namespace
+
+REGISTER_SCREEN(ChooseReadLayer, {.open = [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }});
+
+void ChooseReadLayer::open(Kind kind) {
+    showLayer(create(kind), LayerTag::ChooseRead, kHubPanelZOrder);
+}
+
+ChooseReadLayer::ChooseReadLayer(Kind kind) : PanelLayer(Backdrop::BlurredHub), kind_(kind) {
+    Global::getWaitTip();
+    scheduleOnce(
+        "getReadListFromServer", [](float) { NetworkUtil::getInstance()->getReadStoryList(); }, kListDelaySeconds);
+    addBackGround();
+    blockListener = add(Node::create(), {}, 100)->swallowTouches();
+    blockListener->isEnabled = false;
+}
+
+void ChooseReadLayer::addBackGround() {
+    book_ = panel_->add(makeSprite("bookbg.png"), kWinCenter);
+    book_->add(makeSprite("feather01.png"), {0, 300}, 1);
+}
+
+void ChooseReadLayer::getReadStoryListSuccess(const std::vector<Book>& books) {
+    // The answer may be to a request of another screen's.
+    if (startButton) return;
+    for (const Book& book : books | std::views::reverse) {
+        if (book.type == ReadStoryType::Text) textShelf_.all.push_back(book);
+        if (book.type == ReadStoryType::PictureBookToRead) pictureShelf_.all.push_back(book);
+    }
+    textShelf_.shown = textShelf_.all;
+    pictureShelf_.shown = pictureShelf_.all;
+    addContent();
+}
+
+void ChooseReadLayer::getReadStoryListFail() {
+    if (startButton) return;
+    addContent();
+    Global::showResultInfo(Text::networkError, this);
+}
+
+void ChooseReadLayer::addContent() {
+    Global::removeWaitTip();
+    initReadStory();
+    addMenu();
+    showShelf(kind_);
+    panel_->addTouchListener({.onBegan = std::bind_front(&ChooseReadLayer::onTouchBegan, this),
+                              .onEnded = std::bind_front(&ChooseReadLayer::onTouchEnded, this),
+                              .onCancelled = [this](const Touch&) { isTouching = false; }});
+}
+
+void ChooseReadLayer::initReadStory() {
+    for (const Kind kind : {Kind::TextBooks, Kind::PictureBooks}) {
+        Shelf& shelf = shelfOf(kind);
+        shelf.node = book_->add(Node::create());
+        shelf.node->setCascadeOpacityEnabled(true);
+        shelf.cells = shelf.node->add(Node::create());
+        addReadStory(kind);
+
+        const bool isText = kind == Kind::TextBooks;
+        shelf.searchBox = shelf.node->add(MyEditBox::create({.size = kSearchFieldSize,
+                                                             .maxLength = kSearchLength,
+                                                             .placeholder = isText ? Text::searchTextBookPlaceholder
+                                                                                   : Text::searchPictureBookPlaceholder,
+                                                             .frame = "searchbg.png",
+                                                             .color = kWhite}),
+                                          kSearchField);
+        shelf.searchBox->setPlaceholderFontColor({90, 90, 90});
+        // The search button is the discovery screens' one, drawn at the size of the field beside it.
+        addButton(shelf.node, "searchbutton.png", kSearchButton, [this, kind] { search(kind); })->setScale(0.64f);
+    }
+}
+
+void ChooseReadLayer::addMenu() {
+    textShelf_.tab = book_->add(Sprite::create(), {-90, 780});
+    pictureShelf_.tab = book_->add(Sprite::create(), {-90, 600});
+
+    const Size size = book_->getContentSize();
+    Menu* menu = addMenuTo(book_);
+    backButton = addButton(menu, "buttonleft.png", {20, 480}, [this] { turnPage(-1); });
+    aheadButton = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
+    addButton(menu, "reviewbtn.png", {1040, 115}, [this] { reviewCallback(); });
+    startButton = addButton(menu, "startbutton01.png", {1215, 115}, [this] { startCallback(); });
+    auto* closeButton = addButton(menu, "replayback.png", {}, [this] { close(); });
+    closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
+}
+
+void ChooseReadLayer::showShelf(Kind shown) {
+    kind_ = shown;
+    constexpr std::tuple<Kind, TextId, const char*> kTabs[] = {
+        {Kind::TextBooks, Text::tabTextBooks, "tabtexts.png"},
+        {Kind::PictureBooks, Text::tabPictureBooks, "tabbooks.png"}};
+    for (const auto& [kind, caption, symbol] : kTabs) {
+        Shelf& shelf = shelfOf(kind);
+        const bool isShown = kind == shown;
+        shelf.node->setVisible(isShown);
+        shelf.tab->setFrame(isShown ? "selectbg01.png" : "notselectbg01.png");
+        shelf.tab->setAnchorPoint(kAnchorLeft);
+        shelf.tab->removeAllChildren();
+        const Vec2 middle{0, shelf.tab->getHeight() / 2};
+        shelf.tab->add(makeSprite(symbol), kTabSymbolOffset + middle);
+        shelf.tab->add(makeLabel(caption, isShown ? kShownTabStyle : kOtherTabStyle), kTabLabelOffset + middle);
+    }
+    showPageButtons();
+    clearChoice();
+}
+
+int ChooseReadLayer::pageCount(Kind kind) {
+    const int perPage = kind == Kind::TextBooks ? kTextCellsPerPage : kPictureCellsPerPage;
+    const int count = static_cast<int>(shelfOf(kind).shown.size());
+    return (count + perPage - 1) / perPage;
+}
+
+bool ChooseReadLayer::isShowAheadButton() {
+    return shelfOf(kind_).page < pageCount(kind_);
+}
+
+void ChooseReadLayer::showPageButtons() {
+    backButton->setVisible(shelfOf(kind_).page > 1);
+    aheadButton->setVisible(isShowAheadButton());
+}
+
+void ChooseReadLayer::turnPage(int step) {
+    Shelf& shelf = shelfOf(kind_);
+    if (step < 0 ? shelf.page <= 1 : shelf.page >= pageCount(kind_)) return;
+    shelf.page += step;
+    fadeInOutReadStory();
+    showPageButtons();
+}
+
+void ChooseReadLayer::addReadStory(Kind kind) {
+    Shelf& shelf = shelfOf(kind);
+    const bool isText = kind == Kind::TextBooks;
+    const int perPage = isText ? kTextCellsPerPage : kPictureCellsPerPage;
+    const int first = (shelf.page - 1) * perPage;
+    const int count = std::min<int>(perPage, static_cast<int>(shelf.shown.size()) - first);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 position = isText ? Vec2{kTextColumns[i / kTextRows], kTextTopRow - kTextRowPitch * (i % kTextRows)}
+                                     : kPictureCells[i];
+        Node* cell = shelf.cells->add(isText ? makeTextCell(first + i) : makePictureCell(first + i), position);
+        cell->setCascadeOpacityEnabled(true);
+    }
+}
+
+Node* ChooseReadLayer::makeTextCell(int index) {
+    const Book& book = textShelf_.shown[index];
+    auto* cell = Node::create();
+    if (index == 0) cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading);
+    const bool isOpen = isBookOpen(book);
+    auto* title = cell->add(
+        RollingLabel::create(book.title, kTextTitleWidth, kTextTitleSize, isOpen ? kTitleColor : kLockedColor),
+        kTextTitle);
+
+    MenuItem::Callback onTap;
+    std::string_view sign;
+    float signScale = 1;
+    if (!isOpen) {
+        onTap = [this, book] { lockBookCallback(book); };
+        sign = "lock.png";
+        signScale = 0.8f;
+    } else if (isBookOnDevice(book)) {
+        onTap = [this, id = book.readId, cell] { chooseReadStoryCallback(id, cell); };
+        sign = "selectbox.png";
+    } else {
+        onTap = [this, book] { downloadCallback(book); };
+        sign = "download.png";
+    }
+    Menu* menu = addMenuTo(cell);
+    auto* area = Node::create();
+    area->setContentSize(title->getContentSize());
+    auto* titleButton = addButton(menu, MenuItem::create(area), {}, {});
+    titleButton->setAnchorPoint(kAnchorLeft);
+    auto* signButton = addButton(menu, MyButton::create(sign), kTextSign, std::move(onTap));
+    signButton->setScale(signScale);
+    // The title answers as its sign does, and clicks once.
+    titleButton->setCallback([signButton] { signButton->activate(); });
+    return cell;
+}
+
+Node* ChooseReadLayer::makePictureCell(int index) {
+    const Book& book = pictureShelf_.shown[index];
+    const bool isOpen = isBookOpen(book);
+    auto* cell = Node::create();
+    Node* cover = makeCover(book, !isOpen);
+    const std::string coverFile = LocalFileLayout::bookCover(book.fileId);
+    if (!coverFile.empty() && !isStoredPicture(coverFile))
+        NetworkUtil::getInstance()->getImageBookCover(LocalFileLayout::kBookCoverPrefix + book.fileId + ".jpg");
+
+    auto* menu = cell->add(MyMenu::create());
+    auto* coverButton = addButton(menu, MenuItem::create(cover), {}, {});
+    coverButtons_.push_back({book, coverButton});
+    auto* frame = cell->add(makeSprite("replaycase.png"));
+    frame->setScale(cover->getWidth() / 512 * frame->getScale());
+    cell->add(makeLabel(book.title, kPictureTitleStyle), kPictureTitle);
+    const Vec2 corner{-cover->getWidth() / 2, cover->getHeight() / 2};
+    addPriceTag(cell, corner, book);
+
+    MenuItem* signButton = nullptr;
+    const Vec2 lowerRight{cover->getWidth() / 2, -cover->getHeight() / 2};
+    if (!isOpen) {
+        signButton = addButton(menu, MyButton::create("lock.png"), {}, [this, book] { lockBookCallback(book); });
+    } else if (isBookOnDevice(book)) {
+        signButton = addButton(menu, MyButton::create("selectbox.png"), lowerRight,
+                               [this, id = book.readId, cell] { chooseReadStoryCallback(id, cell); });
+    } else {
+        signButton =
+            addButton(menu, MyButton::create("download.png"), lowerRight, [this, book] { downloadCallback(book); });
+    }
+    coverButton->setCallback([signButton] { signButton->activate(); });
+    return cell;
+}
+
+void ChooseReadLayer::getImageBookCoverSuccess(const std::string& name) {
+    std::erase_if(coverButtons_, [](const CoverButton& button) { return !button.item; });
+    for (const CoverButton& button : coverButtons_) {
+        if (LocalFileLayout::kBookCoverPrefix + button.book.fileId != name) continue;
+        button.item->setNode(makeCover(button.book, !isBookOpen(button.book)));
+    }
+}
+
+void ChooseReadLayer::fadeInOutReadStory() {
+    if (!startButton) return;
+    Shelf& shelf = shelfOf(kind_);
+    if (shelf.shown.empty()) return shelf.cells->removeAllChildren();
+    blockListener->isEnabled = true;
+    for (Node* cell : shelf.cells->getChildren()) {
+        cascadeOpacity(cell);
+        cell->stopAllActions();
+        cell->runAction(Act::sequence(Act::fadeOut(kFadeOutSeconds), Act::removeSelf()));
+    }
+    unschedule(&ChooseReadLayer::finishPageExchange);
+    scheduleOnce(&ChooseReadLayer::fadeInOutStoryUpdate, kExchangeSeconds);
+}
+
+void ChooseReadLayer::fadeInOutStoryUpdate(float) {
+    addReadStory(kind_);
+    for (Node* cell : shelfOf(kind_).cells->getChildren()) {
+        if (cell->hasActions()) continue;  // Still fading out.
+        cascadeOpacity(cell);
+        cell->setOpacity(0);
+        cell->runAction(Act::fadeIn(kFadeInSeconds));
+    }
+    scheduleOnce(&ChooseReadLayer::finishPageExchange, kFadeInSeconds);
+}
+
+void ChooseReadLayer::finishPageExchange(float) {
+    blockListener->isEnabled = false;
+    clearChoice();
+    if (const int pending = std::exchange(pendingBookId_, 0)) startReadLayer(pending);
+}
+
+bool ChooseReadLayer::onTouchBegan(const Touch& touch) {
+    // A second finger ends the first one's swipe.
+    isPageTurn = !std::exchange(isTouching, true);
+    if (!isPageTurn) return true;
+    for (const Kind kind : {Kind::TextBooks, Kind::PictureBooks}) {
+        if (!shelfOf(kind).tab->containsWorldPoint(touch.location)) continue;
+        isPageTurn = false;
+        if (kind == kind_) continue;
+        Global::playButtonEffect();
+        showShelf(kind);
+    }
+    return true;
+}
+
+void ChooseReadLayer::onTouchEnded(const Touch& touch) {
+    isTouching = false;
+    if (isPageTurn) touchPageTurnning(touch);
+}
+
+void ChooseReadLayer::touchPageTurnning(const Touch& touch) {
+    const Vec2 travel = touch.location - touch.start;
+    const bool isSwipe = std::abs(travel.x) > std::max(std::abs(travel.y), kSwipeLength);
+    if (!isSwipe || !book_->containsWorldPoint(touch.start)) return;
+    const int step = travel.x > 0 ? -1 : 1;
+    const int page = shelfOf(kind_).page;
+    if (step < 0 ? page <= 1 : page >= pageCount(kind_)) return;
+    Global::playButtonEffect();
+    turnPage(step);
+}
+
+void ChooseReadLayer::search(Kind kind) {
+    Shelf& shelf = shelfOf(kind);
+    const std::string text = Global::simplified(shelf.searchBox->getText());
+    if (text == shelf.lastSearch) return;
+    shelf.lastSearch = text;
+    shelf.shown.clear();
+    for (const Book& book : shelf.all)
+        if (book.title.find(text) != std::string::npos) shelf.shown.push_back(book);
+    shelf.page = 1;
+    showPageButtons();
+    clearChoice();
+    fadeInOutReadStory();
+}
+
+void ChooseReadLayer::chooseReadStoryCallback(int readId, Node* cell) {
+    const bool wasChosen = chosenId_ == readId;
+    clearChoice();
+    if (wasChosen) return;
+    chosenId_ = readId;
+    selectMark = cell->add(makeSprite("select.png"), kind_ == Kind::TextBooks ? kTextMark : kPictureMark, 2);
+}
+
+void ChooseReadLayer::clearChoice() {
+    if (selectMark) selectMark->removeFromParent();
+    selectMark = nullptr;
+    chosenId_ = 0;
+}
+
+void ChooseReadLayer::startCallback() {
+    if (chosenId_ == 0) return Global::showResultInfo(Text::chooseBookFirst, this);
+    startReadLayer(chosenId_);
+}
+
+void ChooseReadLayer::reviewCallback() {
+    if (chosenId_ == 0) return Global::showResultInfo(Text::chooseBookFirst, this);
+    showLayer(ReviewReadLayer::create(chosenId_), LayerTag::ReviewRead);
+}
+
+void ChooseReadLayer::startReadLayer(int readId) {
+    const auto book = getReadStoryInfo(readId);
+    if (!book || !isBookOnDevice(*book)) return;
+    if (auto* reader = ReadLayer::create(*book)) showLayer(reader, LayerTag::Read);
+}
+
+std::optional<Book> ChooseReadLayer::getReadStoryInfo(int readId) const {
+    for (const auto* shelf : {&textShelf_, &pictureShelf_}) {
+        const auto book = std::ranges::find(shelf->shown, readId, &Book::readId);
+        if (book != shelf->shown.end()) return *book;
+    }
+    return std::nullopt;
+}

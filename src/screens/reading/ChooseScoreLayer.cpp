@@ -1,0 +1,62 @@
+#include "screens/reading/ChooseScoreLayer.h"
+
+#include "engine/nodes/LayerColor.h"
+#include "screens/reading/ReadLayer.h"
+#include "screens/reading/ReviewReadLayer.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr int kHighestScore = 5;
+constexpr Size kListSize{725, 395};
+constexpr float kRowHeight = 85;
+constexpr TextStyle kRowStyle{40, {104, 191, 227}};
+constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined(Palette::kBlue, 3).fit(600);
+
+}  // namespace
+
+REGISTER_SCREEN(ChooseScoreLayer,
+                {.open = [] { showLayer(ChooseScoreLayer::create(3, "sample"), LayerTag::ChooseScore); }});
+
+ChooseScoreLayer::ChooseScoreLayer(int score, std::string storyId)
+    : PanelLayer(Backdrop::Shade), score_(score), storyId_(std::move(storyId)) {
+    auto* frame = panel_->add(makeSprite("musicbg.png"), kWinCenter);
+    const Size size = frame->getContentSize();
+    frame->add(LayerColor::create({239, 249, 246, 255}, {729, 440}), {42, 125});
+    frame->add(makeNineSlice("bluetitle.png", {726, 85}), {size.width / 2, size.height - 85});
+    frame->add(makeLabel(Text::chooseScoreTitle, kTitleStyle), {size.width / 2, size.height - 85});
+    list_ = frame->add(
+        ListView::create(
+            kListSize, kRowHeight, [] { return kHighestScore; }, std::bind_front(&ChooseScoreLayer::buildRow, this)),
+        {45, 135});
+    list_->onRowTapped = [this](int index) { choose(index); };
+
+    Menu* menu = addMenuTo(frame);
+    addButton(menu, Text::ok, "surebtn01.png", {size.width / 2, 70}, [this] { confirm(); })->setScale(0.78f);
+    auto* closeButton = addButton(menu, "exit05.png", {}, [this] { close(); });
+    closeButton->setPosition({size.width - 40, size.height - closeButton->getHeight() / 2});
+}
+
+void ChooseScoreLayer::buildRow(Node* row, int index) {
+    const Vec2 middle = row->getCenter();
+    row->add(makeNineSlice("cellbg.png", {758, 112}), middle);
+    if (index + 1 == score_) row->add(makeNineSlice("choosebg.png", row->getContentSize()), middle);
+    row->add(makeLabel(std::to_string(index + 1) + Text::scoreChoiceUnit.str(), kRowStyle), middle);
+}
+
+void ChooseScoreLayer::choose(int index) {
+    Global::playButtonEffect();
+    if (index + 1 == score_) return;
+    score_ = index + 1;
+    list_->reloadKeepingPlace();
+}
+
+void ChooseScoreLayer::confirm() {
+    close();
+    MySqlite::user()->setStoryScore(storyId_, score_);
+    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) reader->setStoryScore(score_);
+    if (auto* review = findLayer<ReviewReadLayer>(LayerTag::ReviewRead)) review->updateStoryScore(storyId_, score_);
+}

@@ -1,0 +1,149 @@
+#include "screens/reading/ReviewReadLayer.h"
+
+#include "model/ReadStoryLink.h"
+#include "screens/playback/PlayStory.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/RollingLabel.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr int kRows = 5;
+constexpr int kEntriesPerPage = 2 * kRows;
+constexpr float kTopRow = 680;
+constexpr float kRowPitch = 100;
+constexpr float kColumns[] = {145, 720};
+
+constexpr Color kEntryColor{176, 96, 20};
+constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
+constexpr TextStyle kScoreStyle = TextStyle{55, kEntryColor}.left().fit(160);
+constexpr float kNameWidth = 370;
+constexpr float kNameSize = 55;
+
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kExchangeSeconds = 0.22f;
+constexpr float kSwipeLength = 120;
+
+void cascadeOpacity(Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (Node* child : node->getChildren()) cascadeOpacity(child);
+}
+
+}  // namespace
+
+REGISTER_SCREEN(ReviewReadLayer, {.open = [] { showLayer(ReviewReadLayer::create(6), LayerTag::ReviewRead); }});
+
+ReviewReadLayer::ReviewReadLayer(int readId) : PanelLayer(Backdrop::Shade) {
+    recordings_ = MySqlite::user()->getStoryListByReadId(UserInfo::getInstance()->uid, readId);
+    if (!recordings_.empty())
+        if (const auto link = ReadStoryLink::parse(recordings_.front().storyInfo)) bookTitle_ = link->title;
+
+    book_ = panel_->add(makeSprite("bookbg.png"), kWinCenter);
+    book_->add(makeSprite("feather01.png"), {0, 300}, 1);
+    entries_ = book_->add(Node::create());
+    const Size size = book_->getContentSize();
+    Menu* menu = addMenuTo(book_);
+    backButton = addButton(menu, "buttonleft.png", {20, 480}, [this] { turnPage(-1); });
+    backButton->setVisible(false);
+    aheadButton = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
+    aheadButton->setVisible(page_ < pageCount());
+    auto* closeButton = addButton(menu, "replayback.png", {}, [this] { close(); });
+    closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
+    addReadStory();
+
+    blockListener = add(Node::create(), {}, 100)->swallowTouches();
+    blockListener->isEnabled = false;
+    panel_->addTouchListener({.onBegan =
+                                  [this](const Touch&) {
+                                      isPageTurn = !std::exchange(isTouching, true);
+                                      return true;
+                                  },
+                              .onEnded =
+                                  [this](const Touch& touch) {
+                                      isTouching = false;
+                                      if (isPageTurn) touchPageTurnning(touch);
+                                  },
+                              .onCancelled = [this](const Touch&) { isTouching = false; }});
+}
+
+int ReviewReadLayer::pageCount() const {
+    return static_cast<int>((recordings_.size() + kEntriesPerPage - 1) / kEntriesPerPage);
+}
+
+void ReviewReadLayer::turnPage(int step) {
+    if (step < 0 ? page_ <= 1 : page_ >= pageCount()) return;
+    page_ += step;
+    fadeInOutReadStory();
+    backButton->setVisible(page_ > 1);
+    aheadButton->setVisible(page_ < pageCount());
+}
+
+void ReviewReadLayer::addReadStory() {
+    const int first = (page_ - 1) * kEntriesPerPage;
+    const int count = std::min<int>(kEntriesPerPage, static_cast<int>(recordings_.size()) - first);
+    for (int i = 0; i < count; ++i)
+        entries_->add(makeEntry(first + i), {kColumns[i / kRows], kTopRow - kRowPitch * (i % kRows)});
+}
+
+Node* ReviewReadLayer::makeEntry(int index) {
+    const Record::StoryInfo& recording = recordings_[index];
+    auto* entry = Node::create();
+    if (index == 0) entry->add(makeLabel(Text::recordingsHeading, kReviewHeadingStyle), {220, 105});
+    auto* name = entry->add(
+        RollingLabel::create(bookTitle_ + std::to_string(index + 1), kNameWidth, kNameSize, kEntryColor), {185, 0});
+    auto* area = Node::create();
+    area->setContentSize(name->getContentSize());
+    auto* button = addButton(addMenuTo(entry), MenuItem::create(area), {},
+                             [this, recording] { replayReadStoryCallback(recording); });
+    button->setAnchorPoint(kAnchorLeft);
+    const std::string score =
+        recording.score == 0 ? Text::notScored.str() : std::to_string(recording.score) + Text::scoreUnit.str();
+    entry->add(makeLabel(score, kScoreStyle), {400, 0});
+    return entry;
+}
+
+void ReviewReadLayer::fadeInOutReadStory() {
+    blockListener->isEnabled = true;
+    for (Node* entry : entries_->getChildren()) {
+        cascadeOpacity(entry);
+        entry->stopAllActions();
+        entry->runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::removeSelf()));
+    }
+    unschedule(&ReviewReadLayer::fadeInOutStoryUpdate);
+    scheduleOnce(&ReviewReadLayer::fadeInOutStoryUpdate, kExchangeSeconds);
+}
+
+void ReviewReadLayer::fadeInOutStoryUpdate(float) {
+    entries_->removeAllChildren();
+    addReadStory();
+    for (Node* entry : entries_->getChildren()) {
+        cascadeOpacity(entry);
+        entry->setOpacity(0);
+        entry->runAction(Act::fadeIn(kFadeSeconds));
+    }
+    scheduleOnce(
+        "unblock", [this](float) { blockListener->isEnabled = false; }, kFadeSeconds);
+}
+
+void ReviewReadLayer::touchPageTurnning(const Touch& touch) {
+    const Vec2 travel = touch.location - touch.start;
+    if (!book_->containsWorldPoint(touch.start) || std::abs(travel.x) <= std::max(std::abs(travel.y), kSwipeLength))
+        return;
+    const int step = travel.x > 0 ? -1 : 1;
+    if (step < 0 ? page_ <= 1 : page_ >= pageCount()) return;
+    Global::playButtonEffect();
+    turnPage(step);
+}
+
+void ReviewReadLayer::replayReadStoryCallback(const Record::StoryInfo& recording) {
+    if (findLayer(LayerTag::PlayStory)) return;
+    showLayer(PlayStory::create(recording), LayerTag::PlayStory);
+}
+
+void ReviewReadLayer::updateStoryScore(const std::string& storyId, int score) {
+    bool isChanged = false;
+    for (Record::StoryInfo& recording : recordings_)
+        if (recording.storyId == storyId) isChanged = std::exchange(recording.score, score) != score || isChanged;
+    if (isChanged) fadeInOutReadStory();
+}

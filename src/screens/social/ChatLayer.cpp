@@ -1,0 +1,227 @@
+#include "screens/social/ChatLayer.h"
+
+#include <charconv>
+
+#include "model/Dates.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/social/DialogLabel.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/MyEditBox.h"
+
+namespace {
+
+constexpr Size kTableSize{750, 580};
+constexpr Vec2 kTablePosition{300, 120};
+constexpr float kRowWidth = 750;
+constexpr float kMinRowHeight = 140;
+constexpr float kRowMargin = 80;
+constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(550).lineHeight(65);
+constexpr std::size_t kMaxTextBytes = 256;
+constexpr Size kHeadSize{128, 128};
+constexpr float kOwnHeadX = 670;
+constexpr float kPartnerHeadX = 80;
+constexpr float kOwnBubbleEnd = 600;
+constexpr float kPartnerBubbleX = 140;
+
+constexpr Vec2 kLookPanelCorner{393, 123};
+constexpr float kLookGap = 25;
+constexpr float kLookFirstRowY = 112;
+constexpr float kLookSecondRowY = 36;
+constexpr int kEmoticons = 14;
+constexpr float kLookCloseSeconds = 0.2f;
+constexpr ZOrder kLookZOrder = 12;
+
+int numberOr0(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+ChatKind kindOf(std::string_view text) {
+    const int kind = numberOr0(text);
+    return kind == static_cast<int>(ChatKind::Voice) || kind == static_cast<int>(ChatKind::Emoticon)
+               ? static_cast<ChatKind>(kind)
+               : ChatKind::Text;
+}
+
+const std::string& ownUid() {
+    return UserInfo::getInstance()->uid;
+}
+
+}  // namespace
+
+bool ChatLayer::isPlainId(std::string_view id) {
+    return !id.empty() && std::ranges::all_of(id, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    });
+}
+
+std::optional<ChatLayer::ChatInfo> ChatLayer::fromEvent(const FriendEvent& event) {
+    if (!isPlainId(event.msgId)) return std::nullopt;
+    ChatInfo message{.chatId = event.msgId,
+                     .sendUid = event.useridb,
+                     .receiveUid = ownUid(),
+                     .time = event.sendTime,
+                     .content = event.msg1,
+                     .kind = kindOf(event.msg2),
+                     .seconds = std::max(0, numberOr0(event.msg3))};
+    // A name that is no emoticon of ours reads as what it says.
+    if (message.kind == ChatKind::Emoticon && !DialogLabel::isEmoticon(message.content)) message.kind = ChatKind::Text;
+    return message;
+}
+
+ChatLayer::ChatLayer(const std::string& uid, const std::string& name, HeadCache heads)
+    : chatUid(uid), chatName(name), headList(std::move(heads)) {
+    chatInfoList = MySqlite::user()->getChatInfo(chatUid);
+    headList.get(ownUid());
+    addBackGround();
+    addTableView();
+}
+
+void ChatLayer::addBackGround() {
+    chatEditBox = add(MyEditBox::create({.size = {480, 70},
+                                         .maxLength = 150,
+                                         .placeholder = Text::chatPlaceholder,
+                                         .frame = "searchbg.png",
+                                         .color = kWhite}),
+                      {610, 70});
+    chatEditBox->setPlaceholderFontColor(kWhite);
+    Menu* menu = addMenuTo(this);
+    addButton(menu, "lookbutton.png", {890, 70}, [this] { addLook(); })->setScale(0.8f);
+    addButton(menu, "speechchatbtn.png", {325, 70}, [this] { speechCallback(); });
+    addButton(menu, "sendbtn01.png", {995, 70}, [this] { sendCharacter(); });
+}
+
+void ChatLayer::addTableView() {
+    chatTable = ListView::create(
+        kTableSize, [this](int index) { return rowHeight(index); },
+        [this] { return static_cast<int>(chatInfoList.size()); }, std::bind_front(&ChatLayer::buildRow, this));
+    chatTable->setBounceable(false);
+    add(chatTable, kTablePosition);
+    showNewest();
+}
+
+float ChatLayer::rowHeight(int index) const {
+    const float textHeight = makeLabel(chatInfoList[index].content, kMeasureStyle)->getHeight();
+    return std::max(kMinRowHeight, textHeight + kRowMargin);
+}
+
+void ChatLayer::buildRow(Node* row, int index) {
+    const ChatInfo& message = chatInfoList[index];
+    const bool isOwn = message.sendUid == ownUid();
+    auto* frame = makeSprite("headbox01.png");
+    const Vec2 headPosition{isOwn ? kOwnHeadX : kPartnerHeadX, frame->getHeight() / 2};
+    row->add(makeClippedHead(headList.get(message.sendUid), kHeadSize), headPosition, -1);
+    row->add(frame, headPosition);
+    auto* bubble = DialogLabel::create(message.content, isOwn ? DialogLabel::DIR::Right : DialogLabel::DIR::Left,
+                                       message.kind, message.seconds, message.chatId);
+    row->add(bubble, {isOwn ? kOwnBubbleEnd - bubble->getWidth() : kPartnerBubbleX, 0});
+}
+
+void ChatLayer::showNewest() {
+    chatTable->reloadData();
+    chatTable->scrollToRow(static_cast<int>(chatInfoList.size()) - 1);
+}
+
+void ChatLayer::reloadTable() {
+    showNewest();
+}
+
+void ChatLayer::changeChatInfo(const std::string& uid, const std::string& name) {
+    abandonRecording();
+    chatUid = uid;
+    chatName = name;
+    chatInfoList = MySqlite::user()->getChatInfo(uid);
+    showNewest();
+}
+
+void ChatLayer::receiveMessage(const ChatInfo& message) {
+    chatInfoList.push_back(message);
+    showNewest();
+}
+
+ChatLayer::ChatInfo ChatLayer::newMessage(std::string content, ChatKind kind, int seconds) const {
+    return {.chatId = MySqlite::createVisitorUid(),
+            .sendUid = ownUid(),
+            .receiveUid = chatUid,
+            .time = Global::getCompleteCurrentTime(),
+            .content = std::move(content),
+            .isRead = 1,
+            .kind = kind,
+            .seconds = seconds};
+}
+
+void ChatLayer::sendCharacter() {
+    const std::string text = chatEditBox->getText();
+    if (text.empty()) return;
+    if (text.size() > kMaxTextBytes) return Global::showInfo(Text::chatTooLong);
+    const ChatInfo message = newMessage(Global::simplified(text), ChatKind::Text, 0);
+    store(message);
+    sendEvent(message);
+    chatEditBox->setText("");
+}
+
+// A message that could not be stored is still shown and sent, as the partner has it either way.
+void ChatLayer::store(ChatInfo message) {
+    MySqlite::user()->insertChatInfo(message);
+    chatInfoList.push_back(std::move(message));
+    showNewest();
+}
+
+void ChatLayer::sendEvent(const ChatInfo& message) {
+    NetworkUtil::getInstance()->userEvent({.msgId = message.chatId,
+                                           .userida = chatUid,
+                                           .useridb = ownUid(),
+                                           .type = FriendEventType::Chat,
+                                           .msg1 = message.content,
+                                           .msg2 = fmt::format("{}", static_cast<int>(message.kind)),
+                                           .msg3 = fmt::format("{}", message.seconds),
+                                           .sendTime = message.time});
+}
+
+void ChatLayer::addLook() {
+    if (lookPanel_) return;
+    Global::playButtonEffect();
+    auto* panel = makeSprite("lookbg.png");
+    panel->setAnchorPoint(kAnchorBottomLeft);
+    lookPanel_ = add(panel, kLookPanelCorner, kLookZOrder);
+    Menu* menu = addMenuTo(panel);
+    float right = 0;
+    bool isSecondRow = false;
+    for (int number = 1; number <= kEmoticons; ++number) {
+        const std::string name = fmt::format("look{:02}", number);
+        auto* button = MyButton::create(name + ".png");
+        const float width = button->getWidth();
+        right = std::floor(right + kLookGap + width);
+        if (right > panel->getWidth()) {
+            isSecondRow = true;
+            right = std::floor(kLookGap + width);
+        }
+        addButton(menu, button, {right - width / 2, isSecondRow ? kLookSecondRowY : kLookFirstRowY},
+                  [this, name] { chooseLookCallback(name); });
+    }
+    panel->addTouchListener({
+        .onBegan = [](const Touch&) { return true; },
+        .onEnded =
+            [this, panel](const Touch& touch) {
+                if (!panel->containsWorldPoint(touch.location)) closeLook(panel);
+            },
+    });
+}
+
+void ChatLayer::closeLook(Node* panel) {
+    if (panel->hasActions()) return;
+    panel->runAction(Act::sequence(
+        Act::together(Act::listOf(Act::scaleTo(kLookCloseSeconds, 0.03f), Act::fadeOut(kLookCloseSeconds))),
+        Act::removeSelf()));
+}
+
+void ChatLayer::chooseLookCallback(const std::string& name) {
+    const ChatInfo message = newMessage(name, ChatKind::Emoticon, 0);
+    store(message);
+    sendEvent(message);
+    if (Node* panel = lookPanel_) closeLook(panel);
+}

@@ -1,0 +1,143 @@
+// The card of the chosen user: head, name, number of stories, their total time, and the stories to play.
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "items/StoryCover.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/playback/PlayStory.h"
+#include "screens/social/FriendLayer.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/RollingLabel.h"
+
+namespace {
+
+constexpr Vec2 kHeadPosition{920, 680};
+constexpr Color kCardColor{0, 97, 153};
+constexpr TextStyle kCardStyle = TextStyle{46, kCardColor};
+constexpr Size kStoryListSize{760, 400};
+constexpr Vec2 kStoryListPosition{795, 130};
+constexpr float kStoryRowHeight = 150;
+constexpr Size kCoverSize{180, 110};
+constexpr Color kStoryColor{117, 93, 86};
+
+int leadingNumber(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+void FriendLayer::clearContent() {
+    contentNode->removeAllChildren();
+    storyTable_ = nullptr;
+    isAwaitingStories_ = false;
+}
+
+void FriendLayer::showPlayerInfo(const UserData& user) {
+    clearContent();
+    addCardHead(user.uid, user);
+    addCardLabels(user.name, user.uploadStoryNum);
+    isAwaitingStories_ = true;
+    NetworkUtil::getInstance()->getUserStoryList(user.uid);
+    Global::getWaitTip();
+}
+
+void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
+    clearContent();
+    const UserData* record = getUserHonorFromList(request.sendUid);
+    addCardHead(request.sendUid, record ? *record : UserData{});
+    if (!record) {
+        isAwaitingHonor_ = true;
+        NetworkUtil::getInstance()->getFriendInfoById(request.sendUid);
+    }
+    addCardLabels(request.sendName, request.sendUploadStoryNum);
+    isAwaitingStories_ = true;
+    NetworkUtil::getInstance()->getUserStoryList(request.sendUid);
+    Global::getWaitTip();
+}
+
+void FriendLayer::addCardHead(const std::string& uid, const UserData& record) {
+    if (Node* old = cardHead_) old->removeFromParent();
+    cardHead_ = contentNode->add(makeHeadPicture(headList.get(uid), {130, 130}, record.isVIP, record.isHallOfFameUser),
+                                 kHeadPosition);
+}
+
+void FriendLayer::addCardLabels(std::string_view name, int stories) {
+    contentNode->add(makeLabel(name, kCardStyle.left().fit(480)), {1036, 715});
+    contentNode->add(makeLabel(Text::storyCountCaption, kCardStyle.fit(130)), {1082, 650});
+    contentNode->add(makeLabel(fmt::format("{}", stories), kCardStyle.left().fit(200)), {1150, 650});
+}
+
+const FriendLayer::UserData* FriendLayer::getUserHonorFromList(const std::string& uid) const {
+    const auto entry = std::ranges::find(honorList, uid, &UserData::uid);
+    return entry == honorList.end() ? nullptr : &*entry;
+}
+
+void FriendLayer::getUserHonorSuccess(const UserData& user) {
+    if (!std::exchange(isAwaitingHonor_, false)) return;
+    if (!getUserHonorFromList(user.uid)) honorList.push_back(user);
+    // The card may show someone else by now.
+    const int selection = requestChooseIndex;
+    if (getMode() == Requests && selection > 0 && requestList[selection - 1].sendUid == user.uid)
+        addCardHead(user.uid, user);
+}
+
+void FriendLayer::getUserHonorFail() {
+    isAwaitingHonor_ = false;
+}
+
+void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
+    if (!std::exchange(isAwaitingStories_, false)) return;
+    Global::removeWaitTip();
+    std::set<std::string> members;
+    for (const StoryInfo& story : stories) {
+        if (story.type != StoryType::StorySet || story.storyInfo.empty()) continue;
+        std::string_view ids = story.storyInfo;
+        if (ids.ends_with(',')) ids.remove_suffix(1);
+        for (std::string& id : Global::strSeparateToVector(ids, ",")) members.insert(std::move(id));
+    }
+    playerStoryList.clear();
+    for (auto story = stories.rbegin(); story != stories.rend(); ++story)
+        if (!members.contains(story->storyId)) playerStoryList.push_back(*story);
+
+    contentNode->add(makeLabel(Text::totalTimeField, kCardStyle.fit(220)), {1050, 580});
+    contentNode->add(makeLabel(getTotalStoryDurationToMinSec(stories), kCardStyle.left().fit(330)), {1216, 580});
+    storyTable_ = ListView::create(kStoryListSize, kStoryRowHeight, &playerStoryList,
+                                   std::bind_front(&FriendLayer::buildStoryRow, this));
+    contentNode->add(storyTable_, kStoryListPosition);
+}
+
+void FriendLayer::showPlayerInfoFail() {
+    if (!std::exchange(isAwaitingStories_, false)) return;
+    Global::removeWaitTip();
+    Global::showInfo(Text::userStoriesFailed);
+}
+
+int FriendLayer::countTotalSeconds(const std::vector<StoryInfo>& stories) {
+    int total = 0;
+    for (const StoryInfo& story : stories)
+        for (const std::string& page : Global::strSeparateToVector(story.durationInfo, "/"))
+            total += leadingNumber(page);
+    return total;
+}
+
+std::string FriendLayer::getTotalStoryDurationToMinSec(const std::vector<StoryInfo>& stories) {
+    const int total = countTotalSeconds(stories);
+    return fmt::format("{}{}{}{}{}{}", total / 3600, Text::hoursUnit, total % 3600 / 60, Text::minutesUnit, total % 60,
+                       Text::secondsUnit);
+}
+
+void FriendLayer::buildStoryRow(Node* row, int index) {
+    const StoryInfo& story = playerStoryList[index];
+    const float middle = 82.5f;
+    row->add(makeNineSlice("setcellbg.png", {760, 135}), {380, middle});
+    row->add(StoryCover::create(story, kCoverSize), {140, middle});
+    row->add(RollingLabel::create(story.storyName, 360, 46, kStoryColor), {430, middle + 30});
+    row->add(makeLabel(story.updateTime.substr(0, 10), TextStyle{46, kStoryColor}.left().fit(360)), {250, middle - 30});
+    addButton(addMenuTo(row), "playbutton01.png", {680, middle},
+              [this, story] { showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory); });
+}

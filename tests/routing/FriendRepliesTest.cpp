@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/input/Input.h"
+#include "routing/RoutingTest.h"
+#include "screens/hub/StartScene.h"
+#include "screens/social/FriendLayer.h"
+#include "ui/Layers.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr Vec2 kRequestsTab{150, 290};
+constexpr Vec2 kFirstChatButton{750, 708};
+constexpr Vec2 kVoiceButton{1025, 160};
+
+class FriendReplies : public RoutingTest {
+protected:
+    FriendReplies() {
+        for (const char* sheet : {"ui/ui.plist", "start/start.plist", "friend/friend.plist"})
+            SpriteFrameCache::addSheet(sheet);
+        signInAsNewWeChatUser("mia");
+        network.saveUser({{.uid = "leo"}});
+        network.friendAdd({.userida = "leo", .useridb = "mia", .result = UserNexus::Result::Asked});
+        network.friendAdd({.userida = "mia", .useridb = "leo", .result = UserNexus::Result::Accepted});
+        auto* user = UserInfo::getInstance();
+        user->isStartGaussDone = true;
+        // No guide covers the hub.
+        for (int number = toInt(GuideId::CreateStory); number <= toInt(GuideId::ChooseAnimation); ++number)
+            user->addOwned(propListId(PropListId::Help, number));
+        director->replaceScene(StartScene::create());
+        director->step();
+        showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
+        director->advance(1);
+        deliverResults();
+        // The first friend's card asks for the stories.
+        director->step();
+        deliverResults();
+        director->step();
+    }
+    ~FriendReplies() override { director->reset(); }
+
+    void poll(const std::vector<FriendEvent>& events) {
+        replies.getFriendEvent.onReply(events);
+        director->step();
+        deliverResults();
+    }
+
+    std::vector<std::string> acknowledged() const {
+        std::vector<std::string> ids;
+        for (const auto& call : server.calls("unUserEvent")) ids.push_back(call.text("msgId"));
+        return ids;
+    }
+
+    void tap(Vec2 point) {
+        Input::touchBegan(0, point);
+        Input::touchEnded(0, point);
+        director->step();
+    }
+
+    static int countShown(std::string_view text) {
+        std::function<int(const Node*)> count = [&](const Node* node) {
+            int found = node->isVisible() && node->describe() == text;
+            for (const Node* child : node->getChildren()) found += node->isVisible() ? count(child) : 0;
+            return found;
+        };
+        return count(runningScene());
+    }
+
+    Director* director = Director::getInstance();
+};
+
+const FriendEvent kRequest{
+    .msgId = "r1", .userida = "mia", .useridb = "leo", .useridbName = "Leo", .type = FriendEventType::Request};
+
+}  // namespace
+
+TEST_F(FriendReplies, ARequestThatComesAgainIsAcknowledgedAgainButListedOnce) {
+    tap(kRequestsTab);
+    ASSERT_EQ(findLayer<FriendLayer>(LayerTag::Friend)->getMode(), FriendLayer::Requests);
+    poll({kRequest, kRequest});
+    poll({kRequest});
+    EXPECT_THAT(acknowledged(), ElementsAre("r1", "r1"));
+    EXPECT_EQ(device.askUserDatabase("select count(*) from t_friend_receive"), "1");
+    EXPECT_EQ(countShown("Leo"), 1);
+}
+
+TEST_F(FriendReplies, AChatEventWhoseIdCouldNameAnotherFileIsDroppedAndAcknowledged) {
+    for (const char* id : {"../../story", "a/b", "x y"})
+        poll({{.msgId = id, .userida = "mia", .useridb = "leo", .type = FriendEventType::Chat, .msg2 = "1"}});
+    EXPECT_THAT(acknowledged(), ElementsAre("../../story", "a/b", "x y"));
+    EXPECT_EQ(device.askUserDatabase("select count(*) from t_chat"), "0");
+    EXPECT_THAT(server.calls("getAudio"), IsEmpty());
+}
+
+TEST_F(FriendReplies, AChatThatGoesWhileItRecordsLeavesNoPopUpBehind) {
+    tap(kFirstChatButton);
+    auto* friends = findLayer<FriendLayer>(LayerTag::Friend);
+    ASSERT_NE(friends->getChatLayer(), nullptr);
+    tap(kVoiceButton);
+    ASSERT_NE(findLayer(LayerTag::ChatSpeechTip), nullptr);
+    friends->removeFromParent();
+    director->step();
+    EXPECT_EQ(findLayer(LayerTag::ChatSpeechTip), nullptr);
+}

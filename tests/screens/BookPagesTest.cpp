@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/text/TextLayout.h"
+#include "model/ReadStoryLink.h"
+#include "model/Strings.h"
+#include "screens/reading/BookPages.h"
+
+namespace {
+
+// A page whose lines hold `perLine` characters of 50 points each.
+BookPages::Measure linesOf(int perLine) {
+    return [perLine](std::string_view text) {
+        const auto characters = static_cast<float>(decodeUtf8(text).size());
+        return std::ceil(characters / static_cast<float>(perLine)) * 50;
+    };
+}
+
+// The breaks as the reader's rules state them, one measurement after another.
+int linearCut(const std::string& text, int start, float height, const BookPages::Measure& measure) {
+    int cut = static_cast<int>(text.size());
+    for (int i = start; i < static_cast<int>(text.size()); i += 2) {
+        if (measure(Global::utf8_substr(text, 0, i)) > height) {
+            cut = i;
+            break;
+        }
+    }
+    return std::max(0, cut - 2);
+}
+
+std::vector<std::string> linearSpread(std::string& text, float first, float second, const BookPages::Measure& measure) {
+    if (text.empty()) return {};
+    if (measure(Global::utf8_substr(text, 0, 550)) <= first) return {std::exchange(text, {})};
+    const int firstCut = linearCut(text, 1, first, measure);
+    std::vector<std::string> pages{Global::utf8_substr(text, 0, firstCut)};
+    std::string rest = Global::simplified(Global::utf8_substr(text, firstCut, text.size()));
+    if (measure(Global::utf8_substr(rest, 0, 550)) <= second) {
+        text.clear();
+        pages.push_back(rest);
+        return pages;
+    }
+    const int secondCut = linearCut(rest, 30, second, measure);
+    pages.push_back(Global::utf8_substr(rest, 0, secondCut));
+    text = Global::simplified(Global::utf8_substr(rest, secondCut, rest.size()));
+    return pages;
+}
+
+std::string words(int count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::string(1 + random() % 7, static_cast<char>('a' + random() % 26)) + " ";
+    return text;
+}
+
+}  // namespace
+
+TEST(BookPages, CutsAsTheRulesSayOneMeasurementAtATime) {
+    for (const int perLine : {6, 10, 23}) {
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            std::string halved = words(400, seed);
+            // Characters of two and three bytes must never be split.
+            if (seed == 3) halved += "Schöne Grüße, 你好世界 " + words(200, seed);
+            std::string stepped = halved;
+            for (int spread = 0; !stepped.empty(); ++spread) {
+                ASSERT_EQ(BookPages::cutSpread(halved, 380, 600, linesOf(perLine)),
+                          linearSpread(stepped, 380, 600, linesOf(perLine)))
+                    << perLine << " " << seed << " " << spread;
+                ASSERT_EQ(halved, stepped);
+            }
+        }
+    }
+}
+
+TEST(BookPages, TakesTheWholeTextWhenItsProbeFits) {
+    // 550 characters fill six lines of a hundred, which the title page has room for.
+    std::string text = words(700, 4);
+    const std::string whole = text;
+    EXPECT_EQ(BookPages::cutSpread(text, 380, 600, linesOf(100)), std::vector{whole});
+    EXPECT_TRUE(text.empty());
+}
+
+TEST(BookPages, GrowsATextBookOneSpreadAhead) {
+    auto book = BookPages::forText("\xEF\xBB\xBF" + words(600, 5), linesOf(10));
+    ASSERT_EQ(book.pages().size(), 4U);
+    EXPECT_EQ(book.spreadCount(), 2);
+    // The marker is gone, and later pages begin without blanks.
+    EXPECT_NE(book.pages()[0].text.front(), '\xEF');
+    EXPECT_NE(book.pages()[1].text.front(), ' ');
+    book.loadNext();
+    EXPECT_EQ(book.spreadCount(), 3);
+
+    const auto shortBook = BookPages::forText("\xEF\xBB\xBFPlop!", linesOf(10));
+    ASSERT_EQ(shortBook.pages().size(), 1U);
+    EXPECT_EQ(shortBook.spreadCount(), 1);
+    EXPECT_EQ(shortBook.pages()[0].text, "Plop!");
+}
+
+TEST(BookPages, PutsEachPictureOverItsTextAndTheRestOnPagesOfItsOwn) {
+    const auto readText = [](int picture) -> std::optional<std::string> {
+        if (picture == 2) return std::nullopt;
+        return "abc" + (picture == 3 ? words(300, 6) : std::string("A leaf."));
+    };
+    // The third picture leaves no room for a line under it.
+    const auto pictureHeight = [](int picture, float box) { return picture == 3 ? box - 30 : 100.0f; };
+    auto book = BookPages::forPictures(5, readText, pictureHeight, linesOf(10));
+
+    const auto& pages = book.pages();
+    ASSERT_GE(pages.size(), 4U);
+    EXPECT_EQ(pages[0].picture, 1);
+    EXPECT_EQ(pages[0].text, "A leaf.");
+    // Without a text the picture stands alone.
+    EXPECT_EQ(pages[1].picture, 2);
+    EXPECT_EQ(pages[1].text, "");
+    EXPECT_EQ(pages[2].picture, 3);
+    EXPECT_EQ(pages[2].text, "");
+    for (std::size_t i = 3; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].picture, 0);
+        EXPECT_FALSE(pages[i].text.empty());
+    }
+
+    const std::size_t before = pages.size();
+    book.loadNext();
+    ASSERT_EQ(book.pages().size(), before + 2);
+    EXPECT_EQ(book.pages()[before].picture, 4);
+    EXPECT_EQ(book.pages()[before + 1].picture, 5);
+    EXPECT_EQ(book.spreadCount(), static_cast<int>((before + 3) / 2));
+    book.loadNext();
+    EXPECT_EQ(book.pages().size(), before + 2);
+}
+
+TEST(ReadStoryLink, KeepsTheBookOfAReading) {
+    const ReadStoryLink link{7, "The big one", "12", ReadStoryType::PictureBookToRead};
+    EXPECT_EQ(link.str(), "7\tThe big one\t12\t1");
+    EXPECT_EQ(ReadStoryLink::parse(link.str()), link);
+    for (const char* damaged : {"", "7\tabc\t12", "7\tabc\t12\t1\t", "x\tabc\t12\t1", "7\tabc\t12\t1x"})
+        EXPECT_FALSE(ReadStoryLink::parse(damaged)) << damaged;
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/SpriteFrameCache.h"
+#include "model/AppConstants.h"
+#include "model/Dates.h"
+#include "protocol/wire/Json.h"
+#include "screens/discovery/Calendar.h"
+#include "screens/discovery/RanklistLayer.h"
+#include "screens/discovery/ShowStoryLayer.h"
+#include "screens/discovery/ShowUserLayer.h"
+#include "screens/discovery/StoryFacts.h"
+#include "storage/MySqlite.h"
+#include "support/Network.h"
+#include "support/UiTest.h"
+#include "ui/Layers.h"
+#include "ui/WaitLayer.h"
+
+namespace {
+
+TEST(StoryFacts, TellsTheLengthOfAStoryAndOfAUsersStories) {
+    const struct {
+        const char* durationInfo;
+        const char* shown;
+    } cases[] = {
+        {"12/30/45", "1m 27s"},
+        {"120", "2m "},
+        {"45", "45s"},
+        {"", "0m 0s"},
+        {"0/0", "0m 0s"},
+        // What is not a number counts nothing, and nothing is less than nothing.
+        {"x/5", "5s"},
+        {"-30/5", "5s"},
+    };
+    for (const auto& [durationInfo, shown] : cases) EXPECT_EQ(StoryFacts::minutesAndSeconds(durationInfo), shown);
+
+    std::vector<Record::StoryInfo> stories(2);
+    stories[0].durationInfo = "3600/120";
+    stories[1].durationInfo = "5";
+    EXPECT_EQ(StoryFacts::hoursMinutesAndSeconds(stories), "1h 2m 5s");
+    EXPECT_EQ(StoryFacts::hoursMinutesAndSeconds({}), "0h 0m 0s");
+}
+
+TEST(StoryFacts, ReadsASetsMembersWithOrWithoutAClosingComma) {
+    const std::vector<std::string> members{"a", "b"};
+    EXPECT_EQ(StoryFacts::setMembers("a,b"), members);
+    EXPECT_EQ(StoryFacts::setMembers("a,b,"), members);
+    EXPECT_TRUE(StoryFacts::setMembers("").empty());
+}
+
+class StoryPanelTest : public UiTest {
+protected:
+    StoryPanelTest() {
+        MySqlite::copyData(AppConstants::kCatalogueDatabase);
+        TestDatabases::signInVisitor();
+        story.uid = "olive";
+        story.name = "Olive Owl";
+        story.storyId = "moon";
+        story.storyName = "The Moon Mouse";
+        story.type = StoryType::Narration;
+    }
+
+    ShowStoryLayer* openPanel() { return scene->add(ShowStoryLayer::create(story, {})); }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+    UserInfo::StoryInfo story;
+};
+
+TEST_F(StoryPanelTest, AClosingPanelLeavesTheOneThatTookItsPlace) {
+    ShowStoryLayer* first = openPanel();
+    ShowStoryLayer* second = openPanel();
+    EXPECT_EQ(UserInfo::getInstance()->showStoryLayer, second);
+    first->removeFromParent();
+    director->step();
+    EXPECT_EQ(UserInfo::getInstance()->showStoryLayer, second);
+    second->removeFromParent();
+    director->step();
+    EXPECT_EQ(UserInfo::getInstance()->showStoryLayer, nullptr);
+}
+
+TEST_F(StoryPanelTest, IsBuiltOnceFromItsOwnAuthorsRecord) {
+    ShowStoryLayer* panel = openPanel();
+    UserInfo::UserData someoneElse;
+    someoneElse.uid = "benny";
+    panel->getUserHonorSuccess(someoneElse);
+    EXPECT_EQ(findShown("Author: Olive Owl"), nullptr);
+
+    UserInfo::UserData author;
+    author.uid = "olive";
+    author.isVIP = 1;
+    panel->getUserHonorSuccess(author);
+    director->step();
+    ASSERT_NE(findShown("Author: Olive Owl"), nullptr);
+    const auto children = panel->getChildren().size();
+    panel->getUserHonorSuccess(author);
+    panel->getUserHonorFail();
+    EXPECT_EQ(panel->getChildren().size(), children);
+    EXPECT_NE(findShown("vipsmall01.png"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Calendar, LaysAMonthOutInWholeWeeksFromSunday) {
+    using Day = Calendar::Day;
+    // February 2015 begins on a Sunday and ends on a Saturday.
+    const auto february = Calendar::monthGrid(2015, 2);
+    ASSERT_EQ(february.size(), 28u);
+    EXPECT_EQ(february.front(), (Day{2015, 2, 1}));
+    // January 2021 begins on a Friday: five days of December stand before it, and February's first six after it.
+    const auto january = Calendar::monthGrid(2021, 1);
+    ASSERT_EQ(january.size(), 42u);
+    EXPECT_EQ(january.front(), (Day{2020, 12, 27}));
+    EXPECT_EQ(january[5], (Day{2021, 1, 1}));
+    EXPECT_EQ(january.back(), (Day{2021, 2, 6}));
+
+    const struct {
+        int year;
+        int days;
+    } februaries[] = {{2000, 29}, {1900, 28}, {2100, 28}, {2024, 29}, {2023, 28}};
+    for (const auto& [year, days] : februaries) EXPECT_EQ(Calendar::daysOfMonth(year, 2), days) << year;
+    EXPECT_EQ(Calendar::dayText({2024, 5, 3}), "2024-5-3");
+}
+
+}  // namespace
+
+namespace {
+
+using Ranking = RanklistLayer::Ranking;
+
+class RankingsTest : public UiTest {
+protected:
+    RankingsTest() {
+        MySqlite::copyData(AppConstants::kCatalogueDatabase);
+        TestDatabases::signInVisitor();
+        SpriteFrameCache::addSheet("ranklist/rank.plist");
+        rankings = showLayer(RanklistLayer::create(), LayerTag::Ranklist);
+    }
+
+    static std::string page(std::initializer_list<const char*> ids) {
+        std::vector<UserInfo::StoryInfo> stories;
+        for (const char* id : ids) {
+            UserInfo::StoryInfo story;
+            story.uid = "olive";
+            story.storyId = id;
+            story.storyName = id;
+            story.type = StoryType::Narration;
+            stories.push_back(story);
+        }
+        return Wire::toJson(stories);
+    }
+
+    static std::vector<std::string> idsOf(const std::vector<UserInfo::StoryInfo>& stories) {
+        std::vector<std::string> ids;
+        for (const auto& story : stories) ids.push_back(story.storyId);
+        return ids;
+    }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+    RanklistLayer* rankings;
+};
+
+TEST_F(RankingsTest, FillsAllFourOnlyWhenTheFourthReplyComes) {
+    feedReply("upNum", page({"liked"}));
+    feedReply("nominate", "-1");
+    feedReply("reward", page({"gift"}));
+    EXPECT_TRUE(rankings->getStories(Ranking::Liked).empty());
+    feedReply("updateTime", page({"new1", "new2"}));
+    EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), std::vector<std::string>{"liked"});
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Newest)), (std::vector<std::string>{"new1", "new2"}));
+    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+}
+
+TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
+    feedReply("upNum", page({"liked"}));
+    feedReply("nominate", page({"best"}));
+    feedReply("reward", page({"gift"}));
+    feedReply("updateTime", "<html>");
+    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
+}
+
+TEST_F(RankingsTest, APageGoesToTheRankingThatAskedForIt) {
+    for (const char* tag : {"nominate", "upNum", "updateTime", "reward"}) feedReply(tag, page({tag}));
+    ASSERT_EQ(rankings->getCurrentRanking(), Ranking::Best);
+    feedReply("upNum", page({"upNum2"}));
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), (std::vector<std::string>{"upNum", "upNum2"}));
+    EXPECT_EQ(idsOf(rankings->getStories(Ranking::Best)), std::vector<std::string>{"nominate"});
+}
+
+}  // namespace
+
+namespace {
+
+class CheckInTest : public UiTest {
+protected:
+    CheckInTest() {
+        TestDatabases::signInVisitor();
+        SpriteFrameCache::addSheet("ranklist/rank.plist");
+    }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+};
+
+TEST_F(CheckInTest, PaysItsStarsOnceADayAndOnlyForItsOwnRequest) {
+    UserInfo* user = UserInfo::getInstance();
+    const int stars = user->starNum;
+    auto* calendar = showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+    settle();
+    // An answer that nobody asked for pays nothing.
+    calendar->signInResult(true);
+    EXPECT_EQ(user->starNum, stars);
+
+    tapOn("Check in");
+    calendar->signInResult(false);
+    EXPECT_EQ(user->starNum, stars);
+    tapOn("Check in");
+    calendar->signInResult(true);
+    calendar->signInResult(true);
+    EXPECT_EQ(user->starNum, stars + Calendar::kSignInStars);
+    const auto today = Global::currentDateTime();
+    const std::string day = Calendar::dayText({today.year, today.month, today.day});
+    EXPECT_EQ(MySqlite::user()->getSignInTimeByMonth(user->uid, today.month, today.year),
+              std::vector<std::string>{day});
+    EXPECT_NE(findShown("todaysuresignin.png"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class UserPageTest : public UiTest {
+protected:
+    UserPageTest() { TestDatabases::signInVisitor(); }
+
+    static UserInfo::StoryInfo story(const char* id, StoryType type, const char* durationInfo,
+                                     const char* storyInfo = "") {
+        UserInfo::StoryInfo story;
+        story.uid = "olive";
+        story.storyId = id;
+        story.storyName = id;
+        story.type = type;
+        story.durationInfo = durationInfo;
+        story.storyInfo = storyInfo;
+        return story;
+    }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+};
+
+TEST_F(UserPageTest, ListsTheNewestFirstAndASetWithoutItsStoriesButCountsThemAll) {
+    UserInfo::UserData olive;
+    olive.uid = "olive";
+    auto* page = showLayer(ShowUserLayer::create(olive, nullptr), LayerTag::ShowUser);
+    page->showPlayerInfoSuccess({story("a", StoryType::Narration, "3000/600"),
+                                 story("s", StoryType::StorySet, "", "a,"), story("b", StoryType::AudioFile, "125")});
+    std::vector<std::string> rows;
+    for (const auto& shown : page->getStories()) rows.push_back(shown.storyId);
+    EXPECT_EQ(rows, (std::vector<std::string>{"b", "s"}));
+    EXPECT_NE(findShown("1h 2m 5s"), nullptr);
+}
+
+}  // namespace
