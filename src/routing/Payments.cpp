@@ -2,6 +2,8 @@
 // With no payment pending, it goes to the first open screen of the list.
 #include "routing/Payments.h"
 
+#include "screens/crowdfunding/BuyWheatLayer.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
@@ -31,6 +33,14 @@ bool tell(const Payment& payment) {
     return screen != nullptr;
 }
 
+// For a screen whose result carries what the host reports: the count bought and the money.
+template <class Screen, LayerTag tag, void (Screen::*method)(int, int, PayType)>
+bool tellAmount(const Payment& payment) {
+    auto* screen = findLayer<Screen>(tag);
+    if (screen) (screen->*method)(payment.count, payment.money, payment.channel);
+    return screen != nullptr;
+}
+
 bool tellStorySet(const Payment& payment) {
     auto* set = UserInfo::getInstance()->showStorySetLayer.get();
     if (set) set->buyStoryCollectSuccess(payment.channel);
@@ -38,6 +48,8 @@ bool tellStorySet(const Payment& payment) {
 }
 
 const std::vector<Buyer> kBuyers{
+    {PayKind::Wheat, tellAmount<BuyWheatLayer, LayerTag::BuyWheat, &BuyWheatLayer::buyWheatSuccess>},
+    {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::StorySet, tellStorySet},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
