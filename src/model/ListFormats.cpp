@@ -29,4 +29,34 @@ std::string getCrowdfundingItemInfoString(const std::vector<Record::Crowdfunding
     return text;
 }
 
+Record::CrowdfundingInfo toStoredForm(const Record::CrowdfundingStrInfo& project) {
+    return {.crowdfundingId = project.crowdfundingId,
+            .uid = project.uid,
+            .name = project.name,
+            .title = project.title,
+            .desc = project.desc,
+            .itemInfo = analyzeCrowdfundingItemInfo(project.itemDescList),
+            .verdict = project.verdict,
+            .submitTime = project.submitTime,
+            .status = project.status,
+            .money = project.money,
+            .startTime = project.startTime,
+            .endTime = project.endTime};
+}
+
+Record::CrowdfundingStrInfo toTravellingForm(const Record::CrowdfundingInfo& project) {
+    return {.crowdfundingId = project.crowdfundingId,
+            .uid = project.uid,
+            .name = project.name,
+            .title = project.title,
+            .desc = project.desc,
+            .itemDescList = getCrowdfundingItemInfoString(project.itemInfo),
+            .verdict = project.verdict,
+            .submitTime = project.submitTime,
+            .status = project.status,
+            .money = project.money,
+            .startTime = project.startTime,
+            .endTime = project.endTime};
+}
+
 }  // namespace Global

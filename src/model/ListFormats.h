@@ -16,5 +16,8 @@ std::vector<int> analyzeStoryBgInfo(std::string_view list);
 
 std::vector<Record::CrowdfundingItemInfo> analyzeCrowdfundingItemInfo(std::string_view itemDescList);
 std::string getCrowdfundingItemInfoString(const std::vector<Record::CrowdfundingItemInfo>& items);
+// A project as the device keeps it, and as it travels.
+Record::CrowdfundingInfo toStoredForm(const Record::CrowdfundingStrInfo& project);
+Record::CrowdfundingStrInfo toTravellingForm(const Record::CrowdfundingInfo& project);
 
 }  // namespace Global

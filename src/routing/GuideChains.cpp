@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "model/UserInfo.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/discovery/BoutiqueScene.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
@@ -68,6 +69,13 @@ void restorePlayer(GuideLayer& guide) {
     player->setMenuEnable(true);
 }
 
+// A visitor can't start a project, so the tour of the wish projects ends for one before the new-project button.
+void leadToAddProject(GuideLayer& guide) {
+    if (UserInfo::getInstance()->isVisitor()) return;
+    leadTo<GuideId::AddCrowdfunding, CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::getAddButton>(
+        guide);
+}
+
 template <GuideId next, auto target>
 void leadInForm(GuideLayer& guide) {
     if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) guide.leadOn(next, std::invoke(target, form));
@@ -116,6 +124,11 @@ constexpr std::initializer_list<Link> kLinks = {
     {GuideId::PublishForm, leadInForm<GuideId::PublishFormFirstButton, &UploadStoryAddLayer::getChooseFileButton>},
     {GuideId::PublishFormFirstButton,
      leadInForm<GuideId::PublishFormSecondButton, &UploadStoryAddLayer::getUploadButton>},
+
+    // The wish projects.
+    {GuideId::CrowdfundingList,
+     leadTo<GuideId::CrowdfundingTabs, CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::getMineTab>},
+    {GuideId::CrowdfundingTabs, leadToAddProject},
 };
 
 }  // namespace

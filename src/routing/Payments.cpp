@@ -2,6 +2,8 @@
 // With no payment pending, it goes to the first open screen of the list.
 #include "routing/Payments.h"
 
+#include "screens/crowdfunding/BuyWheatLayer.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
@@ -52,6 +54,14 @@ bool tellShop(const Payment& payment) {
     return true;
 }
 
+// For a screen whose result carries what the host reports: the count bought and the money.
+template <class Screen, LayerTag tag, void (Screen::*method)(int, int, PayType)>
+bool tellAmount(const Payment& payment) {
+    auto* screen = findLayer<Screen>(tag);
+    if (screen) (screen->*method)(payment.count, payment.money, payment.channel);
+    return screen != nullptr;
+}
+
 bool tellStorySet(const Payment& payment) {
     auto* set = UserInfo::getInstance()->showStorySetLayer.get();
     if (set) set->buyStoryCollectSuccess(payment.channel);
@@ -61,9 +71,11 @@ bool tellStorySet(const Payment& payment) {
 // In the order in which an open screen is told, when no kind is pending.
 const std::vector<Buyer> kBuyers{
     {PayKind::Reward, tell<RewardLayer, LayerTag::Reward, &RewardLayer::rewardSuccess>},
+    {PayKind::Wheat, tellAmount<BuyWheatLayer, LayerTag::BuyWheat, &BuyWheatLayer::buyWheatSuccess>},
     {PayKind::Diamonds, tellShop},
     {PayKind::PropOrVip, tellShop},
     {PayKind::Wheat, tellShop},
+    {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::StorySet, tellStorySet},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},

@@ -11,6 +11,8 @@
 #include "model/AppConstants.h"
 #include "model/Text.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/crowdfunding/BuyWheatLayer.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/StartScene.h"
@@ -271,6 +273,30 @@ const Caller kCallers[] = {
      },
      {"crowdSupport", "user"},
      "select result from t_crowdfunding_support"},
+    {"ProjectSupport",
+     [] {
+         auto* screen = CrowdfundingLayer::create();
+         showLayer(screen, LayerTag::Crowdfunding);
+         screen->getAllCrowdfundingListSuccess(
+             {{.crowdfundingId = kProject, .uid = "pip", .title = "Space", .status = CrowdfundingStatus::Funding}});
+         return Act([] {
+             auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
+             screen->sureSupport(PayType::Alipay);
+             return Told(screen->isSupportCrowdfunding(kProject));
+         });
+     },
+     {"crowdSupport", "order"},
+     "select count(*) from t_crowdfunding_support"},
+    {"WheatPack",
+     [] {
+         showLayer(BuyWheatLayer::create(), LayerTag::BuyWheat);
+         return Act([] {
+             findLayer<BuyWheatLayer>(LayerTag::BuyWheat)->buyWheatSuccess(68, 6800, PayType::WeChat);
+             Director::getInstance()->advance(1);
+             return Told(shown(Text::purchaseDone) != nullptr);
+         });
+     },
+     {"order", "user"}},
     {"OwnProjectClosedGrant",
      [] {
          EXPECT_TRUE(MySqlite::user()->insertCrowdfundingInfo(

@@ -5,6 +5,7 @@
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Random.h"
+#include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/CheckStoryLayer.h"
@@ -155,7 +156,8 @@ void StartScene::addMenu() {
     addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
     addButton(menu, "absolutemusic01.png", {kLeftColumn, 330},
               [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
-    addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, {});
+    addButton(menu, "crowdfund01.png", {kLeftColumn, 130},
+              [] { showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding, kHubPanelZOrder); });
 
     addGlow("shopfade.png",
             addButton(menu, "shop01.png", {kRightColumn, 350}, [] { openShop(ShopTab::Stars); })->getPosition());

@@ -6,21 +6,6 @@
 
 namespace {
 
-UserInfo::CrowdfundingInfo toStoredForm(const UserInfo::CrowdfundingStrInfo& project) {
-    return {.crowdfundingId = project.crowdfundingId,
-            .uid = project.uid,
-            .name = project.name,
-            .title = project.title,
-            .desc = project.desc,
-            .itemInfo = Global::analyzeCrowdfundingItemInfo(project.itemDescList),
-            .verdict = project.verdict,
-            .submitTime = project.submitTime,
-            .status = project.status,
-            .money = project.money,
-            .startTime = project.startTime,
-            .endTime = project.endTime};
-}
-
 bool isMessage(PrizeType type) {
     return type == PrizeType::Announcement || type == PrizeType::SystemMessage || type == PrizeType::StoryPublished;
 }
@@ -67,7 +52,7 @@ void SynchroDataScene::receiveCrowdfundingInfo(const std::vector<UserInfo::Crowd
     for (const auto& project : projects) {
         const std::string& id = project.crowdfundingId;
         if (!database->haveCrowdfunding(id)) {
-            database->insertCrowdfundingInfo(toStoredForm(project));
+            database->insertCrowdfundingInfo(Global::toStoredForm(project));
             continue;
         }
         if (database->getCrowdfundingStatus(id) != project.status) {

@@ -1,0 +1,427 @@
+#include "screens/crowdfunding/CrowdfundingLayer.h"
+
+#include <algorithm>
+
+#include "model/Dates.h"
+#include "model/ListFormats.h"
+#include "model/UserInfo.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/crowdfunding/CrowdfundingAddLayer.h"
+#include "storage/MySqlite.h"
+#include "storage/Wallet.h"
+#include "ui/GuideLayer.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Tab = CrowdfundingLayer::Tab;
+
+constexpr float kLoadDelaySeconds = 0.2f;
+constexpr float kThanksDelaySeconds = 0.2f;
+constexpr int kSupportFen = 100;
+
+constexpr Rect kFrame{{190, 30}, {1640, 930}};
+constexpr Rect kListBox{{250, 200}, {700, 640}};
+constexpr float kRowHeight = 170;
+constexpr float kItemRowHeight = 100;
+constexpr Vec2 kFirstTab{150, 720};
+constexpr float kTabPitch = 250;
+constexpr float kDetailLeft = 1010;
+constexpr float kDetailWidth = 760;
+constexpr float kDetailMiddle = kDetailLeft + kDetailWidth / 2;
+constexpr float kStatusY = 820;
+constexpr float kHeadingY = 740;
+constexpr float kDescriptionTop = 690;
+constexpr float kItemTableBottom = 110;
+constexpr Vec2 kNextPosition{1720, 110};
+constexpr Vec2 kAddPosition{820, 115};
+constexpr Vec2 kStartLabelPosition{510, 115};
+
+constexpr TextStyle kTitleStyle = kBodyStyle.colored({0, 97, 153});
+constexpr TextStyle kOwnerStyle = TextStyle{36, {104, 191, 227}};
+constexpr TextStyle kStatusStyle = TextStyle{46, Palette::kRed};
+
+struct TabLook {
+    Tab tab;
+    TextId caption;
+};
+
+constexpr TabLook kTabs[] = {
+    {Tab::All, Text::tabProjectsAll},
+    {Tab::Mine, Text::tabProjectsMine},
+    {Tab::Supported, Text::tabProjectsSupported},
+};
+
+int index(Tab tab) {
+    return static_cast<int>(tab);
+}
+
+bool isOpen(const CrowdfundingLayer::Project& project) {
+    return project.status == CrowdfundingStatus::Funding;
+}
+
+// What the status area of a row and the head of the detail say; empty for a project that is not listed by the server.
+std::string statusText(const CrowdfundingLayer::Project& project) {
+    switch (project.status) {
+        case CrowdfundingStatus::Funding: return std::string(Text::projectEndsHead) + project.endTime;
+        case CrowdfundingStatus::Succeeded: return Text::projectFunded;
+        case CrowdfundingStatus::Closed: return Text::projectFinished;
+        default: return {};
+    }
+}
+
+CrowdfundingAddLayer* findForm(Node* content) {
+    return content->getChildByTag<CrowdfundingAddLayer>(LayerTag::CrowdfundingAdd);
+}
+
+}  // namespace
+
+REGISTER_SCREEN(CrowdfundingLayer,
+                {.open = [] { showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding, kHubPanelZOrder); }});
+
+CrowdfundingLayer::CrowdfundingLayer() : PanelLayer(Backdrop::BlurredHub) {
+    Global::getWaitTip();
+    scheduleOnce(&CrowdfundingLayer::requestDataFromServer, kLoadDelaySeconds);
+    addBackGround();
+}
+
+void CrowdfundingLayer::onEnter() {
+    PanelLayer::onEnter();
+    if (isBuilt_) addGuide();
+}
+
+void CrowdfundingLayer::addBackGround() {
+    const auto [width, height] = kFrame.size;
+    const Vec2 origin = kFrame.origin;
+    panel_->add(makeNineSlice("universalbg.png", kFrame.size), origin + Vec2{width / 2, height / 2});
+    Node* ribbon = panel_->add(makeNineSlice("titlebox.png", {620, 120}), origin + Vec2{width / 2, height - 14});
+    ribbon->add(makeLabel(Text::crowdfundingTitle, kCaptionStyle.sized(54).fit(500)),
+                ribbon->getCenter() + Vec2{0, 10});
+    Menu* menu = addMenuTo(panel_, 10);
+    addButton(menu, "exit02.png", origin + Vec2{width - 30, height - 30}, [this] { close(); });
+    panel_->add(makeNineSlice("crowdwell.png", kListBox.size),
+                kListBox.origin + Vec2{kListBox.size.width / 2, kListBox.size.height / 2});
+    panel_->add(makeLabel(Text::startProject, kCaptionStyle.sized(50).outlined({78, 186, 224}, 3).fit(420)),
+                kStartLabelPosition);
+    contentNode_ = panel_->add(Node::create());
+}
+
+void CrowdfundingLayer::requestDataFromServer(float) {
+    NetworkUtil* network = NetworkUtil::getInstance();
+    network->getCrowdListByUid(UserInfo::getInstance()->uid);
+    initMyCrowdfundingList();
+    network->getAllCrowdList();
+}
+
+void CrowdfundingLayer::initMyCrowdfundingList() {
+    const std::string& uid = UserInfo::getInstance()->uid;
+    const auto database = MySqlite::user();
+    myCrowdList_ = database->getAllCrowdfundingInfoByUid(uid);
+    mySupportList_ = database->getAllSupportCrowdfundingInfo(uid);
+    for (const auto& support : mySupportList_) NetworkUtil::getInstance()->getCrowdInfoById(support.crowdfundingId);
+}
+
+// The server's view of the user's projects is kept for the next opening; the list stays as the device had it.
+void CrowdfundingLayer::getMyCrowdListSuccess(const std::vector<Record::CrowdfundingStrInfo>& list) {
+    const auto database = MySqlite::user();
+    for (const auto& project : list) {
+        const std::string& id = project.crowdfundingId;
+        if (!database->haveCrowdfunding(id)) continue;
+        if (database->getCrowdfundingStatus(id) != project.status) {
+            database->setCrowdfundingStatus(id, project.status);
+            database->setCrowdfundingVerdict(id, project.verdict);
+        }
+        database->setCrowdfundingMoney(id, project.money);
+        database->setCrowdStartAndEndTime(id, project.startTime, project.endTime);
+    }
+}
+
+void CrowdfundingLayer::getSupportCrowdInfoSuccess(const Record::CrowdfundingStrInfo& project) {
+    supportCrowdList_.push_back(Global::toStoredForm(project));
+}
+
+void CrowdfundingLayer::getAllCrowdfundingListSuccess(const std::vector<Record::CrowdfundingStrInfo>& list) {
+    if (isBuilt_) return;
+    for (const auto& project : list) allCrowdList_.push_back(Global::toStoredForm(project));
+    initCrowd();
+    addGuide();
+    Global::removeWaitTip();
+}
+
+void CrowdfundingLayer::getAllCrowdfundingListFail() {
+    if (isBuilt_) return;
+    initCrowd();
+    Global::removeWaitTip();
+    Global::showInfo(Text::projectsFailed);
+}
+
+void CrowdfundingLayer::initCrowd() {
+    isBuilt_ = true;
+    for (const Tab tab : {Tab::All, Tab::Mine, Tab::Supported}) chosen(tab) = list(tab).empty() ? 0 : 1;
+    addTabs();
+    Menu* menu = addMenuTo(panel_);
+    nextButton_ = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton_->setVisible(false);
+    addButton_ = addButton(menu, "addbtn02.png", kAddPosition, [this] { addNewCrowdfundingCallback(); });
+    addLists();
+    if (!allCrowdList_.empty()) showCrowdfundingInfo(allCrowdList_.front());
+}
+
+void CrowdfundingLayer::addTabs() {
+    if (!tabs_) tabs_ = addMenuTo(panel_);
+    tabs_->removeAllChildren();
+    Vec2 position = kFirstTab;
+    for (const TabLook& look : kTabs) {
+        const bool isChosen = look.tab == tab_;
+        auto* button = addButton(tabs_, isChosen ? "selectbg.png" : "notselectbg.png", position,
+                                 [this, tab = look.tab] { switchTab(tab); });
+        button->add(makeLabel(look.caption, kCaptionStyle.sized(40).fit(90)), button->getCenter());
+        tabButtons_[index(look.tab)] = button;
+        position.y -= kTabPitch;
+    }
+}
+
+void CrowdfundingLayer::addLists() {
+    constexpr float kMargin = 20;
+    const Size viewSize{kListBox.size.width - 2 * kMargin, kListBox.size.height - 2 * kMargin};
+    for (const Tab tab : {Tab::All, Tab::Mine, Tab::Supported}) {
+        auto* view = ListView::create(viewSize, kRowHeight, &list(tab),
+                                      [this, tab](Node* row, int i) { buildRow(tab, row, i); });
+        view->onRowTapped = [this](int i) { chooseRow(i); };
+        view->setVisible(tab == tab_);
+        tables_[index(tab)] = panel_->add(view, kListBox.origin + Vec2{kMargin, kMargin});
+    }
+}
+
+std::vector<CrowdfundingLayer::Project>& CrowdfundingLayer::list(Tab tab) {
+    switch (tab) {
+        case Tab::All: return allCrowdList_;
+        case Tab::Mine: return myCrowdList_;
+        case Tab::Supported: return supportCrowdList_;
+    }
+    return allCrowdList_;
+}
+
+int& CrowdfundingLayer::chosen(Tab tab) {
+    return chosen_[index(tab)];
+}
+
+ListView* CrowdfundingLayer::table(Tab tab) const {
+    return tables_[index(tab)];
+}
+
+void CrowdfundingLayer::buildRow(Tab tab, Node* row, int i) {
+    const Project& project = list(tab)[i];
+    const Vec2 middle = row->getCenter();
+    const bool isChosen = chosen(tab) == i + 1;
+    Node* ground = row->add(
+        makeNineSlice(isChosen ? "crowdchosen.png" : "setcellbg.png", {row->getWidth(), kRowHeight - 12}), middle);
+    if (tab != Tab::All) {
+        row->add(makeLabel(project.title, kTitleStyle.fit(row->getWidth() - 60)), middle);
+        return;
+    }
+    if (i == 0) guideTarget_ = ground;
+    row->add(makeHeadPicture(heads_.get(project.uid), {110, 110}), {85, middle.y});
+    row->add(makeLabel(project.title, kTitleStyle.left().fit(250)), {165, middle.y + 28});
+    row->add(makeLabel(project.name, kOwnerStyle.left().fit(250)), {165, middle.y - 32});
+    buildStatusArea(row, i);
+}
+
+// A project open for support offers the button and counts the supports; a finished one says how it ended.
+void CrowdfundingLayer::buildStatusArea(Node* row, int i) {
+    const Project& project = allCrowdList_[i];
+    const float middle = row->getCenter().y;
+    if (isOpen(project)) {
+        auto* button = addButton(row, "supportbtn.png", {470, middle}, [this, i] { supportCallback(i); });
+        button->setDisabledColor(Palette::kDisabled);
+        button->setEnabled(!isSupportCrowdfunding(project.crowdfundingId));
+        row->add(makeLabel(fmt::format("x {}", project.money), kTitleStyle.left().fit(110)), {530, middle});
+    } else if (const std::string text = statusText(project); !text.empty()) {
+        row->add(makeLabel(text, kTitleStyle.fit(200)), {530, middle});
+    }
+}
+
+void CrowdfundingLayer::switchTab(Tab tab) {
+    if (tab == tab_) return;
+    tab_ = tab;
+    addTabs();
+    for (const Tab each : {Tab::All, Tab::Mine, Tab::Supported}) table(each)->setVisible(each == tab);
+    if (findForm(contentNode_)) return;
+    showChosen();
+    showNextButton();
+}
+
+void CrowdfundingLayer::chooseRow(int i) {
+    const int row = i + 1;
+    int& selection = chosen(tab_);
+    if (row == selection && !findForm(contentNode_)) return showNextButton();
+    const int before = std::exchange(selection, row);
+    if (before > 0) table(tab_)->updateCellAtIndex(before - 1);
+    table(tab_)->updateCellAtIndex(i);
+    showChosen();
+    showNextButton();
+}
+
+void CrowdfundingLayer::showChosen() {
+    const int selection = chosen(tab_);
+    const auto& projects = list(tab_);
+    if (selection < 1 || selection > static_cast<int>(projects.size())) {
+        contentNode_->removeAllChildren();
+        return;
+    }
+    // The detail of one's own project, with its sending and changing, is a screen of the shop's; until it is there,
+    // an own project shows as any other.
+    showCrowdfundingInfo(projects[selection - 1]);
+}
+
+void CrowdfundingLayer::showNextButton() {
+    const int selection = chosen(tab_);
+    nextButton_->setVisible(selection > 0 && selection < static_cast<int>(list(tab_).size()));
+}
+
+void CrowdfundingLayer::showCrowdfundingInfo(const Project& project) {
+    contentNode_->removeAllChildren();
+    itemTable_ = nullptr;
+    if (const std::string status = statusText(project); !status.empty())
+        contentNode_->add(makeLabel(status, kStatusStyle.fit(kDetailWidth)), {kDetailMiddle, kStatusY});
+    contentNode_->add(makeLabel(project.title, kTitleStyle.sized(54).fit(kDetailWidth)), {kDetailMiddle, kHeadingY});
+    contentNode_->add(makeLabel(Text::projectHeading, kOwnerStyle.sized(40).fit(kDetailWidth)),
+                      {kDetailMiddle, kHeadingY - 60});
+    auto* description = contentNode_->add(makeLabel(project.desc, kTitleStyle.sized(42).topLeft().wrap(kDetailWidth)),
+                                          {kDetailLeft, kDescriptionTop - 40});
+    shownItems_ = project.itemInfo;
+    const float top = kDescriptionTop - 40 - description->getHeight() - 20;
+    const float height = std::max(kItemRowHeight, top - kItemTableBottom);
+    itemTable_ = ListView::create({kDetailWidth, height}, kItemRowHeight, &shownItems_, [this](Node* row, int i) {
+        row->add(makeNineSlice("setcellbg.png", {kDetailWidth, kItemRowHeight - 15}), row->getCenter());
+        row->add(makeLabel(shownItems_[i].desc, kTitleStyle.sized(42).left().fit(kDetailWidth - 40)),
+                 {20, row->getCenter().y});
+    });
+    contentNode_->add(itemTable_, {kDetailLeft, top - height});
+}
+
+void CrowdfundingLayer::nextCallback() {
+    int& selection = chosen(tab_);
+    const auto& projects = list(tab_);
+    if (selection < 1 || selection >= static_cast<int>(projects.size())) return;
+    ListView* view = table(tab_);
+    const int before = selection++;
+    view->updateCellAtIndex(before - 1);
+    view->updateCellAtIndex(selection - 1);
+    // Bring the new row into view when it lies below the list's edge. A row scrolled away has no cell, and then the
+    // list goes to the row itself.
+    TableViewCell* cell = view->cellAtIndex(selection - 1);
+    const float viewBottom = view->getWorldBox().origin.y;
+    if (!cell || cell->getWorldBox().origin.y < viewBottom) view->scrollToRow(selection - 1);
+    showChosen();
+    showNextButton();
+}
+
+void CrowdfundingLayer::addNewCrowdfundingCallback() {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showInfo(Text::visitorCannotStartProject);
+    if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromProjects);
+    if (const auto* form = findForm(contentNode_); form && !form->isSaved()) return;
+    contentNode_->removeAllChildren();
+    itemTable_ = nullptr;
+    contentNode_->addChild(CrowdfundingAddLayer::create(), 0, LayerTag::CrowdfundingAdd);
+    nextButton_->setVisible(false);
+}
+
+void CrowdfundingLayer::updateMyCrowdfundingList(const Project& project) {
+    const auto entry = std::ranges::find(myCrowdList_, project.crowdfundingId, &Project::crowdfundingId);
+    if (entry == myCrowdList_.end()) {
+        myCrowdList_.insert(myCrowdList_.begin(), project);
+        table(Tab::Mine)->reloadData();
+        return;
+    }
+    entry->title = project.title;
+    entry->desc = project.desc;
+    entry->itemInfo = project.itemInfo;
+    entry->submitTime = project.submitTime;
+    table(Tab::Mine)->reloadKeepingPlace();
+}
+
+void CrowdfundingLayer::updateStatus(const std::string& crowdfundingId, CrowdfundingStatus status) {
+    const auto entry = std::ranges::find(myCrowdList_, crowdfundingId, &Project::crowdfundingId);
+    if (entry != myCrowdList_.end()) entry->status = status;
+}
+
+void CrowdfundingLayer::addGuide() {
+    if (!guideTarget_) return;
+    const UserInfo* user = UserInfo::getInstance();
+    if (!user->isHelpOwn(GuideId::CrowdfundingList)) offerGuide(this, GuideId::CrowdfundingList, guideTarget_);
+}
+
+// Support.
+
+bool CrowdfundingLayer::isSupportCrowdfunding(const std::string& crowdfundingId) const {
+    return std::ranges::find(mySupportList_, crowdfundingId, &Record::CrowdfundingSupportInfo::crowdfundingId) !=
+           mySupportList_.end();
+}
+
+void CrowdfundingLayer::supportCallback(int i) {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showInfo(Text::visitorCannotSupport);
+    if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromSupport);
+    supportIndex_ = i;
+    Global::getTip(TipKind::SupportProject);
+}
+
+void CrowdfundingLayer::sureSupport(PayType payType) {
+    if (supportIndex_ < 0 || supportIndex_ >= static_cast<int>(allCrowdList_.size())) return;
+    const UserInfo* user = UserInfo::getInstance();
+    Project& project = allCrowdList_[supportIndex_];
+    const Record::CrowdfundingSupportInfo support{.supportUid = user->uid,
+                                                  .crowdfundingId = project.crowdfundingId,
+                                                  .crowdfundingTitle = project.title,
+                                                  .crowdfundingUid = project.uid,
+                                                  .crowdfundingName = project.name};
+    Project raised = project;
+    ++raised.money;
+    const UserInfo::OrderInfo order{.orderId = MySqlite::createCrowdfundingId(),
+                                    .uid = user->uid,
+                                    .desc1 = project.title,
+                                    .desc2 = project.name,
+                                    .count = 1,
+                                    .money = kSupportFen,
+                                    .time = Global::getCompleteCurrentTime(),
+                                    .type = OrderType::Crowdfunding,
+                                    .payType = payType};
+    const bool isKept = Wallet::apply({
+        .alsoStore = [&support] { return MySqlite::user()->insertSupportCrowdfundingInfo(support); },
+        .alsoSend =
+            [support, raised] {
+                NetworkUtil::getInstance()->saveCrowdSupport(support);
+                NetworkUtil::getInstance()->updateCrowd(Global::toTravellingForm(raised));
+            },
+        .order = order,
+        .isPaid = true,
+        .sendsUserRecord = false,
+        .report = {.kind = Wallet::Report::Kind::Pay,
+                   .item = fmt::format("{}:{}", Text::tabProjectsAll, project.title),
+                   .price = kSupportFen,
+                   .cash = kSupportFen,
+                   .source = static_cast<int>(payType)},
+    });
+    if (!isKept) {
+        // The money has gone and the server has its order; the support itself is sent so that it counts there, and
+        // the device learns of it at the next start.
+        NetworkUtil::getInstance()->saveCrowdSupport(support);
+        NetworkUtil::getInstance()->updateCrowd(Global::toTravellingForm(raised));
+        return Global::showInfo(Text::projectSupportNotKept);
+    }
+    mySupportList_.push_back(support);
+    project.money = raised.money;
+    supportCrowdList_.insert(supportCrowdList_.begin(), project);
+    table(Tab::All)->reloadKeepingPlace();
+    table(Tab::Supported)->reloadData();
+    scheduleOnce(&CrowdfundingLayer::showTipUpdate, kThanksDelaySeconds);
+}
+
+void CrowdfundingLayer::showTipUpdate(float) {
+    Global::showInfo(Text::supportThanks);
+    table(Tab::All)->reloadKeepingPlace();
+}
