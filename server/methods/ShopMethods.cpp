@@ -5,12 +5,24 @@
 namespace Server {
 namespace {
 
-// Whoever earns from an order gets all of its money, once.
+// The orders that earn their money for someone: a reward, a story, a teacher's talk, a story set.
+bool earns(const OrderInfo& order) {
+    const bool isEarning = order.type == OrderType::Reward || order.type == OrderType::Story ||
+                           order.type == OrderType::Teacher || order.type == OrderType::StorySet;
+    return isEarning && !order.incomeUid.empty() && order.incomeUid != order.uid;
+}
+
+// Whoever earns from an order gets all of its money, once. Only the server says what an order earned: what the app
+// sends of it counts for nothing, and an order that credits is settled.
 Reply saveOrder(Store& store, const Call& call) {
     auto order = sentRecord<OrderInfo>(call, "orderInfo", &OrderInfo::orderId, &OrderInfo::uid);
     if (!order || order->money < 0) return Reply::refusal();
     if (store.orders.has(order->orderId)) return Reply::done();
-    order->incomeMoney = addIncome(store, order->incomeUid, order->money) ? order->money : 0;
+    order->incomeMoney = 0;
+    if (earns(*order) && addIncome(store, order->incomeUid, order->money)) {
+        order->incomeMoney = order->money;
+        order->result = 1;
+    }
     store.orders.put(*order);
     return Reply::done();
 }

@@ -8,6 +8,8 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/reading/ChooseReadLayer.h"
+#include "screens/shop/RewardLayer.h"
+#include "screens/shop/ShopLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
@@ -18,6 +20,7 @@ struct Payment {
     int count;
     int money;
     PayType channel;
+    std::optional<PayKind> pending;
 };
 
 struct Buyer {
@@ -31,6 +34,24 @@ bool tell(const Payment& payment) {
     auto* screen = findLayer<Screen>(tag);
     if (screen) (screen->*method)(payment.channel);
     return screen != nullptr;
+}
+
+// The shop knows what it asked for by its mode; a pending kind that the mode does not serve reaches nothing.
+bool tellShop(const Payment& payment) {
+    auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+    if (!shop) return false;
+    using Mode = ShopLayer::PayMode;
+    const Mode mode = shop->getPayMode();
+    const auto isFor = [&](PayKind kind) { return payment.pending.value_or(kind) == kind; };
+    if (mode == Mode::Diamonds && isFor(PayKind::Diamonds))
+        shop->buyDiamondSuccess(payment.count, payment.money, payment.channel);
+    else if (mode == Mode::Prop && isFor(PayKind::PropOrVip))
+        shop->buyPropSuccess(payment.channel);
+    else if (mode == Mode::Vip && isFor(PayKind::PropOrVip))
+        shop->buyVIPSuccess(payment.channel);
+    else if (mode == Mode::Wheat && isFor(PayKind::Wheat))
+        shop->buyWheatSuccess(payment.count, payment.money, payment.channel);
+    return true;
 }
 
 // For a screen whose result carries what the host reports: the count bought and the money.
@@ -47,8 +68,13 @@ bool tellStorySet(const Payment& payment) {
     return set != nullptr;
 }
 
+// In the order in which an open screen is told, when no kind is pending.
 const std::vector<Buyer> kBuyers{
+    {PayKind::Reward, tell<RewardLayer, LayerTag::Reward, &RewardLayer::rewardSuccess>},
     {PayKind::Wheat, tellAmount<BuyWheatLayer, LayerTag::BuyWheat, &BuyWheatLayer::buyWheatSuccess>},
+    {PayKind::Diamonds, tellShop},
+    {PayKind::PropOrVip, tellShop},
+    {PayKind::Wheat, tellShop},
     {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::StorySet, tellStorySet},
@@ -68,7 +94,7 @@ PayType closeChannelDialog() {
 
 void Global::addDiamondByRmb(int count, int money) {
     const auto pending = takePendingPayKind();
-    const Payment payment{count, money, closeChannelDialog()};
+    const Payment payment{count, money, closeChannelDialog(), pending};
     for (const Buyer& buyer : kBuyers)
         if (buyer.kind == pending.value_or(buyer.kind) && buyer.deliver(payment)) return;
 }

@@ -1,5 +1,7 @@
 // What the confirm dialog's buttons do. A kind without a row only closes; whether the dialog stays after a confirm is
 // part of its form, in ui/TipForm.cpp.
+#include <fmt/format.h>
+
 #include "host/Host.h"
 #include "model/Text.h"
 #include "model/UserInfo.h"
@@ -15,6 +17,7 @@
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/reading/ReadLayer.h"
+#include "screens/shop/ShopLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "screens/startup/LoginScene.h"
 #include "ui/Layers.h"
@@ -70,6 +73,27 @@ void downloadAnyway(TipLayer&) {
 void buyDiamonds(TipLayer& tip) {
     tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
     Host::get().wxPayFun();
+}
+
+// The dialogs that lead to the shop carry the prop to show: its kind in `option`, its id in `targetId`.
+void openShopAtOffer(TipLayer& tip) {
+    auto* shop = ShopLayer::create(ShopTab::Props, true);
+    showLayer(shop, LayerTag::Shop);
+    shop->setJumpPropInfo(fmt::format("{},{}", tip.getOption(), tip.getTargetId()));
+}
+
+void buyProp(TipLayer& tip) {
+    auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+    if (shop && tip.canPayAtOnce(PayKind::PropOrVip)) shop->buyPropSuccess(PayType::Coins);
+}
+
+void buyVip(TipLayer& tip) {
+    auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+    if (shop && tip.canPayAtOnce(PayKind::PropOrVip)) shop->buyVIPSuccess(PayType::Coins);
+}
+
+void buyStars(TipLayer& tip) {
+    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->buyStarSuccess(tip.getAmount(), tip.getTargetId());
 }
 
 void buyStorySet(TipLayer&) {
@@ -133,6 +157,14 @@ constexpr Answer kConfirms[] = {
      tell<MaxUploadStoryNumLayer, LayerTag::MaxUploadStoryNum, &MaxUploadStoryNumLayer::sureDeleteStory>},
 
     // The shop and crowdfunding.
+    {TipKind::BuyStars, buyStars},
+    {TipKind::BuyProp, buyProp},
+    {TipKind::BuyVip, buyVip},
+    {TipKind::LockedItem, openShopAtOffer},
+    {TipKind::LockedBackground, openShopAtOffer},
+    {TipKind::VisitShop, openShopAtOffer},
+    {TipKind::MorePages, openShopAtOffer},
+    {TipKind::UploadLimit, openShopAtOffer},
     {TipKind::SupportProject, [](TipLayer&) { Global::payRMB(kFenPerYuan, PayKind::Crowdfunding); }},
     {TipKind::BuyDiamonds, buyDiamonds},
 };

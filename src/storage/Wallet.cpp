@@ -76,6 +76,7 @@ void tellAnalytics(const Report& report) {
         case Report::Kind::Buy: return host.analyticsBuy(report.item, report.amount, report.price);
         case Report::Kind::Pay:
             return host.analyticsPay(report.cash, report.source, report.item, report.amount, report.price);
+        case Report::Kind::PayForCoins: return host.analyticsPay(report.cash, report.source, report.amount);
         case Report::Kind::Bonus: return host.analyticsBonus(report.item, report.amount, report.price, report.source);
     }
 }
@@ -110,8 +111,10 @@ bool apply(const Change& change) {
     }
 
     follow(change, balances, owned, shopProps);
+    const bool isOrderBeforeRows = change.isOrderFirst && change.isOrderBeforeRows;
+    if (change.order && isOrderBeforeRows) network->saveOrder(*change.order);
     if (change.alsoSend) change.alsoSend();
-    if (change.order && change.isOrderFirst) network->saveOrder(*change.order);
+    if (change.order && change.isOrderFirst && !isOrderBeforeRows) network->saveOrder(*change.order);
     if (change.sendsUserRecord) MySqlite::user()->sendUserInfoToServer();
     if (change.order && !change.isOrderFirst) network->saveOrder(*change.order);
     showBalances();

@@ -21,7 +21,8 @@ namespace Wallet {
 
 // What the analytics hear of a change, in the host's terms.
 struct Report {
-    enum class Kind { None, Buy, Pay, Bonus };
+    // PayForCoins: money paid for `amount` coins.
+    enum class Kind { None, Buy, Pay, PayForCoins, Bonus };
     Kind kind = Kind::None;
     std::string item;
     int amount = 1;
@@ -52,8 +53,10 @@ struct Change {
     std::function<void()> alsoSend;
     // The order that goes with the change, sent once it is stored.
     std::optional<UserInfo::OrderInfo> order;
-    // The order goes before the user record, where the protocol sends it so.
+    // The order goes before the user record, where the protocol sends it so; with isOrderBeforeRows before the rows'
+    // requests as well.
     bool isOrderFirst = false;
+    bool isOrderBeforeRows = false;
     // A payment in money has happened already: its order must reach the server, and the analytics hear of it, even
     // when the device can't store the change; apply then still reports the failure.
     bool isPaid = false;

@@ -260,9 +260,12 @@ TEST_F(RoundTrip, TeachersAndInvitations) {
 }
 
 TEST_F(RoundTrip, OrdersPurchasesAndIncome) {
-    const OrderInfo order{
-        .orderId = "o1", .uid = "ben", .money = 600, .type = OrderType::Story, .incomeUid = "ann", .incomeMoney = 600};
-    network.saveOrder(order);
+    const OrderInfo sent{.orderId = "o1", .uid = "ben", .money = 600, .type = OrderType::Story, .incomeUid = "ann"};
+    network.saveOrder(sent);
+    // The server credits the author and settles the order.
+    OrderInfo order = sent;
+    order.incomeMoney = 600;
+    order.result = 1;
     network.getOrderListByUid("ben");
     EXPECT_THAT(answer(replies.getOrderListByUid), ElementsAre(order));
     network.getOrderListByIncomeUid("ann");

@@ -3,6 +3,8 @@
 // which. Without a fault, the server hears of the change in the order that the protocol gives.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/input/Input.h"
@@ -16,10 +18,12 @@
 #include "screens/hub/StartScene.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/StoryVisit.h"
+#include "screens/shop/ShopLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/startup/SynchroDataScene.h"
 #include "storage/BookPurchase.h"
 #include "storage/MySqlite.h"
+#include "storage/Wallet.h"
 #include "support/Holdings.h"
 #include "support/Network.h"
 #include "support/RecordingServer.h"
@@ -49,7 +53,7 @@ struct Caller {
 
 // The requests of the change, by the kinds above.
 std::vector<std::string> kindsOf(const std::vector<RecordingServer::Request>& requests) {
-    const std::set<std::string> kinds{"order", "buyStory", "saveStoryInfo", "crowdSupport"};
+    const std::set<std::string> kinds{"order", "buyStory", "saveShopProp", "saveStoryInfo", "crowdSupport"};
     std::vector<std::string> sent;
     for (const auto& [head, body] : requests) {
         const auto start = body.find("method=") + 7;
@@ -85,7 +89,108 @@ Record::ReadStoryInfo book(CoinType coins, int price) {
     return {.readId = 7, .title = "Owl", .isCharge = 1, .price = price, .coinType = coins};
 }
 
+// The shop open on its props, with these goods and the coins to buy them.
+ShopLayer* openShop(std::vector<UserInfo::PropInfo> goods) {
+    auto* user = UserInfo::getInstance();
+    EXPECT_TRUE(MySqlite::user()->setStarNum(500) && MySqlite::user()->setDiamondNum(50));
+    user->starNum = 500;
+    user->diamondNum = 50;
+    Wallet::showBalances();
+    auto* shop = ShopLayer::create(ShopTab::Props, false);
+    showLayer(shop, LayerTag::Shop);
+    shop->getGoodsListSuccess(goods);
+    Director::getInstance()->step();
+    return shop;
+}
+
+// A purchase of the prop that the shop, once asked, completes.
+Act buyFromShop(UserInfo::PropInfo prop, PayType channel) {
+    auto* shop = openShop({prop});
+    if (prop.type == PropType::Vip)
+        shop->buyVIPCallback(prop);
+    else
+        shop->buyPropCallback(prop);
+    removeLayer(LayerTag::Tip);
+    return Act([prop, channel] {
+        auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+        if (prop.type == PropType::Vip)
+            shop->buyVIPSuccess(channel);
+        else
+            shop->buyPropSuccess(channel);
+        return Told(!shown(Text::paymentFailed));
+    });
+}
+
+// The charged items of the catalogue, as a pack holds them.
+std::string chargedItems() {
+    std::string info;
+    for (const auto& item : MySqlite::catalogue()->getAllItemInfo())
+        if (UserInfo::getInstance()->isItemCharge(item.itemId))
+            info += fmt::format("{}1,{}", info.empty() ? "" : "/", item.itemId);
+    return info;
+}
+
 const Caller kCallers[] = {
+    {"ShopDiamondsPaidInMoney",
+     [] {
+         openShop({});
+         return Act([] {
+             findLayer<ShopLayer>(LayerTag::Shop)->buyDiamondSuccess(20, 1800, PayType::Alipay);
+             return Told(!shown(Text::paymentFailed));
+         });
+     },
+     {"order", "user"}},
+    {"ShopStarCoinsForDiamonds",
+     [] {
+         openShop({});
+         return Act([] {
+             findLayer<ShopLayer>(LayerTag::Shop)->buyStarSuccess(12, 150);
+             return Told(!shown(Text::paymentFailed));
+         });
+     },
+     {"order", "user"}},
+    {"ShopCapacityForStarCoins",
+     [] {
+         return buyFromShop(
+             {.propId = 1, .propName = "More time", .price = 200, .info = "1", .type = PropType::Capacity},
+             PayType::Coins);
+     },
+     {"order", "user"}},
+    {"ShopPackForDiamonds",
+     [] {
+         return buyFromShop({.propId = 4,
+                             .propName = "Friends",
+                             .price = 10,
+                             .info = chargedItems(),
+                             .type = PropType::Pack,
+                             .coinType = CoinType::Diamond},
+                            PayType::Coins);
+     },
+     {"order", "saveShopProp", "user"}},
+    {"ShopStorySetPaidInMoney",
+     [] {
+         return buyFromShop({.propId = 10,
+                             .propName = "Sleepy tales",
+                             .price = 3,
+                             .info = "sleepy,olive/cloud,olive",
+                             .type = PropType::StorySet,
+                             .coinType = CoinType::Money},
+                            PayType::WeChat);
+     },
+     {"order", "buyStory", "buyStory", "saveShopProp", "user"},
+     "select count(*) from t_story_buy"},
+    {"ShopVipPaidInMoney",
+     [] {
+         return buyFromShop({.propId = 8,
+                             .propName = "1 month",
+                             .price = 12,
+                             .info = "1",
+                             .type = PropType::Vip,
+                             .coinType = CoinType::Money},
+                            PayType::Alipay);
+     },
+     {"order", "user"},
+     "select haveAD from t_user"},
     {"ResultPanel",
      [] {
          showLayer(ResultLayer::create(ownStory()), LayerTag::Result);

@@ -143,13 +143,40 @@ TEST_F(ServerPeople, AFinishedInvitationLeavesTheTeachersList) {
 TEST_F(ServerPeople, OrdersCreditIncomeOnceAndWithdrawalsDebitIt) {
     // Income comes from orders alone: no caller can give itself some to withdraw.
     EXPECT_EQ(askUsers("changeMoney", {{"uid", "ann"}, {"money", "100000"}}), "-1");
-    for (int time = 0; time < 2; ++time)
-        send("order", "orderInfo", OrderInfo{.orderId = "o1", .uid = "bob", .money = 500, .incomeUid = "ann"});
-    EXPECT_EQ(list<OrderInfo>("getOrderByIncomeUid", {{"uid", "ann"}}).at(0).incomeMoney, 500);
+    const OrderInfo reward{.orderId = "o1", .uid = "bob", .money = 500, .type = OrderType::Reward, .incomeUid = "ann"};
+    for (int time = 0; time < 2; ++time) send("order", "orderInfo", reward);
+    const auto earned = list<OrderInfo>("getOrderByIncomeUid", {{"uid", "ann"}}).at(0);
+    EXPECT_EQ(earned.incomeMoney, 500);
+    EXPECT_EQ(earned.result, 1);
 
     for (const auto& [fen, reply] : {std::pair(501, "-1"), {-100, "-1"}, {200, "1"}})
         EXPECT_EQ(send("fundsTask", "fundsInfo", FundsInfo{"ann", fen}), reply) << fen;
     EXPECT_EQ(user("ann").rewardMoney, 300);
+}
+
+// What an order earns is the server's to say: only the kinds that pay someone, and never the payer.
+TEST_F(ServerPeople, OnlyOrdersThatPaySomeoneElseCreditIncome) {
+    struct Case {
+        const char* orderId;
+        OrderType type;
+        const char* earner;
+        int incomeMoney;
+    };
+    for (const Case& c : {Case{"story", OrderType::Story, "ann", 300}, Case{"set", OrderType::StorySet, "ann", 300},
+                          Case{"talk", OrderType::Teacher, "ann", 300}, Case{"prop", OrderType::BookOrProp, "ann", 0},
+                          Case{"self", OrderType::Reward, "bob", 0}}) {
+        send("order", "orderInfo",
+             OrderInfo{.orderId = c.orderId,
+                       .uid = "bob",
+                       .money = 300,
+                       .type = c.type,
+                       .incomeUid = c.earner,
+                       .incomeMoney = 9999});
+        const auto stored = list<OrderInfo>("getOrder", {{"uid", "bob"}}).at(0);
+        EXPECT_EQ(stored.incomeMoney, c.incomeMoney) << c.orderId;
+        EXPECT_EQ(stored.result, c.incomeMoney > 0 ? 1 : 0) << c.orderId;
+    }
+    EXPECT_EQ(user("ann").rewardMoney, 900);
 }
 
 TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMoney) {

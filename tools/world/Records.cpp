@@ -34,6 +34,7 @@ constexpr std::pair<std::string_view, int> kKinds[] = {
     {"book", toInt(PropType::Book)},
     {"vip", toInt(PropType::Vip)},
     {"stories", toInt(PropType::StorySet)},
+    {"hidden", toInt(PropType::NotSold)},
     {"coins", toInt(PrizeType::Gold)},
     {"announcement", toInt(PrizeType::Announcement)},
     {"rating", toInt(CommentType::Rating)},

@@ -9,6 +9,7 @@
 #include "screens/publishing/UploadLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/reading/ReadLayer.h"
+#include "screens/shop/ShopLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
@@ -72,6 +73,7 @@ bool storeBookCover(const File& file) {
 
 void getImageBookCoverCallback(const File& file) {
     if (!storeBookCover(file)) return;
+    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->getImageBookCoverSuccess();
     if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead))
         return shelf->getImageBookCoverSuccess(file->name);
     if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->getImageBookCoverSuccess(file->name);

@@ -7,6 +7,7 @@
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
+#include "screens/shop/OrderLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
 
@@ -38,6 +39,10 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
             ->setAnchorPoint(kAnchorBottom);
         place.x += kPitch;
     }
+}
+
+void openOrders() {
+    showLayer(OrderLayer::create(), LayerTag::Order, kHubPanelZOrder);
 }
 
 void openFriends() {
@@ -80,7 +85,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"calendar01.png", 10, openCalendar},
                                    {"search01.png", 10, [] { showLayer(SearchLayer::create(), LayerTag::Search); }},
                                    {"uploadstory01.png", 10, openUploads},
-                                   {"order01.png", 30},
+                                   {"order01.png", 30, openOrders},
                                    {"read01.png", 30, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }},
                                });
     } else {

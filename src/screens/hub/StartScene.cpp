@@ -22,6 +22,7 @@
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
+#include "screens/shop/ShopLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/BackgroundMusic.h"
@@ -73,6 +74,10 @@ void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap =
 MyButton* addFigure(Menu* menu, const std::string& skeleton, std::string_view animation, Vec2 position,
                     MenuItem::Callback onTap = {}) {
     return addButton(menu, MyButton::createWithSpine(skeleton, animation), position, std::move(onTap));
+}
+
+void openShop(ShopTab tab) {
+    showLayer(ShopLayer::create(tab, false), LayerTag::Shop);
 }
 
 // It names a button of the landscape, and a tap on it is one on that button.
@@ -135,8 +140,8 @@ void StartScene::addMenu() {
     if (user->isPsychologyTeacher == 1 || user->isCommentTeacher == 1)
         addButton(menu, "teacherbtn.png", {860, 380}, {});
 
-    starLabel = addCounter(menu, kWinSize.width / 3, "star.png");
-    diamondLabel = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png");
+    starLabel = addCounter(menu, kWinSize.width / 3, "star.png", [] { openShop(ShopTab::Stars); });
+    diamondLabel = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png", [] { openShop(ShopTab::Diamonds); });
     // Before the blurred picture of the hub is taken.
     setStarLabel(user->starNum);
     setDiamondLabel(user->diamondNum);
@@ -154,7 +159,8 @@ void StartScene::addMenu() {
     addButton(menu, "crowdfund01.png", {kLeftColumn, 130},
               [] { showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding, kHubPanelZOrder); });
 
-    addGlow("shopfade.png", addButton(menu, "shop01.png", {kRightColumn, 350}, {})->getPosition());
+    addGlow("shopfade.png",
+            addButton(menu, "shop01.png", {kRightColumn, 350}, [] { openShop(ShopTab::Stars); })->getPosition());
     addButton(menu, "rank01.png", {kRightColumn, 550}, openRankings);
     replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
                              [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
@@ -174,8 +180,8 @@ void StartScene::addMenu() {
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }
 
-Label* StartScene::addCounter(Menu* menu, float x, std::string_view icon) {
-    Node* box = addButton(menu, "startbox01.png", {x, kCounterY}, {});
+Label* StartScene::addCounter(Menu* menu, float x, std::string_view icon, std::function<void()> onTap) {
+    Node* box = addButton(menu, "startbox01.png", {x, kCounterY}, std::move(onTap));
     const float middle = box->getHeight() / 2;
     box->add(makeSprite(icon), {5, middle});
     box->add(makeSprite("buybutton01.png"), {298, middle - 3});

@@ -53,7 +53,7 @@ private:
 
     void addBackGround();
     void addMenu();
-    Label* addCounter(Menu* menu, float x, std::string_view icon);
+    Label* addCounter(Menu* menu, float x, std::string_view icon, std::function<void()> onTap);
     void addGlow(std::string_view picture, Vec2 position);
     void addHeadboxAndName();
     void addAnimation();

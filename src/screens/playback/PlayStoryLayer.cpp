@@ -8,6 +8,7 @@
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/PageTrail.h"
 #include "screens/playback/PlayerParts.h"
+#include "screens/shop/RewardLayer.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
@@ -75,6 +76,9 @@ void PlayStoryLayer::addMenu(const UserInfo::UserData& owner) {
 
     menu_ = addMenuTo(this);
     addBackButton(menu_, [this] { removeFromParent(); });
+    if (!isPreview_)
+        addButton(menu_, "playergift01.png", {kWinSize.width - kBackButtonPosition.x, kBackButtonPosition.y},
+                  [this] { Global::openReward(getStory()); });
     holdButton_ = addButton(menu_, makePlayToggle(), kHoldPosition, [this] { toggleHold(); });
     againButton_ = addButton(menu_, "playeragain.png", kHoldPosition, [this] { playAgain(); });
     previousButton_ =

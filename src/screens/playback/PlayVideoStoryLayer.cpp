@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "screens/playback/MediaControls.h"
 #include "screens/playback/PlayerParts.h"
+#include "screens/shop/RewardLayer.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -38,6 +39,7 @@ PlayVideoStoryLayer::PlayVideoStoryLayer(const UserInfo::StoryInfo& story, const
         controls_->getPlayer().stop();
         close();
     });
+    addButton(panel_, "playergift01.png", {kAuthorX, 520}, [this] { Global::openReward(getStory()); });
 }
 
 void PlayVideoStoryLayer::onEnter() {

@@ -4,6 +4,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/publishing/PublishingParts.h"
 #include "screens/publishing/StoryChecklist.h"
+#include "screens/shop/ShopLayer.h"
 #include "storage/MySqlite.h"
 #include "storage/OwnStories.h"
 #include "ui/Kit.h"
@@ -17,6 +18,13 @@ constexpr float kAdviceY = 872;
 constexpr float kFootY = 158;
 constexpr int kHidden = 0;
 
+// The shop, scrolled to the capacity prop that gives more uploads.
+void openShop() {
+    auto* shop = ShopLayer::create(ShopTab::Props, true);
+    showLayer(shop, LayerTag::Shop);
+    shop->setJumpPropInfo("4,3");
+}
+
 }  // namespace
 
 REGISTER_SCREEN(MaxUploadStoryNumLayer,
@@ -28,6 +36,7 @@ MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
     list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));
     placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kSoftBrown}.left()), {490, kFootY});
+    addSymbolButton(panel_, Text::moreUploadRoom, "surebtn01.png", "prop03.png", {1010, kFootY}, [] { openShop(); });
     addSymbolButton(panel_, Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", {1310, kFootY},
                     [this] { deleteCallback(); });
     showStories();

@@ -1,0 +1,311 @@
+#include "screens/shop/OrderLayer.h"
+
+#include <fmt/format.h>
+
+#include "model/Dates.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr float kRequestDelay = 0.2f;
+constexpr Size kTableSize{660, 588};
+constexpr float kRowHeight = 170;
+constexpr Vec2 kTableCorner{50, 170};
+constexpr Vec2 kPanelPosition{kWinCenter.x + 50, kWinCenter.y - 60};
+constexpr std::size_t kDateLength = 10;
+
+constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.fit(500);
+constexpr TextStyle kTabStyle = TextStyle{46, kWhite}.wrap(1);
+constexpr TextStyle kKindStyle = TextStyle{46, {104, 191, 227}}.fit(260);
+constexpr TextStyle kDateStyle = TextStyle{46, {0, 97, 153}}.outlined(kWhite, 2).left().fit(330);
+constexpr TextStyle kDetailStyle = TextStyle{46, {0, 97, 153}}.left().fit(670);
+constexpr TextStyle kFlowingStyle = TextStyle{46, {0, 97, 153}}.topLeft().wrap(670);
+constexpr TextStyle kDetailTitleStyle = TextStyle{46, {0, 97, 153}}.fit(640);
+
+constexpr float kDetailX = 830;
+constexpr Vec2 kDetailTitle{1200, 710};
+constexpr float kTimeY = 640;
+constexpr float kFixedRowsY[] = {580, 520, 460};
+constexpr float kFlowingTopY = 605;
+constexpr float kFlowingGap = 10;
+
+struct TabInfo {
+    OrderLayer::OrderTab tab;
+    float y;
+    TextId text;
+};
+constexpr TabInfo kTabs[] = {
+    {OrderLayer::OrderTab::Week, 750, Text::tabOrdersWeek},
+    {OrderLayer::OrderTab::Month, 500, Text::tabOrdersMonth},
+    {OrderLayer::OrderTab::All, 250, Text::tabOrdersAll},
+};
+
+TextId captionOf(OrderType type) {
+    switch (type) {
+        case OrderType::Reward: return Text::orderKindReward;
+        case OrderType::Crowdfunding: return Text::orderKindSupport;
+        case OrderType::Recommendation: return Text::orderKindRecommendation;
+        case OrderType::Story: return Text::orderKindStory;
+        case OrderType::Teacher: return Text::inviteTeacher;
+        case OrderType::StorySet: return Text::orderKindStorySet;
+        case OrderType::Wheat: return Text::wheat;
+        default: return Text::orderKindPurchase;
+    }
+}
+
+// Money shows in whole yuan, the remainder dropped.
+std::string moneyText(const UserInfo::OrderInfo& order, TextId yuanHead, TextId wheatHead) {
+    const int price = order.money / 100;
+    if (order.platformType == 0) return fmt::format("{}{}{}", yuanHead, price, Text::yuanUnit);
+    if (order.platformType == 1) return fmt::format("{}{}", wheatHead, price);
+    return "";
+}
+
+std::string currencyText(const UserInfo::OrderInfo& order) {
+    const int price = order.money / 100;
+    switch (Global::parseInt(order.desc2)) {
+        case 0: return order.desc2.starts_with('0') ? fmt::format("{}{}", Text::orderStarCoinsField, price) : "";
+        case 1: return fmt::format("{}{}", Text::orderDiamondsField, price);
+        case 2: return moneyText(order, Text::orderMoneyField, Text::orderWheatField);
+        default: return "";
+    }
+}
+
+}  // namespace
+
+OrderLayer::OrderLayer() : PanelLayer(Backdrop::BlurredHub) {
+    Global::getWaitTip();
+    scheduleOnce(&OrderLayer::getOrderListFromServer, kRequestDelay);
+    myStoryList = MySqlite::user()->getAllStoryInfo(UserInfo::getInstance()->uid);
+
+    auto* frame = makeSprite("shopframe.png");
+    bgSprite = panel_->add(frame, kPanelPosition);
+    auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
+    title->add(makeSprite("orderlabel.png"), {242, title->getHeight() / 2 + 5});
+    titleLabel = bgSprite->add(makeLabel(Text::tabOrdersWeek, kTitleStyle), {400, 800});
+    infoNode = bgSprite->add(Node::create());
+    pages.reserve(std::size(kTabs));
+    for (const TabInfo& info : kTabs) {
+        Page& page = pages.emplace_back(Page{.tab = info.tab});
+        auto* tab = makeSprite(info.tab == OrderTab::Week ? "selectbg.png" : "notselectbg.png");
+        tab->setAnchorPoint({0, 0.5f});
+        page.tabSprite = bgSprite->add(tab, {-105, info.y}, -1);
+        tab->add(makeLabel(info.text, kTabStyle), tab->getCenter() + Vec2{-15, 0});
+        addOrderList(page);
+    }
+    addMenu();
+    const auto unlock = [this](const Touch&) { tabLocked = false; };
+    panel_->addTouchListener(
+        {.onBegan = std::bind_front(&OrderLayer::onTouchBegan, this), .onEnded = unlock, .onCancelled = unlock});
+}
+
+void OrderLayer::addMenu() {
+    Menu* menu = addMenuTo(bgSprite, 1);
+    nextButton = addButton(menu, "buttondown.png", {1195, 50}, [this] { nextCallback(); });
+    nextButton->setVisible(false);
+    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
+}
+
+void OrderLayer::addOrderList(Page& page) {
+    const auto count = [&page] { return static_cast<int>(page.orders.size()); };
+    page.table = bgSprite->add(ListView::create(kTableSize, kRowHeight, count,
+                                                [this, &page](Node* row, int index) { buildRow(page, row, index); }),
+                               kTableCorner);
+    page.table->onRowTapped = [this, &page](int index) { rowTouched(page, index); };
+    page.table->setVisible(page.tab == OrderTab::Week);
+}
+
+void OrderLayer::buildRow(Page& page, Node* row, int index) {
+    const auto& order = page.orders[static_cast<std::size_t>(index)];
+    auto* background = makeSprite("cellbg.png");
+    Global::setHeadScale(background, {660, kRowHeight});
+    row->add(background, {330, 85}, -2);
+    if (page.chosen == index + 1) row->add(makeSprite("choosebg.png"), {330, 85}, -1);
+    row->add(makeLabel(captionOf(order.type), kKindStyle), {150, 85});
+    row->add(makeLabel(order.time.substr(0, kDateLength), kDateStyle), {300, 85});
+}
+
+void OrderLayer::getOrderListFromServer(float) {
+    NetworkUtil::getInstance()->getOrderListByUid(UserInfo::getInstance()->uid);
+}
+
+void OrderLayer::getOrderListSuccess(const std::vector<UserInfo::OrderInfo>& orders) {
+    Global::removeWaitTip();
+    const std::string now = Global::getCompleteCurrentTime();
+    for (Page& page : pages) {
+        page.orders.clear();
+        for (const auto& order : orders) {
+            const bool belongs = page.tab == OrderTab::All ||
+                                 (page.tab == OrderTab::Week && Global::isSameWeek(now, order.time)) ||
+                                 (page.tab == OrderTab::Month && Global::isSameMonth(now, order.time));
+            if (belongs) page.orders.push_back(order);
+        }
+        page.chosen = page.orders.empty() ? 0 : 1;
+        page.table->reloadData();
+    }
+    if (!pages[0].orders.empty()) showOrderInfo(pages[0].orders[0]);
+}
+
+void OrderLayer::getOrderListFail() {
+    Global::removeWaitTip();
+    Global::showInfo(Text::ordersFailed);
+}
+
+OrderLayer::Page& OrderLayer::currentPage() {
+    return *std::ranges::find(pages, currentTab, &Page::tab);
+}
+
+void OrderLayer::updateNextButton(const Page& page) {
+    nextButton->setVisible(page.chosen > 0 && page.chosen < static_cast<int>(page.orders.size()));
+}
+
+void OrderLayer::rowTouched(Page& page, int index) {
+    Global::playButtonEffect();
+    if (page.chosen != index + 1) {
+        page.chosen = index + 1;
+        page.table->reloadKeepingPlace();
+        showOrderInfo(page.orders[static_cast<std::size_t>(index)]);
+    }
+    updateNextButton(page);
+}
+
+// The next row becomes the chosen one, and is scrolled into view when it is not in sight.
+void OrderLayer::nextCallback() {
+    Page& page = currentPage();
+    if (page.chosen <= 0 || page.chosen >= static_cast<int>(page.orders.size())) return;
+    ++page.chosen;
+    page.table->reloadKeepingPlace();
+    const float contentHeight = kRowHeight * static_cast<float>(page.orders.size());
+    const float rowBottom = contentHeight - kRowHeight * static_cast<float>(page.chosen);
+    const float shownBottom = -page.table->getContentOffset().y;
+    if (rowBottom < shownBottom) page.table->setContentOffset({0, -rowBottom});
+    showOrderInfo(page.orders[static_cast<std::size_t>(page.chosen - 1)]);
+    updateNextButton(page);
+}
+
+bool OrderLayer::onTouchBegan(const Touch& touch) {
+    if (tabLocked) return true;
+    for (Page& page : pages) {
+        if (page.tab == currentTab || !page.tabSprite->containsWorldPoint(touch.location)) continue;
+        Global::playButtonEffect();
+        showPage(page);
+        tabLocked = true;
+        break;
+    }
+    return true;
+}
+
+void OrderLayer::showPage(Page& shown) {
+    for (Page& page : pages) {
+        page.tabSprite->setFrame(&page == &shown ? "selectbg.png" : "notselectbg.png");
+        page.table->setVisible(&page == &shown);
+    }
+    const TextId title = std::ranges::find(kTabs, shown.tab, &TabInfo::tab)->text;
+    setText(titleLabel, title, kTitleStyle);
+    currentTab = shown.tab;
+    if (shown.chosen == 0) {
+        infoNode->removeAllChildren();
+        nextButton->setVisible(false);
+        return;
+    }
+    showOrderInfo(shown.orders[static_cast<std::size_t>(shown.chosen - 1)]);
+    updateNextButton(shown);
+}
+
+int OrderLayer::getStoryRecommendStatus(const std::string& storyId) const {
+    const auto story = std::ranges::find(myStoryList, storyId, &UserInfo::StoryInfo::storyId);
+    return story == myStoryList.end() ? 0 : toInt(story->recommendStatus);
+}
+
+void OrderLayer::showOrderInfo(const UserInfo::OrderInfo& order) {
+    infoNode->removeAllChildren();
+    const int price = order.money / 100;
+    const auto title = [&](TextId text) { infoNode->add(makeLabel(text, kDetailTitleStyle), kDetailTitle); };
+    const auto fixed = [&](std::vector<std::string> lines) {
+        for (std::size_t row = 0; row < lines.size(); ++row)
+            infoNode->add(makeLabel(lines[row], kDetailStyle), {kDetailX, kFixedRowsY[row]});
+    };
+    const auto flowing = [&](std::vector<std::string> lines) {
+        float y = kFlowingTopY;
+        for (const auto& line : lines) {
+            auto* label = infoNode->add(makeLabel(line, kFlowingStyle), {kDetailX, y});
+            y -= label->getHeight() + kFlowingGap;
+        }
+    };
+    const auto field = [](TextId head, std::string_view value) { return fmt::format("{}{}", head, value); };
+    const std::string yuan = fmt::format("{}{}{}", Text::orderMoneyField, price, Text::yuanUnit);
+    const std::string paid = moneyText(order, Text::orderMoneyField, Text::orderWheatField);
+
+    switch (order.type) {
+        case OrderType::StarCoins:
+            title(Text::orderPurchaseTitle);
+            fixed({Text::orderBoughtStarCoins, field(Text::orderCountField, std::to_string(order.count)),
+                   field(Text::orderDiamondsField, std::to_string(price))});
+            break;
+        case OrderType::Diamonds:
+            title(Text::orderPurchaseTitle);
+            fixed({Text::orderBoughtDiamonds, field(Text::orderCountField, std::to_string(order.count)), yuan});
+            break;
+        case OrderType::BookOrProp:
+            title(Text::orderPurchaseTitle);
+            flowing({field(Text::orderBoughtField, order.desc1), currencyText(order)});
+            break;
+        case OrderType::Vip:
+            title(Text::orderPurchaseTitle);
+            fixed({field(Text::orderBoughtField, order.desc1), currencyText(order)});
+            break;
+        case OrderType::Reward:
+            title(Text::orderRewardTitle);
+            flowing({field(Text::orderRewardStoryField, order.desc1), field(Text::orderRewardAuthorField, order.desc2),
+                     moneyText(order, Text::orderRewardMoneyField, Text::orderRewardWheatField)});
+            break;
+        case OrderType::Crowdfunding:
+            title(Text::orderSupportTitle);
+            flowing(
+                {field(Text::orderProjectField, order.desc1), field(Text::orderProjectOwnerField, order.desc2), paid});
+            break;
+        case OrderType::GiftPack:
+            title(Text::orderPurchaseTitle);
+            flowing({field(Text::orderBoughtField, order.desc2), yuan});
+            break;
+        case OrderType::Recommendation: {
+            title(Text::orderRecommendationTitle);
+            std::string state = Text::orderRecommendationStateField;
+            switch (getStoryRecommendStatus(order.desc2)) {
+                case 1:
+                case 4: state += Text::recommendationPending; break;
+                case 2: state += Text::recommendationAccepted; break;
+                case 3: state += Text::recommendationRefused; break;
+                default: break;
+            }
+            flowing({field(Text::orderRecommendedStoryField, order.desc1), state,
+                     field(Text::orderDiamondsField, std::to_string(price))});
+            break;
+        }
+        case OrderType::Story:
+            title(Text::orderStoryTitle);
+            flowing({field(Text::orderStoryField, order.desc1), field(Text::orderStoryAuthorField, order.desc2), paid});
+            break;
+        case OrderType::Teacher:
+            title(Text::orderTeacherTitle);
+            flowing(
+                {field(Text::orderTeacherField, order.desc1), field(Text::orderTeacherStoryField, order.desc2), paid});
+            break;
+        case OrderType::StorySet:
+            title(Text::orderSetTitle);
+            flowing({field(Text::orderSetField, order.desc1), field(Text::orderSetAuthorField, order.desc2), paid});
+            break;
+        case OrderType::Wheat:
+            title(Text::orderPurchaseTitle);
+            fixed({Text::orderBoughtWheat, field(Text::orderCountField, std::to_string(order.count)), yuan});
+            break;
+        default: break;
+    }
+    infoNode->add(makeLabel(order.time, kDetailStyle), {kDetailX, kTimeY});
+}
+
+REGISTER_SCREEN(OrderLayer, {.open = [] { showLayer(OrderLayer::create(), LayerTag::Order, kHubPanelZOrder); }});

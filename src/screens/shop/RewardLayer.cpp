@@ -1,0 +1,136 @@
+#include "screens/shop/RewardLayer.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/Audio.h"
+#include "host/Host.h"
+#include "model/AppConstants.h"
+#include "model/Dates.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/ShopTipLayer.h"
+
+namespace {
+
+constexpr float kThanksDelay = 0.2f;
+constexpr int kMaxDigits = 2;
+constexpr TextStyle kAmountStyle = TextStyle{90, {249, 215, 78}}.outlined({118, 67, 35}, 3).left();
+
+// Where the stars stand around the panel: position, rotation, scale.
+struct Star {
+    Vec2 place;
+    float rotation;
+    float scale;
+};
+
+}  // namespace
+
+RewardLayer::RewardLayer(const UserInfo::StoryInfo& story) : PanelLayer(Backdrop::Shade), story(story) {
+    auto* bgSprite = panel_->add(makeSprite("rewardbg.png"), kWinCenter);
+    const float w = bgSprite->getWidth();
+    const float h = bgSprite->getHeight();
+    bgSprite->add(makeSprite("rewardhalo.png"), {w / 2, 455}, -2);
+    for (const Star& star : {Star{{-80, 680}, 0, 1}, Star{{-35, 615}, -90, 0.6f}, Star{{w + 40, 350}, -90, 0.8f},
+                             Star{{w + 60, 425}, 0, 0.8f}}) {
+        auto* sprite = bgSprite->add(makeSprite("rewardstar.png", star.scale), star.place, -1);
+        sprite->setRotation(star.rotation);
+    }
+    bgSprite->add(makeSprite("rewardlabel.png"), {w / 2, 550});
+    bgSprite->add(makeSprite("rmblabel.png"), {150, 365});
+    amountLabel = bgSprite->add(makeLabel("0", kAmountStyle), {230, 365});
+
+    Menu* menu = addMenuTo(bgSprite);
+    addButton(menu, "rewardbtn.png", {w / 2, 80}, [this] { rewardCallback(); });
+    auto* close = addButton(menu, "removebtn01.png", {}, [this] { this->close(); });
+    close->setPosition({w - close->getWidth() / 2, h - close->getHeight() / 2 - 28});
+
+    amountBox = bgSprite->add(MyEditBox::create({.size = {430, 70},
+                                                 .maxLength = kMaxDigits,
+                                                 .frame = "rewardedit.png",
+                                                 .color = {90, 59, 30},
+                                                 .mode = EditBox::InputMode::Numeric}),
+                              {w / 2 + 10, 245});
+    amountBox->onTextChanged = [this](const std::string& text) { showAmount(text); };
+    amountBox->onReturn = [this] { showAmount(amountBox->getText()); };
+    hintSprite = bgSprite->add(makeSprite("editip.png"), amountBox->getPosition());
+}
+
+// The picture-story player beneath stands still while the dialog is open.
+void RewardLayer::onEnter() {
+    PanelLayer::onEnter();
+    if (auto* player = findLayer<Node>(LayerTag::PlayStoryLayer)) Global::pause(player);
+    Audio::pauseBackgroundMusic();
+}
+
+void RewardLayer::onExit() {
+    if (auto* player = findLayer<Node>(LayerTag::PlayStoryLayer)) Global::resume(player);
+    Audio::resumeBackgroundMusic();
+    PanelLayer::onExit();
+}
+
+void RewardLayer::showAmount(const std::string& text) {
+    hintSprite->setVisible(text.empty());
+    amountLabel->setString(std::to_string(text.empty() ? 0 : Global::parseInt(text)));
+}
+
+void RewardLayer::rewardCallback() {
+    const std::string text = amountBox->getText();
+    if (text.empty()) return;
+    if (!Global::regexMatch(text, AppConstants::kWholeNumberPattern))
+        return Global::showResultInfo(Text::rewardNotANumber, this);
+    const int yuan = Global::parseInt(text);
+    if (yuan <= 0) return Global::showResultInfo(Text::rewardTooLow, this);
+    Global::payRMB(yuan * kFenPerYuan, PayKind::Reward);
+}
+
+void RewardLayer::rewardSuccess(PayType payType) {
+    if (std::exchange(isPaid, true)) return;
+    const auto* user = UserInfo::getInstance();
+    const int yuan = Global::parseInt(amountLabel->getString());
+    const int fen = yuan * kFenPerYuan;
+    story.rewardMoney += yuan;
+    ++story.rewardTimes;
+    NetworkUtil* network = NetworkUtil::getInstance();
+    network->saveStory(story);
+    const std::string now = Global::getCompleteCurrentTime();
+    network->saveReward({.storyId = story.storyId,
+                         .storyName = story.storyName,
+                         .uid = story.uid,
+                         .rewardUid = user->uid,
+                         .rewardName = user->showName != 0 ? user->secondName : user->name,
+                         .rewardMoney = double(yuan),
+                         .time = now});
+    network->saveOrder({.orderId = MySqlite::createCrowdfundingId(),
+                        .uid = user->uid,
+                        .desc1 = story.storyName,
+                        .desc2 = story.name,
+                        .count = 1,
+                        .money = fen,
+                        .time = now,
+                        .type = OrderType::Reward,
+                        .incomeUid = story.uid,
+                        .payType = payType});
+    scheduleOnce(&RewardLayer::showTipUpdate, kThanksDelay);
+    Host::get().analyticsPay(double(fen), toInt(payType), fmt::format("{}:{}", Text::orderKindReward, story.storyName),
+                             1, double(fen));
+}
+
+void RewardLayer::showTipUpdate(float) {
+    Global::showInfo(Text::rewardSent);
+    close();
+}
+
+void Global::openReward(const UserInfo::StoryInfo& story) {
+    const auto* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showInfo(Text::visitorCannotReward);
+    if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromRewards);
+    showLayer(RewardLayer::create(story), LayerTag::Reward);
+}
+
+REGISTER_SCREEN(RewardLayer, {.open = [] {
+                    showLayer(RewardLayer::create({.uid = "author", .storyId = "s1", .storyName = "Sea"}),
+                              LayerTag::Reward);
+                }});

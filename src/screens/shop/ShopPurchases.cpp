@@ -1,0 +1,248 @@
+// What the shop's buy buttons do, and what a purchase, once confirmed or paid, changes: always through the wallet.
+#include <fmt/format.h>
+
+#include "model/Dates.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/shop/ShopLayer.h"
+#include "screens/shop/ShopRules.h"
+#include "storage/MySqlite.h"
+#include "storage/Wallet.h"
+#include "ui/Kit.h"
+#include "ui/ShopTipLayer.h"
+
+namespace {
+
+constexpr float kToastDelay = 0.2f;
+// Orders and analytics count in hundredths, of coins as of yuan.
+constexpr int kHundredths = 100;
+constexpr int kStarsForDiamonds[][2] = {{20, 2}, {150, 12}, {500, 36}, {1500, 100}, {3500, 200}};
+
+bool isVip() {
+    return UserInfo::getInstance()->isVIP == 1;
+}
+
+UserInfo::OrderInfo newOrder(OrderType type, int count, int money, PayType payType) {
+    return {.orderId = MySqlite::createCrowdfundingId(),
+            .uid = UserInfo::getInstance()->uid,
+            .count = count,
+            .money = money,
+            .time = Global::getCompleteCurrentTime(),
+            .type = type,
+            .payType = payType};
+}
+
+// A price in coins is taken from the balance; one in money has been paid already.
+void takePrice(Wallet::Change& change, CoinType coins, int price) {
+    if (coins == CoinType::Star) change.stars = -price;
+    if (coins == CoinType::Diamond) change.diamonds = -price;
+    change.isPaid = coins == CoinType::Money;
+}
+
+Wallet::Report propReport(CoinType coins, const std::string& item, int money, PayType payType) {
+    if (coins != CoinType::Money) return {.kind = Wallet::Report::Kind::Buy, .item = item, .price = double(money)};
+    return {.kind = Wallet::Report::Kind::Pay,
+            .item = item,
+            .price = double(money),
+            .cash = double(money),
+            .source = toInt(payType)};
+}
+
+// The things of a pack, a background with its items, or a book, as the owned list numbers them; charged things only.
+std::vector<int> grantedThings(const UserInfo::PropInfo& prop) {
+    const auto* user = UserInfo::getInstance();
+    std::vector<int> owned;
+    const auto grantItem = [&](int itemId) {
+        if (user->isItemCharge(itemId)) owned.push_back(propListId(PropListId::Item, itemId));
+    };
+    const auto grantBackground = [&](int storyBgId) {
+        if (user->isStoryBgCharge(storyBgId)) owned.push_back(propListId(PropListId::StoryBg, storyBgId));
+    };
+    switch (prop.type) {
+        case PropType::Pack:
+            for (const auto& part : ShopRules::packContents(prop.info)) {
+                if (part.kind == ShopRules::kPackItem) grantItem(part.id);
+                if (part.kind == ShopRules::kPackBackground) grantBackground(part.id);
+            }
+            break;
+        case PropType::Background:
+            if (const auto storyBgId = ShopRules::leadingNumber(prop.info)) {
+                grantBackground(*storyBgId);
+                for (const int itemId : MySqlite::catalogue()->getItemIdListByStoryBgId(*storyBgId)) grantItem(itemId);
+            }
+            break;
+        case PropType::Book:
+            if (const auto readId = ShopRules::leadingNumber(prop.info))
+                owned.push_back(propListId(PropListId::ReadStory, *readId));
+            break;
+        default: break;
+    }
+    return owned;
+}
+
+bool isRecordedProp(PropType type) {
+    return type == PropType::Pack || type == PropType::Background || type == PropType::Book ||
+           type == PropType::StorySet;
+}
+
+}  // namespace
+
+void ShopLayer::buyDiamondCallback(int price) {
+    payMode = PayMode::Diamonds;
+    Global::payRMB(price * kFenPerYuan, PayKind::Diamonds);
+}
+
+void ShopLayer::buyWheatCallback(int price) {
+    payMode = PayMode::Wheat;
+    Global::payRMB(price * kFenPerYuan, PayKind::Wheat);
+}
+
+void ShopLayer::buyStarCallback(int index, int price) {
+    const int discounted = ShopRules::vipDiamondPrice(price);
+    const int payPrice = isVip() ? discounted : price;
+    if (UserInfo::getInstance()->diamondNum < payPrice) return Global::showInfo(Text::notEnoughDiamonds);
+    TipLayer::createWithStar(price, discounted, payPrice, kStarsForDiamonds[index][0])->show();
+}
+
+void ShopLayer::buyPropCallback(const UserInfo::PropInfo& prop) {
+    const bool isUploads =
+        prop.type == PropType::Capacity && ShopRules::leadingNumber(prop.info) == toInt(ShopRules::Capacity::Uploads);
+    if (UserInfo::getInstance()->isVisitor() && isUploads) return Global::showInfo(Text::visitorCannotBuyUploads);
+    askToBuy(prop, false);
+}
+
+void ShopLayer::buyVIPCallback(const UserInfo::PropInfo& prop) {
+    askToBuy(prop, true);
+}
+
+void ShopLayer::askToBuy(const UserInfo::PropInfo& prop, bool isVipTime) {
+    const auto* user = UserInfo::getInstance();
+    buyPropInfo = prop;
+    const int price = ShopRules::payPrice(prop, isVip());
+    switch (prop.coinType) {
+        case CoinType::Star:
+            if (user->starNum < price) return Global::showInfo(Text::notEnoughStarCoins);
+            break;
+        case CoinType::Diamond:
+            if (user->diamondNum < price) return Global::showInfo(Text::notEnoughDiamonds);
+            break;
+        case CoinType::Money: payMode = isVipTime ? PayMode::Vip : PayMode::Prop; break;
+    }
+    TipLayer::createWithPrice(isVipTime ? TipKind::BuyVip : TipKind::BuyProp, prop, prop.propId)->show();
+}
+
+void ShopLayer::buyDiamondSuccess(int count, int money, PayType payType) {
+    const bool isKept = Wallet::apply({.diamonds = count,
+                                       .order = newOrder(OrderType::Diamonds, count, money, payType),
+                                       .isOrderFirst = true,
+                                       .isPaid = true,
+                                       .report = {.kind = Wallet::Report::Kind::PayForCoins,
+                                                  .amount = count,
+                                                  .cash = double(money),
+                                                  .source = toInt(payType)}});
+    if (!isKept) return Global::showInfo(Text::paymentFailed);
+    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+}
+
+void ShopLayer::buyWheatSuccess(int count, int money, PayType payType) {
+    const bool isKept = Wallet::apply({.wheat = count,
+                                       .order = newOrder(OrderType::Wheat, count, money, payType),
+                                       .isOrderFirst = true,
+                                       .isPaid = true});
+    if (!isKept) return Global::showInfo(Text::paymentFailed);
+    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+}
+
+void ShopLayer::buyStarSuccess(int diamonds, int stars) {
+    const bool isKept =
+        Wallet::apply({.stars = stars,
+                       .diamonds = -diamonds,
+                       .order = newOrder(OrderType::StarCoins, stars, diamonds * kHundredths, PayType::Coins),
+                       .isOrderFirst = true,
+                       .report = {.kind = Wallet::Report::Kind::Buy,
+                                  .item = std::string(Text::starCoins),
+                                  .amount = stars,
+                                  .price = double(diamonds * kHundredths) / stars}});
+    if (!isKept)
+        return Global::showInfo(Wallet::canAfford({.diamonds = -diamonds}) ? Text::paymentFailed
+                                                                           : Text::notEnoughDiamonds);
+    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+}
+
+void ShopLayer::buyPropSuccess(PayType payType) {
+    auto* user = UserInfo::getInstance();
+    const UserInfo::PropInfo prop = buyPropInfo;
+    const int price = ShopRules::payPrice(prop, isVip());
+    const bool isMoney = prop.coinType == CoinType::Money;
+    auto order = newOrder(OrderType::BookOrProp, 1, price * kHundredths, isMoney ? payType : PayType::Coins);
+    order.desc1 = getPropNameById(prop.propId);
+    order.desc2 = std::to_string(toInt(prop.coinType));
+
+    Wallet::Change change{.order = order, .isOrderFirst = true, .isOrderBeforeRows = true};
+    takePrice(change, prop.coinType, price);
+    change.report =
+        propReport(prop.coinType, fmt::format("{}:{}", Text::analyticsProp, order.desc1), price * kHundredths, payType);
+    if (prop.type == PropType::Capacity) {
+        switch (static_cast<ShopRules::Capacity>(ShopRules::leadingNumber(prop.info).value_or(0))) {
+            case ShopRules::Capacity::RecordTime:
+                change.maxRecordDuration = user->getMaxRecordDuration() + ShopRules::kRecordSecondsAdded;
+                break;
+            case ShopRules::Capacity::StoryPages: change.maxStoryPage = user->getMaxStoryPage() + 1; break;
+            case ShopRules::Capacity::Uploads: change.maxUploadStoryNum = ShopRules::kUploadsGranted; break;
+        }
+    }
+    change.owned = grantedThings(prop);
+    if (isRecordedProp(prop.type)) {
+        change.shopProps = {prop.propId};
+        std::vector<UserInfo::BuyStoryInfo> purchases;
+        if (prop.type == PropType::StorySet) {
+            const std::string now = Global::getCompleteCurrentTime();
+            for (const auto& story : ShopRules::setStories(prop.info))
+                if (!MySqlite::user()->isBuyStory(story.storyId, user->uid))
+                    purchases.push_back(
+                        {.storyId = story.storyId, .uid = story.authorUid, .buyUid = user->uid, .buyTime = now});
+        }
+        change.alsoStore = [purchases] {
+            return std::ranges::all_of(purchases,
+                                       [](const auto& bought) { return MySqlite::user()->insertBuyStory(bought); });
+        };
+        change.alsoSend = [purchases, uid = user->uid, propId = prop.propId] {
+            for (const auto& bought : purchases) NetworkUtil::getInstance()->saveBuyStoryInfo(bought);
+            NetworkUtil::getInstance()->saveShopPropId(uid, propId);
+        };
+    }
+    if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
+    reloadProps();
+    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+}
+
+void ShopLayer::buyVIPSuccess(PayType payType) {
+    auto* user = UserInfo::getInstance();
+    const UserInfo::PropInfo prop = buyPropInfo;
+    if (prop.type != PropType::Vip) return;
+    const int price = ShopRules::payPrice(prop, isVip());
+    const bool isMoney = prop.coinType == CoinType::Money;
+    auto order = newOrder(OrderType::Vip, 1, price * kHundredths, isMoney ? payType : PayType::Coins);
+    order.desc1 = getPropNameById(prop.propId);
+    order.desc2 = std::to_string(toInt(prop.coinType));
+
+    const std::string base = isVip() ? user->VIPexpireTime : Global::getCurrentTimeHorizontal();
+    const bool turnsAdsOff = user->haveAD == 0;
+    Wallet::Change change{.isVIP = 1,
+                          .VIPexpireTime = ShopRules::vipExpiry(base, ShopRules::leadingNumber(prop.info).value_or(0)),
+                          .order = order,
+                          .isOrderFirst = true};
+    takePrice(change, prop.coinType, price);
+    change.report = propReport(prop.coinType, order.desc1, price * kHundredths, payType);
+    if (turnsAdsOff) change.alsoStore = [] { return MySqlite::user()->setHaveAd(1); };
+    if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
+    if (turnsAdsOff) user->haveAD = 1;
+    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+}
+
+void ShopLayer::reloadProps() {
+    if (propTableView) propTableView->reloadKeepingPlace();
+}
+
+void ShopLayer::showTipUpdate(float) {
+    Global::showInfo(Text::purchaseDone);
+}

@@ -1,0 +1,114 @@
+#include "screens/shop/ShopRules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "model/Dates.h"
+#include "model/Strings.h"
+
+namespace ShopRules {
+namespace {
+
+constexpr int kMonthsInYear = 12;
+constexpr float kVipShare = 0.9f;
+
+}  // namespace
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<Part> part(std::string_view text) {
+    const auto fields = Global::strSeparateToVector(text, ",");
+    if (fields.size() < 2) return std::nullopt;
+    const auto kind = wholeNumber(fields[0]);
+    const auto id = wholeNumber(fields[1]);
+    if (!kind || !id) return std::nullopt;
+    return Part{*kind, *id};
+}
+
+std::vector<Part> packContents(std::string_view info) {
+    std::vector<Part> parts;
+    for (const auto& piece : Global::strSeparateToVector(info, "/")) {
+        const auto read = part(piece);
+        if (!read) return {};
+        parts.push_back(*read);
+    }
+    return parts;
+}
+
+std::optional<int> leadingNumber(std::string_view info) {
+    const auto fields = Global::strSeparateToVector(info, ",");
+    return fields.empty() ? std::nullopt : wholeNumber(fields[0]);
+}
+
+std::vector<SetStory> setStories(std::string_view info) {
+    std::vector<SetStory> stories;
+    for (const auto& piece : Global::strSeparateToVector(info, "/")) {
+        const auto fields = Global::strSeparateToVector(piece, ",");
+        if (fields.size() < 2 || fields[0].empty() || fields[1].empty()) return {};
+        stories.push_back({fields[0], fields[1]});
+    }
+    return stories;
+}
+
+std::string setCoverStory(std::string_view photoInfo) {
+    const auto fields = Global::strSeparateToVector(photoInfo, ",");
+    return fields.size() < 2 ? "" : fields[1];
+}
+
+int payPrice(const UserInfo::PropInfo& good, bool isVip) {
+    return good.isVipDiscount == 1 && isVip ? good.discountPrice : good.price;
+}
+
+int vipDiamondPrice(int diamonds) {
+    return static_cast<int>(static_cast<float>(diamonds) * kVipShare);
+}
+
+std::string vipExpiry(std::string_view base, int months) {
+    auto fields = Global::strSeparateToVector(base, "-");
+    // A stored expiry that can't be read counts from today.
+    if (fields.size() < 3 || Global::parseInt(fields[0]) <= 0)
+        fields = Global::strSeparateToVector(Global::getCurrentTimeHorizontal(), "-");
+    int year = Global::parseInt(fields[0]);
+    const int month = Global::convertTimeToInt(fields[1]) + months;
+    const int day = Global::convertTimeToInt(fields[2]);
+    // Months count from 1: month 13 is January of the next year, month 24 December of it.
+    year += (month - 1) / kMonthsInYear;
+    const int shownMonth = (month - 1) % kMonthsInYear + 1;
+    return fmt::format("{}-{}-{}", year, Global::getTimeFormat(shownMonth), Global::getTimeFormat(day));
+}
+
+std::optional<std::size_t> jumpTarget(const std::vector<UserInfo::PropInfo>& goods, std::string_view jump) {
+    const auto wanted = part(jump);
+    if (!wanted) return std::nullopt;
+    const auto holds = [](const UserInfo::PropInfo& good, int kind, int id) {
+        const auto parts = packContents(good.info);
+        return std::ranges::find(parts, Part{kind, id}) != parts.end();
+    };
+    for (std::size_t place = 0; place < goods.size(); ++place) {
+        const auto& good = goods[place];
+        const auto first = leadingNumber(good.info);
+        const bool matches = [&] {
+            switch (wanted->kind) {
+                case 1: return good.type == PropType::Pack && holds(good, kPackItem, wanted->id);
+                case 2:
+                    return (good.type == PropType::Pack && holds(good, kPackBackground, wanted->id)) ||
+                           (good.type == PropType::Background && first == wanted->id);
+                case 3: return good.type == PropType::Book && first == wanted->id;
+                case 4: return good.type == PropType::Capacity && first == wanted->id;
+                default: return false;
+            }
+        }();
+        if (matches) return place;
+    }
+    return std::nullopt;
+}
+
+}  // namespace ShopRules
