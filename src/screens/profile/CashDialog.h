@@ -4,11 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "ui/PanelLayer.h"
+#include "screens/profile/OneFieldDialog.h"
 
-class MyEditBox;
-
-class CashDialog : public PanelLayer {
+class CashDialog : public OneFieldDialog {
 public:
     // `onConfirm` hears the amount as it was typed.
     static CashDialog* create(std::function<void(const std::string&)> onConfirm) {
@@ -17,6 +15,4 @@ public:
 
 private:
     explicit CashDialog(std::function<void(const std::string&)> onConfirm);
-
-    MyEditBox* cashEditBox = nullptr;
 };

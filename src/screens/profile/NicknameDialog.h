@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "ui/PanelLayer.h"
+#include "screens/profile/OneFieldDialog.h"
 
 class MyEditBox;
 
-class NicknameDialog : public PanelLayer {
+class NicknameDialog : public OneFieldDialog {
 public:
     // `onConfirm` hears the text as it was typed.
     static NicknameDialog* create(std::function<void(const std::string&)> onConfirm) {

@@ -1,0 +1,20 @@
+// A small board that asks for one short text: a caption, the field, and submit and cancel. The profile's nickname and
+// withdrawal dialogs are made of it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/PanelLayer.h"
+
+class MyEditBox;
+
+class OneFieldDialog : public PanelLayer {
+protected:
+    // `onConfirm` hears the text as it was typed.
+    OneFieldDialog(std::string_view caption, std::string placeholder,
+                   std::function<void(const std::string&)> onConfirm);
+
+    MyEditBox* field_ = nullptr;
+};
