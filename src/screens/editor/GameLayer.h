@@ -109,7 +109,7 @@ private:
     // Pages.
     int pageOf(const Item* item) const;
     ItemList getItemsOfPage(int page) const;
-    Vec2 keepOnPage(Vec2 position) const;
+    Vec2 keepOnPage(Vec2 position, Size extent = {}) const;
     void turnPageBySwipe(Vec2 swipe);
     void backPageStory() { moveToPage(curPageId - 1); }
     void aheadPageStory() { moveToPage(curPageId + 1); }

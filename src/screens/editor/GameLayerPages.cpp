@@ -24,10 +24,14 @@ ItemList GameLayer::getItemsOfPage(int page) const {
     return items;
 }
 
-Vec2 GameLayer::keepOnPage(Vec2 position) const {
-    // The edges themselves are shared with the neighbours.
-    return {std::clamp(position.x, PageGeometry::leftEdge(curPageId) + 1, PageGeometry::rightEdge(curPageId) - 1),
-            std::clamp(position.y, 0.f, kWinSize.height)};
+Vec2 GameLayer::keepOnPage(Vec2 position, Size extent) const {
+    // The edges themselves are shared with the neighbours. Something of a size stays whole on the page, so that a
+    // caption box can't be dragged half off the screen.
+    const float halfWidth = std::min(extent.width, kWinSize.width - 2) / 2;
+    const float halfHeight = std::min(extent.height, kWinSize.height) / 2;
+    return {std::clamp(position.x, PageGeometry::leftEdge(curPageId) + 1 + halfWidth,
+                       PageGeometry::rightEdge(curPageId) - 1 - halfWidth),
+            std::clamp(position.y, halfHeight, kWinSize.height - halfHeight)};
 }
 
 void GameLayer::turnPageBySwipe(Vec2 swipe) {

@@ -99,7 +99,7 @@ void GameLayer::onTouchMoved(const Touch& touch) {
     if (gesture_ != Gesture::Caption) return;
     Node* box = subtitleEditBoxList[curPageId - 1];
     if (kWindow.contains(windowPositionOf(box) + touch.delta()))
-        box->setPosition(keepOnPage(box->getPosition() + touch.delta()));
+        box->setPosition(keepOnPage(box->getPosition() + touch.delta(), box->getContentSize()));
 }
 
 void GameLayer::dragItem(const Touch& touch) {
