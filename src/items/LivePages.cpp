@@ -173,7 +173,9 @@ void LivePages::touchEnded(const Touch& touch) {
     if (isTap) onItemTapped(item);
 }
 
+// The frame marks the thing under the finger only: left on a playing story it looks like a mark of the tools.
 void LivePages::releaseTouch() {
+    if (touchItem) touchItem->setVisibleLineBox(false);
     if (touchItem && touchItem->isReplayDrag()) touchItem->move();
     touchItem = nullptr;
     finger_.reset();

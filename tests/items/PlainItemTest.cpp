@@ -153,7 +153,11 @@ TEST_F(PlainItemTest, TapsStepThroughTheAnimationsAndOthersReachThePage) {
         tapOnItem(item());
         EXPECT_EQ(animationOf(item()), name);
     }
+    EXPECT_FALSE(item()->isVisibleLineBox()) << "the frame goes with the finger";
+    Input::touchBegan(0, item()->getBoundingBox().center());
     EXPECT_TRUE(item()->isVisibleLineBox());
+    Input::touchEnded(0, item()->getBoundingBox().center());
+    EXPECT_FALSE(item()->isVisibleLineBox());
     EXPECT_FALSE(findShown("Resize"));
     EXPECT_EQ(player->pageTouches, 0);
     tap({50, 50});
