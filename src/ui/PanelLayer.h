@@ -2,6 +2,8 @@
 // below, quiets the hub, and closes once.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Layer.h"
 #include "ui/Slides.h"
 
@@ -20,6 +22,9 @@ protected:
 
     // For a screen that is simply there when it is shown.
     void skipEntrance() { hasEntered_ = true; }
+    // For a screen as large as the one it opens over: the panels of the screens below are hidden while it is up, so
+    // that their buttons don't show beside its own.
+    void coverScreensBelow() { coversBelow_ = true; }
 
     // An override calls these too.
     void onEnter() override;
@@ -30,4 +35,6 @@ protected:
 private:
     MoveType moveType_;
     bool hasEntered_ = false;
+    bool coversBelow_ = false;
+    std::vector<Weak<Node>> covered_;
 };

@@ -23,6 +23,7 @@ constexpr float kRowHeight = 125;
 REGISTER_SCREEN(OpenFileDialog, {.open = [] { showLayer(OpenFileDialog::create(), LayerTag::OpenFileDialog); }});
 
 OpenFileDialog::OpenFileDialog() : PanelLayer(Backdrop::Shade) {
+    coverScreensBelow();
     addTitledFrame(panel_, kFrame, Text::chooseFileTitle, [this] { close(); });
     addColumn(sounds_, Text::soundFiles, 265);
     addColumn(videos_, Text::videoFiles, 975);

@@ -56,6 +56,7 @@ ChooseItemLayer* ChooseItemLayer::create(int imageBookId, const std::string& fol
 
 ChooseItemLayer::ChooseItemLayer(Source source, const ItemInfoList& items)
     : PanelLayer(Backdrop::Shade), source_(std::move(source)) {
+    coverScreensBelow();
     sortIntoGroups(items);
     Node* frame = addChoicePanel(panel_, [this] { close(); });
     auto* title = frame->add(makeSprite("titlebox.png"), {frame->getWidth() / 2, frame->getHeight() + 40});
