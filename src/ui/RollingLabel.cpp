@@ -32,3 +32,9 @@ void RollingLabel::update(float dt) {
         label->setPositionX(x < -period ? period : x);
     }
 }
+
+Node* makeOneLine(std::string_view text, float width, const TextStyle& style) {
+    Label* label = makeLabel(text, style);
+    if (label->getWidth() <= width) return label;
+    return RollingLabel::create(text, width, style.size, style.color);
+}

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 class Label;
+struct TextStyle;
 
 class RollingLabel : public Node {
 public:
@@ -21,3 +22,7 @@ private:
     Label* textLabel;
     Label* loopLabel = nullptr;
 };
+
+// The text as one label, centred on its position, when it fits the width; else a rolling label of that width, so that a
+// long title runs past at its own size rather than shrinking until it can't be read.
+Node* makeOneLine(std::string_view text, float width, const TextStyle& style);

@@ -5,12 +5,14 @@
 #include "engine/nodes/ProgressBar.h"
 #include "ui/HeadPicture.h"
 #include "ui/Parts.h"
+#include "ui/RollingLabel.h"
 
 namespace {
 
 constexpr float kMiddleX = 415;
 constexpr float kTrackY = 38;
-constexpr TextStyle kTitleStyle = TextStyle{40}.fit(540);
+constexpr float kTitleWidth = 540;
+constexpr TextStyle kTitleStyle{40};
 constexpr TextStyle kPageStyle = TextStyle{42, kWhite}.fit(84);
 
 }  // namespace
@@ -21,7 +23,7 @@ PageTrail::PageTrail(const std::string& title, const Record::UserData& owner) {
     setAnchorPoint(kAnchorCenter);
     add(plate, getCenter());
     add(makeHeadPicture(owner.uid, {80, 80}, owner.isVIP, owner.isHallOfFameUser), {78, 68});
-    add(makeLabel(title, kTitleStyle), {kMiddleX, 84});
+    add(makeOneLine(title, kTitleWidth, kTitleStyle), {kMiddleX, 84});
     add(makeSprite("trailtrack.png"), {kMiddleX, kTrackY});
     fill_ = add(ProgressBar::createWithFrame("trailfill.png"), {kMiddleX, kTrackY});
     pageLabel = add(makeLabel("", kPageStyle), {756, 68});

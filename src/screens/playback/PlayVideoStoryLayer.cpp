@@ -7,12 +7,14 @@
 #include "ui/BackgroundMusic.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
+#include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
 
 constexpr Rect kStage{{320, 240}, {1280, 720}};
-constexpr TextStyle kTitleStyle = TextStyle{50}.fit(700);
+constexpr float kTitleWidth = 700;
+constexpr TextStyle kTitleStyle{50};
 constexpr TextStyle kAuthorStyle = TextStyle{40, Palette::kCream}.outlined({110, 30, 40}, 3).fit(250);
 constexpr float kAuthorX = 1770;
 
@@ -31,7 +33,7 @@ PlayVideoStoryLayer::PlayVideoStoryLayer(const UserInfo::StoryInfo& story, const
     panel_->add(makeSprite("absolutemusic/theatre.png"), kWinCenter);
     stage_ = panel_->add(Node::create(), kStage.origin);
     stage_->setContentSize(kStage.size);
-    panel_->add(makeLabel(story.storyName, kTitleStyle), {kWinCenter.x, 1026});
+    panel_->add(makeOneLine(story.storyName, kTitleWidth, kTitleStyle), {kWinCenter.x, 1026});
     panel_->add(makeHeadPicture(story.uid, {120, 120}, owner.isVIP, owner.isHallOfFameUser), {kAuthorX, 760});
     panel_->add(makeLabel(owner.shownName(), kAuthorStyle), {kAuthorX, 655});
     controls_ = panel_->add(MediaControls::create(&Host::videoPlayer), kMediaBarPosition);
