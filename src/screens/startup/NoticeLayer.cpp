@@ -5,6 +5,7 @@
 #include "screens/startup/UpgradeLayer.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void NoticeLayer::addText(const std::string& text) {
     auto* view = panel_->add(ScrollView::create(kTextBox.size, page), kTextBox.origin);
     view->setDirection(ScrollView::Direction::Vertical);
     view->scrollToTop();
+    addScrollHint(view);
 }
 
 void NoticeLayer::addButtons(Mode mode) {
