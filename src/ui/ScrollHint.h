@@ -1,5 +1,5 @@
-// A small arrow at the foot of a scroll view that tells a child there is more to read below. It goes while the end is in
-// view and comes back when the text is scrolled up again.
+// A small arrow at the foot of a scroll view that tells a child there is more to read below. It goes while the end is
+// in view and comes back when the text is scrolled up again.
 #pragma once
 
 class ScrollView;
