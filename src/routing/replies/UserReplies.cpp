@@ -58,6 +58,9 @@ void routeUserReplies(ReplyTable& replies) {
         if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(false);
     };
 
+    replies.getOrderListByIncomeUid.onReply = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getFundListSuccess>;
+    replies.getOrderListByIncomeUid.onFailure = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getFundListFail>;
+
     replies.getIsSecondNameOnly.onReply =
         toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlySuccess>;
     replies.getIsSecondNameOnly.onFailure = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlyFail>;

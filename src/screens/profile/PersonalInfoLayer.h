@@ -33,6 +33,10 @@ public:
     void getMyMoneyFail();
     void myCashResult(bool ok);
 
+    // The orders that paid the user, for the income history; an empty list has no history to show.
+    void getFundListSuccess(const std::vector<UserInfo::OrderInfo>& orders);
+    void getFundListFail();
+
 private:
     PersonalInfoLayer();
 
@@ -49,6 +53,7 @@ private:
     Node*& pageOf(ProfileTab tab);
 
     void addMyFund();
+    void myFundCallback();
     void myCashCallback(float balanceFen);
     void funsTask(const std::string& typed, float balanceFen);
 

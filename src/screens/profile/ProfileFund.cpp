@@ -9,6 +9,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/profile/CashDialog.h"
 #include "screens/profile/PersonalInfoLayer.h"
+#include "screens/shop/FundHistoryLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 
@@ -47,6 +48,9 @@ void PersonalInfoLayer::getMyMoneySuccess(const UserInfo::UserData& record) {
     user->rewardMoney = record.rewardMoney;
     MySqlite::user()->setTotalRewardMoney(user->rewardMoney);
     fundPage->add(makeLabel(balanceText(user->rewardMoney), kBalanceStyle), {kFundX, 560})->setTag(kBalanceTag);
+    auto* history = MyButton::create(Text::incomeHistory, "surebtn01.png");
+    history->setScale(1.2f);
+    addButton(fundPage, history, {kFundX, 420}, [this] { myFundCallback(); });
     cashButton = MyButton::create(Text::withdraw, "surebtn01.png");
     cashButton->setScale(1.2f);
     const float balance = static_cast<float>(user->rewardMoney);
@@ -58,7 +62,25 @@ void PersonalInfoLayer::getMyMoneyFail() {
     if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
     const double stored = UserInfo::getInstance()->rewardMoney;
     fundPage->add(makeLabel(balanceText(stored), kBalanceStyle), {kFundX, 560})->setTag(kBalanceTag);
+    auto* history = MyButton::createWithNode(makeLabel(Text::incomeHistory, kBalanceStyle));
+    addButton(fundPage, history, {kFundX, 430}, [this] { myFundCallback(); });
     fundPage->add(makeLabel(Text::withdraw, kBalanceStyle), {kFundX, 300});
+}
+
+void PersonalInfoLayer::myFundCallback() {
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->getOrderListByIncomeUid(UserInfo::getInstance()->uid);
+}
+
+void PersonalInfoLayer::getFundListSuccess(const std::vector<UserInfo::OrderInfo>& orders) {
+    Global::removeWaitTip();
+    if (orders.empty()) return Global::showInfo(Text::noIncomeYet);
+    showLayer(FundHistoryLayer::create(orders), LayerTag::FundHistory);
+}
+
+void PersonalInfoLayer::getFundListFail() {
+    Global::removeWaitTip();
+    Global::showInfo(Text::incomeFailed);
 }
 
 void PersonalInfoLayer::myCashCallback(float balanceFen) {
