@@ -41,9 +41,10 @@ std::string fromHex(std::string_view hex) {
 
 std::string derive(std::string_view password, std::string_view salt, int rounds) {
     std::array<unsigned char, kHashSize> key{};
-    const bool ok = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                                      reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                                      rounds, EVP_sha256(), static_cast<int>(key.size()), key.data()) == 1;
+    const bool ok =
+        PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
+                          EVP_sha256(), static_cast<int>(key.size()), key.data()) == 1;
     if (!ok) throw std::runtime_error("The cash password could not be hashed.");
     return {reinterpret_cast<const char*>(key.data()), key.size()};
 }
@@ -65,8 +66,8 @@ bool split(std::string_view stored, Parts& parts) {
     const auto [end, error] = std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), parts.rounds);
     parts.salt = fromHex(fields[2]);
     parts.hash = fromHex(fields[3]);
-    return error == std::errc() && end == fields[1].data() + fields[1].size() && parts.rounds > 0 && parts.rounds <= kMostRounds &&
-           !parts.salt.empty() && parts.hash.size() == kHashSize;
+    return error == std::errc() && end == fields[1].data() + fields[1].size() && parts.rounds > 0 &&
+           parts.rounds <= kMostRounds && !parts.salt.empty() && parts.hash.size() == kHashSize;
 }
 
 }  // namespace

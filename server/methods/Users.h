@@ -13,7 +13,8 @@ inline bool isTeacher(const UserData& user) {
 }
 
 // The app needs its identity numbers back, so they can't be hashed: they are kept encrypted. The cash password is kept
-// as a salted hash (CashPasswords.h), which stays as it is; one kept sealed by an older server becomes a hash on reading.
+// as a salted hash (CashPasswords.h), which stays as it is; one kept sealed by an older server becomes a hash on
+// reading.
 UserData sealed(UserData user, std::string_view key);
 UserData unsealed(UserData user, std::string_view key);
 

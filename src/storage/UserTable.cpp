@@ -85,8 +85,9 @@ bool signIn(Connection& connection, const char* method, const UserInfo::UserData
     auto& database = *MySqlite::getInstance();
     Record::Account account = record;
     if (account.cashPassword.empty())
-        account.cashPassword = lastOf(users(connection).values<std::string>(
-            {method, "select"}, "cashPassword", where("id = ? AND uid = ?", row, record.uid)));
+        account.cashPassword = lastOf(
+            users(connection)
+                .values<std::string>({method, "select"}, "cashPassword", where("id = ? AND uid = ?", row, record.uid)));
     const bool isStored = connection.transact([&] {
         return store(connection, method, ", sql :", account, row) &&
                owned(connection).remove({method, "delete data", ", sql:"}, where("uid = ?", record.uid)) &&

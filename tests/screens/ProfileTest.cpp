@@ -9,9 +9,9 @@
 #include "protocol/wire/Json.h"
 #include "screens/profile/HelpLayer.h"
 #include "screens/profile/ImagePicker.h"
+#include "screens/profile/ModifyPasswordLayer.h"
 #include "screens/profile/NicknameDialog.h"
 #include "screens/profile/PersonalInfoLayer.h"
-#include "screens/profile/ModifyPasswordLayer.h"
 #include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/profile/SignLayer.h"
 #include "screens/shop/FundHistoryLayer.h"
@@ -493,7 +493,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kGoodForm{"Mia Moss",   "12345678901234567x", "hush1234",       "hush1234",
+const std::vector<std::string> kGoodForm{"Mia Moss", "12345678901234567x", "hush1234",        "hush1234",
                                          "2015.6.1", "13812345678",        "mia@example.com", "1 Pond Lane"};
 
 std::vector<std::string> formWith(std::size_t index, const std::string& text) {

@@ -21,8 +21,12 @@ TEST(CashPassword, EachHashHasItsOwnSaltAndOnlyItsPasswordMatches) {
     EXPECT_FALSE(CashPasswords::verify("", first));
 
     // Damaged or foreign forms match nothing, and are not taken for a hash.
-    const std::string damaged[] = {"",          "hush1234", first.substr(0, first.size() - 2), first + "$00",
-                                   "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$99999999999$ab$cd"};
+    const std::string damaged[] = {"",
+                                   "hush1234",
+                                   first.substr(0, first.size() - 2),
+                                   first + "$00",
+                                   "pbkdf2-sha256$0$00$00",
+                                   "pbkdf2-sha256$99999999999$ab$cd"};
     for (const std::string& stored : damaged) {
         SCOPED_TRACE(stored);
         EXPECT_FALSE(CashPasswords::isHash(stored));
@@ -36,7 +40,8 @@ TEST(CashPassword, ASealedPasswordBecomesAHashWhenFirstRead) {
     Store store(folder.path(), "12345678");
     ASSERT_TRUE(store.prepare(""));
     std::string sealed;
-    for (const unsigned char byte : Global::desEncrypt("hush1234", store.recordKey)) sealed += fmt::format("{:02x}", byte);
+    for (const unsigned char byte : Global::desEncrypt("hush1234", store.recordKey))
+        sealed += fmt::format("{:02x}", byte);
     UserData ann{};
     ann.uid = "ann";
     ann.cashPassword = sealed;

@@ -80,7 +80,8 @@ void ModifyPasswordLayer::sureCallback() {
     if (oldPasswordBox->getText() != UserInfo::getInstance()->cashPassword)
         return Global::showInfo(Text::oldPasswordWrong);
     if (fresh.empty()) return Global::showInfo(Text::newPasswordMissing);
-    if (!Global::regexMatch(fresh, AppConstants::kCashPasswordPattern)) return Global::showInfo(Text::newPasswordInvalid);
+    if (!Global::regexMatch(fresh, AppConstants::kCashPasswordPattern))
+        return Global::showInfo(Text::newPasswordInvalid);
     if (repeatPasswordBox->getText() != fresh) return Global::showInfo(Text::newPasswordsDiffer);
     if (auto* contract = findLayer<SignLayer>(LayerTag::Sign)) contract->modifyPassword(fresh);
     removeFromParent();
