@@ -17,7 +17,8 @@ constexpr float kDotPitch = 70;
 constexpr Vec2 kFirstDot{-60, 20};
 constexpr Vec2 kBackPosition{-10, 340};
 constexpr Vec2 kAheadPosition{930, 340};
-constexpr Vec2 kVideoPosition{930, -50};
+// Under the page turner, since the dots fill the foot of the panel.
+constexpr Vec2 kVideoPosition{930, 160};
 constexpr float kWaitSeconds = 0.1f;
 
 std::string pagePicture(int page) {
@@ -44,7 +45,7 @@ void HelpLayer::addMenu() {
     backButton = addButton(menu, "buttonleft.png", kBackPosition, [this] { backPageCallback(); });
     backButton->setVisible(false);
     aheadButton = addButton(menu, "buttonright.png", kAheadPosition, [this] { aheadPageCallback(); });
-    addButton(menu, Text::tutorialVideo, "surebtn01.png", kVideoPosition, [this] { videoTutorialCallback(); });
+    addButton(menu, "tutorialbtn.png", kVideoPosition, [this] { videoTutorialCallback(); });
 }
 
 // The pages stand side by side in a strip, of which the view shows one; only the buttons move it.
