@@ -538,6 +538,19 @@ TEST_F(ContractTest, TheFormIsCheckedInOrderBeforeAnythingIsStored) {
     EXPECT_TRUE(allOf<MyEditBox>().empty());
 }
 
+TEST_F(ContractTest, AReplyThatIsNoRecordShowsTheStoredState) {
+    user->signStatus = 1;
+    server.replaceReply("getUserById", {"garbled"});
+    showLayer(SignLayer::create(), LayerTag::Sign);
+    settle();
+    answer();
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_TRUE(findShown("signstatus01.png"));
+    tapOn("exit02.png");
+    settle();
+    EXPECT_FALSE(findLayer(LayerTag::Sign));
+}
+
 TEST_F(ContractTest, AVisitorCannotApply) {
     user->loginKind = LoginKind::Visitor;
     openWith(uid, SignStatus::NotSigned);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/nodes/LayerColor.h"
 #include "model/Dates.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
@@ -33,7 +32,6 @@ constexpr std::size_t kDateLength = 10;
 constexpr int kRecentMonths = 2;
 constexpr float kFenPerYuan = 100;
 
-constexpr Color kOptionColor{219, 237, 246};
 constexpr Color kUnpaidColor{255, 0, 0};
 constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
 constexpr TextStyle kOptionStyle = TextStyle{46, {96, 110, 120}}.fit(136, 56);
@@ -103,14 +101,16 @@ void FundHistoryLayer::addMenu() {
     Menu* menu = addMenuTo(bgSprite, 1);
     for (std::size_t i = 0; i < std::size(kOptions); ++i) {
         const Vec2 step{kOptionPitch * static_cast<float>(i), 0};
-        auto* box = bgSprite->add(LayerColor::create(kOptionColor, kOptionSize), kFirstOptionCorner + step);
-        box->setAnchorPoint({0, 0});
-        bgSprite->add(makeLabel(kOptions[i].label, kOptionStyle), kFirstOptionLabel + step);
         const Vec2 at = kFirstOptionButton + step;
         const Period period = kOptions[i].period;
-        addButton(menu, "selectbox.png", at, [this, period, at] { selectCallback(period, at); })->setTag(period);
+        const auto choose = [this, period, at] { selectCallback(period, at); };
+        // The whole box chooses, not only the small button at its edge.
+        auto* box = MyButton::createWithNode(makeNineSlice("bluesmallbg.png", kOptionSize));
+        addButton(menu, box, kFirstOptionCorner + step + kOptionSize.center(), choose);
+        bgSprite->add(makeLabel(kOptions[i].label, kOptionStyle), kFirstOptionLabel + step, 2);
+        addButton(menu, "selectbox.png", at, choose)->setTag(period);
     }
-    selectMark = bgSprite->add(makeSprite("select.png"), kFirstOptionButton + kMarkShift, 2);
+    selectMark = bgSprite->add(makeSprite("select.png"), kFirstOptionButton + kMarkShift, 3);
     addButton(menu, "close01.png", {kPanelSize.width, kPanelSize.height}, [this] { close(); });
 }
 
