@@ -37,8 +37,10 @@ Reply saveUser(Store& store, const Call& call) {
     auto user = Wire::parseRecord<UserData>(call.upload ? Global::desDecrypt(call.upload->bytes, store.recordKey) : "");
     if (!user || user->uid.empty()) return Reply::refusal();
 
-    const auto stored = unsealed(store.users.find(user->uid).value_or(UserData()), store.recordKey);
+    const auto stored = findUser(store, user->uid).value_or(UserData());
     for (const auto field : kServersOwn) (*user).*field = stored.*field;
+    // Now a hash: the stored one, or that of a new password, which the comparison below counts as changed.
+    takeCashPassword(*user, stored);
     user->rewardMoney = stored.rewardMoney;
     user->signTime = stored.signTime;
     if (takeApplication(*user, stored, kIdentity)) user->isCheck = toInt(Application::Waiting);
@@ -51,8 +53,8 @@ Reply saveUser(Store& store, const Call& call) {
 }
 
 Reply getUser(Store& store, const Call& call) {
-    auto user = store.users.find(call.text("uid"));
-    if (user) user = unsealed(*user, store.recordKey);
+    auto user = findUser(store, call.text("uid"));
+    if (user) user->cashPassword.clear();
     return {Global::desEncrypt(json(user).body, store.recordKey)};
 }
 

@@ -5,11 +5,13 @@
 #include "model/Cipher.h"
 #include "model/Dates.h"
 #include "model/Random.h"
+#include "server/methods/CashPasswords.h"
 
 namespace Server {
 namespace {
 
 constexpr std::string Account::*kSecrets[] = {&Account::cashPassword, &Account::cardId, &Account::identifyId};
+constexpr std::string Account::*kSealed[] = {&Account::cardId, &Account::identifyId};
 constexpr std::string Account::*kPersonalData[] = {&Account::cardName, &Account::realname, &Account::birthday,
                                                    &Account::phone,    &Account::email,    &Account::address};
 
@@ -32,13 +34,34 @@ std::string fromHex(std::string_view hex) {
 }  // namespace
 
 UserData sealed(UserData user, std::string_view key) {
-    for (const auto secret : kSecrets) user.*secret = toHex(Global::desEncrypt(user.*secret, key));
+    for (const auto secret : kSealed) user.*secret = toHex(Global::desEncrypt(user.*secret, key));
     return user;
 }
 
 UserData unsealed(UserData user, std::string_view key) {
-    for (const auto secret : kSecrets) user.*secret = Global::desDecrypt(fromHex(user.*secret), key);
+    for (const auto secret : kSealed) user.*secret = Global::desDecrypt(fromHex(user.*secret), key);
+    if (!user.cashPassword.empty() && !CashPasswords::isHash(user.cashPassword)) {
+        const std::string password = Global::desDecrypt(fromHex(user.cashPassword), key);
+        user.cashPassword = password.empty() ? "" : CashPasswords::hash(password);
+    }
     return user;
+}
+
+std::optional<UserData> findUser(Store& store, const std::string& uid) {
+    const auto kept = store.users.find(uid);
+    if (!kept) return std::nullopt;
+    const UserData user = unsealed(*kept, store.recordKey);
+    if (user.cashPassword != kept->cashPassword) store.users.put(sealed(user, store.recordKey));
+    return user;
+}
+
+bool takeCashPassword(UserData& user, const UserData& stored) {
+    if (user.cashPassword.empty() || CashPasswords::verify(user.cashPassword, stored.cashPassword)) {
+        user.cashPassword = stored.cashPassword;
+        return false;
+    }
+    user.cashPassword = CashPasswords::hash(user.cashPassword);
+    return true;
 }
 
 std::vector<UserData> withoutPrivateData(std::vector<UserData> users) {

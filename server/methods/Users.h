@@ -12,9 +12,18 @@ inline bool isTeacher(const UserData& user) {
     return user.isPsychologyTeacher == 1 || user.isCommentTeacher == 1;
 }
 
-// The app needs its cash password and identity numbers back, so they can't be hashed. They are kept encrypted.
+// The app needs its identity numbers back, so they can't be hashed: they are kept encrypted. The cash password is kept
+// as a salted hash (CashPasswords.h), which stays as it is; one kept sealed by an older server becomes a hash on
+// reading.
 UserData sealed(UserData user, std::string_view key);
 UserData unsealed(UserData user, std::string_view key);
+
+// The user as stored, unsealed; a cash password that was still sealed is stored as its hash from now on.
+std::optional<UserData> findUser(Store& store, const std::string& uid);
+
+// What an uploaded record says of the cash password, against the stored hash: an empty one keeps it, the same password
+// keeps it too, and any other becomes a new hash. True when the password has changed.
+bool takeCashPassword(UserData& user, const UserData& stored);
 
 // For lists that any user may see.
 std::vector<UserData> withoutPrivateData(std::vector<UserData> users);

@@ -80,10 +80,16 @@ bool signUp(Connection& connection, const char* method, const Record::Account& a
     return true;
 }
 
+// The server never sends the cash password back: a record without it keeps the one that the device holds for the user.
 bool signIn(Connection& connection, const char* method, const UserInfo::UserData& record, UserRowId row) {
     auto& database = *MySqlite::getInstance();
+    Record::Account account = record;
+    if (account.cashPassword.empty())
+        account.cashPassword = lastOf(
+            users(connection)
+                .values<std::string>({method, "select"}, "cashPassword", where("id = ? AND uid = ?", row, record.uid)));
     const bool isStored = connection.transact([&] {
-        return store(connection, method, ", sql :", record, row) &&
+        return store(connection, method, ", sql :", account, row) &&
                owned(connection).remove({method, "delete data", ", sql:"}, where("uid = ?", record.uid)) &&
                std::ranges::all_of(record.propList, [&](int number) { return database.insertId(record.uid, number); });
     });

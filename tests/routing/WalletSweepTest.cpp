@@ -18,6 +18,7 @@
 #include "screens/hub/StartScene.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/StoryVisit.h"
+#include "screens/profile/SignLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/startup/SynchroDataScene.h"
@@ -328,6 +329,19 @@ const Caller kCallers[] = {
      },
      {"buyStory", "order"},
      "select count(*) from t_story_buy"},
+    {"SignedContract",
+     [] {
+         showLayer(SignLayer::create(), LayerTag::Sign);
+         return Act([] {
+             UserInfo::UserData record;
+             record.uid = UserInfo::getInstance()->uid;
+             record.signStatus = toInt(SignLayer::SignStatus::Signed);
+             findLayer<SignLayer>(LayerTag::Sign)->getSignStatusSuccess(record);
+             return Told(UserInfo::getInstance()->signStatus == record.signStatus);
+         });
+     },
+     {"user"},
+     "select signStatus from t_user"},
     {"EndedMembership",
      [] {
          EXPECT_TRUE(MySqlite::user()->setVIPexpireTime(1, "2001-01-01"));

@@ -3,19 +3,25 @@
 
 #include "engine/files/Files.h"
 #include "engine/input/CustomEvent.h"
+#include "model/Dates.h"
 #include "model/LocalFileLayout.h"
 #include "model/Text.h"
 #include "protocol/wire/Json.h"
 #include "screens/profile/HelpLayer.h"
 #include "screens/profile/ImagePicker.h"
+#include "screens/profile/ModifyPasswordLayer.h"
 #include "screens/profile/NicknameDialog.h"
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/profile/RealNameRegisterLayer.h"
+#include "screens/profile/SignLayer.h"
+#include "screens/shop/FundHistoryLayer.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
+#include "ui/ListView.h"
+#include "ui/MyButton.h"
 #include "ui/MyControlSlider.h"
 #include "ui/MyEditBox.h"
 #include "ui/WaitLayer.h"
@@ -363,6 +369,249 @@ TEST_F(IdentityTest, TheNumberIsCheckedBeforeAnythingIsStored) {
             settle();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Period = FundHistoryLayer::Period;
+
+// This month, moved by a number of calendar months, on its first day.
+std::string monthsAway(int months) {
+    const auto now = Global::parseDateTime(Global::getCompleteCurrentTime());
+    const int index = now.year * 12 + now.month - 1 - months;
+    return fmt::format("{:04}-{:02}-01 10:00:00", index / 12, index % 12 + 1);
+}
+
+TEST_F(FundTest, TheIncomeHistoryListsEachOrderByItsDistanceFromNow) {
+    const struct {
+        std::string time;
+        bool isInWeek, isInMonth, isRecent;
+    } cases[] = {
+        {Global::getCompleteCurrentTime(), true, true, true},
+        {monthsAway(2), false, false, true},
+        {monthsAway(3), false, false, false},
+        {monthsAway(12), false, false, false},
+    };
+    std::vector<UserInfo::OrderInfo> orders;
+    for (const auto& entry : cases) orders.push_back({.time = entry.time, .type = OrderType::Reward, .incomeMoney = 5});
+    auto* history = FundHistoryLayer::create(orders);
+    showLayer(history, LayerTag::FundHistory);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].time);
+        const auto has = [&](Period period) { return std::ranges::count(history->getOrders(period), orders[i]) == 1; };
+        EXPECT_EQ(has(Period::Week), cases[i].isInWeek);
+        EXPECT_EQ(has(Period::Month), cases[i].isInMonth);
+        EXPECT_EQ(has(Period::Recent), cases[i].isRecent);
+    }
+}
+
+TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderInRed) {
+    const std::string now = Global::getCompleteCurrentTime();
+    showLayer(FundHistoryLayer::create({{.time = now, .type = OrderType::BookOrProp, .result = 0, .incomeMoney = 1234},
+                                        {.time = now, .type = OrderType::Teacher, .result = 1, .incomeMoney = 5}}),
+              LayerTag::FundHistory);
+    settle();
+    const auto* unpaid = dynamic_cast<const Label*>(findShown("12.34" + Text::yuanUnit.str()));
+    ASSERT_TRUE(unpaid);
+    EXPECT_EQ(unpaid->getTextColor(), Color(255, 0, 0));
+    const auto* paid = dynamic_cast<const Label*>(findShown("0.05" + Text::yuanUnit.str()));
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->getTextColor(), kWhite);
+    EXPECT_TRUE(findShown(Text::incomeFromTalk.str()));
+    EXPECT_TRUE(findShown(now.substr(0, 10)));
+
+    // The chosen option again changes nothing; another moves the tick beside it.
+    auto* history = findLayer<FundHistoryLayer>(LayerTag::FundHistory);
+    const Vec2 mark = findShown("select.png")->getWorldBox().center();
+    tap(mark);
+    EXPECT_EQ(history->getSelectedTab(), Period::Week);
+    tap(findShown(Text::incomeRecentMonths.str())->getWorldBox().center() + Vec2{118, 0});
+    settle();
+    EXPECT_EQ(history->getSelectedTab(), Period::Recent);
+    EXPECT_GT(findShown("select.png")->getWorldBox().center().x, mark.x + 500);
+}
+
+TEST_F(FundTest, AnEmptyIncomeOpensNoHistory) {
+    openFund(500);
+    server.replaceReply("getOrderByIncomeUid", {"[]"});
+    tapOn(Text::incomeHistory.str());
+    answer();
+    EXPECT_FALSE(findLayer(LayerTag::FundHistory));
+    EXPECT_TRUE(findShown(Text::noIncomeYet.str()));
+    removeLayer(LayerTag::Toast);
+
+    server.replaceReply("getOrderByIncomeUid", Server::Reply::refusal());
+    tapOn(Text::incomeHistory.str());
+    answer();
+    EXPECT_FALSE(findLayer(LayerTag::FundHistory));
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+}
+
+}  // namespace
+
+namespace {
+
+using SignStatus = SignLayer::SignStatus;
+
+class ContractTest : public ProfileTest {
+protected:
+    ContractTest() {
+        removeLayer(LayerTag::PersonalInfo);
+        settle();
+    }
+
+    void openWith(const std::string& recordUid, SignStatus status) {
+        UserInfo::UserData record;
+        record.uid = recordUid;
+        record.signStatus = toInt(status);
+        server.replaceReply("getUserById", {encrypted(Wire::toJson(record))});
+        showLayer(SignLayer::create(), LayerTag::Sign);
+        settle();
+        answer();
+    }
+
+    // Fills the form, ticks the agreement and sends it; the toast that it brought.
+    std::string submit(const std::vector<std::string>& texts) {
+        removeLayer(LayerTag::Toast);
+        auto boxes = allOf<MyEditBox>();
+        EXPECT_EQ(boxes.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size() && i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+        allOf<ListView>().front()->setContentOffset({0, 0});
+        if (!findShown("select.png")) tapOn("selectbox.png");
+        tapOn(Text::applyForContract.str());
+        const auto* toast = findLayer(LayerTag::Toast);
+        return toast ? allOf<Label>(const_cast<Node*>(toast)).front()->getString() : "";
+    }
+
+    static std::vector<MyButton*> pens() {
+        std::vector<MyButton*> found;
+        for (auto* button : allOf<MyButton>())
+            if (findShown("penbtn.png", button)) found.push_back(button);
+        return found;
+    }
+};
+
+const std::vector<std::string> kGoodForm{"Mia Moss", "12345678901234567x", "hush1234",        "hush1234",
+                                         "2015.6.1", "13812345678",        "mia@example.com", "1 Pond Lane"};
+
+std::vector<std::string> formWith(std::size_t index, const std::string& text) {
+    auto form = kGoodForm;
+    form[index] = text;
+    return form;
+}
+
+TEST_F(ContractTest, TheFormIsCheckedInOrderBeforeAnythingIsStored) {
+    openWith(uid, SignStatus::NotSigned);
+    const struct {
+        std::vector<std::string> form;
+        std::string toast;
+    } refused[] = {
+        {formWith(0, "   "), Text::realNameMissing},
+        {formWith(1, "1234567890123456"), Text::idNumberInvalid},
+        {formWith(1, "12345678901234567Y"), Text::idNumberInvalid},
+        {formWith(2, ""), Text::contractPassword + Text::fieldMissingTail},
+        {formWith(2, "hushhush"), Text::passwordInvalid},
+        {formWith(2, "hush1"), Text::passwordInvalid},
+        {formWith(2, " hush1234"), Text::passwordInvalid},
+        {formWith(3, "hush12345"), Text::passwordsDiffer},
+        {formWith(4, "15.6.1"), Text::birthdayInvalid},
+        {formWith(5, "12812345678"), Text::phoneInvalid},
+        {formWith(6, "mia@Example.com"), Text::emailInvalid},
+        {formWith(7, " "), Text::contractAddress + Text::fieldMissingTail},
+    };
+    for (const auto& [form, toast] : refused) {
+        EXPECT_EQ(submit(form), toast) << toast;
+        EXPECT_EQ(user->signStatus, 0);
+    }
+    EXPECT_EQ(device.askUserDatabase("select signStatus || '|' || cardName from t_user"), "0|");
+
+    EXPECT_EQ(submit(kGoodForm), Text::contractSent.str());
+    EXPECT_EQ(user->signStatus, 1);
+    EXPECT_EQ(user->cashPassword, "hush1234");
+    // The time of sending is stored with the details, before the record leaves.
+    EXPECT_EQ(device.askUserDatabase(
+                  "select signStatus || '|' || cardId || '|' || cashPassword || '|' || length(signTime) from t_user"),
+              "1|12345678901234567x|hush1234|19");
+    EXPECT_TRUE(findShown("signstatus01.png"));
+    EXPECT_TRUE(allOf<MyEditBox>().empty());
+}
+
+TEST_F(ContractTest, AReplyThatIsNoRecordShowsTheStoredState) {
+    user->signStatus = 1;
+    server.replaceReply("getUserById", {"garbled"});
+    showLayer(SignLayer::create(), LayerTag::Sign);
+    settle();
+    answer();
+    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_TRUE(findShown("signstatus01.png"));
+    tapOn("exit02.png");
+    settle();
+    EXPECT_FALSE(findLayer(LayerTag::Sign));
+}
+
+TEST_F(ContractTest, AVisitorCannotApply) {
+    user->loginKind = LoginKind::Visitor;
+    openWith(uid, SignStatus::NotSigned);
+    EXPECT_EQ(submit(kGoodForm), Text::visitorCannotApply.str());
+    EXPECT_EQ(user->signStatus, 0);
+}
+
+TEST_F(ContractTest, OnlyTheUsersOwnRecordTellsTheStateAndSigningRaisesTheLimitOnce) {
+    openWith("someone", SignStatus::Signed);
+    EXPECT_EQ(user->signStatus, 0);
+    removeLayer(LayerTag::Sign);
+    settle();
+
+    openWith(uid, SignStatus::Signed);
+    EXPECT_EQ(user->signStatus, 2);
+    EXPECT_EQ(user->maxUploadStoryNum, 100000);
+    EXPECT_EQ(device.askUserDatabase("select signStatus || '|' || maxUploadStoryNum from t_user"), "2|100000");
+    EXPECT_TRUE(findShown("signstatus02.png"));
+    EXPECT_FALSE(findShown(Text::applyForContract.str()));
+    EXPECT_EQ(pens().size(), 7U);
+}
+
+TEST_F(ContractTest, TheNewPasswordReachesTheContractOnlyAfterItsChecks) {
+    user->cashPassword = "hush1234";
+    openWith(uid, SignStatus::Refused);
+    // The third pen, of the password.
+    ASSERT_GE(pens().size(), 3U);
+    tap(pens()[2]->getWorldBox().center());
+    settle();
+    auto* dialog = findLayer<ModifyPasswordLayer>(LayerTag::ModifyPassword);
+    ASSERT_TRUE(dialog);
+    const auto boxes = allOf<MyEditBox>(dialog);
+    ASSERT_EQ(boxes.size(), 3U);
+    const struct {
+        const char* old;
+        const char* fresh;
+        const char* repeat;
+        TextId toast;
+    } refused[] = {
+        {"hush1234 ", "quiet2024", "quiet2024", Text::oldPasswordWrong},
+        {"hush1234", "", "", Text::newPasswordMissing},
+        {"hush1234", "quietquiet", "quietquiet", Text::newPasswordInvalid},
+        {"hush1234", "quiet2024", "Quiet2024", Text::newPasswordsDiffer},
+    };
+    for (const auto& [old, fresh, repeat, toast] : refused) {
+        removeLayer(LayerTag::Toast);
+        boxes[0]->setText(old);
+        boxes[1]->setText(fresh);
+        boxes[2]->setText(repeat);
+        tapOn(Text::ok.str());
+        EXPECT_TRUE(findShown(toast.str())) << toast.str();
+    }
+    boxes[1]->setText("quiet2024");
+    boxes[2]->setText("quiet2024");
+    tapOn(Text::ok.str());
+    settle();
+    EXPECT_FALSE(findLayer(LayerTag::ModifyPassword));
+    const auto contractBoxes = allOf<MyEditBox>();
+    ASSERT_EQ(contractBoxes.size(), 1U);
+    EXPECT_EQ(contractBoxes[0]->getText(), "quiet2024");
+    EXPECT_EQ(user->cashPassword, "hush1234");
 }
 
 }  // namespace

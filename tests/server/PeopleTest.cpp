@@ -56,7 +56,7 @@ TEST_F(ServerPeople, NewDetailsAreAnApplicationAndStayPrivate) {
     save(sent);
     save(newUser("ann"));
     const auto stored = user("ann");
-    EXPECT_EQ(std::tuple(stored.isCheck, stored.signStatus, stored.cashPassword), std::tuple(2, 3, "hush1234"));
+    EXPECT_EQ(std::tuple(stored.isCheck, stored.signStatus, stored.cashPassword), std::tuple(2, 3, ""));
     sent.phone = "Another Secret";
     save(sent);
     EXPECT_EQ(server.operate({"waiting"}), "contract\tann\tAnn Secret\n");
@@ -75,6 +75,34 @@ TEST_F(ServerPeople, NewDetailsAreAnApplicationAndStayPrivate) {
     const auto file = Files::read(server.dataFolder() + "server.sqlite");
     EXPECT_TRUE(file.find("Name of ann") != file.npos);
     EXPECT_TRUE(file.find("hush1234") == file.npos && file.find("123456789012345") == file.npos);
+}
+
+// The server keeps only a hash of the cash password: the same password again changes nothing, another one applies.
+TEST_F(ServerPeople, TheCashPasswordIsKeptAsAHashThatNoReplyCarries) {
+    auto sent = newUser("ann");
+    sent.cardName = "Ann";
+    sent.cardId = "123456789012345";
+    sent.cashPassword = "hush1234";
+    save(sent);
+    server.operate({"pass-contract", "ann"});
+    EXPECT_EQ(user("ann").cashPassword, "");
+    EXPECT_THAT(ask("getUserById", {{"uid", "ann"}}), Not(HasSubstr("hush1234")));
+
+    const auto signStatusAfter = [&](const std::string& password) {
+        sent.cashPassword = password;
+        save(sent);
+        return user("ann").signStatus;
+    };
+    EXPECT_EQ(signStatusAfter(""), 2);
+    EXPECT_EQ(signStatusAfter("hush1234"), 2);
+    EXPECT_EQ(signStatusAfter("hush5678"), 1);
+    server.operate({"pass-contract", "ann"});
+    EXPECT_EQ(signStatusAfter("hush5678"), 2);
+    EXPECT_EQ(signStatusAfter("hush1234"), 1);
+
+    server.stop();
+    const auto file = Files::read(server.dataFolder() + "server.sqlite");
+    EXPECT_TRUE(file.find("hush1234") == file.npos && file.find("hush5678") == file.npos);
 }
 
 TEST_F(ServerPeople, AFriendshipNeedsARequestAndItsAcceptance) {

@@ -47,7 +47,8 @@ public:
 
     // Users.
     Reply<std::optional<User>> getUserById{rows_, "getUserById", Read::login, "getUserByIdBack"};
-    Reply<User> getFriendInfoById{rows_, "getFriendInfoById", Read::encryptedUser};
+    // A reply that is no record is a failure: the screens that wait for the user's own state show the stored one.
+    Reply<User> getFriendInfoById{rows_, "getFriendInfoById", Read::awaitedUser};
     Reply<User> getOtherInfoByUid{rows_, "getOtherInfoByUid", Read::awaitedUser};
     Reply<User> getOnlineStatusByUid{rows_, "getOnlineStatusByUid", Read::encryptedUser};
     Reply<int> getIsSecondNameOnly{rows_, "getIsSecondNameOnly", Read::number};

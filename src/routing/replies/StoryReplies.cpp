@@ -7,6 +7,8 @@
 #include "screens/editor/ResultLayer.h"
 #include "screens/playback/BedtimeStorySetLayer.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/profile/HelpLayer.h"
+#include "screens/profile/PersonalInfoLayer.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
@@ -15,17 +17,19 @@
 
 namespace {
 
-// A member of the open set, unless a player has asked.
+// A member of the open set, unless a player has asked; else a story of a browse history.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
+    toLayer<PersonalInfoLayer, LayerTag::PersonalInfo, &PersonalInfoLayer::showBrowseStorySuccess>(story);
 }
 
 void getStoryInfoByIdFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
+    toLayer<PersonalInfoLayer, LayerTag::PersonalInfo, &PersonalInfoLayer::showBrowStoryFail>();
 }
 
 template <auto method>
@@ -67,6 +71,14 @@ void routeStoryReplies(ReplyTable& replies) {
     // Fetching.
     replies.getStoryInfoById.onReply = getStoryInfoByIdCallback;
     replies.getStoryInfoById.onFailure = getStoryInfoByIdFail;
+    replies.getVideoTutorial.onReply = [](const UserInfo::StoryInfo& story) {
+        if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo); profile && profile->getHelpLayer())
+            profile->getHelpLayer()->getVideoSuccess(story);
+    };
+    replies.getVideoTutorial.onFailure = [] {
+        if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo); profile && profile->getHelpLayer())
+            profile->getHelpLayer()->getVideoFail();
+    };
     replies.getStoryInfoByIdOther.onReply = getStoryInfoByIdOtherCallback;
     replies.getStoryInfoByIdOther.onFailure = getStoryInfoByIdOtherFail;
 

@@ -5,12 +5,13 @@
 #include "screens/playback/PlayStory.h"
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/profile/RealNameRegisterLayer.h"
+#include "screens/profile/SignLayer.h"
 #include "screens/social/FriendLayer.h"
 
 namespace {
 
-// Each open detail panel takes its own author's record. With none open, the identity registration takes the user's own
-// state, and the friends' card its friend.
+// Each open detail panel takes its own author's record. With none open, and no expert talk, the identity registration
+// and the author contract take the user's own state, and the friends' card its friend.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
     const UserInfo* me = UserInfo::getInstance();
@@ -18,8 +19,9 @@ void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     auto* set = me->showStorySetLayer.get();
     if (story) story->getUserHonorSuccess(user);
     if (set) set->getUserHonorSuccess(user);
-    if (story || set) return;
+    if (story || set || findLayer(LayerTag::ExpertTalk)) return;
     toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckSuccess>(user);
+    toLayer<SignLayer, LayerTag::Sign, &SignLayer::getSignStatusSuccess>(user);
     toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorSuccess>(user);
 }
 
@@ -30,8 +32,9 @@ void getFriendInfoByIdFail() {
     auto* set = me->showStorySetLayer.get();
     if (story) story->getUserHonorFail();
     if (set) set->getUserHonorFail();
-    if (story || set) return;
+    if (story || set || findLayer(LayerTag::ExpertTalk)) return;
     toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckFail>();
+    toLayer<SignLayer, LayerTag::Sign, &SignLayer::getSignStatusFail>();
     toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorFail>();
 }
 
@@ -57,6 +60,9 @@ void routeUserReplies(ReplyTable& replies) {
     replies.fundsTask.onFailure = [] {
         if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(false);
     };
+
+    replies.getOrderListByIncomeUid.onReply = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getFundListSuccess>;
+    replies.getOrderListByIncomeUid.onFailure = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getFundListFail>;
 
     replies.getIsSecondNameOnly.onReply =
         toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlySuccess>;

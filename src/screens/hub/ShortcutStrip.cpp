@@ -4,6 +4,7 @@
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/SearchLayer.h"
 #include "screens/profile/RealNameRegisterLayer.h"
+#include "screens/profile/SignLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/publishing/WeixinLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
@@ -57,6 +58,10 @@ void openRealName() {
     showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister, kHubPanelZOrder);
 }
 
+void openContract() {
+    showLayer(SignLayer::create(), LayerTag::Sign, kHubPanelZOrder);
+}
+
 }  // namespace
 
 ShortcutStrip::ShortcutStrip(std::function<void()> onBind) : onBind_(std::move(onBind)) {
@@ -93,7 +98,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"bind01.png", 0, onBind_},
                                    {"realname01.png", 0, openRealName},
                                    {"share01.png", 0, openSharePanel},
-                                   {"sign01.png"},
+                                   {"sign01.png", 0, openContract},
                                    {"friend01.png", 0, openFriends},
                                    {"comment01.png"},
                                });

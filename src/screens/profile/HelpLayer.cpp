@@ -4,7 +4,8 @@
 
 #include "engine/graphics/TextureCache.h"
 #include "engine/nodes/ClippingNode.h"
-#include "model/UserInfo.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/discovery/StoryDetailPopup.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr float kDotPitch = 70;
 constexpr Vec2 kFirstDot{-60, 20};
 constexpr Vec2 kBackPosition{-10, 340};
 constexpr Vec2 kAheadPosition{930, 340};
+// Under the page turner, since the dots fill the foot of the panel.
+constexpr Vec2 kVideoPosition{930, 160};
 constexpr float kWaitSeconds = 0.1f;
 
 std::string pagePicture(int page) {
@@ -42,6 +45,7 @@ void HelpLayer::addMenu() {
     backButton = addButton(menu, "buttonleft.png", kBackPosition, [this] { backPageCallback(); });
     backButton->setVisible(false);
     aheadButton = addButton(menu, "buttonright.png", kAheadPosition, [this] { aheadPageCallback(); });
+    addButton(menu, "tutorialbtn.png", kVideoPosition, [this] { videoTutorialCallback(); });
 }
 
 // The pages stand side by side in a strip, of which the view shows one; only the buttons move it.
@@ -76,4 +80,21 @@ void HelpLayer::showPage(int page) {
     backButton->setVisible(page > 1);
     aheadButton->setVisible(page < kPageCount);
     pages->setPositionX(-kPageSize.width * (page - 1));
+}
+
+void HelpLayer::videoTutorialCallback() {
+    NetworkUtil::getInstance()->getVideoTutorial();
+    Global::getWaitTip();
+}
+
+// The story's detail, over everything; its author's picture is asked for once.
+void HelpLayer::getVideoSuccess(const UserInfo::StoryInfo& story) {
+    Global::removeWaitTip();
+    if (findLayer(LayerTag::StoryDetailPopup)) return;
+    showLayer(StoryDetailPopup::create(story, {}, headList.get(story.uid)), LayerTag::StoryDetailPopup);
+}
+
+void HelpLayer::getVideoFail() {
+    Global::removeWaitTip();
+    Global::showInfo(Text::tutorialVideoFailed);
 }

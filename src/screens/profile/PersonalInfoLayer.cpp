@@ -4,6 +4,8 @@
 
 #include "engine/nodes/ClippingNode.h"
 #include "items/StoryCover.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/discovery/StoryDetailPopup.h"
 #include "screens/profile/ImagePicker.h"
 #include "storage/MySqlite.h"
 #include "ui/HeadPicture.h"
@@ -163,6 +165,7 @@ void PersonalInfoLayer::showPage(Tab tab) {
             historyPage = bgSprite->add(Node::create());
             auto* table = ListView::create({kTableWidth, 600}, kRowHeight, &browseList,
                                            [this](Node* row, int index) { addStoryRow(row, index, false); });
+            table->onRowTapped = [this](int index) { storyRowTapped(index); };
             historyPage->add(table, {404, 75});
             return;
         }
@@ -231,6 +234,7 @@ void PersonalInfoLayer::addPersonalInfoOther() {
     infoPage->add(makeNineSlice("setcellbg.png", tableSize), kTablePosition + tableSize.center());
     storyTable = ListView::create(tableSize, kRowHeight, &storyList,
                                   [this](Node* row, int index) { addStoryRow(row, index, true); });
+    storyTable->onRowTapped = [this](int index) { storyRowTapped(index); };
     infoPage->add(storyTable, kTablePosition);
 }
 
@@ -269,4 +273,37 @@ void PersonalInfoLayer::addStoryRow(Node* row, int index, bool isOwn) {
     row->add(
         makeLabel(fmt::format("{}: {}", Text::createdCaption.str(), story.createTime.substr(0, 10)), kRowDateStyle),
         {300, middle.y - 30});
+}
+
+// The page shown tells which table was tapped. An own story opens at once; one of the history is asked for first.
+void PersonalInfoLayer::storyRowTapped(int index) {
+    Global::playButtonEffect();
+    if (currentTab == Tab::Info) return storyInfoMoveIn(index);
+    if (currentTab != Tab::History || index >= static_cast<int>(browseList.size())) return;
+    NetworkUtil::getInstance()->getStoryInfoById(browseList[static_cast<std::size_t>(index)].storyId);
+    isAskingForStory = true;
+    Global::getWaitTip();
+}
+
+void PersonalInfoLayer::storyInfoMoveIn(int index) {
+    if (index >= static_cast<int>(storyList.size())) return;
+    showStoryPopup(storyList[static_cast<std::size_t>(index)], MySqlite::getMySelfHead()->getTexture());
+}
+
+void PersonalInfoLayer::showBrowseStorySuccess(const UserInfo::StoryInfo& story) {
+    if (!std::exchange(isAskingForStory, false)) return;
+    Global::removeWaitTip();
+    showStoryPopup(story, headList.get(story.uid));
+}
+
+void PersonalInfoLayer::showBrowStoryFail() {
+    if (!std::exchange(isAskingForStory, false)) return;
+    Global::removeWaitTip();
+    Global::showInfo(Text::storyLoadFailed);
+}
+
+void PersonalInfoLayer::showStoryPopup(const UserInfo::StoryInfo& story, Texture* head) {
+    if (findLayer(LayerTag::StoryDetailPopup)) return;
+    if (itemList.empty()) itemList = MySqlite::catalogue()->getAllItemInfo();
+    showLayer(StoryDetailPopup::create(story, itemList, head), LayerTag::StoryDetailPopup);
 }

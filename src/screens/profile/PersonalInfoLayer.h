@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "model/UserInfo.h"
+#include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
 
+class HelpLayer;
 class ListView;
 class MyButton;
 class Sprite;
+class Texture;
 
 class PersonalInfoLayer : public PanelLayer {
 public:
@@ -23,6 +26,8 @@ public:
     ~PersonalInfoLayer() override;
 
     ProfileTab getCurrentTab() const { return currentTab; }
+    // Null until the help page has been shown.
+    HelpLayer* getHelpLayer() const;
 
     // The server's answer on the nickname: 0 when nobody has it.
     void getIsSecondNameOnlySuccess(int taken);
@@ -32,6 +37,14 @@ public:
     void getMyMoneySuccess(const UserInfo::UserData& record);
     void getMyMoneyFail();
     void myCashResult(bool ok);
+
+    // A story of the browse history, as the server has it now, for its pop-up.
+    void showBrowseStorySuccess(const UserInfo::StoryInfo& story);
+    void showBrowStoryFail();
+
+    // The orders that paid the user, for the income history; an empty list has no history to show.
+    void getFundListSuccess(const std::vector<UserInfo::OrderInfo>& orders);
+    void getFundListFail();
 
 private:
     PersonalInfoLayer();
@@ -43,12 +56,16 @@ private:
     void addPersonalInfoOther();
     void addHeadbox();
     void addStoryRow(Node* row, int index, bool isOwn);
+    void storyRowTapped(int index);
+    void storyInfoMoveIn(int index);
+    void showStoryPopup(const UserInfo::StoryInfo& story, Texture* head);
 
     bool switchTab(Vec2 location);
     void showPage(ProfileTab tab);
     Node*& pageOf(ProfileTab tab);
 
     void addMyFund();
+    void myFundCallback();
     void myCashCallback(float balanceFen);
     void funsTask(const std::string& typed, float balanceFen);
 
@@ -75,6 +92,9 @@ private:
     Node* fundPage = nullptr;
     std::vector<UserInfo::StoryInfo> storyList;
     std::vector<UserInfo::BrowseStoryInfo> browseList;
+    std::vector<UserInfo::ItemInfo> itemList;  // The catalogue, read when a story first opens.
+    HeadCache headList;
+    bool isAskingForStory = false;  // Replies for others' requests are not the history's.
     ProfileTab currentTab = ProfileTab::Info;
     std::vector<Sprite*> tabSprites;
     bool tabLocked = false;

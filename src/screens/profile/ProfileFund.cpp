@@ -9,12 +9,19 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/profile/CashDialog.h"
 #include "screens/profile/PersonalInfoLayer.h"
+#include "screens/shop/FundHistoryLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 
 namespace {
 
 constexpr float kFundX = 860;
+// The column stands in the middle of the page, with as much room under the cash-out as over the balance.
+constexpr float kBalanceY = 535;
+constexpr float kHistoryY = 395;
+constexpr float kCashY = 225;
+constexpr float kPlainHistoryY = 405;
+constexpr float kPlainCashY = 275;
 constexpr Color kFundColor{254, 248, 190};
 constexpr TextStyle kBalanceStyle = TextStyle{55, kFundColor}.outlined(Palette::kBrown, 4).fit(900);
 constexpr float kFenPerYuan = 100;
@@ -46,19 +53,40 @@ void PersonalInfoLayer::getMyMoneySuccess(const UserInfo::UserData& record) {
     if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
     user->rewardMoney = record.rewardMoney;
     MySqlite::user()->setTotalRewardMoney(user->rewardMoney);
-    fundPage->add(makeLabel(balanceText(user->rewardMoney), kBalanceStyle), {kFundX, 560})->setTag(kBalanceTag);
+    fundPage->add(makeLabel(balanceText(user->rewardMoney), kBalanceStyle), {kFundX, kBalanceY})->setTag(kBalanceTag);
+    auto* history = MyButton::create(Text::incomeHistory, "surebtn01.png");
+    history->setScale(1.2f);
+    addButton(fundPage, history, {kFundX, kHistoryY}, [this] { myFundCallback(); });
     cashButton = MyButton::create(Text::withdraw, "surebtn01.png");
     cashButton->setScale(1.2f);
     const float balance = static_cast<float>(user->rewardMoney);
-    addButton(fundPage, cashButton, {kFundX, 250}, [this, balance] { myCashCallback(balance); });
+    addButton(fundPage, cashButton, {kFundX, kCashY}, [this, balance] { myCashCallback(balance); });
 }
 
 // The stored balance, and a cash-out that can't be used without the server's.
 void PersonalInfoLayer::getMyMoneyFail() {
     if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
     const double stored = UserInfo::getInstance()->rewardMoney;
-    fundPage->add(makeLabel(balanceText(stored), kBalanceStyle), {kFundX, 560})->setTag(kBalanceTag);
-    fundPage->add(makeLabel(Text::withdraw, kBalanceStyle), {kFundX, 300});
+    fundPage->add(makeLabel(balanceText(stored), kBalanceStyle), {kFundX, kBalanceY})->setTag(kBalanceTag);
+    auto* history = MyButton::createWithNode(makeLabel(Text::incomeHistory, kBalanceStyle));
+    addButton(fundPage, history, {kFundX, kPlainHistoryY}, [this] { myFundCallback(); });
+    fundPage->add(makeLabel(Text::withdraw, kBalanceStyle), {kFundX, kPlainCashY});
+}
+
+void PersonalInfoLayer::myFundCallback() {
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->getOrderListByIncomeUid(UserInfo::getInstance()->uid);
+}
+
+void PersonalInfoLayer::getFundListSuccess(const std::vector<UserInfo::OrderInfo>& orders) {
+    Global::removeWaitTip();
+    if (orders.empty()) return Global::showInfo(Text::noIncomeYet);
+    showLayer(FundHistoryLayer::create(orders), LayerTag::FundHistory);
+}
+
+void PersonalInfoLayer::getFundListFail() {
+    Global::removeWaitTip();
+    Global::showInfo(Text::incomeFailed);
 }
 
 void PersonalInfoLayer::myCashCallback(float balanceFen) {

@@ -99,6 +99,10 @@ void PersonalInfoLayer::addHelp() {
     helpPage->addChild(HelpLayer::create(), 0, HelpLayer::kTag);
 }
 
+HelpLayer* PersonalInfoLayer::getHelpLayer() const {
+    return helpPage ? helpPage->getChildByTag<HelpLayer>(HelpLayer::kTag) : nullptr;
+}
+
 void PersonalInfoLayer::addAbout() {
     aboutPage = bgSprite->add(Node::create());
     aboutPage->add(makeLabel(Text::aboutName, kAboutStyle), {kAboutX, 640});

@@ -1,0 +1,88 @@
+#include "screens/profile/ModifyPasswordLayer.h"
+
+#include "model/AppConstants.h"
+#include "model/Strings.h"
+#include "screens/profile/SignLayer.h"
+#include "ui/Kit.h"
+#include "ui/MyEditBox.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr float kPanelScale = 2;
+constexpr float kTitleY = 780;
+constexpr float kSureY = 200;
+constexpr Vec2 kCloseInset{80, 100};
+constexpr float kOldY = 650;
+constexpr float kNewY = 500;
+constexpr float kRepeatY = 350;
+// Inside the panel, right of the box.
+constexpr float kNoteShift = 345;
+constexpr Size kFrameSize{650, 130};
+constexpr Size kFieldSize{620, 100};
+constexpr int kFieldLength = 20;
+constexpr float kPlaceholderSize = 55;
+
+constexpr Color kValueColor{0, 135, 181};
+constexpr TextStyle kTitleStyle = TextStyle{50, {209, 119, 6}}.fit(600);
+constexpr TextStyle kNoteStyle = TextStyle{30, Palette::kBlue}.left().wrap(200);
+
+}  // namespace
+
+REGISTER_SCREEN(ModifyPasswordLayer,
+                {.open = [] { showLayer(ModifyPasswordLayer::create(), LayerTag::ModifyPassword); }});
+
+// It is simply there, and goes at once.
+ModifyPasswordLayer::ModifyPasswordLayer() : PanelLayer(Backdrop::Shade) {
+    skipEntrance();
+    addBackground();
+    addMenu();
+    addEditBox();
+}
+
+void ModifyPasswordLayer::addBackground() {
+    panelSprite = panel_->add(makeSprite("tipbg.png", kPanelScale), kWinCenter);
+    panel_->add(makeLabel(Text::changePasswordTitle, kTitleStyle), {kWinCenter.x, kTitleY});
+}
+
+void ModifyPasswordLayer::addMenu() {
+    Menu* menu = addMenuTo(panel_, 1);
+    addButton(menu, Text::ok, "surebtn01.png", {kWinCenter.x, kSureY}, [this] { sureCallback(); });
+    const Rect box = panelSprite->getBoundingBox();
+    const Vec2 corner = panelSprite->getPosition() + Vec2{box.size.width / 2, box.size.height / 2} - kCloseInset;
+    auto* exit = MyButton::create("exit02.png");
+    addButton(menu, exit, corner, [this] { removeFromParent(); });
+}
+
+void ModifyPasswordLayer::addEditBox() {
+    oldPasswordBox = addSingleEditBox(Text::passwordPlaceholder, {kWinCenter.x, kOldY});
+    newPasswordBox = addSingleEditBox(Text::newPasswordPlaceholder, {kWinCenter.x, kNewY});
+    repeatPasswordBox = addSingleEditBox(Text::newPasswordAgainPlaceholder, {kWinCenter.x, kRepeatY});
+    panel_->add(makeLabel(Text::passwordRule, kNoteStyle), {kWinCenter.x + kNoteShift, kNewY});
+}
+
+MyEditBox* ModifyPasswordLayer::addSingleEditBox(std::string_view placeholder, Vec2 position) {
+    auto* frame = panel_->add(makeNineSlice("bluesmallbg.png", kFrameSize), position);
+    auto* box = MyEditBox::create({.size = kFieldSize,
+                                   .maxLength = kFieldLength,
+                                   .placeholder = std::string(placeholder),
+                                   .frame = "",
+                                   .color = kValueColor,
+                                   .isPassword = true});
+    box->setPlaceholderFontColor(Palette::kGrey);
+    box->setPlaceholderFontSize(kPlaceholderSize);
+    return frame->add(box, frame->getCenter());
+}
+
+// The current password is the stored one, also after an earlier change that has not been sent yet.
+void ModifyPasswordLayer::sureCallback() {
+    const std::string fresh = newPasswordBox->getText();
+    if (oldPasswordBox->getText() != UserInfo::getInstance()->cashPassword)
+        return Global::showInfo(Text::oldPasswordWrong);
+    if (fresh.empty()) return Global::showInfo(Text::newPasswordMissing);
+    if (!Global::regexMatch(fresh, AppConstants::kCashPasswordPattern))
+        return Global::showInfo(Text::newPasswordInvalid);
+    if (repeatPasswordBox->getText() != fresh) return Global::showInfo(Text::newPasswordsDiffer);
+    if (auto* contract = findLayer<SignLayer>(LayerTag::Sign)) contract->modifyPassword(fresh);
+    removeFromParent();
+}

@@ -1,0 +1,148 @@
+#include "screens/shop/FundHistoryLayer.h"
+
+#include <fmt/format.h>
+
+#include "model/Dates.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Period = FundHistoryLayer::Period;
+
+constexpr Size kPanelSize{970, 665};
+constexpr Vec2 kTitlePosition{485, 600};
+constexpr Size kOptionSize{190, 60};
+constexpr float kOptionPitch = 290;
+constexpr Vec2 kFirstOptionCorner{100, 500};
+// The label keeps clear of the button on the box's right edge.
+constexpr Vec2 kFirstOptionLabel{172, 530};
+constexpr Vec2 kFirstOptionButton{290, 500};
+constexpr Vec2 kMarkShift{-2, 0};
+constexpr Size kTableSize{900, 410};
+constexpr Vec2 kTableCorner{50, 40};
+constexpr float kRowHeight = 80;
+constexpr float kRowMiddle = 40;
+constexpr float kDateX = 140;
+constexpr float kKindX = 450;
+constexpr float kMoneyX = 710;
+constexpr std::size_t kDateLength = 10;
+// Orders at most this many calendar months from now stand in the recent list.
+constexpr int kRecentMonths = 2;
+constexpr float kFenPerYuan = 100;
+
+constexpr Color kUnpaidColor{255, 0, 0};
+constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
+constexpr TextStyle kOptionStyle = TextStyle{46, {96, 110, 120}}.fit(136, 56);
+constexpr TextStyle kRowStyle = TextStyle{46, kWhite}.outlined(Palette::kBrown, 2).fit(280);
+
+struct Option {
+    Period period;
+    TextId label;
+};
+constexpr Option kOptions[] = {
+    {Period::Week, Text::incomeThisWeek},
+    {Period::Month, Text::incomeThisMonth},
+    {Period::Recent, Text::incomeRecentMonths},
+};
+
+std::string_view kindText(OrderType type) {
+    switch (type) {
+        case OrderType::Reward: return Text::incomeFromReward;
+        case OrderType::Story: return Text::incomeFromStory;
+        case OrderType::Teacher: return Text::incomeFromTalk;
+        case OrderType::StorySet: return Text::incomeFromSet;
+        default: return "";
+    }
+}
+
+// An unpaid order shows in red, a paid one in white; any other result leaves the colour as it is.
+void colourByResult(Label* label, int result) {
+    if (result == 0) label->setTextColor(kUnpaidColor);
+    if (result == 1) label->setTextColor(kWhite);
+}
+
+}  // namespace
+
+REGISTER_SCREEN(FundHistoryLayer, {.open = [] {
+                    const std::string now = Global::getCompleteCurrentTime();
+                    std::vector<UserInfo::OrderInfo> orders{
+                        {.time = now, .type = OrderType::Reward, .result = 1, .incomeMoney = 500},
+                        {.time = now, .type = OrderType::Story, .result = 0, .incomeMoney = 1234},
+                    };
+                    showLayer(FundHistoryLayer::create(orders), LayerTag::FundHistory);
+                }});
+
+FundHistoryLayer::FundHistoryLayer(const std::vector<UserInfo::OrderInfo>& orders) : PanelLayer(Backdrop::Shade) {
+    initFundList(orders);
+    addBackground();
+    addMenu();
+    addFundList();
+}
+
+// An order may stand in two lists or three, or in none.
+void FundHistoryLayer::initFundList(const std::vector<UserInfo::OrderInfo>& orders) {
+    const std::string now = Global::getCompleteCurrentTime();
+    for (const auto& order : orders) {
+        if (Global::isSameWeek(now, order.time)) pages[0].orders.push_back(order);
+        if (Global::isSameMonth(now, order.time)) pages[1].orders.push_back(order);
+        if (Global::getIntervalWeek(now, order.time) <= kRecentMonths) pages[2].orders.push_back(order);
+    }
+}
+
+void FundHistoryLayer::addBackground() {
+    bgSprite = panel_->add(makeNineSlice("setstorybg.png", kPanelSize), kWinCenter);
+    bgSprite->add(makeLabel(Text::incomeHistory, kTitleStyle), kTitlePosition);
+}
+
+void FundHistoryLayer::addMenu() {
+    selectedTab = Period::Week;
+    Menu* menu = addMenuTo(bgSprite, 1);
+    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+        const Vec2 step{kOptionPitch * static_cast<float>(i), 0};
+        const Vec2 at = kFirstOptionButton + step;
+        const Period period = kOptions[i].period;
+        const auto choose = [this, period, at] { selectCallback(period, at); };
+        // The whole box chooses, not only the small button at its edge.
+        auto* box = MyButton::createWithNode(makeNineSlice("bluesmallbg.png", kOptionSize));
+        addButton(menu, box, kFirstOptionCorner + step + kOptionSize.center(), choose);
+        bgSprite->add(makeLabel(kOptions[i].label, kOptionStyle), kFirstOptionLabel + step, 2);
+        addButton(menu, "selectbox.png", at, choose)->setTag(period);
+    }
+    selectMark = bgSprite->add(makeSprite("select.png"), kFirstOptionButton + kMarkShift, 3);
+    addButton(menu, "close01.png", {kPanelSize.width, kPanelSize.height}, [this] { close(); });
+}
+
+void FundHistoryLayer::addFundList() {
+    for (Page& page : pages) {
+        const auto* orders = &page.orders;
+        page.table = ListView::create(kTableSize, kRowHeight, orders, [orders](Node* row, int index) {
+            buildRow((*orders)[static_cast<std::size_t>(index)], row);
+        });
+        bgSprite->add(page.table, kTableCorner);
+        page.table->setVisible(page.period == Period::Week);
+    }
+}
+
+void FundHistoryLayer::selectCallback(Period period, Vec2 buttonPosition) {
+    if (period == selectedTab) return;
+    for (Page& page : pages) page.table->setVisible(page.period == period);
+    selectMark->setPosition(buttonPosition + kMarkShift);
+    selectedTab = period;
+}
+
+void FundHistoryLayer::buildRow(const UserInfo::OrderInfo& order, Node* row) {
+    const std::string money =
+        fmt::format("{:.2f}{}", static_cast<float>(order.incomeMoney) / kFenPerYuan, Text::yuanUnit.str());
+    const std::string texts[] = {order.time.substr(0, kDateLength), std::string(kindText(order.type)), money};
+    const float columns[] = {kDateX, kKindX, kMoneyX};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        Label* label = row->add(makeLabel(texts[i], kRowStyle), {columns[i], kRowMiddle});
+        colourByResult(label, order.result);
+    }
+}
+
+const FundHistoryLayer::Page& FundHistoryLayer::pageOf(Period period) const {
+    return *std::ranges::find(pages, period, &Page::period);
+}
