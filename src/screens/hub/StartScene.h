@@ -45,6 +45,10 @@ public:
 
     void receiveSupportCrowdfundingInfo(const UserInfo::CrowdfundingStrInfo& project);
 
+    // The server's time, which the gift button asked for: the weekly gift pack follows it.
+    void getNetTimeSuccess(const std::string& serverTime);
+    void getNetTimeFail();
+
 private:
     StartScene();
 
@@ -67,6 +71,9 @@ private:
     bool isReadReward(int prizeId) const;
     bool isReadPrivateMessage(const std::string& msgId) const;
     void setNoticeBlink(bool blink);
+
+    void giftCallback();
+    void getNetTimeUpdate(float dt);
 
     void bindWXCallback();
     void bindWeixinUpdate(float dt);
