@@ -30,6 +30,7 @@ constexpr float kCountsY = 445;
 constexpr float kFrameY = 270;
 constexpr float kFrameScale = 0.8f;
 constexpr float kGlowScale = 0.85f;
+constexpr float kHaloScale = 0.75f;
 
 constexpr TextStyle kNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(280);
 constexpr TextStyle kDiamondCountStyle = TextStyle{65, {152, 235, 253}}.outlined({124, 70, 32}, 3).left().fit(170);
@@ -83,7 +84,8 @@ void GiftLayer::randStarAndDiamond() {
 void GiftLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("rewardbg.png"), kWinCenter);
     const float w = bgSprite->getWidth();
-    auto* halo = bgSprite->add(makeSprite("rewardhalo.png", 0.9f), {w / 2 + 10, 400}, -2);
+    // The rays turn behind the prop.
+    auto* halo = bgSprite->add(makeSprite("rewardhalo.png", kHaloScale), {w / 2, kFrameY});
     halo->runAction(Act::forever(Act::rotateBy(kHaloTurnSeconds, 360)));
     for (const Star& star : {Star{{-80, 680}, 0, 1}, Star{{-35, 615}, -90, 0.6f}, Star{{w + 40, 350}, -90, 0.8f},
                              Star{{w + 60, 425}, 0, 0.8f}}) {

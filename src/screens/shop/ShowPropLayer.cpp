@@ -18,7 +18,7 @@ using Kind = ShowPropLayer::DetailKind;
 
 constexpr int kColumns = 3;
 constexpr Size kArea{1350, 540};
-constexpr Vec2 kAreaCorner{40, 150};
+constexpr Vec2 kAreaCorner{37.5f, 100};
 constexpr Size kListSize{1350, 510};
 constexpr float kListBottom = 15;
 constexpr float kGridRowHeight = 320;
