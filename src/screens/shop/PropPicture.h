@@ -14,7 +14,6 @@ using ItemLookup = std::function<UserInfo::ItemInfo(int itemId)>;
 
 // Adds the picture to the plate, below its name, and gives it back; null where the prop has none. A picture that
 // stands alone makes the plate's own face clear. `book` is the record of a book prop, null while it is unknown.
-Node* add(Sprite* plate, const UserInfo::PropInfo& prop, const UserInfo::ReadStoryInfo* book,
-          const ItemLookup& lookUp);
+Node* add(Sprite* plate, const UserInfo::PropInfo& prop, const UserInfo::ReadStoryInfo* book, const ItemLookup& lookUp);
 
 }  // namespace PropPicture

@@ -60,7 +60,8 @@ int vipDiamondPrice(int diamonds);
 std::string vipExpiry(std::string_view base, int months);
 
 // Whether the weekly gift pack may hold the good: one that the user lacks. A capacity good lacks while its limit is
-// below what the shop's own one would reach, whoever holds it; VIP time and goods that are not sold never go into a pack.
+// below what the shop's own one would reach, whoever holds it; VIP time and goods that are not sold never go into a
+// pack.
 bool isGiftCandidate(const UserInfo::PropInfo& good);
 
 // What the weekly gift pack offers, from the user's purchases of it and the server's time ("2019-05-10 08:00:00").

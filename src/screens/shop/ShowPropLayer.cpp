@@ -111,8 +111,7 @@ void ShowPropLayer::addBackground() {
     auto* edge = area->add(makeNineSlice("belowbg.png", {kArea.width + 20, 26}), {kArea.width / 2 + 5, -13});
     edge->setLocalZOrder(-1);
 
-    if (kind == Kind::Description)
-        descriptionHeight = makeLabel(propInfo.desc, kDescriptionStyle)->getHeight();
+    if (kind == Kind::Description) descriptionHeight = makeLabel(propInfo.desc, kDescriptionStyle)->getHeight();
     tableView = ListView::create(
         kListSize, [this](int) { return rowHeight(); }, [this] { return rowCount(); },
         [this](Node* row, int index) { buildRow(row, index); });

@@ -85,11 +85,11 @@ TEST(ShopRules, AGiftPackIsOfferedOncePerServerWeek) {
         GiftOffer offer;
     };
     // 2024-01-04 and 2024-01-10 lie in one epoch week, 2024-01-11 in the next.
-    for (const Case& c : {Case{0, "", "2024-01-05 10:00:00", GiftOffer::New},
-                          Case{0, "111", "2024-01-05 10:00:00", GiftOffer::Stored},
-                          Case{3, "111", "2024-01-05 10:00:00", GiftOffer::Stored},
-                          Case{1, "2024-01-04", "2024-01-10 23:59:59", GiftOffer::None},
-                          Case{1, "2024-01-04", "2024-01-11 00:00:01", GiftOffer::New}})
+    for (const Case& c :
+         {Case{0, "", "2024-01-05 10:00:00", GiftOffer::New}, Case{0, "111", "2024-01-05 10:00:00", GiftOffer::Stored},
+          Case{3, "111", "2024-01-05 10:00:00", GiftOffer::Stored},
+          Case{1, "2024-01-04", "2024-01-10 23:59:59", GiftOffer::None},
+          Case{1, "2024-01-04", "2024-01-11 00:00:01", GiftOffer::New}})
         EXPECT_EQ(ShopRules::giftOffer(c.bought, c.buyTime, c.serverTime), c.offer) << c.buyTime << " " << c.serverTime;
 }
 
