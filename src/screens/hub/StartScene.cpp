@@ -184,6 +184,7 @@ void StartScene::addMenu() {
 }
 
 void StartScene::giftCallback() {
+    isAwaitingNetTime = true;
     Global::getWaitTip();
     scheduleOnce(&StartScene::getNetTimeUpdate, kNetTimeDelay);
 }
@@ -192,8 +193,10 @@ void StartScene::getNetTimeUpdate(float) {
     NetworkUtil::getInstance()->getNetTime();
 }
 
-// The pack shows only while one is on offer; its goods list takes the busy overlay away.
+// The pack shows only while one is on offer; its goods list takes the busy overlay away. A time that the gift button
+// did not ask for rolls no offer.
 void StartScene::getNetTimeSuccess(const std::string& serverTime) {
+    if (!std::exchange(isAwaitingNetTime, false)) return;
     auto* gift = GiftLayer::create(serverTime);
     if (gift->isShowGift()) {
         showLayer(gift, LayerTag::Gift, kHubPanelZOrder);
@@ -204,6 +207,7 @@ void StartScene::getNetTimeSuccess(const std::string& serverTime) {
 }
 
 void StartScene::getNetTimeFail() {
+    if (!std::exchange(isAwaitingNetTime, false)) return;
     Global::removeWaitTip();
     Global::showInfo(Text::networkError);
 }

@@ -95,4 +95,5 @@ private:
     // Set while a binding has changed the kind of login.
     std::optional<LoginKind> loginKindBeforeBind;
     bool isBindingWeixin = false;
+    bool isAwaitingNetTime = false;
 };
