@@ -31,7 +31,9 @@ constexpr Color kBlue{0, 97, 153};
 constexpr TextStyle kTextStyle = TextStyle{45, kBlue};
 constexpr TextStyle kItemStyle = TextStyle{48, kBlue}.left().fit(kWidth - 40);
 constexpr TextStyle kStatusStyle = TextStyle{50, kBlue}.fit(660);
-constexpr TextStyle kVerdictStyle = TextStyle{45, kBlue}.wrap(kVerdictWrap).fit(660, 150);
+// Hangs from below the item table, so that a long verdict stays within the frame.
+constexpr TextStyle kVerdictStyle = TextStyle{45, kBlue}.anchored({0.5f, 1}).wrap(kVerdictWrap).fit(660, 125);
+constexpr float kVerdictTop = kTableBottom - 10;
 
 std::string verdictLine(TextId head, const Record::CrowdfundingInfo& project) {
     return fmt::format("{},{}{}", head, Text::projectVerdictHead, project.verdict);
@@ -85,13 +87,13 @@ void ShowCrowdfundingLayer::addStatusRow() {
             add(makeLabel(std::string(Text::projectEndsHead) + project.endTime, kStatusStyle), place);
             return;
         case CrowdfundingStatus::Rejected:
-            add(makeLabel(verdictLine(Text::projectRefused, project), kVerdictStyle), place);
+            add(makeLabel(verdictLine(Text::projectRefused, project), kVerdictStyle), {kStatusX, kVerdictTop});
             return;
         case CrowdfundingStatus::Succeeded:
             add(makeLabel(Text::projectFundedDetail, kStatusStyle.sized(46)), place);
             return;
         case CrowdfundingStatus::Closed:
-            add(makeLabel(verdictLine(Text::projectFinishedDetail, project), kVerdictStyle), place);
+            add(makeLabel(verdictLine(Text::projectFinishedDetail, project), kVerdictStyle), {kStatusX, kVerdictTop});
             return;
     }
 }
