@@ -8,6 +8,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/reading/ChooseReadLayer.h"
+#include "screens/shop/GiftLayer.h"
 #include "screens/shop/RewardLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "ui/Layers.h"
@@ -70,16 +71,17 @@ bool tellStorySet(const Payment& payment) {
 
 // In the order in which an open screen is told, when no kind is pending.
 const std::vector<Buyer> kBuyers{
-    {PayKind::Reward, tell<RewardLayer, LayerTag::Reward, &RewardLayer::rewardSuccess>},
     {PayKind::Wheat, tellAmount<BuyWheatLayer, LayerTag::BuyWheat, &BuyWheatLayer::buyWheatSuccess>},
+    {PayKind::Reward, tell<RewardLayer, LayerTag::Reward, &RewardLayer::rewardSuccess>},
+    {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
+    {PayKind::GiftPack, tell<GiftLayer, LayerTag::Gift, &GiftLayer::paid>},
     {PayKind::Diamonds, tellShop},
     {PayKind::PropOrVip, tellShop},
     {PayKind::Wheat, tellShop},
-    {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::StorySet, tellStorySet},
-    {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
     {PayKind::Book, tell<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::buySuccess>},
+    {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
 };
 
 PayType closeChannelDialog() {

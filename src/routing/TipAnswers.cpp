@@ -92,6 +92,15 @@ void buyVip(TipLayer& tip) {
     if (shop && tip.canPayAtOnce(PayKind::PropOrVip)) shop->buyVIPSuccess(PayType::Coins);
 }
 
+// The wheat card, which the shop does not show, asks these for its goods; the purchase goes on as one in coins.
+void buyPropWithWheat(TipLayer&) {
+    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->buyPropSuccess(PayType::Coins);
+}
+
+void buyVipWithWheat(TipLayer&) {
+    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->buyVIPSuccess(PayType::Coins);
+}
+
 void buyStars(TipLayer& tip) {
     if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->buyStarSuccess(tip.getAmount(), tip.getTargetId());
 }
@@ -160,6 +169,8 @@ constexpr Answer kConfirms[] = {
     {TipKind::BuyStars, buyStars},
     {TipKind::BuyProp, buyProp},
     {TipKind::BuyVip, buyVip},
+    {TipKind::BuyPropWithWheat, buyPropWithWheat},
+    {TipKind::BuyVipWithWheat, buyVipWithWheat},
     {TipKind::LockedItem, openShopAtOffer},
     {TipKind::LockedBackground, openShopAtOffer},
     {TipKind::VisitShop, openShopAtOffer},

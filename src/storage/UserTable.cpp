@@ -63,6 +63,10 @@ bool load(Connection& connection, const char* method, const Filter& filter) {
     for (const int number : owned(connection).values<int>({method, {}, {}, ","}, "propId", where("uid = ?", user.uid)))
         user.addOwned(number);
     if (!connection.isOpen()) return false;
+    // The shop props bought on this device, and those that the server listed at sign-in.
+    user.ownedShopProps = Table(connection, AppConstants::kShopPropsTable)
+                              .values<int>({method, {}, {}, ","}, "shopPropId", where("uid = ?", user.uid));
+    if (!connection.isOpen()) return false;
 
     const auto catalogue = MySqlite::catalogue();
     user.chargedItems = catalogue->getItemIdListByCharge(kCharged);

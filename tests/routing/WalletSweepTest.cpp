@@ -19,6 +19,7 @@
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/StoryVisit.h"
 #include "screens/profile/SignLayer.h"
+#include "screens/shop/GiftLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/startup/SynchroDataScene.h"
@@ -192,6 +193,30 @@ const Caller kCallers[] = {
      },
      {"order", "user"},
      "select haveAD from t_user"},
+    {"GiftPackWithAPack",
+     [] {
+         // The offer rolled before, so that each round grants the same amounts.
+         auto* user = UserInfo::getInstance();
+         user->giftStarNum = 28;
+         user->giftDiamondNum = 47;
+         user->buyGiftTime = AppConstants::kGiftTimeMarker;
+         const auto database = MySqlite::user();
+         EXPECT_TRUE(database->setGiftStarNum(28) && database->setGiftDiamondNum(47) &&
+                     database->setBuyGiftTime(user->buyGiftTime));
+         auto* gift = GiftLayer::create("2024-01-05 10:00:00");
+         showLayer(gift, LayerTag::Gift);
+         gift->getGoodsListSuccess(
+             {{.propId = 4, .propName = "Friends", .info = chargedItems(), .type = PropType::Pack}});
+         Director::getInstance()->step();
+         return Act([] {
+             auto* gift = findLayer<GiftLayer>(LayerTag::Gift);
+             gift->paid(PayType::WeChat);
+             gift->getNetTimeSuccess("2024-01-05 10:00:01");
+             return Told(!shown(Text::paymentFailed));
+         });
+     },
+     {"order", "saveShopProp", "user"},
+     "select buyGiftNum || ' ' || buyGiftTime from t_user"},
     {"ResultPanel",
      [] {
          showLayer(ResultLayer::create(ownStory()), LayerTag::Result);

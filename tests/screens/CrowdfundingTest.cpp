@@ -5,6 +5,7 @@
 #include "model/UserInfo.h"
 #include "screens/crowdfunding/CrowdfundingAddLayer.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
+#include "screens/crowdfunding/ShowCrowdfundingLayer.h"
 #include "storage/MySqlite.h"
 #include "support/UiTest.h"
 #include "support/WriteFaults.h"
@@ -113,6 +114,54 @@ TEST_F(Crowdfunding, ItemLinesCloseUpAndKeepTheirBlanks) {
     ASSERT_EQ(items.size(), 2U);
     EXPECT_EQ(items[0], (Record::CrowdfundingItemInfo{1, "Flag"}));
     EXPECT_EQ(items[1], (Record::CrowdfundingItemInfo{2, " "}));
+}
+
+// The detail of one's own project takes the changes of its own id only, and stays unsent when the sending fails.
+TEST_F(Crowdfunding, TheOwnProjectsDetailTakesItsOwnChangesAndItsSending) {
+    const Record::CrowdfundingInfo project{.crowdfundingId = "p1",
+                                           .uid = UserInfo::getInstance()->uid,
+                                           .title = "Moon",
+                                           .desc = "Craters",
+                                           .itemInfo = {{1, "Flag"}},
+                                           .submitTime = "2024-01-05 10:00:00"};
+    ASSERT_TRUE(MySqlite::user()->insertCrowdfundingInfo(project));
+    // The user's projects are read when the screen asks the server.
+    settle();
+    screen->getAllCrowdfundingListSuccess({});
+    settle();
+    tapOn(Text::tabProjectsMine);
+    settle();
+    auto* detail = screen->getMyProjectDetail();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(findShown("Flag"));
+
+    auto other = project;
+    other.crowdfundingId = "p2";
+    other.desc = "Rings";
+    detail->updateCrowdInfo(other);
+    settle();
+    EXPECT_TRUE(findShown("Craters"));
+    EXPECT_FALSE(findShown("Rings"));
+
+    auto changed = project;
+    changed.desc = "Craters and a very long description that takes a second line, and then a third line as well";
+    changed.itemInfo = {{1, "Flag"}, {2, "Moon cat"}};
+    detail->updateCrowdInfo(changed);
+    settle();
+    EXPECT_TRUE(findShown(changed.desc));
+    EXPECT_TRUE(findShown("Moon cat"));
+
+    detail->submitResult(false);
+    settle();
+    EXPECT_TRUE(findShown(Text::submitFailed));
+    EXPECT_TRUE(findShown(Text::modify));
+    EXPECT_EQ(device.askUserDatabase("select status from t_crowdfunding_info"), "0");
+
+    detail->submitResult(true);
+    settle();
+    EXPECT_FALSE(findShown(Text::modify));
+    EXPECT_TRUE(findShown(Text::projectInReview));
+    EXPECT_EQ(device.askUserDatabase("select status from t_crowdfunding_info"), "1");
 }
 
 }  // namespace

@@ -156,3 +156,12 @@ TEST_F(UserTable, OwnedThingsAreStoredUnderTheirKindsOffset) {
     EXPECT_TRUE(db->isHaveShopPropById(uid, 7));
     EXPECT_FALSE(db->isHaveShopPropById("other", 7));
 }
+
+// The shop props that the user bought come back with the account, those of another user's do not.
+TEST_F(UserTable, ShopPropsBoughtBeforeAreOwnedAfterLoading) {
+    const auto db = MySqlite::user();
+    ASSERT_TRUE(db->insertShopProp(uid, 7) && db->insertShopProp("other", 8));
+    user.ownedShopProps.clear();
+    ASSERT_TRUE(db->initVisitorUserInfoFromDB(UserRowId::Visitor));
+    EXPECT_THAT(user.ownedShopProps, ElementsAre(7));
+}

@@ -1,6 +1,7 @@
 // Who hears of orders, purchases and goods.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/shop/GiftLayer.h"
 #include "screens/shop/OrderLayer.h"
 #include "screens/shop/ShopLayer.h"
 
@@ -8,6 +9,17 @@ namespace {
 
 template <auto method>
 inline constexpr auto toShop = toLayer<ShopLayer, LayerTag::Shop, method>;
+template <auto method>
+inline constexpr auto toGift = toLayer<GiftLayer, LayerTag::Gift, method>;
+
+constexpr auto goodsToShop = toShop<&ShopLayer::getGoodsListSuccess>;
+constexpr auto goodsToGift = toGift<&GiftLayer::getGoodsListSuccess>;
+constexpr auto goodsFailToShop = toShop<&ShopLayer::getGoodsListFail>;
+constexpr auto goodsFailToGift = toGift<&GiftLayer::getGoodsListFail>;
+constexpr auto bookToShop = toShop<&ShopLayer::getReadStoryInfoSuccess>;
+constexpr auto bookToGift = toGift<&GiftLayer::getReadStoryInfoSuccess>;
+constexpr auto bookFailToShop = toShop<&ShopLayer::getReadStoryInfoFail>;
+constexpr auto bookFailToGift = toGift<&GiftLayer::getReadStoryInfoFail>;
 
 }  // namespace
 
@@ -18,8 +30,8 @@ void routeShopReplies(ReplyTable& replies) {
     replies.getShopPropListByUid.onFailure = countForSynchro;
     replies.getOrderListByUid.onReply = toLayer<OrderLayer, LayerTag::Order, &OrderLayer::getOrderListSuccess>;
     replies.getOrderListByUid.onFailure = toLayer<OrderLayer, LayerTag::Order, &OrderLayer::getOrderListFail>;
-    replies.getGoodsList.onReply = toShop<&ShopLayer::getGoodsListSuccess>;
-    replies.getGoodsList.onFailure = toShop<&ShopLayer::getGoodsListFail>;
-    replies.getReadStoryById.onReply = toShop<&ShopLayer::getReadStoryInfoSuccess>;
-    replies.getReadStoryById.onFailure = toShop<&ShopLayer::getReadStoryInfoFail>;
+    replies.getGoodsList.onReply = toEach<goodsToShop, goodsToGift>;
+    replies.getGoodsList.onFailure = toEach<goodsFailToShop, goodsFailToGift>;
+    replies.getReadStoryById.onReply = toEach<bookToShop, bookToGift>;
+    replies.getReadStoryById.onFailure = toEach<bookFailToShop, bookFailToGift>;
 }

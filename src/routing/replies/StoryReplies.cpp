@@ -13,6 +13,7 @@
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/shop/ShowPropLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -39,11 +40,13 @@ constexpr auto toStoryPanel = [](const auto&... values) {
 
 void getStoryInfoByIdOtherCallback(const UserInfo::StoryInfo& story) {
     if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->getStoryInfoSuccess(story);
+    if (auto* contents = findLayer<ShowPropLayer>(LayerTag::ShowProp)) return contents->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getBuyStoryInfoSuccess>(story);
 }
 
 void getStoryInfoByIdOtherFail() {
     if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->getStoryInfoFail();
+    if (auto* contents = findLayer<ShowPropLayer>(LayerTag::ShowProp)) return contents->getStoryInfoFail();
     toBook<&ReplayLayer::getBuyStoryInfoFail>();
 }
 

@@ -5,6 +5,7 @@
 #include "model/Strings.h"
 #include "model/UserInfo.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
+#include "screens/crowdfunding/ShowCrowdfundingLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
@@ -181,7 +182,10 @@ void CrowdfundingAddLayer::modifyOldCrowdfundingCallback() {
     if (!database->updateCrowdfundingInfo(*project)) return Global::showInfo(Text::submitFailed);
     Global::getWaitTip();
     scheduleOnce(&CrowdfundingAddLayer::modifySuccess, kResultDelaySeconds);
-    if (auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding)) screen->updateMyCrowdfundingList(*project);
+    auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
+    if (!screen) return;
+    screen->updateMyCrowdfundingList(*project);
+    if (auto* detail = screen->getMyProjectDetail()) detail->updateCrowdInfo(*project);
 }
 
 void CrowdfundingAddLayer::saveSuccess(float) {

@@ -7,6 +7,7 @@
 #include "model/UserInfo.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/crowdfunding/CrowdfundingAddLayer.h"
+#include "screens/crowdfunding/ShowCrowdfundingLayer.h"
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
 #include "ui/GuideLayer.h"
@@ -271,9 +272,19 @@ void CrowdfundingLayer::showChosen() {
         contentNode_->removeAllChildren();
         return;
     }
-    // The detail of one's own project, with its sending and changing, is a screen of the shop's; until it is there,
-    // an own project shows as any other.
+    if (tab_ == Tab::Mine) return showMyCrowdfundingInfo(projects[selection - 1]);
     showCrowdfundingInfo(projects[selection - 1]);
+}
+
+// One's own project, with its sending for review and its changing.
+void CrowdfundingLayer::showMyCrowdfundingInfo(const Project& project) {
+    contentNode_->removeAllChildren();
+    itemTable_ = nullptr;
+    contentNode_->addChild(ShowCrowdfundingLayer::create(project), 0, LayerTag::ShowCrowdfunding);
+}
+
+ShowCrowdfundingLayer* CrowdfundingLayer::getMyProjectDetail() const {
+    return contentNode_->getChildByTag<ShowCrowdfundingLayer>(LayerTag::ShowCrowdfunding);
 }
 
 void CrowdfundingLayer::showNextButton() {

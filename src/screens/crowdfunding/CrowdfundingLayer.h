@@ -11,6 +11,7 @@
 
 class ListView;
 class MyButton;
+class ShowCrowdfundingLayer;
 
 class CrowdfundingLayer : public PanelLayer {
 public:
@@ -38,6 +39,8 @@ public:
 
     Tab getTab() const { return tab_; }
     Node* getContentNode() const { return contentNode_; }
+    // The detail of one of the user's projects, when the content shows one.
+    ShowCrowdfundingLayer* getMyProjectDetail() const;
     // What the guides point at; null until the lists are built.
     Node* getGuideTarget() const { return guideTarget_; }
     Node* getTabButton(Tab tab) const { return tabButtons_[static_cast<int>(tab)]; }
@@ -65,6 +68,7 @@ private:
     void chooseRow(int index);
     void showChosen();
     void showCrowdfundingInfo(const Project& project);
+    void showMyCrowdfundingInfo(const Project& project);
     void showNextButton();
     void nextCallback();
     void addNewCrowdfundingCallback();

@@ -5,6 +5,7 @@
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Random.h"
+#include "protocol/NetworkUtil.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/discovery/BoutiqueScene.h"
 #include "screens/discovery/Calendar.h"
@@ -22,6 +23,7 @@
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
+#include "screens/shop/GiftLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "storage/MySqlite.h"
@@ -49,6 +51,7 @@ constexpr TextStyle kCounterStyle = TextStyle{42, kWhite}.outlined({54, 16, 0}, 
 constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
 
 constexpr float kMailPollSeconds = 5;
+constexpr float kNetTimeDelay = 0.05f;
 
 void openRankings() {
     showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
@@ -153,7 +156,7 @@ void StartScene::addMenu() {
 
     createStoryButton = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
                                   [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
-    addButton(menu, "gift01.png", {kLeftColumn, 530}, {});
+    addButton(menu, "gift01.png", {kLeftColumn, 530}, [this] { giftCallback(); });
     addButton(menu, "absolutemusic01.png", {kLeftColumn, 330},
               [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
     addButton(menu, "crowdfund01.png", {kLeftColumn, 130},
@@ -178,6 +181,35 @@ void StartScene::addMenu() {
                           [] { showLayer(HallOfFameLayer::create(), LayerTag::HallOfFame, kHubPanelZOrder); }),
                 "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
+}
+
+void StartScene::giftCallback() {
+    isAwaitingNetTime = true;
+    Global::getWaitTip();
+    scheduleOnce(&StartScene::getNetTimeUpdate, kNetTimeDelay);
+}
+
+void StartScene::getNetTimeUpdate(float) {
+    NetworkUtil::getInstance()->getNetTime();
+}
+
+// The pack shows only while one is on offer; its goods list takes the busy overlay away. A time that the gift button
+// did not ask for rolls no offer.
+void StartScene::getNetTimeSuccess(const std::string& serverTime) {
+    if (!std::exchange(isAwaitingNetTime, false)) return;
+    auto* gift = GiftLayer::create(serverTime);
+    if (gift->isShowGift()) {
+        showLayer(gift, LayerTag::Gift, kHubPanelZOrder);
+        return;
+    }
+    Global::removeWaitTip();
+    Global::showInfo(Text::noGiftPackNow);
+}
+
+void StartScene::getNetTimeFail() {
+    if (!std::exchange(isAwaitingNetTime, false)) return;
+    Global::removeWaitTip();
+    Global::showInfo(Text::networkError);
 }
 
 Label* StartScene::addCounter(Menu* menu, float x, std::string_view icon, std::function<void()> onTap) {

@@ -45,6 +45,10 @@ public:
 
     void receiveSupportCrowdfundingInfo(const UserInfo::CrowdfundingStrInfo& project);
 
+    // The server's time, which the gift button asked for: the weekly gift pack follows it.
+    void getNetTimeSuccess(const std::string& serverTime);
+    void getNetTimeFail();
+
 private:
     StartScene();
 
@@ -68,6 +72,9 @@ private:
     bool isReadPrivateMessage(const std::string& msgId) const;
     void setNoticeBlink(bool blink);
 
+    void giftCallback();
+    void getNetTimeUpdate(float dt);
+
     void bindWXCallback();
     void bindWeixinUpdate(float dt);
 
@@ -88,4 +95,5 @@ private:
     // Set while a binding has changed the kind of login.
     std::optional<LoginKind> loginKindBeforeBind;
     bool isBindingWeixin = false;
+    bool isAwaitingNetTime = false;
 };

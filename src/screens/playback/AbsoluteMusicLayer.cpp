@@ -6,6 +6,7 @@
 #include "screens/playback/PlayerParts.h"
 #include "screens/playback/StoryStepping.h"
 #include "screens/playback/Turntable.h"
+#include "screens/shop/RewardLayer.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr Vec2 kTurntablePosition{470, 630};
 constexpr float kStepButtonInset = 190;
-constexpr TextStyle kAuthorStyle = TextStyle{52, Palette::kBlue}.left().fit(560);
+constexpr TextStyle kAuthorStyle = TextStyle{52, Palette::kBlue}.left().fit(460);
 constexpr TextStyle kBriefStyle = TextStyle{48}.wrap(740).fit(740, 230);
 
 }  // namespace
@@ -64,6 +65,8 @@ void AbsoluteMusicLayer::showStory() {
     const auto& author = isOwnerKnown ? owner_ : UserInfo::UserData{};
     storyCard_->add(makeHeadPicture(story.uid, {120, 120}, author.isVIP, author.isHallOfFameUser), {160, 420});
     storyCard_->add(makeLabel(isOwnerKnown ? owner_.shownName() : story.name, kAuthorStyle), {260, 420});
+    addButton(storyCard_, "playergift01.png", {storyCard_->getWidth() - 90, 420},
+              [this] { Global::openReward(getStory()); });
     storyCard_->add(makeSprite("playerrule.png"), {storyCard_->getCenter().x, 325});
     storyCard_->add(makeLabel(story.storyBrief, kBriefStyle), {storyCard_->getCenter().x, 185});
 }

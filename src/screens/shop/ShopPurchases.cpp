@@ -3,6 +3,7 @@
 
 #include "model/Dates.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/shop/PropGrant.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/shop/ShopRules.h"
 #include "storage/MySqlite.h"
@@ -45,43 +46,6 @@ Wallet::Report propReport(CoinType coins, const std::string& item, int money, Pa
             .price = double(money),
             .cash = double(money),
             .source = toInt(payType)};
-}
-
-// The things of a pack, a background with its items, or a book, as the owned list numbers them; charged things only.
-std::vector<int> grantedThings(const UserInfo::PropInfo& prop) {
-    const auto* user = UserInfo::getInstance();
-    std::vector<int> owned;
-    const auto grantItem = [&](int itemId) {
-        if (user->isItemCharge(itemId)) owned.push_back(propListId(PropListId::Item, itemId));
-    };
-    const auto grantBackground = [&](int storyBgId) {
-        if (user->isStoryBgCharge(storyBgId)) owned.push_back(propListId(PropListId::StoryBg, storyBgId));
-    };
-    switch (prop.type) {
-        case PropType::Pack:
-            for (const auto& part : ShopRules::packContents(prop.info)) {
-                if (part.kind == ShopRules::kPackItem) grantItem(part.id);
-                if (part.kind == ShopRules::kPackBackground) grantBackground(part.id);
-            }
-            break;
-        case PropType::Background:
-            if (const auto storyBgId = ShopRules::leadingNumber(prop.info)) {
-                grantBackground(*storyBgId);
-                for (const int itemId : MySqlite::catalogue()->getItemIdListByStoryBgId(*storyBgId)) grantItem(itemId);
-            }
-            break;
-        case PropType::Book:
-            if (const auto readId = ShopRules::leadingNumber(prop.info))
-                owned.push_back(propListId(PropListId::ReadStory, *readId));
-            break;
-        default: break;
-    }
-    return owned;
-}
-
-bool isRecordedProp(PropType type) {
-    return type == PropType::Pack || type == PropType::Background || type == PropType::Book ||
-           type == PropType::StorySet;
 }
 
 }  // namespace
@@ -169,7 +133,6 @@ void ShopLayer::buyStarSuccess(int diamonds, int stars) {
 }
 
 void ShopLayer::buyPropSuccess(PayType payType) {
-    auto* user = UserInfo::getInstance();
     const UserInfo::PropInfo prop = buyPropInfo;
     const int price = ShopRules::payPrice(prop, isVip());
     const bool isMoney = prop.coinType == CoinType::Money;
@@ -181,35 +144,7 @@ void ShopLayer::buyPropSuccess(PayType payType) {
     takePrice(change, prop.coinType, price);
     change.report =
         propReport(prop.coinType, fmt::format("{}:{}", Text::analyticsProp, order.desc1), price * kHundredths, payType);
-    if (prop.type == PropType::Capacity) {
-        switch (static_cast<ShopRules::Capacity>(ShopRules::leadingNumber(prop.info).value_or(0))) {
-            case ShopRules::Capacity::RecordTime:
-                change.maxRecordDuration = user->getMaxRecordDuration() + ShopRules::kRecordSecondsAdded;
-                break;
-            case ShopRules::Capacity::StoryPages: change.maxStoryPage = user->getMaxStoryPage() + 1; break;
-            case ShopRules::Capacity::Uploads: change.maxUploadStoryNum = ShopRules::kUploadsGranted; break;
-        }
-    }
-    change.owned = grantedThings(prop);
-    if (isRecordedProp(prop.type)) {
-        change.shopProps = {prop.propId};
-        std::vector<UserInfo::BuyStoryInfo> purchases;
-        if (prop.type == PropType::StorySet) {
-            const std::string now = Global::getCompleteCurrentTime();
-            for (const auto& story : ShopRules::setStories(prop.info))
-                if (!MySqlite::user()->isBuyStory(story.storyId, user->uid))
-                    purchases.push_back(
-                        {.storyId = story.storyId, .uid = story.authorUid, .buyUid = user->uid, .buyTime = now});
-        }
-        change.alsoStore = [purchases] {
-            return std::ranges::all_of(purchases,
-                                       [](const auto& bought) { return MySqlite::user()->insertBuyStory(bought); });
-        };
-        change.alsoSend = [purchases, uid = user->uid, propId = prop.propId] {
-            for (const auto& bought : purchases) NetworkUtil::getInstance()->saveBuyStoryInfo(bought);
-            NetworkUtil::getInstance()->saveShopPropId(uid, propId);
-        };
-    }
+    PropGrant::add(change, prop, Global::getCompleteCurrentTime());
     if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
     reloadProps();
     scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Strings.h"
 
@@ -83,6 +84,31 @@ std::string vipExpiry(std::string_view base, int months) {
     year += (month - 1) / kMonthsInYear;
     const int shownMonth = (month - 1) % kMonthsInYear + 1;
     return fmt::format("{}-{}-{}", year, Global::getTimeFormat(shownMonth), Global::getTimeFormat(day));
+}
+
+bool isGiftCandidate(const UserInfo::PropInfo& good) {
+    const auto* user = UserInfo::getInstance();
+    switch (good.type) {
+        case PropType::Vip:
+        case PropType::NotSold:
+        case PropType::None: return false;
+        case PropType::Capacity:
+            switch (static_cast<Capacity>(leadingNumber(good.info).value_or(0))) {
+                case Capacity::StoryPages: return user->getMaxStoryPage() < kStoryPagesFull;
+                case Capacity::RecordTime: return user->getMaxRecordDuration() < kRecordSecondsFull;
+                case Capacity::Uploads: return user->getMaxUploadStoryNum() < kUploadsGranted;
+            }
+            break;
+        default: break;
+    }
+    return !user->isShopPropOwn(good.propId);
+}
+
+GiftOffer giftOffer(int buyGiftNum, std::string_view buyGiftTime, std::string_view serverTime) {
+    const bool isWaiting = buyGiftTime == AppConstants::kGiftTimeMarker;
+    if (isWaiting) return GiftOffer::Stored;
+    if (buyGiftNum == 0) return GiftOffer::New;
+    return Global::isSameWeek(fmt::format("{} 00:00:00", buyGiftTime), serverTime) ? GiftOffer::None : GiftOffer::New;
 }
 
 std::optional<std::size_t> jumpTarget(const std::vector<UserInfo::PropInfo>& goods, std::string_view jump) {

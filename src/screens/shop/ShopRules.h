@@ -59,6 +59,20 @@ int vipDiamondPrice(int diamonds);
 // "2019-01-31" and one month give "2019-02-31", which the rest of the app reads as a date after the end of February.
 std::string vipExpiry(std::string_view base, int months);
 
+// Whether the weekly gift pack may hold the good: one that the user lacks. A capacity good lacks while its limit is
+// below what the shop's own one would reach, whoever holds it; VIP time and goods that are not sold never go into a
+// pack.
+bool isGiftCandidate(const UserInfo::PropInfo& good);
+
+// What the weekly gift pack offers, from the user's purchases of it and the server's time ("2019-05-10 08:00:00").
+enum class GiftOffer {
+    Stored,  // The offer rolled before, which has not been bought.
+    New,     // A new offer, to be rolled.
+    None,    // Bought already in the server's week.
+};
+// `buyGiftTime` is the marker while an offer waits, else the day of the last purchase.
+GiftOffer giftOffer(int buyGiftNum, std::string_view buyGiftTime, std::string_view serverTime);
+
 // The place in `goods` of the good that a "kind,id" jump names, or none.
 std::optional<std::size_t> jumpTarget(const std::vector<UserInfo::PropInfo>& goods, std::string_view jump);
 

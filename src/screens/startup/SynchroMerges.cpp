@@ -89,9 +89,13 @@ void SynchroDataScene::receiveSignInInfo(const std::vector<UserInfo::SignInInfo>
 
 void SynchroDataScene::receiveShopPropInfo(const std::vector<int>& shopPropIds) {
     const auto database = MySqlite::user();
-    const std::string& uid = UserInfo::getInstance()->uid;
-    for (const int id : shopPropIds)
-        if (!database->isHaveShopPropById(uid, id)) database->insertShopProp(uid, id);
+    auto* user = UserInfo::getInstance();
+    const std::string& uid = user->uid;
+    for (const int id : shopPropIds) {
+        if (!database->isHaveShopPropById(uid, id) && !database->insertShopProp(uid, id)) continue;
+        // Bought on another device: the shop shows it owned from now on, not only after the next start.
+        if (!user->isShopPropOwn(id)) user->ownedShopProps.push_back(id);
+    }
     countReply();
 }
 

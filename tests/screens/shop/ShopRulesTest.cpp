@@ -75,3 +75,39 @@ TEST(ShopRules, AJumpFindsTheFirstPropThatHoldsIt) {
 }
 
 }  // namespace
+
+TEST(ShopRules, AGiftPackIsOfferedOncePerServerWeek) {
+    using ShopRules::GiftOffer;
+    struct Case {
+        int bought;
+        const char* buyTime;
+        const char* serverTime;
+        GiftOffer offer;
+    };
+    // 2024-01-04 and 2024-01-10 lie in one epoch week, 2024-01-11 in the next.
+    for (const Case& c :
+         {Case{0, "", "2024-01-05 10:00:00", GiftOffer::New}, Case{0, "111", "2024-01-05 10:00:00", GiftOffer::Stored},
+          Case{3, "111", "2024-01-05 10:00:00", GiftOffer::Stored},
+          Case{1, "2024-01-04", "2024-01-10 23:59:59", GiftOffer::None},
+          Case{1, "2024-01-04", "2024-01-11 00:00:01", GiftOffer::New}})
+        EXPECT_EQ(ShopRules::giftOffer(c.bought, c.buyTime, c.serverTime), c.offer) << c.buyTime << " " << c.serverTime;
+}
+
+TEST(ShopRules, AGiftPackHoldsOnlyWhatTheUserLacks) {
+    auto& user = *UserInfo::getInstance();
+    user.ownedShopProps = {4};
+    user.maxStoryPage = 8;
+    user.maxRecordDuration = 1500;
+    user.maxUploadStoryNum = 50;
+    EXPECT_FALSE(ShopRules::isGiftCandidate({.propId = 4, .type = PropType::Pack}));
+    EXPECT_TRUE(ShopRules::isGiftCandidate({.propId = 5, .type = PropType::Pack}));
+    EXPECT_FALSE(ShopRules::isGiftCandidate({.propId = 8, .type = PropType::Vip}));
+    EXPECT_FALSE(ShopRules::isGiftCandidate({.propId = 21, .type = PropType::NotSold}));
+    EXPECT_FALSE(ShopRules::isGiftCandidate({.propId = 2, .info = "2", .type = PropType::Capacity}));
+    EXPECT_TRUE(ShopRules::isGiftCandidate({.propId = 1, .info = "1", .type = PropType::Capacity}));
+    EXPECT_FALSE(ShopRules::isGiftCandidate({.propId = 3, .info = "3", .type = PropType::Capacity}));
+    // A capacity good looks at its limit, not at the shop list.
+    user.ownedShopProps = {1};
+    EXPECT_TRUE(ShopRules::isGiftCandidate({.propId = 1, .info = "1", .type = PropType::Capacity}));
+    user.ownedShopProps.clear();
+}

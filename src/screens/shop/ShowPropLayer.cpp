@@ -1,0 +1,234 @@
+#include "screens/shop/ShowPropLayer.h"
+
+#include "engine/nodes/LayerColor.h"
+#include "items/Item.h"
+#include "items/StoryCover.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/playback/PlayStory.h"
+#include "screens/shop/ShopRules.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/StoryPictures.h"
+
+namespace {
+
+using Kind = ShowPropLayer::DetailKind;
+
+constexpr int kColumns = 3;
+constexpr Size kArea{1350, 540};
+constexpr Vec2 kAreaCorner{37.5f, 100};
+constexpr Size kListSize{1350, 510};
+constexpr float kListBottom = 15;
+constexpr float kGridRowHeight = 320;
+constexpr float kSingleRowHeight = 500;
+constexpr float kFirstTileX = 230;
+constexpr float kTileGap = 430;
+constexpr float kTileY = 200;
+constexpr float kCaptionY = 55;
+constexpr Size kTile{300, 200};
+constexpr Size kTileInside{260, 160};
+constexpr Size kSingleTile{500, 400};
+constexpr Size kSingleTileInside{460, 360};
+
+constexpr Color kAreaColor{239, 246, 249, 255};
+constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).fit(1000);
+constexpr TextStyle kCaptionTextStyle = TextStyle{38, {112, 44, 0}}.fit(kTile.width);
+constexpr TextStyle kDescriptionStyle = TextStyle{46, {0, 135, 181}}.wrap(1300);
+
+float tileX(int column) {
+    return kFirstTileX + static_cast<float>(column - 1) * kTileGap;
+}
+
+}  // namespace
+
+REGISTER_SCREEN(ShowPropLayer, {.open = [] {
+                    ShowPropLayer::open({.propId = 4,
+                                         .propName = "Sea friends",
+                                         .desc = "A shark and a mermaid.",
+                                         .type = PropType::Capacity});
+                }});
+
+void ShowPropLayer::open(const UserInfo::PropInfo& prop) {
+    showLayer(ShowPropLayer::create(prop), LayerTag::ShowProp);
+}
+
+std::vector<ShowPropLayer::ItemOrStoryBg> ShowPropLayer::listedThings(const UserInfo::PropInfo& prop) {
+    const auto* user = UserInfo::getInstance();
+    std::vector<ItemOrStoryBg> things;
+    if (prop.type == PropType::Pack) {
+        for (const auto& part : ShopRules::packContents(prop.info)) {
+            if (part.kind == ShopRules::kPackItem && user->isItemCharge(part.id)) things.push_back({part.id, false});
+            if (part.kind == ShopRules::kPackBackground && user->isStoryBgCharge(part.id))
+                things.push_back({part.id, true});
+        }
+    } else if (prop.type == PropType::Background) {
+        const auto storyBgId = ShopRules::leadingNumber(prop.info);
+        if (!storyBgId) return things;
+        if (user->isStoryBgCharge(*storyBgId)) things.push_back({*storyBgId, true});
+        for (const int itemId : MySqlite::catalogue()->getItemIdListByStoryBgId(*storyBgId))
+            if (user->isItemCharge(itemId)) things.push_back({itemId, false});
+    }
+    return things;
+}
+
+ShowPropLayer::ShowPropLayer(const UserInfo::PropInfo& prop) : PanelLayer(Backdrop::Shade), propInfo(prop) {
+    initList();
+    addBackground();
+    addMenu();
+}
+
+void ShowPropLayer::initList() {
+    itemInfoList = MySqlite::catalogue()->getAllItemInfo();
+    switch (propInfo.type) {
+        case PropType::Pack:
+        case PropType::Background:
+            itemOrStoryBgList = listedThings(propInfo);
+            kind = itemOrStoryBgList.size() == 1 ? Kind::Single : Kind::Grid;
+            return;
+        case PropType::StorySet:
+            kind = Kind::Stories;
+            for (const auto& story : ShopRules::setStories(propInfo.info)) {
+                NetworkUtil::getInstance()->getStoryInfoByIdOther(story.storyId);
+                ++requestCount;
+            }
+            if (requestCount > 0) Global::getWaitTip();
+            return;
+        default: kind = Kind::Description; return;
+    }
+}
+
+void ShowPropLayer::addBackground() {
+    bgSprite = panel_->add(makeSprite("universalbg.png"), kWinCenter - Vec2{0, 50});
+    auto* area = bgSprite->add(LayerColor::create(kAreaColor, kArea));
+    area->setPosition(kAreaCorner);
+    const float barY = kArea.height + 42;
+    Node* bar = area->add(makeNineSlice("bluetitle.png", {kArea.width, 85}), {kArea.width / 2, barY});
+    bar->add(makeLabel(Text::propContentsTitle, kTitleStyle), bar->getCenter());
+    area->add(makeSprite("iron.png"), {30, barY});
+    area->add(makeSprite("iron.png"), {kArea.width - 30, barY});
+    auto* edge = area->add(makeNineSlice("belowbg.png", {kArea.width + 20, 26}), {kArea.width / 2 + 5, -13});
+    edge->setLocalZOrder(-1);
+
+    if (kind == Kind::Description) descriptionHeight = makeLabel(propInfo.desc, kDescriptionStyle)->getHeight();
+    tableView = ListView::create(
+        kListSize, [this](int) { return rowHeight(); }, [this] { return rowCount(); },
+        [this](Node* row, int index) { buildRow(row, index); });
+    area->add(tableView, {0, kListBottom});
+}
+
+void ShowPropLayer::addMenu() {
+    Menu* menu = addMenuTo(bgSprite, 2);
+    addButton(menu, "exit02.png", {bgSprite->getWidth() - 48, bgSprite->getHeight() - 48}, [this] { close(); });
+}
+
+int ShowPropLayer::rowCount() const {
+    switch (kind) {
+        case Kind::Grid: return static_cast<int>((itemOrStoryBgList.size() + kColumns - 1) / kColumns);
+        case Kind::Stories: return static_cast<int>((storyList.size() + kColumns - 1) / kColumns);
+        case Kind::Single:
+        case Kind::Description: return 1;
+    }
+    return 0;
+}
+
+float ShowPropLayer::rowHeight() const {
+    switch (kind) {
+        case Kind::Grid:
+        case Kind::Stories: return kGridRowHeight;
+        case Kind::Single: return kSingleRowHeight;
+        case Kind::Description: return std::max(descriptionHeight, 1.f);
+    }
+    return kGridRowHeight;
+}
+
+void ShowPropLayer::buildRow(Node* row, int index) {
+    const auto place = [index](int column) { return static_cast<std::size_t>(index * kColumns + column - 1); };
+    switch (kind) {
+        case Kind::Grid:
+            for (int column = 1; column <= kColumns; ++column)
+                if (place(column) < itemOrStoryBgList.size())
+                    addItemTile(row, column, itemOrStoryBgList[place(column)]);
+            return;
+        case Kind::Stories:
+            for (int column = 1; column <= kColumns; ++column)
+                if (place(column) < storyList.size()) addStoryTile(row, column, storyList[place(column)]);
+            return;
+        case Kind::Single:
+            if (!itemOrStoryBgList.empty()) addSingleItemTile(row, itemOrStoryBgList.front());
+            return;
+        case Kind::Description: row->add(makeLabel(propInfo.desc, kDescriptionStyle), row->getCenter()); return;
+    }
+}
+
+void ShowPropLayer::addItemTile(Node* row, int column, const ItemOrStoryBg& entry) {
+    const float x = tileX(column);
+    auto* tile = row->add(makeNineSlice("itemcellbg.png", kTile), {x, kTileY});
+    addThing(tile, entry, kTileInside);
+    row->add(makeLabel(entry.isStoryBg ? Text::propContentBackground : Text::propContentItem, kCaptionTextStyle),
+             {x, kCaptionY});
+}
+
+void ShowPropLayer::addSingleItemTile(Node* row, const ItemOrStoryBg& entry) {
+    const Vec2 middle{row->getWidth() / 2, row->getHeight() / 2 + 30};
+    auto* tile = row->add(makeNineSlice("itemcellbg.png", kSingleTile), middle);
+    addThing(tile, entry, kSingleTileInside);
+    row->add(makeLabel(entry.isStoryBg ? Text::propContentBackground : Text::propContentItem,
+                       kCaptionTextStyle.fit(kSingleTile.width)),
+             {middle.x, kCaptionY - 5});
+}
+
+// An item stands playing in the tile's middle; a background is its picture. An item that the catalogue lacks shows
+// the missing-art picture.
+Node* ShowPropLayer::addThing(Node* tile, const ItemOrStoryBg& entry, Size box) {
+    const Vec2 middle = tile->getCenter();
+    if (entry.isStoryBg) {
+        auto* picture = makeSprite(Global::getStoryBgPath(entry.id));
+        Global::setScale(picture, box);
+        return tile->add(picture, middle);
+    }
+    const auto record = getItemInfo(entry.id);
+    Item* figure = record.itemId == entry.id ? Item::create(record, 100) : nullptr;
+    if (!figure) figure = Item::createStandIn(entry.id, 100);
+    const Size size = figure->getContentSize();
+    const float scale = std::min(box.width / std::max(size.width, 1.f), box.height / std::max(size.height, 1.f));
+    figure->setScale(scale);
+    figure->setItemScale(scale);
+    tile->add(figure, middle);
+    figure->playAnimation();
+    return figure;
+}
+
+void ShowPropLayer::addStoryTile(Node* row, int column, const UserInfo::StoryInfo& story) {
+    const float x = tileX(column);
+    row->add(StoryCover::create(story, kTile), {x, kTileY});
+    row->add(makeLabel(story.storyName, kCaptionTextStyle), {x, kCaptionY});
+    Menu* menu = addMenuTo(row, 1);
+    addButton(menu, "playbutton01.png", {x, kTileY}, [this, story] { playStoryCallback(story); });
+}
+
+void ShowPropLayer::playStoryCallback(const UserInfo::StoryInfo& story) {
+    showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory);
+}
+
+void ShowPropLayer::getStoryInfoSuccess(const UserInfo::StoryInfo& story) {
+    if (requestCount <= 0) return;
+    storyList.push_back(story);
+    countReply();
+}
+
+void ShowPropLayer::getStoryInfoFail() {
+    if (requestCount > 0) countReply();
+}
+
+void ShowPropLayer::countReply() {
+    if (--requestCount > 0) return;
+    tableView->reloadData();
+    Global::removeWaitTip();
+}
+
+UserInfo::ItemInfo ShowPropLayer::getItemInfo(int itemId) const {
+    const auto item = std::ranges::find(itemInfoList, itemId, &UserInfo::ItemInfo::itemId);
+    return item == itemInfoList.end() ? UserInfo::ItemInfo{} : *item;
+}

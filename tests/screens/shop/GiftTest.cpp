@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "model/AppConstants.h"
+#include "model/Text.h"
+#include "screens/shop/GiftLayer.h"
+#include "screens/shop/ShowPropLayer.h"
+#include "storage/MySqlite.h"
+#include "support/Network.h"
+#include "support/UiTest.h"
+#include "ui/Layers.h"
+
+namespace {
+
+class Gift : public UiTest {
+protected:
+    Gift() {
+        SpriteFrameCache::addSheet("reward/reward.plist");
+        SpriteFrameCache::addSheet("shop/shop.plist");
+        // The package's catalogue, with its paid items and backgrounds.
+        MySqlite::copyData(AppConstants::kCatalogueDatabase);
+        TestDatabases::signInVisitor();
+    }
+};
+
+// Paid for, the pack can't be closed or paid again until it is granted, which it is also when the server's time fails
+// to come.
+TEST_F(Gift, APaidPackIsGrantedBeforeItCanClose) {
+    auto* user = UserInfo::getInstance();
+    auto* gift = showLayer(GiftLayer::create("2024-01-05 10:00:00"), LayerTag::Gift);
+    ASSERT_TRUE(gift->isShowGift());
+    EXPECT_EQ(user->buyGiftTime, AppConstants::kGiftTimeMarker);
+    gift->getGoodsListFail();
+    settle();
+    const int stars = user->starNum;
+    const int diamonds = user->diamondNum;
+
+    // The server's time is held back.
+    const Listener time(NetworkUtil::getInstance()->replies().getNetTime);
+    gift->paid(PayType::Alipay);
+    // Longer than the busy overlay stays.
+    director->advance(250);
+    tapOn("removebtn01.png");
+    settle();
+    ASSERT_EQ(findLayer<GiftLayer>(LayerTag::Gift), gift);
+
+    gift->getNetTimeFail();
+    EXPECT_EQ(user->starNum, stars + gift->getPackStarNum());
+    // The bonus diamonds stand in for the prop.
+    EXPECT_GE(user->diamondNum, diamonds + gift->getPackDiamondNum() + 66);
+    EXPECT_EQ(user->buyGiftNum, 1);
+    EXPECT_EQ(user->buyGiftTime, "2024-01-05");
+    EXPECT_EQ(device.askUserDatabase("select buyGiftNum || ' ' || buyGiftTime || ' ' || starNum from t_user"),
+              fmt::format("1 2024-01-05 {}", user->starNum));
+    director->advance(1);
+    EXPECT_FALSE(findLayer(LayerTag::Gift));
+}
+
+// The prop picked for a pack is one that the user lacks; VIP time and goods not sold never are.
+TEST_F(Gift, APackHoldsAPropThatTheUserLacks) {
+    UserInfo::getInstance()->ownedShopProps = {4};
+    auto* gift = showLayer(GiftLayer::create("2024-01-05 10:00:00"), LayerTag::Gift);
+    gift->getGoodsListSuccess({{.propId = 4, .propName = "Owned", .type = PropType::Pack},
+                               {.propId = 8, .propName = "VIP", .info = "1", .type = PropType::Vip},
+                               {.propId = 21, .propName = "Badge", .type = PropType::NotSold},
+                               {.propId = 5, .propName = "Circus", .type = PropType::Pack}});
+    settle();
+    ASSERT_TRUE(gift->getPackProp());
+    EXPECT_EQ(gift->getPackProp()->propId, 5);
+    EXPECT_TRUE(findShown("Circus"));
+}
+
+// A background prop lists its background first, then its paid items; a pack only its paid things.
+TEST_F(Gift, ContentsListOnlyPaidThingsAndTheBackgroundFirst) {
+    const auto* user = UserInfo::getInstance();
+    ASSERT_FALSE(user->chargedStoryBgs.empty());
+    const int storyBgId = user->chargedStoryBgs.front();
+    const auto things = ShowPropLayer::listedThings({.info = std::to_string(storyBgId), .type = PropType::Background});
+    ASSERT_FALSE(things.empty());
+    EXPECT_EQ(things.front(), (ShowPropLayer::ItemOrStoryBg{storyBgId, true}));
+    for (std::size_t place = 1; place < things.size(); ++place) {
+        EXPECT_FALSE(things[place].isStoryBg);
+        EXPECT_TRUE(user->isItemCharge(things[place].id));
+    }
+
+    ASSERT_FALSE(user->chargedItems.empty());
+    const int charged = user->chargedItems.front();
+    int free = 1;
+    while (user->isItemCharge(free)) ++free;
+    const auto pack =
+        ShowPropLayer::listedThings({.info = fmt::format("1,{}/1,{}", free, charged), .type = PropType::Pack});
+    EXPECT_EQ(pack, (std::vector<ShowPropLayer::ItemOrStoryBg>{{charged, false}}));
+    EXPECT_TRUE(ShowPropLayer::listedThings({.info = "1,x", .type = PropType::Pack}).empty());
+}
+
+}  // namespace
