@@ -11,20 +11,24 @@
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/social/EmailLayer.h"
 #include "ui/Layers.h"
 
 namespace {
 
-// A member of the open set, unless a player has asked.
+// A member of the open set, unless a player has asked; otherwise each open screen that asks for single stories.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
+    toLayer<EmailLayer, LayerTag::Email, &EmailLayer::getFriendStoryInfoSuccess>(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
+// A failure goes to the first of them only.
 void getStoryInfoByIdFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
+    if (auto* mail = findLayer<EmailLayer>(LayerTag::Email)) return mail->getFriendStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
 }
 

@@ -6,6 +6,7 @@
 #include "items/StoryCover.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/ShowUserLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
@@ -46,10 +47,13 @@ void FriendLayer::showPlayerInfo(const UserData& user) {
     Global::getWaitTip();
 }
 
+// Until the sender's record comes, the profile opens with what the request tells of them.
 void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
     clearContent();
     const UserData* record = getUserHonorFromList(request.sendUid);
-    addCardHead(request.sendUid, record ? *record : UserData{});
+    addCardHead(
+        request.sendUid,
+        record ? *record : makeFriend(request.sendUid, request.sendName, request.level, request.sendUploadStoryNum));
     if (!record) {
         isAwaitingHonor_ = true;
         NetworkUtil::getInstance()->getFriendInfoById(request.sendUid);
@@ -60,10 +64,19 @@ void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
     Global::getWaitTip();
 }
 
+// The head opens the user's page.
 void FriendLayer::addCardHead(const std::string& uid, const UserData& record) {
-    if (Node* old = cardHead_) old->removeFromParent();
-    cardHead_ = contentNode->add(makeHeadPicture(headList.get(uid), {130, 130}, record.isVIP, record.isHallOfFameUser),
-                                 kHeadPosition);
+    if (MyButton* old = cardHead_) old->getParent()->removeFromParent();
+    Texture* picture = headList.get(uid);
+    auto* head = MyButton::createWithNode(makeHeadPicture(picture, {130, 130}, record.isVIP, record.isHallOfFameUser));
+    cardHead_ = addButton(contentNode, head, kHeadPosition, [this, picture = Strong<Texture>(picture), record] {
+        showUserInfoCallback(picture, record);
+    });
+}
+
+void FriendLayer::showUserInfoCallback(Texture* picture, const UserData& user) {
+    if (findLayer(LayerTag::ShowUser)) return;
+    showLayer(ShowUserLayer::create(user, picture, itemInfoList), LayerTag::ShowUser);
 }
 
 void FriendLayer::addCardLabels(std::string_view name, int stories) {
@@ -86,8 +99,10 @@ void FriendLayer::getUserHonorSuccess(const UserData& user) {
         addCardHead(user.uid, user);
 }
 
+// The page would have nothing to show of them.
 void FriendLayer::getUserHonorFail() {
-    isAwaitingHonor_ = false;
+    if (!std::exchange(isAwaitingHonor_, false)) return;
+    if (MyButton* head = cardHead_) head->setEnabled(false);
 }
 
 void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {

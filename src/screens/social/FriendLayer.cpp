@@ -46,10 +46,6 @@ constexpr Tab kTabs[] = {
     {FriendLayer::Requests, Text::tabFriendRequests, Text::tabFriendRequests, 250},
 };
 
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
-}
-
 }  // namespace
 
 REGISTER_SCREEN(FriendLayer, {.open = [] { showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder); }});
@@ -179,9 +175,10 @@ void FriendLayer::nextCallback() {
     showSelected();
 }
 
+// The chosen friend's row brings their card back in place of the chat.
 void FriendLayer::rowTapped(int mode, int index) {
     int& selection = selectionOf(mode);
-    if (selection == index + 1) return;
+    if (selection == index + 1 && !(mode == Friends && getChatLayer())) return;
     Global::playButtonEffect();
     selection = index + 1;
     tableOf(mode)->reloadKeepingPlace();
@@ -210,7 +207,6 @@ void FriendLayer::getFriendListFail() {
 }
 
 void FriendLayer::searchCallback() {
-    Global::playButtonEffect();
     const std::string text = Global::simplified(searchEditBox->getText());
     if (text.empty() || getMode() != Search || text == searchText) return;
     NetworkUtil::getInstance()->getUserListByName(text);

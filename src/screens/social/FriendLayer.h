@@ -19,6 +19,7 @@ class Menu;
 class MyButton;
 class MyEditBox;
 class SideTabs;
+class Texture;
 
 class FriendLayer : public PanelLayer {
 public:
@@ -92,6 +93,7 @@ private:
     void showPlayerInfo(const UserData& user);
     void showPlayerInfo(const FriendReceiveInfo& request);
     void addCardHead(const std::string& uid, const UserData& record);
+    void showUserInfoCallback(Texture* picture, const UserData& user);
     void addCardLabels(std::string_view name, int stories);
     void buildStoryRow(Node* row, int index);
     const UserData* getUserHonorFromList(const std::string& uid) const;
@@ -134,7 +136,7 @@ private:
     MyButton* searchButton = nullptr;
     MyEditBox* searchEditBox = nullptr;
     Node* newsMark = nullptr;
-    Weak<Node> cardHead_;
+    Weak<MyButton> cardHead_;
 
     int friendChooseIndex = 0;
     int requestChooseIndex = 0;
