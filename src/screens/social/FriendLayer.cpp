@@ -175,10 +175,10 @@ void FriendLayer::nextCallback() {
     showSelected();
 }
 
-// The chosen friend's row brings their card back in place of the chat.
+// A tap on the chat button reaches its row too, so the chosen row keeps the chat.
 void FriendLayer::rowTapped(int mode, int index) {
     int& selection = selectionOf(mode);
-    if (selection == index + 1 && !(mode == Friends && getChatLayer())) return;
+    if (selection == index + 1) return;
     Global::playButtonEffect();
     selection = index + 1;
     tableOf(mode)->reloadKeepingPlace();
