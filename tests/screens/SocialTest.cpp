@@ -4,6 +4,7 @@
 #include "screens/social/ChatLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "screens/social/SocialParts.h"
+#include "storage/MySqlite.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
@@ -148,4 +149,24 @@ TEST_F(SocialParts, NextMovesTheChoiceIntoViewAndStopsAtTheLastRow) {
     EXPECT_EQ(selection, 5);
     selection = 0;
     EXPECT_FALSE(Selection::next(list, selection, 5));
+}
+
+TEST_F(SocialParts, TheChatShowsTheFootOfItsNewestMessageAlsoWhenItIsTallerThanTheView) {
+    SpriteFrameCache::addSheet("friend/friend.plist");
+    const std::string uid = TestDatabases::signInVisitor();
+    for (const std::string& content : {std::string("hi"), std::string(150, 'a')}) {
+        MySqlite::user()->insertChatInfo({.chatId = MySqlite::createVisitorUid(),
+                                          .sendUid = "leo",
+                                          .receiveUid = uid,
+                                          .time = "2026-12-29 08:00:00",
+                                          .content = content});
+    }
+    auto* chat = scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    director->step();
+    const auto found = std::ranges::find_if(
+        chat->getChildren(), [](const Node* child) { return dynamic_cast<const ListView*>(child) != nullptr; });
+    ASSERT_NE(found, chat->getChildren().end());
+    const auto* table = static_cast<const ListView*>(found->get());
+    ASSERT_LT(table->minContainerOffset().y, 0);
+    EXPECT_EQ(table->getContentOffset().y, 0);
 }

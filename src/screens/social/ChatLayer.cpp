@@ -117,9 +117,10 @@ void ChatLayer::buildRow(Node* row, int index) {
     row->add(bubble, {isOwn ? kOwnBubbleEnd - bubble->getWidth() : kPartnerBubbleX, 0});
 }
 
+// The foot of the newest message, also when it is taller than the view.
 void ChatLayer::showNewest() {
     chatTable->reloadData();
-    chatTable->scrollToRow(static_cast<int>(chatInfoList.size()) - 1);
+    chatTable->setContentOffset({0, chatTable->maxContainerOffset().y});
 }
 
 void ChatLayer::reloadTable() {
