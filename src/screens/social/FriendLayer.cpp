@@ -32,6 +32,9 @@ constexpr Color kStatusColor{255, 246, 224};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 constexpr TextStyle kStatusStyle = TextStyle{40, kStatusColor};
 constexpr TextStyle kCountStyle = TextStyle{46, kStatusColor}.left();
+// Right of the sender's name, which ends at 400.
+constexpr float kRequestStatusX = 516;
+constexpr float kRequestStatusWidth = 200;
 
 struct Tab {
     FriendLayer::Mode mode;
@@ -269,17 +272,17 @@ void FriendLayer::buildRequestRow(Node* row, int index) {
     if (request.sendUid == ownUid()) return;
     switch (request.type) {
         case FriendEventType::Request: {
-            row->add(makeLabel(Text::friendRequestReceived, kStatusStyle.fit(250)), {510, 120});
+            row->add(makeLabel(Text::friendRequestReceived, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 120});
             if (request.result == FriendAnswer::Accepted) {
-                row->add(makeLabel(Text::friendRequestAccepted, kStatusStyle.fit(250)), {510, 80});
+                row->add(makeLabel(Text::friendRequestAccepted, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 80});
             } else if (request.result == FriendAnswer::Refused) {
-                row->add(makeLabel(Text::friendRequestRefused, kStatusStyle.fit(250)), {510, 80});
+                row->add(makeLabel(Text::friendRequestRefused, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 80});
             } else if (isFriend(request.sendUid)) {
-                row->add(makeLabel(Text::alreadyFriends, kStatusStyle.fit(250)), {510, 80});
+                row->add(makeLabel(Text::alreadyFriends, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 80});
             } else {
                 Menu* menu = addMenuTo(row);
-                addButton(menu, "agreebtn.png", {445, 65}, [this, index] { agreeCallback(index); });
-                addButton(menu, "refusebtn.png", {575, 65}, [this, index] { refuseCallback(index); });
+                addButton(menu, "agreebtn.png", {kRequestStatusX - 56, 65}, [this, index] { agreeCallback(index); });
+                addButton(menu, "refusebtn.png", {kRequestStatusX + 56, 65}, [this, index] { refuseCallback(index); });
             }
             break;
         }
