@@ -270,15 +270,18 @@ void FriendLayer::buildRequestRow(Node* row, int index) {
     const FriendReceiveInfo& request = requestList[index];
     addRowParts(row, index, request.sendUid, request.sendName, 220, request.sendUploadStoryNum, requestChooseIndex);
     if (request.sendUid == ownUid()) return;
+    const auto addStatus = [row](TextId text, float y) {
+        row->add(makeLabel(text, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, y});
+    };
     switch (request.type) {
         case FriendEventType::Request: {
-            row->add(makeLabel(Text::friendRequestReceived, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 120});
+            addStatus(Text::friendRequestReceived, 120);
             if (request.result == FriendAnswer::Accepted) {
-                row->add(makeLabel(Text::friendRequestAccepted, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 80});
+                addStatus(Text::friendRequestAccepted, 80);
             } else if (request.result == FriendAnswer::Refused) {
-                row->add(makeLabel(Text::friendRequestRefused, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 80});
+                addStatus(Text::friendRequestRefused, 80);
             } else if (isFriend(request.sendUid)) {
-                row->add(makeLabel(Text::alreadyFriends, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, 80});
+                addStatus(Text::alreadyFriends, 80);
             } else {
                 Menu* menu = addMenuTo(row);
                 addButton(menu, "agreebtn.png", {kRequestStatusX - 56, 65}, [this, index] { agreeCallback(index); });
