@@ -2,7 +2,6 @@
 
 #include "model/UserInfo.h"
 #include "screens/social/ChatLayer.h"
-#include "screens/social/FriendLayer.h"
 #include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "support/UiTest.h"
@@ -48,18 +47,6 @@ TEST(Chat, APartnersEventBecomesAMessageOnlyWhenItsIdCanNameAFile) {
         EXPECT_EQ(std::tuple(message->chatId, message->sendUid, message->content, message->isRead),
                   std::tuple(event.msgId, "leo", event.msg1, 0));
     }
-}
-
-TEST(Friends, TheCardCountsEveryPageOfEveryStory) {
-    const auto stories = [](std::initializer_list<const char*> durations) {
-        std::vector<UserInfo::StoryInfo> list;
-        for (const char* duration : durations) list.push_back({.durationInfo = duration});
-        return list;
-    };
-    EXPECT_EQ(FriendLayer::countTotalSeconds(stories({})), 0);
-    EXPECT_EQ(FriendLayer::countTotalSeconds(stories({"3600/120", "5"})), 3725);
-    EXPECT_EQ(FriendLayer::countTotalSeconds(stories({"", "4//6/", "7s/x"})), 17);
-    EXPECT_EQ(FriendLayer::getTotalStoryDurationToMinSec(stories({"3600/120", "5"})), "1h 2m 5s");
 }
 
 namespace {

@@ -1,12 +1,12 @@
 // The card of the chosen user: head, name, number of stories, their total time, and the stories to play.
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "items/StoryCover.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowUserLayer.h"
+#include "screens/discovery/StoryFacts.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
@@ -23,12 +23,6 @@ constexpr Vec2 kStoryListPosition{795, 130};
 constexpr float kStoryRowHeight = 150;
 constexpr Size kCoverSize{180, 110};
 constexpr Color kStoryColor{117, 93, 86};
-
-int leadingNumber(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 }  // namespace
 
@@ -109,18 +103,15 @@ void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
     if (!std::exchange(isAwaitingStories_, false)) return;
     Global::removeWaitTip();
     std::set<std::string> members;
-    for (const StoryInfo& story : stories) {
-        if (story.type != StoryType::StorySet || story.storyInfo.empty()) continue;
-        std::string_view ids = story.storyInfo;
-        if (ids.ends_with(',')) ids.remove_suffix(1);
-        for (std::string& id : Global::strSeparateToVector(ids, ",")) members.insert(std::move(id));
-    }
+    for (const StoryInfo& story : stories)
+        if (story.type == StoryType::StorySet)
+            std::ranges::move(StoryFacts::setMembers(story.storyInfo), std::inserter(members, members.end()));
     playerStoryList.clear();
     for (auto story = stories.rbegin(); story != stories.rend(); ++story)
         if (!members.contains(story->storyId)) playerStoryList.push_back(*story);
 
     contentNode->add(makeLabel(Text::totalTimeField, kCardStyle.fit(220)), {1050, 580});
-    contentNode->add(makeLabel(getTotalStoryDurationToMinSec(stories), kCardStyle.left().fit(330)), {1216, 580});
+    contentNode->add(makeLabel(StoryFacts::hoursMinutesAndSeconds(stories), kCardStyle.left().fit(330)), {1216, 580});
     storyTable_ = ListView::create(kStoryListSize, kStoryRowHeight, &playerStoryList,
                                    std::bind_front(&FriendLayer::buildStoryRow, this));
     contentNode->add(storyTable_, kStoryListPosition);
@@ -132,27 +123,14 @@ void FriendLayer::showPlayerInfoFail() {
     Global::showInfo(Text::userStoriesFailed);
 }
 
-int FriendLayer::countTotalSeconds(const std::vector<StoryInfo>& stories) {
-    int total = 0;
-    for (const StoryInfo& story : stories)
-        for (const std::string& page : Global::strSeparateToVector(story.durationInfo, "/"))
-            total += leadingNumber(page);
-    return total;
-}
-
-std::string FriendLayer::getTotalStoryDurationToMinSec(const std::vector<StoryInfo>& stories) {
-    const int total = countTotalSeconds(stories);
-    return fmt::format("{}{}{}{}{}{}", total / 3600, Text::hoursUnit, total % 3600 / 60, Text::minutesUnit, total % 60,
-                       Text::secondsUnit);
-}
-
 void FriendLayer::buildStoryRow(Node* row, int index) {
     const StoryInfo& story = playerStoryList[index];
     const float middle = 82.5f;
     row->add(makeNineSlice("setcellbg.png", {760, 135}), {380, middle});
     row->add(StoryCover::create(story, kCoverSize), {140, middle});
     row->add(RollingLabel::create(story.storyName, 360, 46, kStoryColor), {430, middle + 30});
-    row->add(makeLabel(story.updateTime.substr(0, 10), TextStyle{46, kStoryColor}.left().fit(360)), {250, middle - 30});
+    row->add(makeLabel(StoryFacts::dateOf(story.updateTime), TextStyle{46, kStoryColor}.left().fit(360)),
+             {250, middle - 30});
     addButton(addMenuTo(row), "playbutton01.png", {680, middle},
               [this, story] { showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory); });
 }

@@ -58,8 +58,6 @@ public:
     void getRecordResult();
 
     int getMode() const;
-    static int countTotalSeconds(const std::vector<StoryInfo>& stories);
-    static std::string getTotalStoryDurationToMinSec(const std::vector<StoryInfo>& stories);
     // A friend as a request or an answer tells of them; the rest waits for the next friend list.
     static UserData makeFriend(const std::string& uid, const std::string& name, int level, int stories);
 
