@@ -131,6 +131,11 @@ void FriendLayer::buildStoryRow(Node* row, int index) {
     row->add(RollingLabel::create(story.storyName, 360, 46, kStoryColor), {430, middle + 30});
     row->add(makeLabel(StoryFacts::dateOf(story.updateTime), TextStyle{46, kStoryColor}.left().fit(360)),
              {250, middle - 30});
-    addButton(addMenuTo(row), "playbutton01.png", {680, middle},
-              [this, story] { showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory); });
+    addButton(addMenuTo(row), "playbutton01.png", {680, middle}, [this, story] { playStoryCallback(story); });
+}
+
+// A second tap while the first story opens plays nothing more.
+void FriendLayer::playStoryCallback(const StoryInfo& story) {
+    if (findLayer(LayerTag::PlayStory)) return;
+    showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory);
 }

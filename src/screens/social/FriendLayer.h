@@ -94,6 +94,7 @@ private:
     void showUserInfoCallback(Texture* picture, const UserData& user);
     void addCardLabels(std::string_view name, int stories);
     void buildStoryRow(Node* row, int index);
+    void playStoryCallback(const StoryInfo& story);
     const UserData* getUserHonorFromList(const std::string& uid) const;
 
     // The operations.
