@@ -2,8 +2,10 @@
 
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/input/Input.h"
+#include "model/Text.h"
 #include "routing/RoutingTest.h"
 #include "screens/hub/StartScene.h"
+#include "screens/social/EmailLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Layers.h"
 
@@ -59,6 +61,13 @@ protected:
         director->step();
     }
 
+    static const Node* findShown(std::string_view text, const Node* root = runningScene()) {
+        if (!root->isVisible()) return nullptr;
+        for (auto child = root->getChildren().rbegin(); child != root->getChildren().rend(); ++child)
+            if (const Node* found = findShown(text, *child)) return found;
+        return root->describe() == text ? root : nullptr;
+    }
+
     static int countShown(std::string_view text) {
         std::function<int(const Node*)> count = [&](const Node* node) {
             int found = node->isVisible() && node->describe() == text;
@@ -103,4 +112,28 @@ TEST_F(FriendReplies, AChatThatGoesWhileItRecordsLeavesNoPopUpBehind) {
     friends->removeFromParent();
     director->step();
     EXPECT_EQ(findLayer(LayerTag::ChatSpeechTip), nullptr);
+}
+
+TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOverlayLeft) {
+    findLayer(LayerTag::Friend)->removeFromParent();
+    showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+    director->advance(1);
+    deliverResults();
+    poll({{.msgId = "gone",
+           .userida = "mia",
+           .useridb = "leo",
+           .useridbName = "Leo",
+           .type = FriendEventType::StoryPublished,
+           .msg1 = "Moon"}});
+    director->advance(1);
+    const Node* read = findShown(Text::readMail);
+    ASSERT_NE(read, nullptr);
+    tap(read->getWorldBox().center());
+    ASSERT_NE(findLayer(LayerTag::Wait), nullptr);
+    deliverResults();
+    director->step();
+    EXPECT_THAT(server.calls("getStoryById"), SizeIs(1));
+    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(LayerTag::StoryDetailPopup), nullptr);
+    EXPECT_EQ(countShown(Text::storyLoadFailed), 1);
 }

@@ -30,6 +30,8 @@ TEST(StoryFacts, TellsTheLengthOfAStoryAndOfAUsersStories) {
         // What is not a number counts nothing, and nothing is less than nothing.
         {"x/5", "5s"},
         {"-30/5", "5s"},
+        {"4//6/", "10s"},
+        {"7s/x", "7s"},
     };
     for (const auto& [durationInfo, shown] : cases) EXPECT_EQ(StoryFacts::minutesAndSeconds(durationInfo), shown);
 

@@ -1,8 +1,12 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "model/UserInfo.h"
 #include "screens/social/ChatLayer.h"
-#include "screens/social/FriendLayer.h"
+#include "screens/social/SocialParts.h"
+#include "storage/MySqlite.h"
+#include "support/UiTest.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
 
 namespace {
 
@@ -45,14 +49,111 @@ TEST(Chat, APartnersEventBecomesAMessageOnlyWhenItsIdCanNameAFile) {
     }
 }
 
-TEST(Friends, TheCardCountsEveryPageOfEveryStory) {
-    const auto stories = [](std::initializer_list<const char*> durations) {
-        std::vector<UserInfo::StoryInfo> list;
-        for (const char* duration : durations) list.push_back({.durationInfo = duration});
-        return list;
-    };
-    EXPECT_EQ(FriendLayer::countTotalSeconds(stories({})), 0);
-    EXPECT_EQ(FriendLayer::countTotalSeconds(stories({"3600/120", "5"})), 3725);
-    EXPECT_EQ(FriendLayer::countTotalSeconds(stories({"", "4//6/", "7s/x"})), 17);
-    EXPECT_EQ(FriendLayer::getTotalStoryDurationToMinSec(stories({"3600/120", "5"})), "1h 2m 5s");
+namespace {
+
+class SocialParts : public UiTest {
+protected:
+    int countPopups(const Node* parent, int tag) const {
+        return static_cast<int>(
+            std::ranges::count_if(parent->getChildren(), [tag](const Node* child) { return child->getTag() == tag; }));
+    }
+};
+
+}  // namespace
+
+TEST_F(SocialParts, AShortenedNameShowsWholeForAFifthOfASecondAByteAndEachTapAddsOne) {
+    auto* row = scene->add(Node::create(), {400, 300});
+    row->setContentSize({660, 170});
+    auto* label = row->add(makeLabel("Olive...", TextStyle{46}), {300, 115});
+    addNameButton({.label = label, .fullText = "Olive Owls", .parent = row, .area = {660, 170}, .popupTag = 22});
+    director->step();
+
+    tap(label->getWorldBox().center());
+    director->step();
+    ASSERT_EQ(countPopups(row, 22), 1);
+    EXPECT_EQ(row->getChildByTag(22)->getPosition(), (Vec2{330, 85}));
+    director->advance(1);
+    tap(label->getWorldBox().center());
+    director->step();
+    EXPECT_EQ(countPopups(row, 22), 2);
+    // Ten bytes stay for two seconds, each from its own tap.
+    director->advance(0.9f);
+    EXPECT_EQ(countPopups(row, 22), 2);
+    director->advance(0.2f);
+    EXPECT_EQ(countPopups(row, 22), 1);
+    director->advance(1);
+    EXPECT_EQ(countPopups(row, 22), 0);
+}
+
+TEST_F(SocialParts, ANameShownWholeTakesNoTap) {
+    auto* row = scene->add(Node::create(), {400, 300});
+    auto* label = row->add(makeLabel("Leo", TextStyle{46}), {300, 115});
+    addNameButton(
+        {.label = label, .fullText = "Leo", .parent = row, .area = {660, 170}, .isEnabled = false, .popupTag = 22});
+    director->step();
+    tap(label->getWorldBox().center());
+    director->step();
+    EXPECT_EQ(countPopups(row, 22), 0);
+}
+
+TEST_F(SocialParts, ATabSwitchesOnceATouchAndTheOpenTabTakesNone) {
+    SpriteFrameCache::addSheet("friend/friend.plist");
+    std::vector<int> switches;
+    auto* tabs = scene->add(SideTabs::create([&](int mode) { switches.push_back(mode); }), {});
+    tabs->addTab(5, Text::tabFriends, {200, 750});
+    tabs->addTab(7, Text::tabFriendSearch, {200, 500});
+    tabs->addTab(6, Text::tabFriendRequests, {200, 250});
+    director->step();
+    const Vec2 find{250, 500};
+    const Vec2 requests{250, 250};
+
+    tap({250, 750});
+    EXPECT_THAT(switches, testing::IsEmpty());
+    Input::touchBegan(0, find);
+    Input::touchBegan(1, requests);
+    Input::touchEnded(1, requests);
+    Input::touchEnded(0, find);
+    EXPECT_THAT(switches, testing::ElementsAre(7));
+    tap(requests);
+    EXPECT_THAT(switches, testing::ElementsAre(7, 6));
+    EXPECT_EQ(tabs->getMode(), 6);
+}
+
+TEST_F(SocialParts, NextMovesTheChoiceIntoViewAndStopsAtTheLastRow) {
+    std::vector<int> rows(5);
+    auto* list = scene->add(ListView::create({660, 340}, 170, &rows, [](Node*, int) {}), {});
+    director->step();
+    // Two rows show; the second is chosen, and the third comes up by one row.
+    int selection = 2;
+    const float top = list->getContentOffset().y;
+    ASSERT_TRUE(Selection::next(list, selection, 5));
+    EXPECT_EQ(selection, 3);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, top + 170);
+    selection = 4;
+    ASSERT_TRUE(Selection::next(list, selection, 5));
+    EXPECT_FALSE(Selection::hasNext(selection, 5));
+    EXPECT_FALSE(Selection::next(list, selection, 5));
+    EXPECT_EQ(selection, 5);
+    selection = 0;
+    EXPECT_FALSE(Selection::next(list, selection, 5));
+}
+
+TEST_F(SocialParts, TheChatShowsTheFootOfItsNewestMessageAlsoWhenItIsTallerThanTheView) {
+    SpriteFrameCache::addSheet("friend/friend.plist");
+    const std::string uid = TestDatabases::signInVisitor();
+    for (const std::string& content : {std::string("hi"), std::string(150, 'a')}) {
+        MySqlite::user()->insertChatInfo({.chatId = MySqlite::createVisitorUid(),
+                                          .sendUid = "leo",
+                                          .receiveUid = uid,
+                                          .time = "2026-12-29 08:00:00",
+                                          .content = content});
+    }
+    auto* chat = scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    director->step();
+    const auto found = std::ranges::find_if(
+        chat->getChildren(), [](const Node* child) { return dynamic_cast<const ListView*>(child) != nullptr; });
+    ASSERT_NE(found, chat->getChildren().end());
+    const auto* table = static_cast<const ListView*>(found->get());
+    ASSERT_LT(table->minContainerOffset().y, 0);
+    EXPECT_EQ(table->getContentOffset().y, 0);
 }

@@ -14,23 +14,28 @@
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/shop/ShowPropLayer.h"
+#include "screens/social/EmailLayer.h"
 #include "ui/Layers.h"
 
 namespace {
 
-// A member of the open set, unless a player has asked; else a story of a browse history.
+// A member of the open set, unless a player has asked; otherwise each open screen that asks for single stories, and
+// then the book of my stories.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
-    toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
     toLayer<PersonalInfoLayer, LayerTag::PersonalInfo, &PersonalInfoLayer::showBrowseStorySuccess>(story);
+    toLayer<EmailLayer, LayerTag::Email, &EmailLayer::getFriendStoryInfoSuccess>(story);
+    toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
+// A failure goes to the first of them only.
 void getStoryInfoByIdFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
+    if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo)) return profile->showBrowStoryFail();
+    if (auto* mail = findLayer<EmailLayer>(LayerTag::Email)) return mail->getFriendStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
-    toLayer<PersonalInfoLayer, LayerTag::PersonalInfo, &PersonalInfoLayer::showBrowStoryFail>();
 }
 
 template <auto method>

@@ -6,6 +6,7 @@
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/social/DialogLabel.h"
+#include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
@@ -30,7 +31,6 @@ constexpr Vec2 kLookPanelCorner{393, 123};
 constexpr float kLookGap = 25;
 constexpr float kLookFirstRowY = 112;
 constexpr float kLookSecondRowY = 36;
-constexpr int kEmoticons = 14;
 constexpr float kLookCloseSeconds = 0.2f;
 constexpr ZOrder kLookZOrder = 12;
 
@@ -45,10 +45,6 @@ ChatKind kindOf(std::string_view text) {
     return kind == static_cast<int>(ChatKind::Voice) || kind == static_cast<int>(ChatKind::Emoticon)
                ? static_cast<ChatKind>(kind)
                : ChatKind::Text;
-}
-
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
 }
 
 }  // namespace
@@ -121,9 +117,10 @@ void ChatLayer::buildRow(Node* row, int index) {
     row->add(bubble, {isOwn ? kOwnBubbleEnd - bubble->getWidth() : kPartnerBubbleX, 0});
 }
 
+// The foot of the newest message, also when it is taller than the view.
 void ChatLayer::showNewest() {
     chatTable->reloadData();
-    chatTable->scrollToRow(static_cast<int>(chatInfoList.size()) - 1);
+    chatTable->setContentOffset({0, chatTable->maxContainerOffset().y});
 }
 
 void ChatLayer::reloadTable() {
@@ -184,15 +181,14 @@ void ChatLayer::sendEvent(const ChatInfo& message) {
 
 void ChatLayer::addLook() {
     if (lookPanel_) return;
-    Global::playButtonEffect();
     auto* panel = makeSprite("lookbg.png");
     panel->setAnchorPoint(kAnchorBottomLeft);
     lookPanel_ = add(panel, kLookPanelCorner, kLookZOrder);
     Menu* menu = addMenuTo(panel);
     float right = 0;
     bool isSecondRow = false;
-    for (int number = 1; number <= kEmoticons; ++number) {
-        const std::string name = fmt::format("look{:02}", number);
+    for (int number = 1; number <= DialogLabel::kEmoticonCount; ++number) {
+        const std::string name = DialogLabel::emoticonName(number);
         auto* button = MyButton::create(name + ".png");
         const float width = button->getWidth();
         right = std::floor(right + kLookGap + width);

@@ -13,6 +13,7 @@
 #include "ui/Click.h"
 #include "ui/HeadPicture.h"
 
+class ChatSpeechTipLayer;
 class ListView;
 class MyEditBox;
 
@@ -66,6 +67,8 @@ private:
     void sendSpeech(float dt);
     void cancelSendSpeech(float dt);
     void abandonRecording();
+    ChatSpeechTipLayer* ownTip() const;
+    void removeTip();
 
     std::string chatUid;
     std::string chatName;

@@ -1,19 +1,17 @@
 #include "screens/social/ChatSpeechTipLayer.h"
 
 #include "screens/social/ChatLayer.h"
-#include "screens/social/FriendLayer.h"
+#include "screens/social/SocialParts.h"
 #include "ui/Kit.h"
 
 namespace {
 
 constexpr TextStyle kContentStyle = TextStyle{60, {99, 43, 23}}.wrap(700);
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kPulseScale = 1.3f;
 constexpr float kButtonGap = 95;
 
 }  // namespace
 
-ChatSpeechTipLayer::ChatSpeechTipLayer() {
+ChatSpeechTipLayer::ChatSpeechTipLayer(ChatLayer* chat) : chat_(chat) {
     add(makeNineSlice("s0004.png", kWinSize), kWinCenter);
     Node* tipNode = add(Node::create(), {});
     tipNode->add(makeSprite("tipbg.png", 1.5f), kWinCenter);
@@ -22,10 +20,10 @@ ChatSpeechTipLayer::ChatSpeechTipLayer() {
     setSpeechNodeScale(true);
 
     tipMenu = addMenuTo(tipNode);
-    auto* cancel = addButton(tipMenu, Text::cancelVoice, "refusebtn01.png", {}, [] {
+    auto* cancel = addButton(tipMenu, Text::cancelVoice, "refusebtn01.png", {}, [this] {
         if (ChatLayer* chat = getChatLayer()) chat->stopSpeechAndCancelSend();
     });
-    auto* finish = addButton(tipMenu, Text::sendVoice, "surebtn01.png", {}, [] {
+    auto* finish = addButton(tipMenu, Text::sendVoice, "surebtn01.png", {}, [this] {
         if (ChatLayer* chat = getChatLayer()) chat->stopSpeechAndSend();
     });
     const float half = (cancel->getWidth() + kButtonGap) / 2;
@@ -39,18 +37,14 @@ void ChatSpeechTipLayer::setContent(std::string_view text) {
 }
 
 void ChatSpeechTipLayer::setSpeechNodeScale(bool on) {
-    speechNode->stopAllActions();
-    speechNode->setScale(1);
-    if (on)
-        speechNode->runAction(
-            Act::forever(Act::sequence(Act::scaleTo(kPulseSeconds, kPulseScale), Act::scaleTo(kPulseSeconds, 1))));
+    pulse(speechNode, on);
 }
 
 void ChatSpeechTipLayer::setMenuEnable(bool on) {
     tipMenu->setEnabled(on);
 }
 
-ChatLayer* ChatSpeechTipLayer::getChatLayer() {
-    auto* friends = findLayer<FriendLayer>(LayerTag::Friend);
-    return friends ? friends->getChatLayer() : nullptr;
+ChatLayer* ChatSpeechTipLayer::getChatLayer() const {
+    ChatLayer* chat = chat_;
+    return chat && chat->isRunning() ? chat : nullptr;
 }

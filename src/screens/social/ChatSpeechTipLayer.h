@@ -11,18 +11,22 @@ class Label;
 class Menu;
 class Sprite;
 
+// It serves the chat that opened it, on whichever screen that chat lies.
 class ChatSpeechTipLayer : public Layer {
 public:
-    static ChatSpeechTipLayer* create() { return new ChatSpeechTipLayer; }
+    static ChatSpeechTipLayer* create(ChatLayer* chat) { return new ChatSpeechTipLayer(chat); }
 
     void setContent(std::string_view text);
     void setSpeechNodeScale(bool on);
     void setMenuEnable(bool on);
-    // The chat that records, or null.
-    static ChatLayer* getChatLayer();
+    // The chat that records, or null once it has gone.
+    ChatLayer* getChatLayer() const;
+    bool isFor(const ChatLayer* chat) const { return chat_.get() == chat; }
 
 private:
-    ChatSpeechTipLayer();
+    explicit ChatSpeechTipLayer(ChatLayer* chat);
+
+    Weak<ChatLayer> chat_;
 
     Sprite* speechNode = nullptr;
     Label* contentLabel = nullptr;

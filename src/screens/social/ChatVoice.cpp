@@ -20,9 +20,18 @@ ChatSpeechTipLayer* findTip() {
 
 }  // namespace
 
+ChatSpeechTipLayer* ChatLayer::ownTip() const {
+    auto* tip = findTip();
+    return tip && tip->isFor(this) ? tip : nullptr;
+}
+
+void ChatLayer::removeTip() {
+    if (auto* tip = ownTip()) tip->removeFromParent();
+}
+
 void ChatLayer::speechCallback() {
     startSpeech();
-    if (!findTip()) showLayer(ChatSpeechTipLayer::create(), LayerTag::ChatSpeechTip);
+    if (!findTip()) showLayer(ChatSpeechTipLayer::create(this), LayerTag::ChatSpeechTip);
 }
 
 void ChatLayer::startSpeech() {
@@ -47,7 +56,7 @@ void ChatLayer::speechUpdate(float) {
     if (++speechTime < kMaxSpeechSeconds) return;
     stopSpeech();
     unschedule(&ChatLayer::speechUpdate);
-    if (auto* tip = findTip()) {
+    if (auto* tip = ownTip()) {
         tip->setSpeechNodeScale(false);
         tip->setContent(Text::voiceLimitReached);
     }
@@ -58,7 +67,7 @@ void ChatLayer::stopSpeechAndSend() {
     Log::info("stopRecordVoice: speechTime:{}", speechTime);
     unschedule(&ChatLayer::speechUpdate);
     stopSpeech();
-    if (auto* tip = findTip()) tip->setMenuEnable(false);
+    if (auto* tip = ownTip()) tip->setMenuEnable(false);
     scheduleOnce(&ChatLayer::sendSpeech, kStopSeconds);
 }
 
@@ -66,13 +75,13 @@ void ChatLayer::stopSpeechAndCancelSend() {
     if (!isRecording) return cancelSendSpeech(0);
     unschedule(&ChatLayer::speechUpdate);
     stopSpeech();
-    if (auto* tip = findTip()) tip->setMenuEnable(false);
+    if (auto* tip = ownTip()) tip->setMenuEnable(false);
     scheduleOnce(&ChatLayer::cancelSendSpeech, kStopSeconds);
 }
 
 // Without its file a message would reach the partner as a voice that can never play.
 void ChatLayer::sendSpeech(float) {
-    removeLayer(LayerTag::ChatSpeechTip);
+    removeTip();
     const std::string path = LocalFileLayout::chatVoice(speechId);
     const std::string bytes = Files::exists(path) ? Files::read(path) : std::string();
     if (bytes.empty()) {
@@ -99,7 +108,7 @@ void ChatLayer::cancelSendSpeech(float) {
         Files::remove(path);
     }
     speechTime = 0;
-    removeLayer(LayerTag::ChatSpeechTip);
+    removeTip();
 }
 
 // A chat that goes while it records leaves neither the recorder running nor the pop-up up.
@@ -107,13 +116,13 @@ void ChatLayer::abandonRecording() {
     unschedule(&ChatLayer::speechUpdate);
     unschedule(&ChatLayer::sendSpeech);
     unschedule(&ChatLayer::cancelSendSpeech);
-    const bool wasRecording = isRecording || findTip();
+    const bool wasRecording = isRecording || ownTip();
     stopSpeech();
     speechTime = 0;
     if (!wasRecording) return;
     if (!speechId.empty()) Files::remove(LocalFileLayout::chatVoice(speechId));
     speechId.clear();
-    removeLayer(LayerTag::ChatSpeechTip);
+    removeTip();
 }
 
 void ChatLayer::onExit() {

@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "model/LocalFileLayout.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/social/SocialParts.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -14,15 +15,16 @@ constexpr TextStyle kSecondsStyle{40, Palette::kBrown};
 constexpr Size kMargin{60, 40};
 constexpr float kVoiceGap = 90;
 constexpr float kIconShift = 40;
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kPulseScale = 1.3f;
-constexpr int kEmoticons = 14;
 
 }  // namespace
 
+std::string DialogLabel::emoticonName(int number) {
+    return fmt::format("look{:02}", number);
+}
+
 bool DialogLabel::isEmoticon(const std::string& name) {
-    for (int number = 1; number <= kEmoticons; ++number)
-        if (name == fmt::format("look{:02}", number)) return true;
+    for (int number = 1; number <= kEmoticonCount; ++number)
+        if (name == emoticonName(number)) return true;
     return false;
 }
 
@@ -106,10 +108,5 @@ void DialogLabel::stopPlaying() {
 }
 
 void DialogLabel::setSpeechNodeScale(bool on) {
-    const float flip = dir == DIR::Right ? -1 : 1;
-    speechNode->stopAllActions();
-    speechNode->setScale(flip, 1);
-    if (!on) return;
-    speechNode->runAction(Act::forever(Act::sequence(Act::scaleTo(kPulseSeconds, flip * kPulseScale, kPulseScale),
-                                                     Act::scaleTo(kPulseSeconds, flip, 1))));
+    pulse(speechNode, on);
 }

@@ -21,6 +21,8 @@ public:
     ~DialogLabel() override;
 
     // The emoticons that the panel offers, "look01" to "look14".
+    static constexpr int kEmoticonCount = 14;
+    static std::string emoticonName(int number);
     static bool isEmoticon(const std::string& name);
 
 private:

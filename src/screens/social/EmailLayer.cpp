@@ -5,6 +5,7 @@
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/StoryDetailPopup.h"
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
@@ -18,6 +19,8 @@ constexpr Size kTableSize{1170, 680};
 constexpr Vec2 kTablePosition{85, 80};
 constexpr float kRowHeight = 160;
 constexpr Size kRowBackgroundSize{1170, 140};
+// Inside the row's border.
+constexpr Vec2 kButtonPosition{1040, 70};
 constexpr Color kMailColor{104, 68, 27};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(36).outlined(Palette::kBrown, 3).left().fit(600);
 constexpr TextStyle kMailStyle = TextStyle{46, kMailColor}.topLeft().lineHeight(56);
@@ -42,6 +45,7 @@ bool isListed(const UserInfo::PrizeInfo& prize, const std::string& now) {
 REGISTER_SCREEN(EmailLayer, {.open = [] { showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder); }});
 
 EmailLayer::EmailLayer() : PanelLayer(Backdrop::BlurredHub) {
+    itemInfoList = MySqlite::catalogue()->getAllItemInfo();
     addBackGround();
     addTableView();
     NetworkUtil::getInstance()->activityInfo();
@@ -174,16 +178,22 @@ void EmailLayer::buildRow(Node* row, int index) {
     if (isNotice || isMessage(entry.type)) {
         const bool isLong = !fitsOneLine(entry.prizeDesc);
         row->add(makeLabel(isLong ? shortened(entry.prizeDesc, kShortWidth) : entry.prizeDesc, kMailStyle), {30, 70});
-        if (isLong)
-            addButton(menu, Text::readMail, "surebtn01.png", {1050, 70},
+        // A friend's new story opens; a long text opens whole.
+        if (entry.type == PrizeType::StoryPublished) {
+            addButton(menu, Text::readMail, "surebtn01.png", kButtonPosition,
+                      [this, storyId = entry.endTime] { readFriendStoryCallback(storyId); });
+        } else if (isLong) {
+            addButton(menu, Text::readMail, "surebtn01.png", kButtonPosition,
                       [this, text = entry.prizeDesc] { readCallback(text); });
+        }
         return;
     }
     row->add(makeLabel(entry.prizeDesc, kMailStyle.wrap(kMailWidth).fit(kMailWidth, 60)), {30, 70});
     if (isGetReward(entry.id)) {
-        addButton(menu, Text::prizeClaimed, "surebtn01.png", {1050, 70}, {})->setEnabled(false);
+        addButton(menu, Text::prizeClaimed, "surebtn01.png", kButtonPosition, {})->setEnabled(false);
     } else {
-        addButton(menu, Text::claimPrize, "surebtn01.png", {1050, 70}, [this, entry] { getRewardCallback(entry); });
+        addButton(menu, Text::claimPrize, "surebtn01.png", kButtonPosition,
+                  [this, entry] { getRewardCallback(entry); });
     }
 }
 
@@ -198,7 +208,7 @@ void EmailLayer::getRewardCallback(const PrizeInfo& prize) {
     if (!isClaimed) return Global::showInfo(Text::submitFailed);
     setPrizeGet(prize.id, 1);
     if (grantsStars) {
-        Global::showInfo(fmt::format("{}{}{}", Text::prizeReceivedHead, prize.propType, Text::starCoins));
+        Global::showInfo(fmt::format("{}{} {}", Text::prizeReceivedHead, prize.propType, Text::starCoins));
     } else if (prize.type == PrizeType::Gold) {
         Global::showInfo(Text::prizeComesLater);
     }
@@ -206,7 +216,6 @@ void EmailLayer::getRewardCallback(const PrizeInfo& prize) {
 }
 
 void EmailLayer::readCallback(const std::string& text) {
-    Global::playButtonEffect();
     Label* label = makeLabel(text, kWholeStyle);
     const Size size{label->getWidth() + kWholeMargin.width, label->getHeight() + kWholeMargin.height};
     auto* whole = add(makeNineSlice("headbox.png", size), kWinCenter, kWholeZOrder);
@@ -214,4 +223,23 @@ void EmailLayer::readCallback(const std::string& text) {
     whole->add(label, whole->getCenter());
     addButton(whole, "close01.png", {size.width, size.height}, [whole] { whole->removeFromParent(); });
     whole->swallowTouches();
+}
+
+void EmailLayer::readFriendStoryCallback(const std::string& storyId) {
+    isAwaitingStory_ = true;
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->getStoryInfoById(storyId);
+}
+
+void EmailLayer::getFriendStoryInfoSuccess(const UserInfo::StoryInfo& story) {
+    if (!std::exchange(isAwaitingStory_, false)) return;
+    Global::removeWaitTip();
+    if (findLayer(LayerTag::StoryDetailPopup)) return;
+    showLayer(StoryDetailPopup::create(story, itemInfoList, headList.get(story.uid)), LayerTag::StoryDetailPopup);
+}
+
+void EmailLayer::getFriendStoryInfoFail() {
+    if (!std::exchange(isAwaitingStory_, false)) return;
+    Global::removeWaitTip();
+    Global::showInfo(Text::storyLoadFailed);
 }

@@ -20,6 +20,9 @@ public:
 
     void getPrizeInfoSuccess(const std::vector<PrizeInfo>& prizes);
     void getPrivateMessageSuccess(const std::vector<FriendEvent>& events);
+    // The story of a friend's message, asked for by its read button.
+    void getFriendStoryInfoSuccess(const UserInfo::StoryInfo& story);
+    void getFriendStoryInfoFail();
 
     // The first characters of `text` that stay within `width` at the mail's size, with "..." after them; the whole text
     // when it fits on one line.
@@ -42,10 +45,14 @@ private:
     void setPrizeGet(int id, int value);
     void getRewardCallback(const PrizeInfo& prize);
     void readCallback(const std::string& text);
+    void readFriendStoryCallback(const std::string& storyId);
 
     Node* bgSprite = nullptr;
     ListView* mailTable = nullptr;
     std::vector<PrizeInfo> mailList;
     std::vector<PrizeInfo> readPrizeList;
+    std::vector<UserInfo::ItemInfo> itemInfoList;
     HeadCache headList;
+    // Only the story that a read button asked for opens; a reply for anyone else is not ours.
+    bool isAwaitingStory_ = false;
 };

@@ -1,11 +1,12 @@
 // The card of the chosen user: head, name, number of stories, their total time, and the stories to play.
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "items/StoryCover.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/ShowUserLayer.h"
+#include "screens/discovery/StoryFacts.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
@@ -22,12 +23,6 @@ constexpr Vec2 kStoryListPosition{795, 130};
 constexpr float kStoryRowHeight = 150;
 constexpr Size kCoverSize{180, 110};
 constexpr Color kStoryColor{117, 93, 86};
-
-int leadingNumber(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 }  // namespace
 
@@ -46,10 +41,13 @@ void FriendLayer::showPlayerInfo(const UserData& user) {
     Global::getWaitTip();
 }
 
+// Until the sender's record comes, the profile opens with what the request tells of them.
 void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
     clearContent();
     const UserData* record = getUserHonorFromList(request.sendUid);
-    addCardHead(request.sendUid, record ? *record : UserData{});
+    addCardHead(
+        request.sendUid,
+        record ? *record : makeFriend(request.sendUid, request.sendName, request.level, request.sendUploadStoryNum));
     if (!record) {
         isAwaitingHonor_ = true;
         NetworkUtil::getInstance()->getFriendInfoById(request.sendUid);
@@ -60,10 +58,19 @@ void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
     Global::getWaitTip();
 }
 
+// The head opens the user's page.
 void FriendLayer::addCardHead(const std::string& uid, const UserData& record) {
-    if (Node* old = cardHead_) old->removeFromParent();
-    cardHead_ = contentNode->add(makeHeadPicture(headList.get(uid), {130, 130}, record.isVIP, record.isHallOfFameUser),
-                                 kHeadPosition);
+    if (MyButton* old = cardHead_) old->getParent()->removeFromParent();
+    Texture* picture = headList.get(uid);
+    auto* head = MyButton::createWithNode(makeHeadPicture(picture, {130, 130}, record.isVIP, record.isHallOfFameUser));
+    cardHead_ = addButton(contentNode, head, kHeadPosition, [this, picture = Strong<Texture>(picture), record] {
+        showUserInfoCallback(picture, record);
+    });
+}
+
+void FriendLayer::showUserInfoCallback(Texture* picture, const UserData& user) {
+    if (findLayer(LayerTag::ShowUser)) return;
+    showLayer(ShowUserLayer::create(user, picture, itemInfoList), LayerTag::ShowUser);
 }
 
 void FriendLayer::addCardLabels(std::string_view name, int stories) {
@@ -86,26 +93,25 @@ void FriendLayer::getUserHonorSuccess(const UserData& user) {
         addCardHead(user.uid, user);
 }
 
+// The page would have nothing to show of them.
 void FriendLayer::getUserHonorFail() {
-    isAwaitingHonor_ = false;
+    if (!std::exchange(isAwaitingHonor_, false)) return;
+    if (MyButton* head = cardHead_) head->setEnabled(false);
 }
 
 void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
     if (!std::exchange(isAwaitingStories_, false)) return;
     Global::removeWaitTip();
     std::set<std::string> members;
-    for (const StoryInfo& story : stories) {
-        if (story.type != StoryType::StorySet || story.storyInfo.empty()) continue;
-        std::string_view ids = story.storyInfo;
-        if (ids.ends_with(',')) ids.remove_suffix(1);
-        for (std::string& id : Global::strSeparateToVector(ids, ",")) members.insert(std::move(id));
-    }
+    for (const StoryInfo& story : stories)
+        if (story.type == StoryType::StorySet)
+            std::ranges::move(StoryFacts::setMembers(story.storyInfo), std::inserter(members, members.end()));
     playerStoryList.clear();
     for (auto story = stories.rbegin(); story != stories.rend(); ++story)
         if (!members.contains(story->storyId)) playerStoryList.push_back(*story);
 
     contentNode->add(makeLabel(Text::totalTimeField, kCardStyle.fit(220)), {1050, 580});
-    contentNode->add(makeLabel(getTotalStoryDurationToMinSec(stories), kCardStyle.left().fit(330)), {1216, 580});
+    contentNode->add(makeLabel(StoryFacts::hoursMinutesAndSeconds(stories), kCardStyle.left().fit(330)), {1216, 580});
     storyTable_ = ListView::create(kStoryListSize, kStoryRowHeight, &playerStoryList,
                                    std::bind_front(&FriendLayer::buildStoryRow, this));
     contentNode->add(storyTable_, kStoryListPosition);
@@ -117,27 +123,19 @@ void FriendLayer::showPlayerInfoFail() {
     Global::showInfo(Text::userStoriesFailed);
 }
 
-int FriendLayer::countTotalSeconds(const std::vector<StoryInfo>& stories) {
-    int total = 0;
-    for (const StoryInfo& story : stories)
-        for (const std::string& page : Global::strSeparateToVector(story.durationInfo, "/"))
-            total += leadingNumber(page);
-    return total;
-}
-
-std::string FriendLayer::getTotalStoryDurationToMinSec(const std::vector<StoryInfo>& stories) {
-    const int total = countTotalSeconds(stories);
-    return fmt::format("{}{}{}{}{}{}", total / 3600, Text::hoursUnit, total % 3600 / 60, Text::minutesUnit, total % 60,
-                       Text::secondsUnit);
-}
-
 void FriendLayer::buildStoryRow(Node* row, int index) {
     const StoryInfo& story = playerStoryList[index];
     const float middle = 82.5f;
     row->add(makeNineSlice("setcellbg.png", {760, 135}), {380, middle});
     row->add(StoryCover::create(story, kCoverSize), {140, middle});
     row->add(RollingLabel::create(story.storyName, 360, 46, kStoryColor), {430, middle + 30});
-    row->add(makeLabel(story.updateTime.substr(0, 10), TextStyle{46, kStoryColor}.left().fit(360)), {250, middle - 30});
-    addButton(addMenuTo(row), "playbutton01.png", {680, middle},
-              [this, story] { showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory); });
+    row->add(makeLabel(StoryFacts::dateOf(story.updateTime), TextStyle{46, kStoryColor}.left().fit(360)),
+             {250, middle - 30});
+    addButton(addMenuTo(row), "playbutton01.png", {680, middle}, [this, story] { playStoryCallback(story); });
+}
+
+// A second tap while the first story opens plays nothing more.
+void FriendLayer::playStoryCallback(const StoryInfo& story) {
+    if (findLayer(LayerTag::PlayStory)) return;
+    showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory);
 }

@@ -142,7 +142,6 @@ void FriendLayer::setNotReadToRead(const std::string& uid) {
 }
 
 void FriendLayer::chatCallback(int index) {
-    Global::playButtonEffect();
     const UserData user = friendList[index];
     if (friendChooseIndex != index + 1) {
         friendChooseIndex = index + 1;

@@ -32,6 +32,9 @@ constexpr Color kStatusColor{255, 246, 224};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 constexpr TextStyle kStatusStyle = TextStyle{40, kStatusColor};
 constexpr TextStyle kCountStyle = TextStyle{46, kStatusColor}.left();
+// Right of the sender's name, which ends at 400.
+constexpr float kRequestStatusX = 516;
+constexpr float kRequestStatusWidth = 200;
 
 struct Tab {
     FriendLayer::Mode mode;
@@ -45,10 +48,6 @@ constexpr Tab kTabs[] = {
     {FriendLayer::Search, Text::tabFriendSearch, Text::friendSearchTitle, 500},
     {FriendLayer::Requests, Text::tabFriendRequests, Text::tabFriendRequests, 250},
 };
-
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
-}
 
 }  // namespace
 
@@ -179,6 +178,7 @@ void FriendLayer::nextCallback() {
     showSelected();
 }
 
+// A tap on the chat button reaches its row too, so the chosen row keeps the chat.
 void FriendLayer::rowTapped(int mode, int index) {
     int& selection = selectionOf(mode);
     if (selection == index + 1) return;
@@ -210,7 +210,6 @@ void FriendLayer::getFriendListFail() {
 }
 
 void FriendLayer::searchCallback() {
-    Global::playButtonEffect();
     const std::string text = Global::simplified(searchEditBox->getText());
     if (text.empty() || getMode() != Search || text == searchText) return;
     NetworkUtil::getInstance()->getUserListByName(text);
@@ -271,19 +270,22 @@ void FriendLayer::buildRequestRow(Node* row, int index) {
     const FriendReceiveInfo& request = requestList[index];
     addRowParts(row, index, request.sendUid, request.sendName, 220, request.sendUploadStoryNum, requestChooseIndex);
     if (request.sendUid == ownUid()) return;
+    const auto addStatus = [row](TextId text, float y) {
+        row->add(makeLabel(text, kStatusStyle.fit(kRequestStatusWidth)), {kRequestStatusX, y});
+    };
     switch (request.type) {
         case FriendEventType::Request: {
-            row->add(makeLabel(Text::friendRequestReceived, kStatusStyle.fit(250)), {510, 120});
+            addStatus(Text::friendRequestReceived, 120);
             if (request.result == FriendAnswer::Accepted) {
-                row->add(makeLabel(Text::friendRequestAccepted, kStatusStyle.fit(250)), {510, 80});
+                addStatus(Text::friendRequestAccepted, 80);
             } else if (request.result == FriendAnswer::Refused) {
-                row->add(makeLabel(Text::friendRequestRefused, kStatusStyle.fit(250)), {510, 80});
+                addStatus(Text::friendRequestRefused, 80);
             } else if (isFriend(request.sendUid)) {
-                row->add(makeLabel(Text::alreadyFriends, kStatusStyle.fit(250)), {510, 80});
+                addStatus(Text::alreadyFriends, 80);
             } else {
                 Menu* menu = addMenuTo(row);
-                addButton(menu, "agreebtn.png", {445, 65}, [this, index] { agreeCallback(index); });
-                addButton(menu, "refusebtn.png", {575, 65}, [this, index] { refuseCallback(index); });
+                addButton(menu, "agreebtn.png", {kRequestStatusX - 56, 65}, [this, index] { agreeCallback(index); });
+                addButton(menu, "refusebtn.png", {kRequestStatusX + 56, 65}, [this, index] { refuseCallback(index); });
             }
             break;
         }

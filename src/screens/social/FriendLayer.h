@@ -19,6 +19,7 @@ class Menu;
 class MyButton;
 class MyEditBox;
 class SideTabs;
+class Texture;
 
 class FriendLayer : public PanelLayer {
 public:
@@ -57,8 +58,6 @@ public:
     void getRecordResult();
 
     int getMode() const;
-    static int countTotalSeconds(const std::vector<StoryInfo>& stories);
-    static std::string getTotalStoryDurationToMinSec(const std::vector<StoryInfo>& stories);
     // A friend as a request or an answer tells of them; the rest waits for the next friend list.
     static UserData makeFriend(const std::string& uid, const std::string& name, int level, int stories);
 
@@ -92,8 +91,10 @@ private:
     void showPlayerInfo(const UserData& user);
     void showPlayerInfo(const FriendReceiveInfo& request);
     void addCardHead(const std::string& uid, const UserData& record);
+    void showUserInfoCallback(Texture* picture, const UserData& user);
     void addCardLabels(std::string_view name, int stories);
     void buildStoryRow(Node* row, int index);
+    void playStoryCallback(const StoryInfo& story);
     const UserData* getUserHonorFromList(const std::string& uid) const;
 
     // The operations.
@@ -134,7 +135,7 @@ private:
     MyButton* searchButton = nullptr;
     MyEditBox* searchEditBox = nullptr;
     Node* newsMark = nullptr;
-    Weak<Node> cardHead_;
+    Weak<MyButton> cardHead_;
 
     int friendChooseIndex = 0;
     int requestChooseIndex = 0;

@@ -4,17 +4,10 @@
 #include "model/Dates.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/social/FriendLayer.h"
+#include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
-
-namespace {
-
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
-}
-
-}  // namespace
 
 FriendLayer::UserData FriendLayer::makeFriend(const std::string& uid, const std::string& name, int level, int stories) {
     UserData user;

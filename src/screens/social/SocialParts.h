@@ -8,9 +8,17 @@
 
 #include "engine/scene/Node.h"
 #include "model/TextId.h"
+#include "model/UserInfo.h"
 
 class ListView;
 class Sprite;
+
+inline const std::string& ownUid() {
+    return UserInfo::getInstance()->uid;
+}
+
+// A microphone or a loudspeaker that swells and shrinks while it listens or plays. A mirrored one stays mirrored.
+void pulse(Node* icon, bool on);
 
 // Tabs at the left edge of a panel, each showing its caption one letter a line. A touch on a closed tab opens it and
 // tells `onSwitch`; the open tab takes no touch, and one touch switches once, however many fingers follow it.
@@ -45,6 +53,17 @@ inline bool hasNext(int selection, int rowCount) {
 }  // namespace Selection
 
 // The whole of a shortened text, over `parent` at `center`, for 0.2 s a byte. Each tap adds one of its own.
-void showFullName(Node* parent, const std::string& text, Vec2 center);
-// An invisible button over `label` that shows `fullText` whole, in `popupParent` at `popupCenter`.
-void addNameButton(Node* label, const std::string& fullText, Node* popupParent, Vec2 popupCenter);
+Node* showFullName(Node* parent, const std::string& text, Vec2 center, int tag = 0);
+
+// An invisible button over a shortened name that shows the name whole.
+struct NameButton {
+    Node* label = nullptr;  // the name as shown, already in the screen
+    std::string fullText;
+    Node* parent = nullptr;  // holds the pop-up, which stands at the middle of `area`
+    Size area;
+    // A name that is shown whole needs no pop-up: its button takes no tap.
+    bool isEnabled = true;
+    int menuTag = 0;
+    int popupTag = 0;
+};
+void addNameButton(const NameButton& name);
