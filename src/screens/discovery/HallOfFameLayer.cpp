@@ -7,6 +7,7 @@
 #include "screens/discovery/StoryListLayer.h"
 #include "ui/Kit.h"
 #include "ui/MyMenu.h"
+#include "ui/PageSwipe.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr float kRequestSeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kNewPageSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
-constexpr float kSwipeDistance = 120;
 constexpr Size kHeadSize{130, 130};
 
 struct Slot {
@@ -49,19 +49,9 @@ HallOfFameLayer::HallOfFameLayer() : PanelLayer(Backdrop::BlurredHub) {
     background_->add(makeNineSlice("hallsmallbg.png", {1350, 720}), {size.width / 2, size.height / 2 - 20});
     background_->add(makeSprite("iron.png"), {85, 735});
     background_->add(makeSprite("iron.png"), {1310, 735});
-    panel_->addTouchListener({
-        .onBegan =
-            [this](const Touch&) {
-                isSwipeValid_ = fingers_++ == 0;
-                return true;
-            },
-        .onEnded =
-            [this](const Touch& touch) {
-                --fingers_;
-                if (isSwipeValid_) swipe(touch);
-            },
-        .onCancelled = [this](const Touch&) { --fingers_; },
-        .swallows = false,
+    addPageSwipe(panel_, background_, [this](int step) {
+        Global::playButtonEffect();
+        turnPage(step);
     });
 }
 
@@ -151,14 +141,6 @@ void HallOfFameLayer::turnPage(int step) {
                 "page in", [this](float) { isTurning_ = false; }, kFadeInSeconds);
         },
         kNewPageSeconds);
-}
-
-void HallOfFameLayer::swipe(const Touch& touch) {
-    if (!background_->getBoundingBox().contains(background_->getParent()->convertToNodeSpace(touch.start))) return;
-    const Vec2 move = touch.location - touch.start;
-    if (std::abs(move.x) <= std::abs(move.y) || std::abs(move.x) <= kSwipeDistance) return;
-    Global::playButtonEffect();
-    turnPage(move.x > 0 ? -1 : 1);
 }
 
 void HallOfFameLayer::showUserStoryListCallback(const UserInfo::UserData& user) {

@@ -33,7 +33,6 @@ private:
     void addSingleHallOfFame(const UserInfo::UserData& user, int slot);
     void turnPage(int step);
     void showPageButtons();
-    void swipe(const Touch& touch);
     void showUserStoryListCallback(const UserInfo::UserData& user);
 
     Node* background_;
@@ -45,6 +44,4 @@ private:
     MyButton* aheadButton_ = nullptr;
     MyButton* backButton_ = nullptr;
     bool isTurning_ = false;
-    int fingers_ = 0;
-    bool isSwipeValid_ = true;
 };
