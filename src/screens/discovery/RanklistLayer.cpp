@@ -35,6 +35,8 @@ constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kLabelBlue{0, 135, 181};
 constexpr TextStyle kRowStyle = TextStyle{40, kLabelBlue}.left();
 constexpr Size kCoverSize{180, 110};
+constexpr float kTitleWidth = 220;
+constexpr float kSmallestTitleSize = 30;
 constexpr const char* kMedals[] = {"first.png", "silver.png", "bronze.png"};
 
 struct Tab {
@@ -251,7 +253,10 @@ void RanklistLayer::buildRow(Ranking ranking, Node* row, int i) {
         row->add(makeLabel(std::to_string(i + 1), TextStyle{46, labelColor}.outlined(kWhite, 3).fit(100)),
                  {70, kRowMiddle});
     }
-    row->add(RollingLabel::create(story.storyName, 220, 46, isBrowsed ? Palette::kGrey : kNameBlue), {440, 110});
+    // The title ends before the like button; a long one shrinks first, so that most are read whole.
+    row->add(RollingLabel::create(story.storyName, kTitleWidth, 46, isBrowsed ? Palette::kGrey : kNameBlue,
+                                  kSmallestTitleSize),
+             {440, 110});
     row->add(StoryCover::create(story, kCoverSize), {235, kRowMiddle});
     switch (ranking) {
         case Ranking::Best:
