@@ -64,11 +64,6 @@ constexpr float kExchangeSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr float kSwipeLength = 120;
 
-void cascadeOpacity(Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (Node* child : node->getChildren()) cascadeOpacity(child);
-}
-
 // The cover as the shelf has it, or one of the default covers while it is being fetched.
 Node* makeCover(const Book& book, bool isLocked) {
     auto* stencil = makeSprite("smallbg01.png");
@@ -318,7 +313,7 @@ void ChooseReadLayer::fadeInOutReadStory() {
     if (shelf.shown.empty()) return shelf.cells->removeAllChildren();
     blockListener->isEnabled = true;
     for (Node* cell : shelf.cells->getChildren()) {
-        cascadeOpacity(cell);
+        Global::cascadeOpacity(cell);
         cell->stopAllActions();
         cell->runAction(Act::sequence(Act::fadeOut(kFadeOutSeconds), Act::removeSelf()));
     }
@@ -330,7 +325,7 @@ void ChooseReadLayer::fadeInOutStoryUpdate(float) {
     bool isFirst = true;
     for (Node* cell : shelfOf(kind_).cells->getChildren()) {
         if (cell->hasActions()) continue;  // Still fading out.
-        cascadeOpacity(cell);
+        Global::cascadeOpacity(cell);
         cell->setOpacity(0);
         // The page takes touches again the moment its first book is there, not a step before or after.
         if (std::exchange(isFirst, false))

@@ -48,6 +48,7 @@ constexpr float kPictureFrame = 15;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kExchangeSeconds = 0.22f;
+constexpr float kHandPlayDelaySeconds = 0.3f;
 constexpr float kSwipeLength = 120;
 constexpr float kOpeningSeconds = 0.2f;
 
@@ -75,11 +76,6 @@ int countPictures(const std::string& folder) {
          entry.increment(error))
         if (entry->is_regular_file() && Files::extension(entry->path().string()) == ".png") ++count;
     return count;
-}
-
-void cascadeOpacity(Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (Node* child : node->getChildren()) cascadeOpacity(child);
 }
 
 // The picture viewer: a picture over the whole screen, which one finger drags, two pinch and the wheel zooms.
@@ -405,15 +401,7 @@ void ReadLayer::backPageCallback() {
     if (spread_ <= 1) return;
     if (isRecording_) stopRecord();
     --spread_;
-    fadeInOutReadStoryContent();
-    backButton_->setVisible(spread_ > 1);
-    aheadButton_->setVisible(true);
-    if (mode_ != Mode::Replay) return;
-    isAutoPlay_ = false;
-    stopPlayRecord();
-    scheduleOnce(
-        "handPlayRecord", [this](float) { handPlayRecord(); }, 0.3f);
-    turntable_->setTurning(false);
+    showTurnedSpread();
 }
 
 void ReadLayer::aheadPageCallback() {
@@ -422,14 +410,19 @@ void ReadLayer::aheadPageCallback() {
     if (mode_ == Mode::Replay && spread_ == 3 && !hasFullAccess_) return stopTrialStory();
     ++spread_;
     loadNextLeftAndRightPage();
+    showTurnedSpread();
+}
+
+// A turn by hand ends the replay's own turning: the new spread's narration starts a moment later.
+void ReadLayer::showTurnedSpread() {
     fadeInOutReadStoryContent();
-    backButton_->setVisible(true);
+    backButton_->setVisible(spread_ > 1);
     aheadButton_->setVisible(isShowAheadButton());
     if (mode_ != Mode::Replay) return;
     isAutoPlay_ = false;
     stopPlayRecord();
     scheduleOnce(
-        "handPlayRecord", [this](float) { handPlayRecord(); }, 0.3f);
+        "handPlayRecord", [this](float) { handPlayRecord(); }, kHandPlayDelaySeconds);
     turntable_->setTurning(false);
 }
 
@@ -438,7 +431,7 @@ void ReadLayer::fadeInOutReadStoryContent() {
     for (Node* child : book_->getChildren()) {
         if (!child->hasTag(kPageTag)) continue;
         child->setTag(0);
-        cascadeOpacity(child);
+        Global::cascadeOpacity(child);
         child->stopAllActions();
         child->runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::removeSelf()));
     }
@@ -452,7 +445,7 @@ void ReadLayer::fadeInOutStoryContentUpdate(float) {
     bool isFirst = true;
     for (Node* child : book_->getChildren()) {
         if (!child->hasTag(kPageTag)) continue;
-        cascadeOpacity(child);
+        Global::cascadeOpacity(child);
         child->setOpacity(0);
         child->runAction(Act::fadeIn(kFadeSeconds));
         if (std::exchange(isFirst, false))

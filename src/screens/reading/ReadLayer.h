@@ -82,6 +82,7 @@ private:
     bool isShowAheadButton() const { return spread_ < spreadCount_; }
     void backPageCallback();
     void aheadPageCallback();
+    void showTurnedSpread();
     void fadeInOutReadStoryContent();
     void fadeInOutStoryContentUpdate(float dt);
     bool onTouchBegan(const Touch& touch);

@@ -25,11 +25,6 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr float kExchangeSeconds = 0.22f;
 constexpr float kSwipeLength = 120;
 
-void cascadeOpacity(Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (Node* child : node->getChildren()) cascadeOpacity(child);
-}
-
 }  // namespace
 
 REGISTER_SCREEN(ReviewReadLayer, {.open = [] { showLayer(ReviewReadLayer::create(6), LayerTag::ReviewRead); }});
@@ -106,7 +101,7 @@ Node* ReviewReadLayer::makeEntry(int index) {
 void ReviewReadLayer::fadeInOutReadStory() {
     blockListener->isEnabled = true;
     for (Node* entry : entries_->getChildren()) {
-        cascadeOpacity(entry);
+        Global::cascadeOpacity(entry);
         entry->stopAllActions();
         entry->runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::removeSelf()));
     }
@@ -118,7 +113,7 @@ void ReviewReadLayer::fadeInOutStoryUpdate(float) {
     entries_->removeAllChildren();
     addReadStory();
     for (Node* entry : entries_->getChildren()) {
-        cascadeOpacity(entry);
+        Global::cascadeOpacity(entry);
         entry->setOpacity(0);
         entry->runAction(Act::fadeIn(kFadeSeconds));
     }
