@@ -96,7 +96,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
 
     nextButton_ = addButton(background_, "buttondown.png", {1195, 60}, [this] { nextCallback(); });
     nextButton_->setVisible(false);
-    addButton(background_, "searchbutton.png", {655, 115}, [this] { searchCallback(); })->setScale(0.7f);
+    addButton(background_, "searchbutton02.png", {655, 115}, [this] { searchCallback(); });
     addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
     searchEditBox_ = background_->add(MyEditBox::create({.size = {430, 70},
                                                          .maxLength = 15,

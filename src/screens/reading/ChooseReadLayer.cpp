@@ -155,8 +155,8 @@ void ChooseReadLayer::initReadStory() {
                                                              .color = kWhite}),
                                           kSearchField);
         shelf.searchBox->setPlaceholderFontColor({90, 90, 90});
-        // The search button is the discovery screens' one, drawn at the size of the field beside it.
-        addButton(shelf.node, "searchbutton.png", kSearchButton, [this, kind] { search(kind); })->setScale(0.64f);
+        // The button of a search field, as on the search screen.
+        addButton(shelf.node, "searchbutton02.png", kSearchButton, [this, kind] { search(kind); });
     }
 }
 
