@@ -49,9 +49,9 @@ HallOfFameLayer::HallOfFameLayer() : PanelLayer(Backdrop::BlurredHub) {
     background_->add(makeNineSlice("hallsmallbg.png", {1350, 720}), {size.width / 2, size.height / 2 - 20});
     background_->add(makeSprite("iron.png"), {85, 735});
     background_->add(makeSprite("iron.png"), {1310, 735});
+    // A swipe towards no page, or during a turn, is not heard.
     addPageSwipe(panel_, background_, [this](int step) {
-        Global::playButtonEffect();
-        turnPage(step);
+        if (turnPage(step)) Global::playButtonEffect();
     });
 }
 
@@ -117,9 +117,9 @@ void HallOfFameLayer::addSingleHallOfFame(const UserInfo::UserData& user, int sl
     card->add(makeSprite(place.decoration), place.decorationPosition, 1);
 }
 
-void HallOfFameLayer::turnPage(int step) {
+bool HallOfFameLayer::turnPage(int step) {
     const int page = currentPage_ + step;
-    if (isTurning_ || page < 1 || page > pageCount_) return;
+    if (isTurning_ || page < 1 || page > pageCount_) return false;
     // The cards change as one: nothing answers until the new ones are in.
     isTurning_ = true;
     currentPage_ = page;
@@ -141,6 +141,7 @@ void HallOfFameLayer::turnPage(int step) {
                 "page in", [this](float) { isTurning_ = false; }, kFadeInSeconds);
         },
         kNewPageSeconds);
+    return true;
 }
 
 void HallOfFameLayer::showUserStoryListCallback(const UserInfo::UserData& user) {

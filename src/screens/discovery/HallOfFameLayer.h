@@ -31,7 +31,8 @@ private:
     void addMenu();
     void addHallOfFame(int page);
     void addSingleHallOfFame(const UserInfo::UserData& user, int slot);
-    void turnPage(int step);
+    // False when there is no such page, or a turn is under way.
+    bool turnPage(int step);
     void showPageButtons();
     void showUserStoryListCallback(const UserInfo::UserData& user);
 
