@@ -26,6 +26,7 @@
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
 #include "ui/MyMenu.h"
+#include "ui/PageSwipe.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -49,7 +50,6 @@ constexpr float kPictureFrame = 15;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kExchangeSeconds = 0.22f;
 constexpr float kHandPlayDelaySeconds = 0.3f;
-constexpr float kSwipeLength = 120;
 constexpr float kOpeningSeconds = 0.2f;
 
 constexpr float kViewerLargest = 1.8f;
@@ -275,9 +275,11 @@ void ReadLayer::downloadSuccess() {
     }
     blockListener_ = add(Node::create(), {}, 100)->swallowTouches();
     blockListener_->isEnabled = false;
-    panel_->addTouchListener({.onBegan = std::bind_front(&ReadLayer::onTouchBegan, this),
-                              .onEnded = std::bind_front(&ReadLayer::onTouchEnded, this),
-                              .onCancelled = [this](const Touch&) { isTouching_ = false; }});
+    addPageSwipe(panel_, book_, [this](int step) {
+        if (step < 0 ? spread_ <= 1 : !isShowAheadButton()) return;
+        Global::playButtonEffect();
+        step < 0 ? backPageCallback() : aheadPageCallback();
+    });
     openedAt_ = Global::milliSecondNow();
 }
 
@@ -458,30 +460,6 @@ void ReadLayer::fadeInOutStoryContentUpdate(float) {
     if (isFirst) {
         blockListener_->isEnabled = false;
         if (mode_ != Mode::Replay && isKeepRecording_) startRecord();
-    }
-}
-
-bool ReadLayer::onTouchBegan(const Touch&) {
-    // A second finger ends the first one's swipe.
-    isPageTurn_ = !std::exchange(isTouching_, true);
-    return true;
-}
-
-void ReadLayer::onTouchEnded(const Touch& touch) {
-    isTouching_ = false;
-    if (isPageTurn_) touchPageTurnning(touch);
-}
-
-void ReadLayer::touchPageTurnning(const Touch& touch) {
-    if (!book_->containsWorldPoint(touch.start)) return;
-    const Vec2 travel = touch.location - touch.start;
-    if (std::abs(travel.x) <= std::max(std::abs(travel.y), kSwipeLength)) return;
-    if (travel.x > 0 && spread_ > 1) {
-        Global::playButtonEffect();
-        backPageCallback();
-    } else if (travel.x < 0 && isShowAheadButton()) {
-        Global::playButtonEffect();
-        aheadPageCallback();
     }
 }
 

@@ -85,9 +85,6 @@ private:
     void showTurnedSpread();
     void fadeInOutReadStoryContent();
     void fadeInOutStoryContentUpdate(float dt);
-    bool onTouchBegan(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void touchPageTurnning(const Touch& touch);
 
     // Recording and saving.
     void recordCallback();
@@ -135,8 +132,6 @@ private:
     MenuItemToggle* recordButton_ = nullptr;
     Turntable* turntable_ = nullptr;
     TouchListener* blockListener_ = nullptr;
-    bool isTouching_ = false;
-    bool isPageTurn_ = true;
     bool isWaitingForText_ = false;
 
     RecordingFlag isRecording_;
