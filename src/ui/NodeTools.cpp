@@ -31,6 +31,10 @@ void setOpacity(Node* node, std::uint8_t opacity) {
     forSubtree(node, [opacity](Node* part) { part->setOpacity(opacity); });
 }
 
+void cascadeOpacity(Node* node) {
+    forSubtree(node, [](Node* part) { part->setCascadeOpacityEnabled(true); });
+}
+
 void setScale(Node* node, Size size) {
     if (hasSize(node)) node->setScale(std::min(size.width / node->getWidth(), size.height / node->getHeight()));
 }

@@ -10,6 +10,8 @@ void pause(Node* node);
 void resume(Node* node);
 void setColor(Node* node, Color color);
 void setOpacity(Node* node, std::uint8_t opacity);
+// So that a fade of the node reaches everything on it.
+void cascadeOpacity(Node* node);
 
 // As large as fits inside `size`, keeping its proportions.
 void setScale(Node* node, Size size);

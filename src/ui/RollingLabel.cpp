@@ -1,5 +1,8 @@
 #include "ui/RollingLabel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/widgets/ClipBox.h"
 #include "ui/Parts.h"
 
@@ -10,9 +13,13 @@ constexpr float kSpeed = 100;
 
 }  // namespace
 
-RollingLabel::RollingLabel(std::string_view text, float width, float fontSize, Color color) {
-    const TextStyle style = TextStyle{fontSize, color}.left();
+RollingLabel::RollingLabel(std::string_view text, float width, float fontSize, Color color, float smallestFontSize) {
+    TextStyle style = TextStyle{fontSize, color}.left();
     textLabel = makeLabel(text, style);
+    if (const float wide = textLabel->getWidth(); wide > width && smallestFontSize > 0 && smallestFontSize < fontSize) {
+        style.size = std::max(smallestFontSize, std::floor(fontSize * width / wide));
+        textLabel = makeLabel(text, style);
+    }
     const Size textSize = textLabel->getContentSize();
     setContentSize({std::min(width, textSize.width), textSize.height});
     if (textSize.width <= width) {

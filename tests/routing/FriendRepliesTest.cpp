@@ -31,6 +31,8 @@ protected:
         // No guide covers the hub.
         for (int number = toInt(GuideId::CreateStory); number <= toInt(GuideId::ChooseAnimation); ++number)
             user->addOwned(propListId(PropListId::Help, number));
+        // Nor do the picks of the day.
+        user->isShowDailyRecommend = false;
         director->replaceScene(StartScene::create());
         director->step();
         showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);

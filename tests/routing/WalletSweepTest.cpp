@@ -401,6 +401,8 @@ protected:
             EXPECT_TRUE(MySqlite::user()->insertHelp(GuideId(number)));
             user->addOwned(propListId(PropListId::Help, number));
         }
+        // The picks of the day would open over the hub and hold the taps.
+        user->isShowDailyRecommend = false;
         director->replaceScene(StartScene::create());
         director->step();
         return GetParam().prepare();

@@ -95,6 +95,8 @@ void Session::stage() {
         user->readVisitorUserData("Visitor");
     else
         user->readVisitorUserData();
+    // The hub that a staged script opens is a quiet one.
+    user->isShowDailyRecommend = false;
     Director::getInstance()->replaceScene(Scene::create());
     step();
 }

@@ -6,6 +6,7 @@
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
+#include "ui/PageSwipe.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -17,9 +18,10 @@ constexpr Vec2 kFramePosition{kWinCenter.x, kWinCenter.y - 50};
 constexpr float kColumnX = 205;
 constexpr float kColumnWidth = 170;
 constexpr float kRowHeight = 80;
+// A cell of the grid, less a narrow gap to the next.
+constexpr Size kDayCellSize{kColumnWidth - 10, kRowHeight - 6};
 constexpr float kFirstRowTop = 200;
 constexpr Vec2 kSignInPosition{kFrameSize.width - 120, 80};
-constexpr float kSwipeDistance = 120;
 
 constexpr Color kDayColor{85, 85, 85};
 constexpr Color kOtherMonthColor{200, 200, 200};
@@ -74,20 +76,9 @@ Calendar::Calendar(int year, int month, int day) : PanelLayer(Backdrop::BlurredH
     addBackground();
     addMenu();
     jumpToToday();
-    panel_->addTouchListener({
-        .onBegan =
-            [this](const Touch&) {
-                // A second finger spoils the swipe.
-                isSwipeValid_ = fingers_++ == 0;
-                return true;
-            },
-        .onEnded =
-            [this](const Touch& touch) {
-                --fingers_;
-                if (isSwipeValid_) turnPage(touch);
-            },
-        .onCancelled = [this](const Touch&) { --fingers_; },
-        .swallows = false,
+    addPageSwipe(panel_, frame_, [this](int step) {
+        Global::playButtonEffect();
+        jumpToMonth(step);
     });
 }
 
@@ -148,7 +139,11 @@ void Calendar::updateCalendar() {
                             top - kRowHeight * static_cast<float>(k / 7 + 1)};
         const bool isToday = day == today_;
         const Color color = isToday ? Palette::kRed : day.month == shown_.month ? kDayColor : kOtherMonthColor;
-        auto* item = MenuItem::create(makeLabel(std::to_string(day.day), kDayStyle.colored(color)));
+        // The whole cell of the grid answers a finger, not only the digits.
+        auto* cell = Node::create();
+        cell->setContentSize(kDayCellSize);
+        cell->add(makeLabel(std::to_string(day.day), kDayStyle.colored(color)), cell->getCenter());
+        auto* item = MenuItem::create(cell);
         // A future day answers nothing, not even with a click.
         item->setCallback([this, day] { everyRecommendCallback(day); });
         menu->add(item, position);
@@ -162,14 +157,6 @@ void Calendar::everyRecommendCallback(const Day& day) {
     if (compareDate(today_, day) < 0) return;
     Global::playButtonEffect();
     showLayer(RecommendedDailyLayer::create(day.day, day.month, day.year, true), LayerTag::RecommendedDaily);
-}
-
-void Calendar::turnPage(const Touch& touch) {
-    if (!frame_->getBoundingBox().contains(frame_->getParent()->convertToNodeSpace(touch.start))) return;
-    const Vec2 move = touch.location - touch.start;
-    if (std::abs(move.x) <= std::abs(move.y) || std::abs(move.x) <= kSwipeDistance) return;
-    Global::playButtonEffect();
-    jumpToMonth(move.x > 0 ? -1 : 1);
 }
 
 // Checking in

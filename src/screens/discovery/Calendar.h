@@ -45,7 +45,6 @@ private:
     void signInCallback();
     void everyRecommendCallback(const Day& day);
     void addSignedMark();
-    void turnPage(const Touch& touch);
 
     Day shown_;
     Day today_;
@@ -56,6 +55,4 @@ private:
     MenuItem* todayItem_ = nullptr;
     std::vector<std::string> signedDays_;
     bool isSigningIn_ = false;
-    int fingers_ = 0;
-    bool isSwipeValid_ = true;
 };

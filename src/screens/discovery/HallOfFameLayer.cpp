@@ -7,6 +7,7 @@
 #include "screens/discovery/StoryListLayer.h"
 #include "ui/Kit.h"
 #include "ui/MyMenu.h"
+#include "ui/PageSwipe.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr float kRequestSeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kNewPageSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
-constexpr float kSwipeDistance = 120;
 constexpr Size kHeadSize{130, 130};
 
 struct Slot {
@@ -49,19 +49,9 @@ HallOfFameLayer::HallOfFameLayer() : PanelLayer(Backdrop::BlurredHub) {
     background_->add(makeNineSlice("hallsmallbg.png", {1350, 720}), {size.width / 2, size.height / 2 - 20});
     background_->add(makeSprite("iron.png"), {85, 735});
     background_->add(makeSprite("iron.png"), {1310, 735});
-    panel_->addTouchListener({
-        .onBegan =
-            [this](const Touch&) {
-                isSwipeValid_ = fingers_++ == 0;
-                return true;
-            },
-        .onEnded =
-            [this](const Touch& touch) {
-                --fingers_;
-                if (isSwipeValid_) swipe(touch);
-            },
-        .onCancelled = [this](const Touch&) { --fingers_; },
-        .swallows = false,
+    // A swipe towards no page, or during a turn, is not heard.
+    addPageSwipe(panel_, background_, [this](int step) {
+        if (turnPage(step)) Global::playButtonEffect();
     });
 }
 
@@ -127,9 +117,9 @@ void HallOfFameLayer::addSingleHallOfFame(const UserInfo::UserData& user, int sl
     card->add(makeSprite(place.decoration), place.decorationPosition, 1);
 }
 
-void HallOfFameLayer::turnPage(int step) {
+bool HallOfFameLayer::turnPage(int step) {
     const int page = currentPage_ + step;
-    if (isTurning_ || page < 1 || page > pageCount_) return;
+    if (isTurning_ || page < 1 || page > pageCount_) return false;
     // The cards change as one: nothing answers until the new ones are in.
     isTurning_ = true;
     currentPage_ = page;
@@ -151,14 +141,7 @@ void HallOfFameLayer::turnPage(int step) {
                 "page in", [this](float) { isTurning_ = false; }, kFadeInSeconds);
         },
         kNewPageSeconds);
-}
-
-void HallOfFameLayer::swipe(const Touch& touch) {
-    if (!background_->getBoundingBox().contains(background_->getParent()->convertToNodeSpace(touch.start))) return;
-    const Vec2 move = touch.location - touch.start;
-    if (std::abs(move.x) <= std::abs(move.y) || std::abs(move.x) <= kSwipeDistance) return;
-    Global::playButtonEffect();
-    turnPage(move.x > 0 ? -1 : 1);
+    return true;
 }
 
 void HallOfFameLayer::showUserStoryListCallback(const UserInfo::UserData& user) {

@@ -31,9 +31,9 @@ private:
     void addMenu();
     void addHallOfFame(int page);
     void addSingleHallOfFame(const UserInfo::UserData& user, int slot);
-    void turnPage(int step);
+    // False when there is no such page, or a turn is under way.
+    bool turnPage(int step);
     void showPageButtons();
-    void swipe(const Touch& touch);
     void showUserStoryListCallback(const UserInfo::UserData& user);
 
     Node* background_;
@@ -45,6 +45,4 @@ private:
     MyButton* aheadButton_ = nullptr;
     MyButton* backButton_ = nullptr;
     bool isTurning_ = false;
-    int fingers_ = 0;
-    bool isSwipeValid_ = true;
 };

@@ -13,6 +13,7 @@
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -21,9 +22,6 @@ using Ranking = RanklistLayer::Ranking;
 constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
 constexpr Vec2 kTitlePosition{400, 800};
 constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
-constexpr float kTabX = -90;
-constexpr float kTabScale = 0.85f;
-constexpr TextStyle kTabStyle = TextStyle{40, kWhite}.outlined({90, 50, 20}, 3).lineHeight(44);
 constexpr Vec2 kNextPosition{1195, 60};
 
 constexpr Size kListSize{660, 588};
@@ -37,6 +35,8 @@ constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kLabelBlue{0, 135, 181};
 constexpr TextStyle kRowStyle = TextStyle{40, kLabelBlue}.left();
 constexpr Size kCoverSize{180, 110};
+constexpr float kTitleWidth = 220;
+constexpr float kSmallestTitleSize = 30;
 constexpr const char* kMedals[] = {"first.png", "silver.png", "bronze.png"};
 
 struct Tab {
@@ -50,18 +50,6 @@ constexpr Tab kTabs[] = {
     {Ranking::Newest, Text::tabRankNewest, 350},
     {Ranking::Rewarded, Text::tabRankRewarded, 135},
 };
-
-// A tab is narrow: its letters stand one below the other.
-std::string upright(std::string_view word) {
-    std::string text;
-    for (std::size_t at = 0; at < word.size();) {
-        const std::size_t size = std::min(Global::utf8CharacterSize(word[at]), word.size() - at);
-        if (!text.empty()) text += '\n';
-        text += word.substr(at, size);
-        at += size;
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -114,18 +102,9 @@ void RanklistLayer::addBackGround() {
 
 void RanklistLayer::addMenu() {
     const Size size = background_->getContentSize();
-    for (const Tab& tab : kTabs) {
-        auto* face = Node::create();
-        auto* ground = face->add(makeSprite(tab.ranking == current_ ? "selectbg.png" : "notselectbg.png", kTabScale));
-        face->setContentSize(ground->getBoundingBox().size);
-        ground->setPosition(face->getCenter());
-        face->add(makeLabel(upright(tab.name), kTabStyle), face->getCenter() + Vec2{10, 0});
-        auto* button = MenuItem::create(face);
-        button->setAnchorPoint(kAnchorLeft);
-        addButton(
-            background_, button, {kTabX, tab.y}, [this, ranking = tab.ranking] { chooseTab(ranking); }, -1);
-        tabs_[index(tab.ranking)] = ground;
-    }
+    std::vector<SideTab> sideTabs;
+    for (const Tab& tab : kTabs) sideTabs.push_back({tab.name, tab.y});
+    tabs_ = addSideTabs(background_, sideTabs, index(current_), [this](int i) { chooseTab(kTabs[i].ranking); });
     nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
     addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
@@ -211,8 +190,8 @@ void RanklistLayer::askNextPage() {
 
 void RanklistLayer::chooseTab(Ranking ranking) {
     if (ranking == current_) return;
+    showSideTab(tabs_, index(ranking));
     for (const Tab& tab : kTabs) {
-        tabs_[index(tab.ranking)]->setFrame(tab.ranking == ranking ? "selectbg.png" : "notselectbg.png");
         tables_[index(tab.ranking)]->setVisible(tab.ranking == ranking);
         if (tab.ranking == ranking) setText(title_, tab.name, kTitleStyle);
     }
@@ -266,10 +245,7 @@ void RanklistLayer::buildRow(Ranking ranking, Node* row, int i) {
     const bool isBrowsed = isBrowseStory(story.storyId);
     const Color labelColor = isBrowsed ? Palette::kGrey : kLabelBlue;
     const TextStyle style = kRowStyle.colored(labelColor);
-    row->add(makeNineSlice("cellbg.png", kRowSize), {kRowSize.width / 2, kRowMiddle}, -2);
-    if (selected_[index(ranking)] == i + 1)
-        row->add(makeNineSlice("choosebg.png", {kRowSize.width - 30, kRowSize.height - 40}),
-                 {kRowSize.width / 2, kRowMiddle}, -1);
+    addSideListRowGround(row, kRowSize, selected_[index(ranking)] == i + 1);
 
     if (i < static_cast<int>(std::size(kMedals))) {
         row->add(makeSprite(kMedals[i]), {70, kRowMiddle});
@@ -277,7 +253,10 @@ void RanklistLayer::buildRow(Ranking ranking, Node* row, int i) {
         row->add(makeLabel(std::to_string(i + 1), TextStyle{46, labelColor}.outlined(kWhite, 3).fit(100)),
                  {70, kRowMiddle});
     }
-    row->add(RollingLabel::create(story.storyName, 220, 46, isBrowsed ? Palette::kGrey : kNameBlue), {440, 110});
+    // The title ends before the like button; a long one shrinks first, so that most are read whole.
+    row->add(RollingLabel::create(story.storyName, kTitleWidth, 46, isBrowsed ? Palette::kGrey : kNameBlue,
+                                  kSmallestTitleSize),
+             {440, 110});
     row->add(StoryCover::create(story, kCoverSize), {235, kRowMiddle});
     switch (ranking) {
         case Ranking::Best:

@@ -78,7 +78,7 @@ private:
     Node* detailHolder_;
     MyButton* nextButton_;
     std::array<ListView*, kRankingCount> tables_{};
-    std::array<Sprite*, kRankingCount> tabs_{};
+    std::vector<Sprite*> tabs_;
     std::array<std::vector<StoryInfo>, kRankingCount> lists_;
     // The 1-based selected row of each ranking; 0 for none.
     std::array<int, kRankingCount> selected_{};

@@ -13,6 +13,7 @@
 #include "ui/MyEditBox.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ using Tab = SearchLayer::Tab;
 
 constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
 constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
-constexpr TextStyle kTabStyle = TextStyle{40, kWhite}.outlined({90, 50, 20}, 3).lineHeight(44);
 constexpr Size kListSize{660, 588};
 constexpr Vec2 kListPosition{50, 170};
 constexpr Size kRowSize{660, 170};
@@ -52,17 +52,6 @@ constexpr TabFace kTabs[] = {
 };
 constexpr Size kClassifySize{760, 630};
 
-std::string upright(std::string_view word) {
-    std::string text;
-    for (std::size_t at = 0; at < word.size();) {
-        const std::size_t size = std::min(Global::utf8CharacterSize(word[at]), word.size() - at);
-        if (!text.empty()) text += '\n';
-        text += word.substr(at, size);
-        at += size;
-    }
-    return text;
-}
-
 // A set is found by its stories, not by itself.
 std::vector<SearchLayer::StoryInfo> withoutSets(const std::vector<SearchLayer::StoryInfo>& stories) {
     std::vector<SearchLayer::StoryInfo> kept;
@@ -92,18 +81,10 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
     background_->add(makeLabel(Text::searchTitle, kTitleStyle), {400, 800});
     detailPanel_ = background_->add(Node::create());
 
+    std::vector<SideTab> sideTabs;
+    for (const TabFace& face : kTabs) sideTabs.push_back({face.name, face.y});
+    tabs_ = addSideTabs(background_, sideTabs, index(current_), [this](int i) { chooseTab(kTabs[i].tab); });
     for (const TabFace& face : kTabs) {
-        auto* tabNode = Node::create();
-        auto* ground = tabNode->add(makeSprite(face.tab == current_ ? "selectbg.png" : "notselectbg.png", 0.85f));
-        tabNode->setContentSize(ground->getBoundingBox().size);
-        ground->setPosition(tabNode->getCenter());
-        tabNode->add(makeLabel(upright(face.name), kTabStyle), tabNode->getCenter() + Vec2{10, 0});
-        auto* button = MenuItem::create(tabNode);
-        button->setAnchorPoint(kAnchorLeft);
-        addButton(
-            background_, button, {-90, face.y}, [this, tab = face.tab] { chooseTab(tab); }, -1);
-        tabs_[index(face.tab)] = ground;
-
         auto* table = ListView::create(
             kListSize, kRowSize.height, [this, tab = face.tab] { return countRows(tab); },
             [this, tab = face.tab](Node* row, int i) { buildRow(tab, row, i); });
@@ -115,7 +96,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
 
     nextButton_ = addButton(background_, "buttondown.png", {1195, 60}, [this] { nextCallback(); });
     nextButton_->setVisible(false);
-    addButton(background_, "searchbutton.png", {655, 115}, [this] { searchCallback(); })->setScale(0.7f);
+    addButton(background_, "searchbutton02.png", {655, 115}, [this] { searchCallback(); });
     addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
     searchEditBox_ = background_->add(MyEditBox::create({.size = {430, 70},
                                                          .maxLength = 15,
@@ -138,11 +119,8 @@ int SearchLayer::countRows(Tab tab) const {
 }
 
 void SearchLayer::buildRow(Tab tab, Node* row, int i) {
-    row->add(makeNineSlice("cellbg.png", kRowSize), {kRowSize.width / 2, kRowMiddle}, -2);
+    addSideListRowGround(row, kRowSize, tab != Tab::Tags && selected_[index(tab)] == i + 1);
     if (tab == Tab::Tags) return addTagRow(row, i);
-    if (selected_[index(tab)] == i + 1)
-        row->add(makeNineSlice("choosebg.png", {kRowSize.width - 30, kRowSize.height - 40}),
-                 {kRowSize.width / 2, kRowMiddle}, -1);
     if (tab == Tab::Stories) return addStoryRow(row, storyList_[i]);
     if (tab == Tab::Users) return addUserRow(row, userList_[i]);
     const ComprehensiveInfo& entry = mixedList_[i];
@@ -167,8 +145,8 @@ void SearchLayer::addUserRow(Node* row, const UserData& user) {
 
 void SearchLayer::chooseTab(Tab tab) {
     if (tab == current_) return;
+    showSideTab(tabs_, index(tab));
     for (const TabFace& face : kTabs) {
-        tabs_[index(face.tab)]->setFrame(face.tab == tab ? "selectbg.png" : "notselectbg.png");
         tables_[index(face.tab)]->setVisible(face.tab == tab);
         if (face.tab == tab) searchEditBox_->setPlaceHolder(face.placeholder);
     }

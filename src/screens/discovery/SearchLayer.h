@@ -74,7 +74,7 @@ private:
     MyButton* nextButton_;
     MyEditBox* searchEditBox_;
     std::array<ListView*, kTabCount> tables_{};
-    std::array<Sprite*, kTabCount> tabs_{};
+    std::vector<Sprite*> tabs_;
     std::array<int, kTabCount> selected_{};
     std::array<std::string, kTabCount> lastText_;
     Tab current_ = Tab::All;

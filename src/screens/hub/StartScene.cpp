@@ -52,6 +52,7 @@ constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
 
 constexpr float kMailPollSeconds = 5;
 constexpr float kNetTimeDelay = 0.05f;
+constexpr float kDailyPicksDelaySeconds = 0.4f;
 
 void openRankings() {
     showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
@@ -111,7 +112,8 @@ StartScene::StartScene() {
     // The grants may have raised it.
     setDiamondLabel(user->diamondNum);
     // One at a time: a second guide would cover the screen that the first one opens.
-    if (!addGuideStart(createStoryButton)) addGuideReplay(replayButton);
+    const bool isGuideShown = addGuideStart(createStoryButton) || addGuideReplay(replayButton);
+    if (!isGuideShown) scheduleOnce(&StartScene::addRecommendedDaily, kDailyPicksDelaySeconds);
     decodeThumbnails();
 }
 
@@ -263,9 +265,15 @@ bool StartScene::addGuideStart(Node* target) {
 }
 
 // Only for a user who has a story to show.
-void StartScene::addGuideReplay(Node* target) {
-    if (UserInfo::getInstance()->isHelpOwn(GuideId::MyStories)) return;
-    if (MySqlite::user()->getStoryNum(UserInfo::getInstance()->uid) > 0) offerGuide(this, GuideId::MyStories, target);
+bool StartScene::addGuideReplay(Node* target) {
+    if (UserInfo::getInstance()->isHelpOwn(GuideId::MyStories)) return false;
+    return MySqlite::user()->getStoryNum(UserInfo::getInstance()->uid) > 0 &&
+           offerGuide(this, GuideId::MyStories, target);
+}
+
+void StartScene::addRecommendedDaily(float) {
+    if (!std::exchange(UserInfo::getInstance()->isShowDailyRecommend, false)) return;
+    openDailyPicks();
 }
 
 void StartScene::onEnter() {

@@ -62,9 +62,11 @@ private:
     void addHeadboxAndName();
     void addAnimation();
     void decodeThumbnails();
-    // False when the first guide has been seen.
+    // Each is true when it opened its guide.
     bool addGuideStart(Node* target);
-    void addGuideReplay(Node* target);
+    bool addGuideReplay(Node* target);
+    // The picks of the day open by themselves once a run, on the first hub that leads no guide.
+    void addRecommendedDaily(float dt);
 
     static constexpr float kMailPollSeconds = 5;
     void receivePrizeInfo(float dt);

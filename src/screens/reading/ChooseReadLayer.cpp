@@ -10,6 +10,7 @@
 #include "screens/reading/ReadLayer.h"
 #include "screens/reading/ReadingBooks.h"
 #include "screens/reading/ReviewReadLayer.h"
+#include "ui/BookPriceTag.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
 #include "ui/MyMenu.h"
@@ -46,7 +47,7 @@ constexpr Color kTitleColor{176, 96, 20};
 constexpr Color kLockedColor{153, 153, 153};
 constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
 constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(380);
-constexpr TextStyle kPriceStyle{30, kWhite};
+constexpr float kPriceTagScale = 1.2f;
 constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(100);
 constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(100);
 constexpr Vec2 kTabSymbolOffset{42, 0};
@@ -62,11 +63,6 @@ constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr float kSwipeLength = 120;
-
-void cascadeOpacity(Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (Node* child : node->getChildren()) cascadeOpacity(child);
-}
 
 // The cover as the shelf has it, or one of the default covers while it is being fetched.
 Node* makeCover(const Book& book, bool isLocked) {
@@ -88,17 +84,8 @@ Node* makeCover(const Book& book, bool isLocked) {
 }
 
 void addPriceTag(Node* cell, Vec2 corner, const Book& book) {
-    auto* tag = cell->add(makeSprite("pricesp01.png", 1.2f));
-    tag->setPosition(corner + Vec2{30, -tag->getHeight() * 0.6f - 20});
-    const auto write = [tag](std::string_view text, Vec2 position, float width) {
-        tag->add(makeLabel(text, kPriceStyle.fit(width)), position)->setRotation(-30);
-    };
-    const std::string price = std::to_string(priceOf(book));
-    if (book.isCharge == 0) return write(Text::free, {44, 39}, 76);
-    if (book.coinType == CoinType::Money) return write(price + Text::yuanUnit.str(), {46, 39}, 76);
-    write(price, {30, 30}, 42);
-    tag->add(book.coinType == CoinType::Star ? makeSprite("star02.png", 0.55f) : makeSprite("diamond.png", 0.37f),
-             {60, 50});
+    auto* tag = cell->add(makeBookPriceTag(book, kPriceTagScale));
+    tag->setPosition(corner + Vec2{30, -tag->getHeight() * kPriceTagScale / 2 - 20});
 }
 
 }  // namespace
@@ -168,8 +155,8 @@ void ChooseReadLayer::initReadStory() {
                                                              .color = kWhite}),
                                           kSearchField);
         shelf.searchBox->setPlaceholderFontColor({90, 90, 90});
-        // The search button is the discovery screens' one, drawn at the size of the field beside it.
-        addButton(shelf.node, "searchbutton.png", kSearchButton, [this, kind] { search(kind); })->setScale(0.64f);
+        // The button of a search field, as on the search screen.
+        addButton(shelf.node, "searchbutton02.png", kSearchButton, [this, kind] { search(kind); });
     }
 }
 
@@ -326,26 +313,30 @@ void ChooseReadLayer::fadeInOutReadStory() {
     if (shelf.shown.empty()) return shelf.cells->removeAllChildren();
     blockListener->isEnabled = true;
     for (Node* cell : shelf.cells->getChildren()) {
-        cascadeOpacity(cell);
+        Global::cascadeOpacity(cell);
         cell->stopAllActions();
         cell->runAction(Act::sequence(Act::fadeOut(kFadeOutSeconds), Act::removeSelf()));
     }
-    unschedule(&ChooseReadLayer::finishPageExchange);
     scheduleOnce(&ChooseReadLayer::fadeInOutStoryUpdate, kExchangeSeconds);
 }
 
 void ChooseReadLayer::fadeInOutStoryUpdate(float) {
     addReadStory(kind_);
+    bool isFirst = true;
     for (Node* cell : shelfOf(kind_).cells->getChildren()) {
         if (cell->hasActions()) continue;  // Still fading out.
-        cascadeOpacity(cell);
+        Global::cascadeOpacity(cell);
         cell->setOpacity(0);
-        cell->runAction(Act::fadeIn(kFadeInSeconds));
+        // The page takes touches again the moment its first book is there, not a step before or after.
+        if (std::exchange(isFirst, false))
+            cell->runAction(Act::sequence(Act::fadeIn(kFadeInSeconds), Act::call([this] { finishPageExchange(); })));
+        else
+            cell->runAction(Act::fadeIn(kFadeInSeconds));
     }
-    scheduleOnce(&ChooseReadLayer::finishPageExchange, kFadeInSeconds);
+    if (isFirst) finishPageExchange();
 }
 
-void ChooseReadLayer::finishPageExchange(float) {
+void ChooseReadLayer::finishPageExchange() {
     blockListener->isEnabled = false;
     clearChoice();
     if (const int pending = std::exchange(pendingBookId_, 0)) startReadLayer(pending);

@@ -74,7 +74,7 @@ private:
     void turnPage(int step);
     void addReadStory(Kind kind);
     void fadeInOutStoryUpdate(float dt);
-    void finishPageExchange(float dt);
+    void finishPageExchange();
     bool onTouchBegan(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void touchPageTurnning(const Touch& touch);

@@ -5,6 +5,7 @@
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/reading/ReadingBooks.h"
 #include "storage/BookPurchase.h"
+#include "ui/BookPriceTag.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"

@@ -26,6 +26,7 @@
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
 #include "ui/MyMenu.h"
+#include "ui/PageSwipe.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -48,7 +49,7 @@ constexpr float kPictureFrame = 15;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kExchangeSeconds = 0.22f;
-constexpr float kSwipeLength = 120;
+constexpr float kHandPlayDelaySeconds = 0.3f;
 constexpr float kOpeningSeconds = 0.2f;
 
 constexpr float kViewerLargest = 1.8f;
@@ -75,11 +76,6 @@ int countPictures(const std::string& folder) {
          entry.increment(error))
         if (entry->is_regular_file() && Files::extension(entry->path().string()) == ".png") ++count;
     return count;
-}
-
-void cascadeOpacity(Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (Node* child : node->getChildren()) cascadeOpacity(child);
 }
 
 // The picture viewer: a picture over the whole screen, which one finger drags, two pinch and the wheel zooms.
@@ -279,9 +275,11 @@ void ReadLayer::downloadSuccess() {
     }
     blockListener_ = add(Node::create(), {}, 100)->swallowTouches();
     blockListener_->isEnabled = false;
-    panel_->addTouchListener({.onBegan = std::bind_front(&ReadLayer::onTouchBegan, this),
-                              .onEnded = std::bind_front(&ReadLayer::onTouchEnded, this),
-                              .onCancelled = [this](const Touch&) { isTouching_ = false; }});
+    addPageSwipe(panel_, book_, [this](int step) {
+        if (step < 0 ? spread_ <= 1 : !isShowAheadButton()) return;
+        Global::playButtonEffect();
+        step < 0 ? backPageCallback() : aheadPageCallback();
+    });
     openedAt_ = Global::milliSecondNow();
 }
 
@@ -405,15 +403,7 @@ void ReadLayer::backPageCallback() {
     if (spread_ <= 1) return;
     if (isRecording_) stopRecord();
     --spread_;
-    fadeInOutReadStoryContent();
-    backButton_->setVisible(spread_ > 1);
-    aheadButton_->setVisible(true);
-    if (mode_ != Mode::Replay) return;
-    isAutoPlay_ = false;
-    stopPlayRecord();
-    scheduleOnce(
-        "handPlayRecord", [this](float) { handPlayRecord(); }, 0.3f);
-    turntable_->setTurning(false);
+    showTurnedSpread();
 }
 
 void ReadLayer::aheadPageCallback() {
@@ -422,14 +412,19 @@ void ReadLayer::aheadPageCallback() {
     if (mode_ == Mode::Replay && spread_ == 3 && !hasFullAccess_) return stopTrialStory();
     ++spread_;
     loadNextLeftAndRightPage();
+    showTurnedSpread();
+}
+
+// A turn by hand ends the replay's own turning: the new spread's narration starts a moment later.
+void ReadLayer::showTurnedSpread() {
     fadeInOutReadStoryContent();
-    backButton_->setVisible(true);
+    backButton_->setVisible(spread_ > 1);
     aheadButton_->setVisible(isShowAheadButton());
     if (mode_ != Mode::Replay) return;
     isAutoPlay_ = false;
     stopPlayRecord();
     scheduleOnce(
-        "handPlayRecord", [this](float) { handPlayRecord(); }, 0.3f);
+        "handPlayRecord", [this](float) { handPlayRecord(); }, kHandPlayDelaySeconds);
     turntable_->setTurning(false);
 }
 
@@ -438,7 +433,7 @@ void ReadLayer::fadeInOutReadStoryContent() {
     for (Node* child : book_->getChildren()) {
         if (!child->hasTag(kPageTag)) continue;
         child->setTag(0);
-        cascadeOpacity(child);
+        Global::cascadeOpacity(child);
         child->stopAllActions();
         child->runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::removeSelf()));
     }
@@ -452,7 +447,7 @@ void ReadLayer::fadeInOutStoryContentUpdate(float) {
     bool isFirst = true;
     for (Node* child : book_->getChildren()) {
         if (!child->hasTag(kPageTag)) continue;
-        cascadeOpacity(child);
+        Global::cascadeOpacity(child);
         child->setOpacity(0);
         child->runAction(Act::fadeIn(kFadeSeconds));
         if (std::exchange(isFirst, false))
@@ -465,30 +460,6 @@ void ReadLayer::fadeInOutStoryContentUpdate(float) {
     if (isFirst) {
         blockListener_->isEnabled = false;
         if (mode_ != Mode::Replay && isKeepRecording_) startRecord();
-    }
-}
-
-bool ReadLayer::onTouchBegan(const Touch&) {
-    // A second finger ends the first one's swipe.
-    isPageTurn_ = !std::exchange(isTouching_, true);
-    return true;
-}
-
-void ReadLayer::onTouchEnded(const Touch& touch) {
-    isTouching_ = false;
-    if (isPageTurn_) touchPageTurnning(touch);
-}
-
-void ReadLayer::touchPageTurnning(const Touch& touch) {
-    if (!book_->containsWorldPoint(touch.start)) return;
-    const Vec2 travel = touch.location - touch.start;
-    if (std::abs(travel.x) <= std::max(std::abs(travel.y), kSwipeLength)) return;
-    if (travel.x > 0 && spread_ > 1) {
-        Global::playButtonEffect();
-        backPageCallback();
-    } else if (travel.x < 0 && isShowAheadButton()) {
-        Global::playButtonEffect();
-        aheadPageCallback();
     }
 }
 

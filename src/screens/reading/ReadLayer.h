@@ -82,11 +82,9 @@ private:
     bool isShowAheadButton() const { return spread_ < spreadCount_; }
     void backPageCallback();
     void aheadPageCallback();
+    void showTurnedSpread();
     void fadeInOutReadStoryContent();
     void fadeInOutStoryContentUpdate(float dt);
-    bool onTouchBegan(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void touchPageTurnning(const Touch& touch);
 
     // Recording and saving.
     void recordCallback();
@@ -134,8 +132,6 @@ private:
     MenuItemToggle* recordButton_ = nullptr;
     Turntable* turntable_ = nullptr;
     TouchListener* blockListener_ = nullptr;
-    bool isTouching_ = false;
-    bool isPageTurn_ = true;
     bool isWaitingForText_ = false;
 
     RecordingFlag isRecording_;

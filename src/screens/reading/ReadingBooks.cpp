@@ -3,7 +3,6 @@
 #include "engine/files/Files.h"
 #include "model/LocalFileLayout.h"
 #include "model/UserInfo.h"
-#include "ui/TipLayer.h"
 
 bool isBookOnDevice(ReadStoryType type, const std::string& fileId) {
     if (type == ReadStoryType::Text) {
@@ -20,10 +19,6 @@ bool isBookOnDevice(const Record::ReadStoryInfo& book) {
 
 bool isBookOpen(const Record::ReadStoryInfo& book) {
     return book.isCharge != 1 || UserInfo::getInstance()->isReadStoryOwn(book.readId);
-}
-
-int priceOf(const Record::ReadStoryInfo& book) {
-    return TipLayer::priceForUser({book.isVipDiscount, book.price, book.discountPrice});
 }
 
 bool isStoredPicture(const std::string& path) {

@@ -10,7 +10,5 @@ bool isBookOnDevice(const Record::ReadStoryInfo& book);
 bool isBookOnDevice(ReadStoryType type, const std::string& fileId);
 // Free, or bought.
 bool isBookOpen(const Record::ReadStoryInfo& book);
-// What this user pays for it: the VIP price for a VIP, where the book has one.
-int priceOf(const Record::ReadStoryInfo& book);
 // A file that can be shown, which an empty path never is.
 bool isStoredPicture(const std::string& path);

@@ -4,6 +4,7 @@
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
+#include "ui/PageSwipe.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
 
@@ -23,12 +24,6 @@ constexpr float kNameSize = 55;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kExchangeSeconds = 0.22f;
-constexpr float kSwipeLength = 120;
-
-void cascadeOpacity(Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (Node* child : node->getChildren()) cascadeOpacity(child);
-}
 
 }  // namespace
 
@@ -54,17 +49,11 @@ ReviewReadLayer::ReviewReadLayer(int readId) : PanelLayer(Backdrop::Shade) {
 
     blockListener = add(Node::create(), {}, 100)->swallowTouches();
     blockListener->isEnabled = false;
-    panel_->addTouchListener({.onBegan =
-                                  [this](const Touch&) {
-                                      isPageTurn = !std::exchange(isTouching, true);
-                                      return true;
-                                  },
-                              .onEnded =
-                                  [this](const Touch& touch) {
-                                      isTouching = false;
-                                      if (isPageTurn) touchPageTurnning(touch);
-                                  },
-                              .onCancelled = [this](const Touch&) { isTouching = false; }});
+    addPageSwipe(panel_, book_, [this](int step) {
+        if (step < 0 ? page_ <= 1 : page_ >= pageCount()) return;
+        Global::playButtonEffect();
+        turnPage(step);
+    });
 }
 
 int ReviewReadLayer::pageCount() const {
@@ -106,7 +95,7 @@ Node* ReviewReadLayer::makeEntry(int index) {
 void ReviewReadLayer::fadeInOutReadStory() {
     blockListener->isEnabled = true;
     for (Node* entry : entries_->getChildren()) {
-        cascadeOpacity(entry);
+        Global::cascadeOpacity(entry);
         entry->stopAllActions();
         entry->runAction(Act::sequence(Act::fadeOut(kFadeSeconds), Act::removeSelf()));
     }
@@ -118,22 +107,12 @@ void ReviewReadLayer::fadeInOutStoryUpdate(float) {
     entries_->removeAllChildren();
     addReadStory();
     for (Node* entry : entries_->getChildren()) {
-        cascadeOpacity(entry);
+        Global::cascadeOpacity(entry);
         entry->setOpacity(0);
         entry->runAction(Act::fadeIn(kFadeSeconds));
     }
     scheduleOnce(
         "unblock", [this](float) { blockListener->isEnabled = false; }, kFadeSeconds);
-}
-
-void ReviewReadLayer::touchPageTurnning(const Touch& touch) {
-    const Vec2 travel = touch.location - touch.start;
-    if (!book_->containsWorldPoint(touch.start) || std::abs(travel.x) <= std::max(std::abs(travel.y), kSwipeLength))
-        return;
-    const int step = travel.x > 0 ? -1 : 1;
-    if (step < 0 ? page_ <= 1 : page_ >= pageCount()) return;
-    Global::playButtonEffect();
-    turnPage(step);
 }
 
 void ReviewReadLayer::replayReadStoryCallback(const Record::StoryInfo& recording) {

@@ -28,7 +28,6 @@ private:
     Node* makeEntry(int index);
     void fadeInOutReadStory();
     void fadeInOutStoryUpdate(float dt);
-    void touchPageTurnning(const Touch& touch);
     void replayReadStoryCallback(const Record::StoryInfo& recording);
 
     std::string bookTitle_;
@@ -39,6 +38,4 @@ private:
     MenuItem* backButton = nullptr;
     MenuItem* aheadButton = nullptr;
     TouchListener* blockListener = nullptr;
-    bool isTouching = false;
-    bool isPageTurn = true;
 };

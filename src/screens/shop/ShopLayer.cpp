@@ -3,6 +3,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/editor/choosers/ChooseItemLayer.h"
+#include "screens/reading/ChooseReadLayer.h"
 #include "screens/shop/ShopRules.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -155,6 +156,7 @@ void ShopLayer::closeCallback() {
         items->reloadItemTables();
     else if (auto* backgrounds = findLayer<ChooseBgLayer>(LayerTag::ChooseBg))
         backgrounds->fadeInOutStoryBg();
+    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->fadeInOutReadStory();
 }
 
 ShopLayer::Card& ShopLayer::addCard(ShopTab tab, float tabX, TextId title) {

@@ -6,9 +6,11 @@
 
 namespace {
 
-// A user database that cannot be read keeps them in memory only.
+// A user database that cannot be read keeps them in memory only. The picks of the day, which open by themselves on
+// the first hub of a run that leads no guide, count as seen too, so that the hub is quiet.
 void seeGuides(Call&) {
     UserInfo* user = UserInfo::getInstance();
+    user->isShowDailyRecommend = false;
     std::vector<GuideId> unseen;
     for (int number = toInt(GuideId::CreateStory); number <= toInt(GuideId::ChooseAnimation); ++number) {
         if (!user->isHelpOwn(GuideId(number))) unseen.push_back(GuideId(number));

@@ -9,6 +9,7 @@
 #include "screens/editor/choosers/ChooseItemLayer.h"
 #include "screens/editor/choosers/ChooserTile.h"
 #include "storage/BookPurchase.h"
+#include "ui/BookPriceTag.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
@@ -21,14 +22,8 @@ using Book = Record::ReadStoryInfo;
 constexpr char kCoverPrefix[] = "tooling_";
 constexpr Color kLockedTint{153, 153, 153};
 constexpr TextStyle kTitleStyle = TextStyle{47}.fit(400);
-constexpr TextStyle kTagStyle{30, kWhite};
 constexpr float kTagScale = 1.3f;
-constexpr float kTagTilt = -30;
 constexpr float kToastDelaySeconds = 0.2f;
-
-int priceOf(const Book& book) {
-    return TipLayer::priceForUser({book.isVipDiscount, book.price, book.discountPrice});
-}
 
 bool isDownloaded(const Book& book) {
     return Files::isFolder(LocalFileLayout::bookFolder(book.fileId));
@@ -51,19 +46,9 @@ void addCover(ChooserTile* tile, const Book& book) {
 
 // In the cover's upper left corner.
 void addPriceTag(ChooserTile* tile, const Book& book) {
-    auto* tag = makeSprite("pricesp01.png", kTagScale);
+    auto* tag = makeBookPriceTag(book, kTagScale);
     const Vec2 corner = tile->getButton()->getCenter();
     tile->add(tag, {50 - corner.x, corner.y - tag->getHeight() / 2 - 20});
-    const auto write = [tag](std::string_view text, Vec2 position, float width) {
-        tag->add(makeLabel(text, kTagStyle.fit(width)), position)->setRotation(kTagTilt);
-    };
-
-    const std::string price = std::to_string(priceOf(book));
-    if (book.isCharge == 0) return write(Text::free, {44, 39}, 76);
-    if (book.coinType == CoinType::Money) return write(price + Text::yuanUnit.str(), {46, 39}, 76);
-    write(price, {30, 30}, 42);
-    tag->add(book.coinType == CoinType::Star ? makeSprite("star02.png", 0.55f) : makeSprite("diamond.png", 0.37f),
-             {60, 50});
 }
 
 }  // namespace

@@ -11,11 +11,6 @@ constexpr Vec2 kBannerPosition{0, 280};
 constexpr Vec2 kCornerPosition{245, -144};
 constexpr Vec2 kMarkPosition{243, -144};
 
-void cascadeOpacity(Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (Node* child : node->getChildren()) cascadeOpacity(child);
-}
-
 }  // namespace
 
 ChooserTile::ChooserTile() : menu_(add(MyMenu::create())), button_(menu_->add(MenuItem::create(Node::create()))) {
@@ -60,13 +55,13 @@ Node* ChooserTile::addSelectMark() {
 }
 
 void ChooserTile::fadeIn(float seconds) {
-    cascadeOpacity(this);
+    Global::cascadeOpacity(this);
     setOpacity(0);
     runAction(Act::fadeIn(seconds));
 }
 
 void ChooserTile::fadeOutAndLeave(float seconds) {
-    cascadeOpacity(this);
+    Global::cascadeOpacity(this);
     stopAllActions();
     runAction(Act::sequence(Act::fadeOut(seconds), Act::removeSelf()));
 }
