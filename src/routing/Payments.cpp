@@ -10,6 +10,7 @@
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/shop/RewardLayer.h"
 #include "screens/shop/ShopLayer.h"
+#include "screens/teachers/InviteTeacherLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
@@ -76,6 +77,7 @@ const std::vector<Buyer> kBuyers{
     {PayKind::PropOrVip, tellShop},
     {PayKind::Wheat, tellShop},
     {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
+    {PayKind::Teacher, tell<InviteTeacherLayer, LayerTag::InviteTeacher, &InviteTeacherLayer::payInviteSuccess>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::StorySet, tellStorySet},
     {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},

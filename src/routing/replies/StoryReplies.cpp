@@ -11,20 +11,23 @@
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/teachers/ParentTalkLayer.h"
 #include "ui/Layers.h"
 
 namespace {
 
-// A member of the open set, unless a player has asked.
+// A member of the open set, unless a player has asked; else the teacher's desk its talk's story, or the book.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
+    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
 void getStoryInfoByIdFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
+    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
 }
 
