@@ -1,5 +1,5 @@
 // Who hears of teachers: their lists and queues, the invitations, a parent's talk and the teacher's desk.
-#include <set>
+#include <algorithm>
 
 #include "model/Dates.h"
 #include "model/Settings.h"
@@ -41,9 +41,11 @@ void inviteAgain(const FriendEvent& event) {
 }
 
 // An event comes again until its acknowledgement has landed; it is acted on once, and acknowledged each time.
-std::set<std::string>& handledInviteEvents() {
-    static std::set<std::string> handled;
-    return handled;
+bool isFirstSeen(const std::string& msgId) {
+    auto& handled = UserInfo::getInstance()->handledInviteEvents;
+    if (std::ranges::find(handled, msgId) != handled.end()) return false;
+    handled.push_back(msgId);
+    return true;
 }
 
 void getInviteEventCallback(const std::vector<FriendEvent>& events) {
@@ -52,7 +54,7 @@ void getInviteEventCallback(const std::vector<FriendEvent>& events) {
 
     for (const FriendEvent& event : events) {
         if (event.type != FriendEventType::TalkStarted && event.type != FriendEventType::TalkFinished) continue;
-        if (handledInviteEvents().insert(event.msgId).second) {
+        if (isFirstSeen(event.msgId)) {
             if (event.type == FriendEventType::TalkStarted) {
                 Global::getTip(TipKind::JoinTalk)->invitation = {event.useridb, event.msg1, event.msg3};
             } else if (UserInfo::getInstance()->isInviteTeacher != InviteState::None) {
@@ -88,7 +90,8 @@ void routeTeacherReplies(ReplyTable& replies) {
     replies.getOnlineStatusByUid.onReply = toTalk<&ExpertTalkLayer::receiveOnlineStatus>;
 
     // A saved comment: here, the rating after a talk.
-    constexpr auto ratingResult = toLayer<ExpertCommentLayer, LayerTag::ExpertComment, &ExpertCommentLayer::submitResult>;
+    constexpr auto ratingResult =
+        toLayer<ExpertCommentLayer, LayerTag::ExpertComment, &ExpertCommentLayer::submitResult>;
     replies.saveComment.onReply = std::bind_front(ratingResult, true);
     replies.saveComment.onFailure = std::bind_front(ratingResult, false);
 }

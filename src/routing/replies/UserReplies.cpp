@@ -10,8 +10,8 @@
 
 namespace {
 
-// A parent's talk that waits for its teacher's record takes it. Else each open detail panel takes its own author's record. With none open, the identity registration takes the user's own
-// state, and the friends' card its friend.
+// A parent's talk that waits for its teacher's record takes it. Else each open detail panel takes its own author's
+// record. With none open, the identity registration takes the user's own state, and the friends' card its friend.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
     if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->isAwaitingExpert())

@@ -56,9 +56,9 @@ void ExpertCommentLayer::addMenu() {
     }
     addButton(menu, Text::submit, "surebtn01.png", kSubmitPosition, [this] { submitCallback(); });
     const Size box = tipSprite->getBoundingBox().size;
-    auto* exit = addButton(menu, "exit02.png",
-                           tipSprite->getPosition() + Vec2{box.width / 2 - 80, box.height / 2 - 100},
-                           [this] { removeFromParent(); });
+    auto* exit =
+        addButton(menu, "exit02.png", tipSprite->getPosition() + Vec2{box.width / 2 - 80, box.height / 2 - 100},
+                  [this] { removeFromParent(); });
     exit->setScale(1.2f);
 }
 

@@ -45,12 +45,10 @@ float textHeight(const std::string& text) {
 
 }  // namespace
 
-REGISTER_SCREEN(ExpertTalkLayer, {.open = [] {
-                    showLayer(ExpertTalkLayer::create("willow", "", ""), LayerTag::ExpertTalk);
-                }});
+REGISTER_SCREEN(ExpertTalkLayer,
+                {.open = [] { showLayer(ExpertTalkLayer::create("willow", "", ""), LayerTag::ExpertTalk); }});
 
-ExpertTalkLayer::ExpertTalkLayer(const std::string& expertUid, const std::string& storyId,
-                                 const std::string& inviteId)
+ExpertTalkLayer::ExpertTalkLayer(const std::string& expertUid, const std::string& storyId, const std::string& inviteId)
     : PanelLayer(Backdrop::Shade), expertUid(expertUid), storyId(storyId), inviteId(inviteId) {
     setIsInviteTeacher(InviteState::Talking);
     NetworkUtil::getInstance()->getFriendInfoById(expertUid);
@@ -89,8 +87,7 @@ void ExpertTalkLayer::addMenu() {
     finishButton->setVisible(false);
     retryButton = addButton(menu, Text::retry, "surebtn01.png", kRetryPosition, [this] { retryCallback(); });
     retryButton->setVisible(false);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70},
-              [this] { exitCallback(); });
+    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { exitCallback(); });
 }
 
 // The teacher.
@@ -128,12 +125,11 @@ void ExpertTalkLayer::addExpertInfo() {
     head->setCascadeColorEnabled(true);
     headClip = bgSprite->add(head, kHeadPosition);
     bgSprite->add(makeLabel(expertInfo.shownName(), kNameStyle), kNamePosition);
-    commentTable = bgSprite->add(
-        ListView::create(
-            kTableSize, [this](int index) { return rowHeight(index); },
-            [this] { return static_cast<int>(commentList.size()) + kRatingsRow; },
-            [this](Node* row, int index) { buildRow(row, index); }),
-        kTablePosition);
+    commentTable = bgSprite->add(ListView::create(
+                                     kTableSize, [this](int index) { return rowHeight(index); },
+                                     [this] { return static_cast<int>(commentList.size()) + kRatingsRow; },
+                                     [this](Node* row, int index) { buildRow(row, index); }),
+                                 kTablePosition);
     commentTable->setBounceable(false);
 }
 
@@ -200,9 +196,8 @@ void ExpertTalkLayer::receiveFriendInfo(float) {
 
 void ExpertTalkLayer::receiveOnlineStatus(const UserData& expert) {
     if (expert.uid != expertUid || expert.onLine == expertInfo.onLine) return;
-    Global::showResultInfo(expertInfo.shownName() + std::string(expert.onLine != 0 ? Text::cameOnlineTail
-                                                                                    : Text::wentOfflineTail),
-                           this);
+    Global::showResultInfo(
+        expertInfo.shownName() + std::string(expert.onLine != 0 ? Text::cameOnlineTail : Text::wentOfflineTail), this);
     if (headClip) headClip->setColor(expert.onLine != 0 ? kWhite : Palette::kGrey);
     expertInfo.onLine = expert.onLine;
 }

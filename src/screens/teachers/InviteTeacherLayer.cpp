@@ -206,10 +206,9 @@ void InviteTeacherLayer::buildRow(Node* row, const UserData& teacher) {
 
     row->add(makeLabel(cutBrief(teacher.brief), kBriefStyle), kBriefPosition, 1);
 
-    auto* pay = addButton(menu,
-                          MyButton::create(fmt::format("{}{}", teacher.price, Text::teacherPriceUnit), "surebtn01.png",
-                                           kPayStyle),
-                          kPayPosition, [this, teacher] { payCallback(teacher); });
+    auto* pay = addButton(
+        menu, MyButton::create(fmt::format("{}{}", teacher.price, Text::teacherPriceUnit), "surebtn01.png", kPayStyle),
+        kPayPosition, [this, teacher] { payCallback(teacher); });
     pay->setDisabledColor(Palette::kGrey);
     pay->setEnabled(teacher.uid != ownUid() && teacher.onLine != 0);
 

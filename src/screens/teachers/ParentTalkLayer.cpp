@@ -72,13 +72,12 @@ void ParentTalkLayer::addMenu() {
     });
     for (MyButton* button : {nextButton, finishButton, retryButton}) button->setVisible(false);
     addOnlineBtn(menu);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70},
-              [this] { exitCallback(); });
+    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { exitCallback(); });
 }
 
 void ParentTalkLayer::addOnlineBtn(Node* menu) {
-    onlineToggle = MenuItemToggle::create({makeSwitchFace("surebtn01.png", Text::goOnline),
-                                           makeSwitchFace("refusebtn01.png", Text::goOffline)});
+    onlineToggle = MenuItemToggle::create(
+        {makeSwitchFace("surebtn01.png", Text::goOnline), makeSwitchFace("refusebtn01.png", Text::goOffline)});
     onlineToggle->setSelectedIndex(UserInfo::getInstance()->onLine == 1 ? 1 : 0);
     onlineToggle->setScale(kOnlineScale);
     addButton(menu, onlineToggle, kOnlinePosition, [this] { onlineCallback(); });
@@ -141,6 +140,7 @@ void ParentTalkLayer::getStoryInfoSuccess(const StoryInfo& story) {
     Global::removeWaitTip();
     // Only the story of the first invitation is awaited.
     if (inviteList.empty() || inviteList.front().inviteId != inviteId || isTalking()) return;
+    if (story.storyId != inviteList.front().storyId) return;
     retryButton->setVisible(false);
     currentStory = story;
     showTalkButtons();
@@ -229,13 +229,9 @@ void ParentTalkLayer::sureFinishCurrentTalk() {
     if (!isTalking()) return;
     endCurrentTalk();
     switch (finishMode) {
-        case FinishMode::Next:
-            Global::getWaitTip();
-            return getCommentStoryInfo();
+        case FinishMode::Next: Global::getWaitTip(); return getCommentStoryInfo();
         case FinishMode::Finish: return Global::showResultInfo(Text::nobodyWaiting, this);
-        case FinishMode::Leave:
-            UserInfo::getInstance()->setOnLine(0);
-            return close();
+        case FinishMode::Leave: UserInfo::getInstance()->setOnLine(0); return close();
         case FinishMode::None: return;
     }
 }
