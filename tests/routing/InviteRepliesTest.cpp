@@ -2,11 +2,11 @@
 
 #include "engine/scene/Scene.h"
 #include "model/LayerTag.h"
+#include "model/Settings.h"
 #include "routing/RoutingTest.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
 #include "ui/TipLayer.h"
-#include "model/Settings.h"
 
 using namespace testing;
 

@@ -16,7 +16,7 @@ constexpr Vec2 kPanelPosition{kWinCenter.x + 50, kWinCenter.y - 60};
 constexpr Vec2 kTitlePosition{400, 820};
 constexpr Size kStoryFrame{760, 715};
 constexpr Vec2 kStoryFramePosition{395, 420};
-constexpr Vec2 kStoryPanelOffset{-790, 0};
+constexpr Vec2 kStoryPanelOffset{-780, 0};
 constexpr Vec2 kTalkButtonPosition{380, 40};
 constexpr Vec2 kRetryPosition{380, 500};
 // Below the panel's border.
