@@ -76,6 +76,31 @@ bool maySpeak(const Store& store, const FriendEvent& event) {
     return store.friends.has(event.useridb, event.userida) || areTalking(store, event.useridb, event.userida);
 }
 
+bool isTalkEvent(FriendEventType type) {
+    return type == FriendEventType::TalkStarted || type == FriendEventType::TalkFinished;
+}
+
+// A talk's events pass only between the parent and the teacher of the invitation that they name: its start from the
+// teacher to the parent, its end either way.
+bool isOfItsTalk(const Store& store, const FriendEvent& event) {
+    const auto invitation = store.invitations.find(event.msg3);
+    if (!invitation) return false;
+    const bool isToParent = event.useridb == invitation->expertUid && event.userida == invitation->uid;
+    const bool isToTeacher = event.useridb == invitation->uid && event.userida == invitation->expertUid;
+    return isToParent || (event.type == FriendEventType::TalkFinished && isToTeacher);
+}
+
+// Both sides ended the same talk: the end that still waits for this sender goes, and this one is not needed either.
+// Else it would wait for a later talk, which it would end at once.
+bool crossesOtherEnd(Store& store, const FriendEvent& event) {
+    const auto waiting = only(store.events.of(event.useridb), [&](const FriendEvent& other) {
+        return other.type == FriendEventType::TalkFinished && other.msg3 == event.msg3 &&
+               other.useridb == event.userida;
+    });
+    for (const auto& other : waiting) store.events.removeRecord(other);
+    return !waiting.empty();
+}
+
 Reply saveEvent(Store& store, const Call& call) {
     const auto event = sentRecord<FriendEvent>(call, "event", &FriendEvent::msgId, &FriendEvent::userida);
     if (!event) return Reply::refusal();
@@ -84,6 +109,8 @@ Reply saveEvent(Store& store, const Call& call) {
         if (event->type == type) return Reply::refusal();
     }
     if (event->type == FriendEventType::Chat && !maySpeak(store, *event)) return Reply::refusal();
+    if (isTalkEvent(event->type) && !isOfItsTalk(store, *event)) return Reply::refusal();
+    if (event->type == FriendEventType::TalkFinished && crossesOtherEnd(store, *event)) return Reply::done();
     if (event->type == FriendEventType::Refused) store.friendRequests.remove(event->userida, event->useridb);
     store.events.put(*event);
     return Reply::done();

@@ -52,13 +52,26 @@ Reply listInvitations(Store& store, const Call& call) {
                      [](const InviteTeacherInfo& invitation) { return invitation.status != InviteStatus::Done; }));
 }
 
+// A talk that is over no longer begins: the start that waits for its parent goes.
+void dropWaitingStart(Store& store, const InviteTeacherInfo& invitation) {
+    for (const auto& event : store.events.of(invitation.uid)) {
+        if (event.type == FriendEventType::TalkStarted && event.msg3 == invitation.inviteId)
+            store.events.removeRecord(event);
+    }
+}
+
 // An invitation only moves forward.
 Reply setInvitationStatus(Store& store, const Call& call) {
     const auto status = static_cast<InviteStatus>(call.number("status").value_or(-1));
     if (status < InviteStatus::New || status > InviteStatus::Done) return Reply::refusal();
-    return Reply::doneIf(store.invitations.change(call.text("inviteId"), [&](InviteTeacherInfo& invitation) {
+    const bool isChanged = store.invitations.change(call.text("inviteId"), [&](InviteTeacherInfo& invitation) {
         invitation.status = std::max(invitation.status, status);
-    }));
+    });
+    if (!isChanged) return Reply::refusal();
+    if (const auto invitation = store.invitations.find(call.text("inviteId"));
+        invitation && invitation->status == InviteStatus::Done)
+        dropWaitingStart(store, *invitation);
+    return Reply::done();
 }
 
 constexpr Method kMethods[] = {

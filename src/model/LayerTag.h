@@ -84,7 +84,7 @@ enum class LayerTag : int {
     ReplayUi = 3,             // The same.
     ShowStory = 14,           // In a list's detail holder.
     UploadCollectStory = 16,  // In UploadStoryLayer's form holder.
-    Chat = 20,                // In FriendLayer's content.
+    Chat = 20,                // In the content of FriendLayer, ExpertTalkLayer and ParentTalkLayer.
     Help = 30,                // In PersonalInfoLayer's help page.
     CrowdfundingAdd = 52,     // In CrowdfundingLayer's content.
     ShowCrowdfunding = 53,    // The same.

@@ -45,6 +45,7 @@ constexpr Word kVistShareDate{"vistShareDate", kNever};
 constexpr Number kSendNum{"SendNum", 0};
 constexpr Switch kIsFrist{"isFrist", true};
 constexpr Word kVersion{"version", AppConstants::kVersion};
+constexpr Word kUnsentInvitation{"unsentInvitation", ""};
 
 }  // namespace
 
@@ -86,4 +87,6 @@ void Settings::setSendNum(int value) { kSendNum.set(value); }
 bool Settings::isFristEnter() { return kIsFrist.get(); }
 void Settings::setFristEnter(bool value) { kIsFrist.set(value); }
 std::string Settings::getUserInfoVersion() { return kVersion.get(); }
+std::string Settings::getUnsentInvitation() { return kUnsentInvitation.get(); }
+void Settings::setUnsentInvitation(const std::string& value) { kUnsentInvitation.set(value.c_str()); }
 // clang-format on

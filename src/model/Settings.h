@@ -44,4 +44,7 @@ public:
     static bool isFristEnter();
     static void setFristEnter(bool value);
     static std::string getUserInfoVersion();
+    // A paid invitation of a teacher, in its wire form, until the server has confirmed it; empty when there is none.
+    static std::string getUnsentInvitation();
+    static void setUnsentInvitation(const std::string& value);
 };

@@ -118,6 +118,8 @@ public:
     bool isHeadChanged = false;
     bool isAllHeadLoaded = false;
     bool isShowDailyRecommend = true;
+    // The invitation poll's events that have been acted on: one comes again until its acknowledgement has landed.
+    std::vector<std::string> handledInviteEvents;
 
     // Each of these screens enters itself here while it lives, so that replies can find it. They are weak, so that
     // none of them outlives its screen: a screen that has been destroyed reads as null.

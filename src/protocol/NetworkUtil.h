@@ -116,6 +116,8 @@ public:
     void getPsychologyTeacherList();
     void getCommentTeacherList();
     void saveInviteTeacherInfo(const UserInfo::InviteTeacherInfo& invitation);
+    // The invitation that the server has not confirmed yet, if there is one.
+    void resendInvitation();
     void getWaitPeopleList();
     void updateWaitCount(const std::string& teacherUid, int count);
     void waitCountAddOne(const std::string& teacherUid);

@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
+#include "ui/Layers.h"
 
 namespace {
 
@@ -38,8 +39,11 @@ void UserInfo::checkIsInvite() {
 }
 
 void UserInfo::checkIsInviteUpdate(float) {
-    if (isTeacher(*this)) NetworkUtil::getInstance()->getInviteList(uid);
-    if (hasInvited(*this)) NetworkUtil::getInstance()->getInviteEvent(uid);
+    NetworkUtil* network = NetworkUtil::getInstance();
+    if (isTeacher(*this)) network->getInviteList(uid);
+    if (!hasInvited(*this)) return;
+    network->resendInvitation();
+    if (!findLayer(LayerTag::ExpertTalk)) network->getInviteEvent(uid);
 }
 
 void UserInfo::cancelInvite() {

@@ -11,6 +11,7 @@
 #include "screens/shop/GiftLayer.h"
 #include "screens/shop/RewardLayer.h"
 #include "screens/shop/ShopLayer.h"
+#include "screens/teachers/InviteTeacherLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/WaitLayer.h"
@@ -78,6 +79,7 @@ const std::vector<Buyer> kBuyers{
     {PayKind::Diamonds, tellShop},
     {PayKind::PropOrVip, tellShop},
     {PayKind::Wheat, tellShop},
+    {PayKind::Teacher, tell<InviteTeacherLayer, LayerTag::InviteTeacher, &InviteTeacherLayer::payInviteSuccess>},
     {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::StorySet, tellStorySet},
     {PayKind::Book, tell<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::buySuccess>},

@@ -20,6 +20,9 @@
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "screens/startup/LoginScene.h"
+#include "screens/teachers/ExpertTalkLayer.h"
+#include "screens/teachers/InviteTeacherLayer.h"
+#include "screens/teachers/ParentTalkLayer.h"
 #include "ui/Layers.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/TipLayer.h"
@@ -113,6 +116,23 @@ void uploadAnyway(TipLayer&) {
     if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) form->uploadSure();
 }
 
+void payTeacher(TipLayer& tip) {
+    if (auto* invitation = findLayer<InviteTeacherLayer>(LayerTag::InviteTeacher))
+        invitation->agreePayInvite(tip.getAmount());
+}
+
+void joinTalk(TipLayer& tip) {
+    const TipLayer::Invitation& invitation = tip.invitation;
+    showLayer(ExpertTalkLayer::create(invitation.expertUid, invitation.storyId, invitation.inviteId),
+              LayerTag::ExpertTalk);
+}
+
+// Whichever side of the talk is open.
+void endTalk(TipLayer&) {
+    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk)) talk->sureFinishTalk();
+    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) desk->sureFinishCurrentTalk();
+}
+
 void declineTalk(TipLayer& tip) {
     tip.refuseComment();
     Global::showInfo(Text::talkDeclined);
@@ -157,8 +177,11 @@ constexpr Answer kConfirms[] = {
     {TipKind::DeleteStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDeleteStory>},
     {TipKind::RecommendStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureRecommend>},
 
-    // Friends.
+    // Friends and teachers.
     {TipKind::DeleteFriend, deleteFriend},
+    {TipKind::PayTeacher, payTeacher},
+    {TipKind::JoinTalk, joinTalk},
+    {TipKind::EndTalk, endTalk},
 
     // Publishing.
     {TipKind::UploadWithoutWifi, uploadAnyway},

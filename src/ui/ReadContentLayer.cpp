@@ -22,14 +22,12 @@ Node* makeContent(ReadContentLayer::ContentType type, const std::string& content
 
 }  // namespace
 
-// No screen opens it yet.
-REGISTER_SCREEN(ReadContentLayer, {.open =
-                                       [] {
-                                           showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text,
-                                                                              ScreenRegistry::kSampleText),
-                                                     LayerTag::ReadContent);
-                                       },
-                                   .reach = ScreenEntry::Reach::Nobody});
+// A teacher's whole brief, from the invitation screen.
+REGISTER_SCREEN(ReadContentLayer, {.open = [] {
+                    showLayer(
+                        ReadContentLayer::create(ReadContentLayer::ContentType::Text, ScreenRegistry::kSampleText),
+                        LayerTag::ReadContent);
+                }});
 
 ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content) : PanelLayer(Backdrop::Shade) {
     auto* contentPanel = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);

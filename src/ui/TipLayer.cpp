@@ -10,16 +10,20 @@
 #include "ui/Layers.h"
 #include "ui/NodeTools.h"
 #include "ui/Parts.h"
+#include "ui/PlayerHold.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/Slides.h"
+#include "ui/TalkEvent.h"
 #include "ui/Toast.h"
 #include "ui/WaitingDots.h"
 
 namespace {
 
 constexpr TextStyle kMessageStyle{60, {99, 43, 23}};
-constexpr TextStyle kCountdownStyle = TextStyle{300, {0, 160, 233}}.outlined(kWhite, 15);
+// Sized to the room between the dialog and the window's top, and drawn in front of the dialog.
+constexpr TextStyle kCountdownStyle = TextStyle{240, {0, 160, 233}}.outlined(kWhite, 15);
+constexpr Vec2 kCountdownPosition = kWinCenter + Vec2{0, 405};
 constexpr Vec2 kMessagePosition = kWinCenter + Vec2{0, 35};
 constexpr float kUnwrappedWidth = 600;
 // From the middle of the buttons to the nearest that the message may come.
@@ -138,6 +142,7 @@ void TipLayer::onExit() {
     if (!pauseNode) return;
     pauseNode->resume();
     forScreensBehind(Global::resume);
+    PlayerHold::keepHeld();
 }
 
 bool TipLayer::isLeaving() const {
@@ -158,7 +163,7 @@ void TipLayer::noCallback() {
 
 void TipLayer::countDown(float) {
     if (isLeaving()) return;
-    auto* number = add(makeLabel(std::to_string(secondsLeft), kCountdownStyle), kWinCenter + Vec2{0, 400});
+    auto* number = add(makeLabel(std::to_string(secondsLeft), kCountdownStyle), kCountdownPosition, 1);
     number->runAction(Act::sequence(Act::fadeOut(1), Act::removeSelf()));
     if (--secondsLeft > 0) return;
     moveOut();
@@ -186,14 +191,5 @@ void TipLayer::refuseComment() const {
     database->setIsInviteTeacher(InviteState::None);
     database->sendUserInfoToServer();
 
-    NetworkUtil::getInstance()->userEvent({.msgId = Ids::createCrowdfundingId(),
-                                           .userida = invitation.expertUid,
-                                           .useridb = user->uid,
-                                           .useridbName = user->shownName(),
-                                           .useridbScore = user->uploadStoryNum,
-                                           .useridbLevel = user->level,
-                                           .type = FriendEventType::TalkFinished,
-                                           .msg1 = invitation.storyId,
-                                           .msg3 = invitation.inviteId,
-                                           .sendTime = Global::getCurrentTimeHorizontal()});
+    sendTalkEvent(FriendEventType::TalkFinished, invitation.expertUid, invitation.storyId, "", invitation.inviteId);
 }

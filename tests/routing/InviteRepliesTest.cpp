@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "model/LayerTag.h"
+#include "model/Settings.h"
 #include "routing/RoutingTest.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
@@ -16,12 +17,14 @@ protected:
     InviteReplies() {
         signInAsNewWeChatUser("parent");
         network.saveUser({{.uid = "teacher"}});
+        network.saveInviteTeacherInfo({.inviteId = "i1", .storyId = "s1", .uid = "parent", .expertUid = "teacher"});
         network.userEvent({.msgId = "chat", .userida = "parent", .useridb = "teacher", .type = FriendEventType::Chat});
         network.userEvent({.msgId = "end",
                            .userida = "parent",
                            .useridb = "teacher",
                            .type = FriendEventType::TalkFinished,
-                           .msg1 = "s1"});
+                           .msg1 = "s1",
+                           .msg3 = "i1"});
     }
 
     // Gives the ids of the events that were acknowledged.
@@ -50,16 +53,55 @@ TEST_F(InviteReplies, AParentWhoseTalkWasSkippedJoinsTheQueueAgain) {
     const Listener invitations(replies.getInviteList);
     network.getInviteList("teacher");
     deliverResults();
-    ASSERT_THAT(invitations.heard, ElementsAre(SizeIs(1)));
-    EXPECT_THAT(invitations.heard[0][0],
+    ASSERT_THAT(invitations.heard, ElementsAre(SizeIs(2)));
+    EXPECT_THAT(invitations.heard[0][1],
                 FieldsAre(SizeIs(32), "s1", "parent", "teacher", Not(IsEmpty()), InviteStatus::New));
     EXPECT_EQ(recordOnServer("parent").isInviteTeacher, InviteState::Waiting);
     EXPECT_EQ(recordOnServer("teacher").waitCount, 1);
 }
 
+// The acknowledgement of the first poll has not landed when the second comes.
+TEST_F(InviteReplies, AnEndThatComesAgainInvitesOnceAndIsAcknowledgedEachTime) {
+    EXPECT_THAT(poll(InviteState::Talking), ElementsAre("end"));
+    network.userEvent({.msgId = "end",
+                       .userida = "parent",
+                       .useridb = "teacher",
+                       .type = FriendEventType::TalkFinished,
+                       .msg1 = "s1",
+                       .msg3 = "i1"});
+    EXPECT_THAT(poll(InviteState::Waiting), ElementsAre("end", "end"));
+    EXPECT_THAT(server.calls("invite"), SizeIs(2)) << "the invitation of the fixture and one more";
+    EXPECT_EQ(recordOnServer("teacher").waitCount, 1);
+}
+
+// Until the server has it, the invitation goes again with each poll.
+TEST_F(InviteReplies, AnInvitationThatDidNotArriveIsSentAgainUntilItHas) {
+    deliverResults();
+    UserInfo* user = UserInfo::getInstance();
+    user->isInviteTeacher = InviteState::Waiting;
+    server.replaceReply("invite", Server::Reply::refusal());
+    network.saveInviteTeacherInfo({.inviteId = "i2", .storyId = "s1", .uid = "parent", .expertUid = "teacher"});
+    deliverResults();
+    EXPECT_FALSE(Settings::getUnsentInvitation().empty());
+    server.behaveNormally();
+    user->checkIsInviteUpdate(0);
+    deliverResults();
+    EXPECT_TRUE(Settings::getUnsentInvitation().empty());
+    const Listener invitations(replies.getInviteList);
+    network.getInviteList("teacher");
+    deliverResults();
+    ASSERT_THAT(invitations.heard, SizeIs(1));
+    EXPECT_THAT(invitations.heard[0], Contains(Field(&UserInfo::InviteTeacherInfo::inviteId, "i2")));
+
+    const auto before = server.calls("invite").size();
+    user->checkIsInviteUpdate(0);
+    deliverResults();
+    EXPECT_EQ(server.calls("invite").size(), before) << "nothing is left to send";
+}
+
 TEST_F(InviteReplies, WithoutAnInvitationTheEndIsOnlyAcknowledged) {
     EXPECT_THAT(poll(InviteState::None), ElementsAre("end"));
-    EXPECT_THAT(server.calls("invite"), IsEmpty());
+    EXPECT_THAT(server.calls("invite"), SizeIs(1)) << "only the invitation of the fixture";
 }
 
 TEST_F(InviteReplies, AnOpenTalkScreenKeepsItsEvents) {
@@ -73,6 +115,7 @@ TEST_F(InviteReplies, AnOpenTalkScreenKeepsItsEvents) {
 }
 
 TEST_F(InviteDialog, ATeacherWhoTakesUpTheInvitationIsAnnouncedOnce) {
+    network.saveInviteTeacherInfo({.inviteId = "i1", .storyId = "s1", .uid = "parent", .expertUid = "teacher"});
     network.userEvent({.msgId = "start",
                        .userida = "parent",
                        .useridb = "teacher",

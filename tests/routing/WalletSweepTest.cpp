@@ -23,6 +23,7 @@
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/startup/SynchroDataScene.h"
+#include "screens/teachers/InviteTeacherLayer.h"
 #include "storage/BookPurchase.h"
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
@@ -367,6 +368,18 @@ const Caller kCallers[] = {
      },
      {"user"},
      "select signStatus from t_user"},
+    {"TeacherInvitation",
+     [] {
+         auto* screen = InviteTeacherLayer::create("cats", "Cats");
+         showLayer(screen, LayerTag::InviteTeacher);
+         screen->payCallback({{.uid = "willow", .name = "Ms Willow", .onLine = 1, .price = 30}});
+         return Act([] {
+             findLayer<InviteTeacherLayer>(LayerTag::InviteTeacher)->payInviteSuccess(PayType::Alipay);
+             return Told();
+         });
+     },
+     {"order", "user"},
+     "select isInviteTeacher from t_user where id = 1"},
     {"EndedMembership",
      [] {
          EXPECT_TRUE(MySqlite::user()->setVIPexpireTime(1, "2001-01-01"));

@@ -21,8 +21,10 @@ protected:
     std::string postEvent(const FriendEvent& event) {
         return askUsers("invitePK", {{"event", Wire::toPostedJson(event)}});
     }
+    // None is "-1".
     std::vector<FriendEvent> events(const char* uid) {
-        return list<FriendEvent>("getFriendEvent", {{"uid", uid}}, kUserService);
+        return Wire::parseList<FriendEvent>(ask("getFriendEvent", {{"uid", uid}}, kUserService))
+            .value_or(std::vector<FriendEvent>());
     }
     std::size_t friendCount(const char* uid) {
         return list<UserData>("friendList", {{"uid", uid}}, kUserService).size();
@@ -157,6 +159,55 @@ TEST_F(ServerPeople, ChatReachesOnlyAFriendOrTheOtherSideOfATalk) {
     for (const auto& event : events("bob"))
         if (event.type == FriendEventType::Chat) chats.push_back(event.msgId);
     EXPECT_EQ(chats, (std::vector<std::string>{"talking", "friends"}));
+}
+
+// Ann invites Bob; "s" is her story. A talk event names the invitation in msg3.
+FriendEvent talkEvent(const char* id, FriendEventType type, const char* from, const char* to,
+                      const char* invitation = "i1") {
+    return {.msgId = id, .userida = to, .useridb = from, .type = type, .msg1 = "s", .msg3 = invitation};
+}
+
+TEST_F(ServerPeople, TalkEventsPassOnlyBetweenTheSidesOfTheirInvitation) {
+    send("invite", "inviteStr", InviteTeacherInfo{.inviteId = "i1", .storyId = "s", .uid = "ann", .expertUid = "bob"});
+    save(newUser("cleo"));
+    using enum FriendEventType;
+    struct Case {
+        FriendEvent event;
+        bool isKept;
+    };
+    for (const auto& [event, isKept] : {
+             Case{talkEvent("start", TalkStarted, "bob", "ann"), true},
+             Case{talkEvent("backwards", TalkStarted, "ann", "bob"), false},
+             Case{talkEvent("stranger", TalkFinished, "cleo", "ann"), false},
+             Case{talkEvent("to a stranger", TalkFinished, "bob", "cleo"), false},
+             Case{talkEvent("no invitation", TalkFinished, "bob", "ann", ""), false},
+             Case{talkEvent("another", TalkFinished, "bob", "ann", "i2"), false},
+             Case{talkEvent("parent ends", TalkFinished, "ann", "bob"), true},
+         }) {
+        SCOPED_TRACE(event.msgId);
+        EXPECT_EQ(postEvent(event) != "-1", isKept);
+        const auto kept = events(event.userida.c_str());
+        EXPECT_EQ(std::ranges::count(kept, event.msgId, &FriendEvent::msgId), isKept ? 1 : 0);
+    }
+}
+
+TEST_F(ServerPeople, TwoEndsOfOneTalkCancelAndADoneTalkNoLongerStarts) {
+    send("invite", "inviteStr", InviteTeacherInfo{.inviteId = "i1", .storyId = "s", .uid = "ann", .expertUid = "bob"});
+    using enum FriendEventType;
+    postEvent(talkEvent("start", TalkStarted, "bob", "ann"));
+    postEvent(talkEvent("ann ends", TalkFinished, "ann", "bob"));
+    // Bob ends it too before he has heard of hers: neither end is left to end a later talk.
+    EXPECT_NE(postEvent(talkEvent("bob ends", TalkFinished, "bob", "ann")), "-1");
+    EXPECT_TRUE(events("bob").empty());
+    ASSERT_EQ(events("ann").size(), 1u);
+    EXPECT_EQ(events("ann").front().msgId, "start");
+
+    ask("updateInvite", {{"inviteId", "i1"}, {"status", "2"}});
+    EXPECT_TRUE(events("ann").empty());
+    // A repeated end from the same side is kept: it is for the other side to acknowledge.
+    postEvent(talkEvent("again", TalkFinished, "ann", "bob"));
+    postEvent(talkEvent("again 2", TalkFinished, "ann", "bob"));
+    EXPECT_EQ(events("bob").size(), 2u);
 }
 
 TEST_F(ServerPeople, AFinishedInvitationLeavesTheTeachersList) {

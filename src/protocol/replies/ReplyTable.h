@@ -110,6 +110,7 @@ public:
                                                Read::list<User, Read::Nothing, Read::Nothing>};
     Reply<List<User>> getCommentTeacherList{rows_, "getCommentTeacherList",
                                             Read::list<User, Read::Nothing, Read::Nothing>};
+    Confirmation saveInviteTeacherInfo{rows_, "saveInviteTeacherInfo", Read::isNoRefusal};
     Reply<List<Queue>> getWaitPeopleList{rows_, "getWaitPeopleList", Read::list<Queue>};
     Reply<List<Invitation>> getInviteList{rows_, "getInviteList", Read::list<Invitation, Read::Nothing, Read::Nothing>};
     Reply<List<FriendEvent>> getInviteEvent{rows_, "getInviteEvent", Read::list<FriendEvent>};

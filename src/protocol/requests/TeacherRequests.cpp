@@ -1,4 +1,5 @@
 // The hall of fame, teachers, their queues and their invitations.
+#include "model/Settings.h"
 #include "protocol/NetworkUtil.h"
 #include "protocol/Request.h"
 #include "protocol/wire/Json.h"
@@ -15,8 +16,16 @@ void NetworkUtil::getCommentTeacherList() {
     Request::post(__func__, Service::Story, Form("getHallOfFameUser").add("flag", "isCommentTeacher"));
 }
 
+// The invitation is kept until the server confirms it, and sent again with each invitation poll until then.
 void NetworkUtil::saveInviteTeacherInfo(const UserInfo::InviteTeacherInfo& invitation) {
-    Request::post(__func__, Service::Story, Form("invite").add("inviteStr", Wire::toJson(invitation)));
+    const std::string json = Wire::toJson(invitation);
+    Settings::setUnsentInvitation(json);
+    Request::post(__func__, Service::Story, Form("invite").add("inviteStr", json));
+}
+
+void NetworkUtil::resendInvitation() {
+    const std::string json = Settings::getUnsentInvitation();
+    if (!json.empty()) Request::post("saveInviteTeacherInfo", Service::Story, Form("invite").add("inviteStr", json));
 }
 
 void NetworkUtil::getWaitPeopleList() {

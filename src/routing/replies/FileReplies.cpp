@@ -11,6 +11,8 @@
 #include "screens/reading/ReadLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/FriendLayer.h"
+#include "screens/teachers/ExpertTalkLayer.h"
+#include "screens/teachers/ParentTalkLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
@@ -46,7 +48,9 @@ bool isChatVoice(const File& file) {
 }
 
 void tellChats() {
+    toLayer<ExpertTalkLayer, LayerTag::ExpertTalk, &ExpertTalkLayer::getRecordResult>();
     toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getRecordResult>();
+    toLayer<ParentTalkLayer, LayerTag::ParentTalk, &ParentTalkLayer::getRecordResult>();
 }
 
 bool storePicture(const File& file) {

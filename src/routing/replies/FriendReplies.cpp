@@ -5,6 +5,8 @@
 #include "screens/playback/PlayStory.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/social/FriendLayer.h"
+#include "screens/teachers/ExpertTalkLayer.h"
+#include "screens/teachers/ParentTalkLayer.h"
 
 namespace {
 
@@ -13,8 +15,22 @@ FriendLayer* findFriends() {
     return findScene<StartScene>() ? findLayer<FriendLayer>(LayerTag::Friend) : nullptr;
 }
 
+// The talks take their ends and their chat, each screen its own copy: the teacher's desk first.
+void tellTalks(const FriendEvent& event) {
+    auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk);
+    auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk);
+    if (event.type == FriendEventType::TalkFinished) {
+        if (desk) desk->receiveFinishChatFromServer(event);
+        if (talk) talk->receiveFinishChatFromServer(event);
+    } else if (event.type == FriendEventType::Chat) {
+        if (desk) desk->receiveChatInfo(event);
+        if (talk) talk->receiveChatInfo(event);
+    }
+}
+
 void getFriendEventCallBack(const std::vector<FriendEvent>& events) {
     if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
+    for (const FriendEvent& event : events) tellTalks(event);
     if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr)
         return mail->getPrivateMessageSuccess(events);
     toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);

@@ -15,17 +15,19 @@
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/shop/ShowPropLayer.h"
 #include "screens/social/EmailLayer.h"
+#include "screens/teachers/ParentTalkLayer.h"
 #include "ui/Layers.h"
 
 namespace {
 
 // A member of the open set, unless a player has asked; otherwise each open screen that asks for single stories, and
-// then the book of my stories.
+// then the teacher's desk its talk's story, or else the book of my stories.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
     toLayer<PersonalInfoLayer, LayerTag::PersonalInfo, &PersonalInfoLayer::showBrowseStorySuccess>(story);
     toLayer<EmailLayer, LayerTag::Email, &EmailLayer::getFriendStoryInfoSuccess>(story);
+    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
@@ -35,6 +37,7 @@ void getStoryInfoByIdFail() {
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
     if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo)) return profile->showBrowStoryFail();
     if (auto* mail = findLayer<EmailLayer>(LayerTag::Email)) return mail->getFriendStoryInfoFail();
+    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
 }
 

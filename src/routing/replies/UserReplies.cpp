@@ -7,13 +7,17 @@
 #include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/profile/SignLayer.h"
 #include "screens/social/FriendLayer.h"
+#include "screens/teachers/ExpertTalkLayer.h"
 
 namespace {
 
-// Each open detail panel takes its own author's record. With none open, and no expert talk, the identity registration
-// and the author contract take the user's own state, and the friends' card its friend.
+// A parent's talk that waits for its teacher's record takes it. Else each open detail panel takes its own author's
+// record. With none open, and no expert talk, the identity registration and the author contract take the user's own
+// state, and the friends' card its friend.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
+    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->isAwaitingExpert())
+        return talk->getExpertInfoSuccess(user);
     const UserInfo* me = UserInfo::getInstance();
     auto* story = me->showStoryLayer.get();
     auto* set = me->showStorySetLayer.get();
@@ -27,6 +31,8 @@ void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
 
 void getFriendInfoByIdFail() {
     if (findScene<SynchroDataScene>()) return countForSynchro();
+    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->isAwaitingExpert())
+        return talk->getExpertInfoFail();
     const UserInfo* me = UserInfo::getInstance();
     auto* story = me->showStoryLayer.get();
     auto* set = me->showStorySetLayer.get();

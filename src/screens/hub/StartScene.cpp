@@ -26,6 +26,7 @@
 #include "screens/shop/GiftLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/EmailLayer.h"
+#include "screens/teachers/ParentTalkLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/GuideLayer.h"
@@ -143,7 +144,8 @@ void StartScene::addMenu() {
     const UserInfo* user = UserInfo::getInstance();
     Menu* menu = addMenuTo(this, kMenuZOrder);
     if (user->isPsychologyTeacher == 1 || user->isCommentTeacher == 1)
-        addButton(menu, "teacherbtn.png", {860, 380}, {});
+        addButton(menu, "teacherbtn.png", {860, 380},
+                  [] { showLayer(ParentTalkLayer::create(), LayerTag::ParentTalk); });
 
     starLabel = addCounter(menu, kWinSize.width / 3, "star.png", [] { openShop(ShopTab::Stars); });
     diamondLabel = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png", [] { openShop(ShopTab::Diamonds); });

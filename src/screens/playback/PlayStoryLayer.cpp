@@ -9,6 +9,7 @@
 #include "screens/playback/PageTrail.h"
 #include "screens/playback/PlayerParts.h"
 #include "screens/shop/RewardLayer.h"
+#include "screens/teachers/InviteTeacherLayer.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/DownloadLayer.h"
 #include "ui/HostServices.h"
@@ -22,6 +23,8 @@ constexpr int kMostPages = 99;
 constexpr float kTopRow = kBackButtonPosition.y;
 constexpr Vec2 kHoldPosition{240, kTopRow};
 constexpr float kTurnButtonInset = 80;
+// Clear of the gift button, which stands in the corner.
+constexpr float kInviteInset = 190;
 
 }  // namespace
 
@@ -79,12 +82,28 @@ void PlayStoryLayer::addMenu(const UserInfo::UserData& owner) {
     if (!isPreview_)
         addButton(menu_, "playergift01.png", {kWinSize.width - kBackButtonPosition.x, kBackButtonPosition.y},
                   [this] { Global::openReward(getStory()); });
+    if (getStory().uid == UserInfo::getInstance()->uid && getStory().status == StoryStatus::Passed) addInviteButton();
     holdButton_ = addButton(menu_, makePlayToggle(), kHoldPosition, [this] { toggleHold(); });
     againButton_ = addButton(menu_, "playeragain.png", kHoldPosition, [this] { playAgain(); });
     previousButton_ =
         addButton(menu_, "playerprevious.png", {kTurnButtonInset, kWinCenter.y}, [this] { turnTo(page_ - 1); });
     nextButton_ = addButton(menu_, "playernext.png", {kWinSize.width - kTurnButtonInset, kWinCenter.y},
                             [this] { turnTo(page_ + 1); });
+}
+
+// Left of the gift, in the top row.
+void PlayStoryLayer::addInviteButton() {
+    auto* invite = MyButton::create(Text::inviteTeacher, "surebtn01.png");
+    addButton(menu_, invite, {kWinSize.width - kInviteInset - invite->getWidth() / 2, kTopRow},
+              [this] { inviteTeacherCallback(); });
+}
+
+void PlayStoryLayer::inviteTeacherCallback() {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showResultInfo(Text::visitorCannotInvite, this);
+    if (user->isBlackUser == 1) return Global::showResultInfo(Text::blockedFromInviting, this);
+    if (user->isInviteTeacher != InviteState::None) return Global::showResultInfo(Text::invitationPending, this);
+    showLayer(InviteTeacherLayer::create(getStory().storyId, getStory().storyName), LayerTag::InviteTeacher);
 }
 
 void PlayStoryLayer::setMenuEnable(bool enable) {

@@ -56,6 +56,8 @@ private:
     void addPages();
     void addItems();
     void addMenu(const UserInfo::UserData& owner);
+    void addInviteButton();
+    void inviteTeacherCallback();
     void setTelling(Telling telling);
 
     void begin(float dt = 0);

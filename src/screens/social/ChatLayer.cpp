@@ -2,7 +2,11 @@
 
 #include <charconv>
 
+#include "engine/audio/Audio.h"
+#include "engine/files/Files.h"
+#include "model/AppConstants.h"
 #include "model/Dates.h"
+#include "model/LocalFileLayout.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/social/DialogLabel.h"
@@ -121,6 +125,29 @@ void ChatLayer::buildRow(Node* row, int index) {
 void ChatLayer::showNewest() {
     chatTable->reloadData();
     chatTable->setContentOffset({0, chatTable->maxContainerOffset().y});
+}
+
+std::optional<ChatLayer::ChatInfo> ChatLayer::receiveEvent(const FriendEvent& event, ChatLayer* open) {
+    NetworkUtil* network = NetworkUtil::getInstance();
+    auto message = fromEvent(event);
+    if (!message) {
+        network->unUserEvent(event.msgId);
+        return std::nullopt;
+    }
+    const auto database = MySqlite::user();
+    if (database->haveChat(message->chatId)) {
+        network->unUserEvent(message->chatId);
+        return std::nullopt;
+    }
+    if (UserInfo::isPlayEffectMusic()) Audio::playEffect(AppConstants::kChatEffect);
+    if (message->kind == ChatKind::Voice && !Files::exists(LocalFileLayout::chatVoice(message->chatId)))
+        network->getRecord("chat_" + message->chatId + ".mp3");
+    const bool isShown = open && open->getChatUid() == message->sendUid;
+    message->isRead = isShown ? 1 : 0;
+    if (!database->insertChatInfo(*message)) return std::nullopt;
+    network->unUserEvent(message->chatId);
+    if (isShown) open->receiveMessage(*message);
+    return message;
 }
 
 void ChatLayer::reloadTable() {

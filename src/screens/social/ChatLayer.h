@@ -29,6 +29,9 @@ public:
     // an id that could not name a file gives nothing.
     static std::optional<ChatInfo> fromEvent(const FriendEvent& event);
     static bool isPlainId(std::string_view id);
+    // Stores a partner's chat event once, with its voice asked for, and acknowledges it every time it comes. `open`
+    // shows it, read, when it is from that chat's partner. The message when it is new and stored.
+    static std::optional<ChatInfo> receiveEvent(const FriendEvent& event, ChatLayer* open);
 
     const std::string& getChatUid() const { return chatUid; }
     // Another partner, whose conversation is read from the database.

@@ -1,10 +1,6 @@
 // What the polls bring to the friends screen: requests, and the answers to the user's own.
 #include <algorithm>
 
-#include "engine/audio/Audio.h"
-#include "engine/files/Files.h"
-#include "model/AppConstants.h"
-#include "model/LocalFileLayout.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/social/ChatLayer.h"
 #include "screens/social/FriendLayer.h"
@@ -114,19 +110,8 @@ void FriendLayer::getRecordResult() {
 
 // A message belongs to the open chat when its sender is the chat's partner, whichever row is chosen.
 void FriendLayer::receiveChatInfo(const FriendEvent& event) {
-    auto message = ChatLayer::fromEvent(event);
-    if (!message) return NetworkUtil::getInstance()->unUserEvent(event.msgId);
-    const auto database = MySqlite::user();
-    if (database->haveChat(message->chatId)) return NetworkUtil::getInstance()->unUserEvent(message->chatId);
-    if (UserInfo::isPlayEffectMusic()) Audio::playEffect(AppConstants::kChatEffect);
-    if (message->kind == ChatKind::Voice && !Files::exists(LocalFileLayout::chatVoice(message->chatId)))
-        NetworkUtil::getInstance()->getRecord("chat_" + message->chatId + ".mp3");
-    ChatLayer* chat = getChatLayer();
-    const bool isShown = chat && chat->getChatUid() == message->sendUid;
-    message->isRead = isShown ? 1 : 0;
-    if (!database->insertChatInfo(*message)) return;
-    NetworkUtil::getInstance()->unUserEvent(message->chatId);
-    if (isShown) return chat->receiveMessage(*message);
+    const auto message = ChatLayer::receiveEvent(event, getChatLayer());
+    if (!message || message->isRead == 1) return;
     if (const auto entry = std::ranges::find(notReadList, message->sendUid, &UserInfo::ChatNotRead::uid);
         entry != notReadList.end()) {
         ++entry->count;

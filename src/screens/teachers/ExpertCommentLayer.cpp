@@ -1,0 +1,116 @@
+#include "screens/teachers/ExpertCommentLayer.h"
+
+#include "model/AppConstants.h"
+#include "model/Dates.h"
+#include "model/SensitiveWordCheck.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/teachers/ExpertTalkLayer.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/MyEditBox.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr int kStars = 5;
+// The heading, the stars and the text, from the top down, apart.
+constexpr Vec2 kFirstStar{710, 680};
+constexpr float kStarPitch = 125;
+constexpr float kStarScale = 0.9f;
+constexpr int kFilledTag = 10;
+constexpr Vec2 kHeading{kWinCenter.x, 800};
+constexpr Vec2 kSubmitPosition{kWinCenter.x, 100};
+constexpr Vec2 kTextPosition{kWinCenter.x, 405};
+constexpr Size kTextFrame{900, 370};
+constexpr Size kTextBox{870, 340};
+constexpr int kMostCharacters = 120;
+
+}  // namespace
+
+REGISTER_SCREEN(ExpertCommentLayer, {.open = [] {
+                    showLayer(ExpertCommentLayer::create("willow", "Ms Willow"), LayerTag::ExpertComment);
+                }});
+
+ExpertCommentLayer::ExpertCommentLayer(const std::string& expertUid, const std::string& expertName)
+    : PanelLayer(Backdrop::Shade), expertUid(expertUid), expertName(expertName) {
+    addBackground();
+    addMenu();
+    addEditBox();
+}
+
+void ExpertCommentLayer::addBackground() {
+    tipSprite = panel_->add(makeSprite("tipbg.png", 2), kWinCenter);
+    panel_->add(makeSprite("expertdesc.png", 1.5f), kHeading);
+}
+
+void ExpertCommentLayer::addMenu() {
+    Menu* menu = addMenuTo(panel_, 1);
+    for (int number = 1; number <= kStars; ++number) {
+        auto* star = addButton(menu, "star03.png", kFirstStar + Vec2{kStarPitch * (number - 1), 0},
+                               [this, number] { chooseStarCallback(number); });
+        star->setTag(number);
+        star->setScale(kStarScale);
+        star->add(makeSprite("star02.png"), star->getCenter())->setTag(kFilledTag);
+        starList.push_back(star);
+    }
+    addButton(menu, Text::submit, "surebtn01.png", kSubmitPosition, [this] { submitCallback(); });
+    const Size box = tipSprite->getBoundingBox().size;
+    auto* exit =
+        addButton(menu, "exit02.png", tipSprite->getPosition() + Vec2{box.width / 2 - 80, box.height / 2 - 100},
+                  [this] { removeFromParent(); });
+    exit->setScale(1.2f);
+}
+
+void ExpertCommentLayer::addEditBox() {
+    panel_->add(makeNineSlice("bluesmallbg.png", kTextFrame), kTextPosition);
+    editBox = panel_->add(MyEditBox::create({.size = kTextBox,
+                                             .maxLength = kMostCharacters,
+                                             .placeholder = Text::commentPlaceholder,
+                                             .frame = "bluesmallbg.png",
+                                             .color = {0, 135, 181},
+                                             .mode = EditBox::InputMode::Any}),
+                          kTextPosition);
+    editBox->setBackgroundSpriteVisible(false);
+    editBox->setPlaceholderFontColor(Palette::kGrey);
+    editBox->setPlaceholderFontSize(55);
+}
+
+// A tap fills the stars up to the one tapped, so that a rating is never 0.
+void ExpertCommentLayer::chooseStarCallback(int number) {
+    for (MyButton* star : starList) star->getChildByTag(kFilledTag)->setVisible(star->getTag() <= number);
+}
+
+int ExpertCommentLayer::getChooseStarNum() const {
+    return static_cast<int>(std::ranges::count_if(
+        starList, [](const MyButton* star) { return star->getChildByTag(kFilledTag)->isVisible(); }));
+}
+
+void ExpertCommentLayer::submitCallback() {
+    Global::playButtonEffect();
+    std::string text = Global::simplified(editBox->getText());
+    if (text.empty()) return Global::showResultInfo(Text::commentMissing, this);
+    Global::regexReplace(text, AppConstants::kWhitespacePattern, " ");
+    SensitiveWordCheck words;
+    if (words.LoadWordsFromGBKFile()) text = words.getCheckSensitiveWord(text);
+    const UserInfo* user = UserInfo::getInstance();
+    commentInfo = {.commentId = MySqlite::createCrowdfundingId(),
+                   .content = text,
+                   .createTime = Global::getCompleteCurrentTime(),
+                   .sendUid = user->uid,
+                   .sendName = user->shownName(),
+                   .receiveCommentId = expertName,
+                   .receiveCommentUid = expertUid,
+                   .type = CommentType::Rating,
+                   .starNum = getChooseStarNum()};
+    NetworkUtil::getInstance()->saveComment(commentInfo);
+    Global::getWaitTip();
+}
+
+void ExpertCommentLayer::submitResult(bool ok) {
+    Global::removeWaitTip();
+    if (!ok) return Global::showInfo(Text::submitFailed);
+    Global::showInfo(Text::submitted);
+    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk)) talk->saveCommentSuccess(commentInfo);
+    removeFromParent();
+}

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "model/Text.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/playback/PlayStoryLayer.h"
+#include "screens/teachers/ExpertCommentLayer.h"
+#include "screens/teachers/ExpertTalkLayer.h"
+#include "screens/teachers/ParentTalkLayer.h"
+#include "support/Network.h"
+#include "support/TestServer.h"
+#include "support/UiTest.h"
+#include "ui/Layers.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/TipLayer.h"
+
+using namespace testing;
+
+namespace {
+
+using Invitation = UserInfo::InviteTeacherInfo;
+
+Invitation invitation(const std::string& id, const std::string& parent) {
+    return {.inviteId = id, .storyId = "story_" + id, .uid = parent, .expertUid = "me"};
+}
+
+FriendEvent talkEnd(const std::string& msgId, const std::string& inviteId) {
+    return {.msgId = msgId, .useridb = "ann", .type = FriendEventType::TalkFinished, .msg3 = inviteId};
+}
+
+class Teachers : public UiTest {
+protected:
+    Teachers() {
+        TestDatabases::signInVisitor();
+        SpriteFrameCache::addSheet("friend/friend.plist");
+        SpriteFrameCache::addSheet("ranklist/rank.plist");
+    }
+
+    // The values that the requests of a method carried under `field`, oldest first.
+    std::vector<std::string> sent(const std::string& method, const std::string& field) {
+        deliverResults();
+        std::vector<std::string> values;
+        for (const auto& call : server.calls(method)) values.push_back(call.text(field));
+        return values;
+    }
+
+    TestServer server{TestServer::World::Empty};
+    NetworkSession session{server.address()};
+};
+
+class Desk : public Teachers {
+protected:
+    Desk() {
+        desk = showLayer(ParentTalkLayer::create(), LayerTag::ParentTalk);
+        settle();
+    }
+
+    void talkAbout(const Invitation& first) {
+        desk->getStoryInfoSuccess({.uid = first.uid, .name = "Ann", .storyId = first.storyId, .storyName = "Cats"});
+        settle();
+    }
+
+    ParentTalkLayer* desk = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Desk, TakesTheQueueInItsOrderAndTellsTheParent) {
+    desk->updateInviteList({invitation("a", "ann"), invitation("b", "bob")});
+    EXPECT_THAT(sent("getStoryById", "storyId"), ElementsAre("story_a"));
+    talkAbout(invitation("a", "ann"));
+    EXPECT_TRUE(desk->isTalking());
+    EXPECT_TRUE(findShown(Text::nextTalk));
+    EXPECT_FALSE(findShown(Text::finishTalk));
+    EXPECT_THAT(sent("updateInvite", "inviteId"), ElementsAre("a"));
+    EXPECT_THAT(sent("invitePK", "event"), ElementsAre(AllOf(HasSubstr("\"userida\":\"ann\""), HasSubstr("\"type\":10"),
+                                                             HasSubstr("\"msg3\":\"a\""))));
+
+    // A reply that repeats the queue adds nothing, and the count goes again.
+    desk->updateInviteList({invitation("a", "ann"), invitation("b", "bob")});
+    EXPECT_THAT(desk->getInviteList(), SizeIs(2));
+    EXPECT_THAT(sent("updateWaitCount", "count"), ElementsAre("2", "2"));
+}
+
+// The parent's end leaves the desk idle; Next then takes the one who waits, and ends no talk that is not there.
+TEST_F(Desk, NextWhileIdleOnlyLoadsTheFirstWhoWaits) {
+    desk->updateInviteList({invitation("a", "ann"), invitation("b", "bob")});
+    talkAbout(invitation("a", "ann"));
+    desk->receiveFinishChatFromServer(talkEnd("other", "z"));
+    EXPECT_TRUE(desk->isTalking()) << "another invitation's end";
+    desk->receiveFinishChatFromServer(talkEnd("end", "a"));
+    settle();
+    EXPECT_FALSE(desk->isTalking());
+    EXPECT_TRUE(findShown(Text::parentEndedTalk));
+    EXPECT_THAT(sent("unUserEvent", "msgId"), ElementsAre("end"));
+    EXPECT_THAT(sent("updateWaitCount", "count"), ElementsAre("2", "1"));
+
+    const auto eventsBefore = sent("invitePK", "event").size();
+    tapOn(Text::nextTalk);
+    settle();
+    EXPECT_FALSE(findLayer(LayerTag::Tip));
+    EXPECT_THAT(desk->getInviteList(), ElementsAre(Field(&Invitation::inviteId, "b")));
+    EXPECT_THAT(sent("getStoryById", "storyId"), ElementsAre("story_a", "story_b"));
+    EXPECT_THAT(sent("invitePK", "event"), SizeIs(eventsBefore));
+    talkAbout(invitation("b", "bob"));
+    EXPECT_TRUE(findShown(Text::finishTalk));
+}
+
+TEST_F(Desk, LeavingMidTalkEndsItAndShortensTheQueue) {
+    desk->updateInviteList({invitation("a", "ann"), invitation("b", "bob")});
+    talkAbout(invitation("a", "ann"));
+    tapOn("exit01.png");
+    settle();
+    tapOn(Text::ok);
+    settle();
+    EXPECT_THAT(sent("updateInvite", "status"), ElementsAre("1", "2"));
+    EXPECT_THAT(sent("updateWaitCount", "count"), ElementsAre("2", "1"));
+    EXPECT_THAT(sent("invitePK", "event"),
+                ElementsAre(HasSubstr("\"type\":10"), AllOf(HasSubstr("\"type\":11"), HasSubstr("\"msg3\":\"a\""))));
+    EXPECT_EQ(UserInfo::getInstance()->waitCount, 1);
+    // The dialog stills the desk until it has gone.
+    settle();
+    settle();
+    EXPECT_FALSE(findLayer(LayerTag::ParentTalk));
+}
+
+// Whatever ends the talk, and however often its end comes, one rating is asked for.
+TEST_F(Teachers, ATalkEndsOnceWithOneRatingDialog) {
+    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"), LayerTag::ExpertTalk);
+    talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo"}});
+    settle();
+    EXPECT_EQ(UserInfo::getInstance()->isInviteTeacher, InviteState::Talking);
+    talk->receiveFinishChatFromServer(talkEnd("other", "i2"));
+    EXPECT_FALSE(talk->isTalkFinished());
+
+    talk->receiveFinishChatFromServer(talkEnd("end", "i1"));
+    talk->receiveFinishChatFromServer(talkEnd("end", "i1"));
+    talk->sureFinishTalk();
+    settle();
+    EXPECT_TRUE(talk->isTalkFinished());
+    EXPECT_EQ(UserInfo::getInstance()->isInviteTeacher, InviteState::None);
+    int dialogs = 0;
+    for (const Node* child : runningScene()->getChildren()) dialogs += child->hasTag(LayerTag::ExpertComment);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_THAT(sent("unUserEvent", "msgId"), ElementsAre("end", "end"));
+    EXPECT_THAT(sent("invitePK", "event"), IsEmpty()) << "the parent's own end crossed the teacher's";
+}
+
+// The player under a teacher's screen stays still when a dialog that stilled the whole scene goes.
+TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
+    auto story = ScreenRegistry::sampleStory();
+    auto* player = showLayer(PlayStoryLayer::create(story, {}, {}, nullptr), LayerTag::PlayStoryLayer);
+    settle();
+    showLayer(ExpertTalkLayer::create("leo", "s1", "i1"), LayerTag::ExpertTalk);
+    settle();
+    EXPECT_TRUE(player->isPaused());
+    Global::getTip(TipKind::EndTalk);
+    settle();
+    tapOn(Text::cancel);
+    settle();
+    EXPECT_FALSE(findLayer(LayerTag::Tip));
+    EXPECT_TRUE(player->isPaused());
+
+    removeLayer(LayerTag::ExpertTalk);
+    settle();
+    EXPECT_FALSE(player->isPaused());
+}
