@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Bench {
 
@@ -13,6 +15,21 @@ struct Figure {
 
 // Runs `measure` in a process of its own, in an empty writable folder: NaN when it fails or dies.
 double measureAlone(const std::function<double()>& measure);
+
+// A run that a figure counts in instructions. The figure starts this program anew under callgrind, as
+// `story_bench --counted NAME ARGUMENT...`, with the instrumentation and the counting off, in an empty writable folder;
+// `run` turns them on around what it measures alone (<valgrind/callgrind.h>), and callgrind then counts the thread that
+// turned the counting on, and no other.
+struct CountedRun {
+    CountedRun(std::string name, std::function<void(const std::vector<std::string>&)> run);
+};
+
+// The instructions that each run {NAME, ARGUMENT...} counted, the runs side by side: NaN for one that fails, or when
+// callgrind is missing.
+std::vector<double> countInstructions(const std::vector<std::vector<std::string>>& runs);
+
+// The exit status of the counted run that the command line names, if it names one.
+std::optional<int> runCounted(int argumentCount, char** arguments);
 
 // The median time of `rounds` calls.
 double medianSeconds(int rounds, const std::function<void()>& work);

@@ -1,6 +1,7 @@
 // Whole frames of the real app at 1920 x 1080, against three blended textures that cover the screen. Each ratio should
-// stay at 1.5 or below, and the update of ten times the items should cost at most 12 times as much.
+// stay at 1.5 or below, and the update of ten times the items should take at most 10 times the instructions.
 #include <fmt/format.h>
+#include <valgrind/callgrind.h>
 
 #include <cmath>
 
@@ -14,6 +15,8 @@ constexpr int kFrames = 60;
 constexpr int kSteps = 300;
 constexpr int kManyItems = 600;
 constexpr int kGrowthRounds = 5;
+// A step takes the same instructions each time it repeats, so a second of them is enough.
+constexpr int kCountedSteps = 60;
 const std::string kStoryId = fmt::format("{:0<32}", "bench");
 
 // The app's frames and the reference in turns, so that other work on the machine slows both alike.
@@ -54,27 +57,73 @@ const Bench::Figure kPlayer("frame.player_ratio", [] {
     return frameRatio({"open StartScene", kOpenPlayer}, Bench::kFewItems);
 });
 
+// The player or the editor with `itemCount` moving items, opened and settled, its steps undrawn.
+void stageUpdates(const std::string& opening, int itemCount, const std::function<void(Bench::Stage&)>& measure) {
+    Bench::Stage stage;
+    stage.session().stage();
+    stage.run("see-guides");
+    Bench::storeMovingStory(itemCount);
+    stage.run({"open StartScene", opening});
+    stage.session().wait(2);
+    measure(stage);
+}
+
 // The median update of a step, undrawn, in the player and in the editor.
 std::vector<double> updateSeconds(int itemCount) {
     std::vector<double> medians;
     for (const auto& opening : {kOpenPlayer, kOpenEditor}) {
-        Bench::Stage stage;
-        stage.session().stage();
-        stage.run("see-guides");
-        Bench::storeMovingStory(itemCount);
-        stage.run({"open StartScene", opening});
-        stage.session().wait(2);
-        std::vector<double> steps;
-        stage.session().onStepped = [&](double seconds) { steps.push_back(seconds); };
-        stage.session().wait(kSteps / 60.0f);
-        medians.push_back(Bench::median(steps));
+        stageUpdates(opening, itemCount, [&](Bench::Stage& stage) {
+            std::vector<double> steps;
+            stage.session().onStepped = [&](double seconds) { steps.push_back(seconds); };
+            stage.session().wait(kSteps / 60.0f);
+            medians.push_back(Bench::median(steps));
+        });
     }
     return medians;
 }
 
-// The greater of the two screens. A step takes some microseconds, so a slow spell of the machine would move one count
-// alone: the two are measured in turns, and the ratio is the median of the rounds'.
+// `story_bench --counted updates player|editor ITEMS`: the steps alone count, each with the wait for background work
+// before it, which finds none once the screen has settled.
+const Bench::CountedRun kCountedUpdates("updates", [](const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2 || (arguments[0] != "player" && arguments[0] != "editor"))
+        fail("updates takes player or editor, and a count of items");
+    stageUpdates(arguments[0] == "player" ? kOpenPlayer : kOpenEditor, std::stoi(arguments[1]),
+                 [](Bench::Stage& stage) {
+                     CALLGRIND_START_INSTRUMENTATION;
+                     for (int step = 0; step < kCountedSteps; ++step) {
+                         CALLGRIND_TOGGLE_COLLECT;
+                         stage.session().step();
+                         CALLGRIND_TOGGLE_COLLECT;
+                     }
+                     CALLGRIND_STOP_INSTRUMENTATION;
+                 });
+});
+
+// The instructions of the steps with 600 items against those with 60, the greater of the player and the editor.
 double growth() {
+    const std::vector<std::string> screens{"player", "editor"};
+    std::vector<std::vector<std::string>> runs;
+    for (const auto& screen : screens)
+        for (const int itemCount : {Bench::kFewItems, kManyItems})
+            runs.push_back({"updates", screen, std::to_string(itemCount)});
+    const auto counts = Bench::countInstructions(runs);
+    double greatest = 0;
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        const double few = counts[2 * index];
+        const double many = counts[2 * index + 1];
+        fmt::print(stderr, "{}: {:.0f} and {:.0f} instructions a step\n", screens[index], few / kCountedSteps,
+                   many / kCountedSteps);
+        if (!(few > 0) || std::isnan(many)) return NAN;
+        greatest = std::max(greatest, many / few);
+    }
+    return greatest;
+}
+
+const Bench::Figure kGrowth("frame.growth", growth);
+
+// The same in time. A step takes some microseconds, so a slow spell of the machine would move one count alone: the two
+// are measured in turns, and the ratio is the median of the rounds'.
+double growthInTime() {
     std::vector<double> player;
     std::vector<double> editor;
     for (int round = 0; round < kGrowthRounds; ++round) {
@@ -90,6 +139,6 @@ double growth() {
     return std::max(Bench::median(player), Bench::median(editor));
 }
 
-const Bench::Figure kGrowth("frame.growth", growth);
+const Bench::Figure kGrowthInTime("frame.growth_time", growthInTime);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // story_bench [PREFIX]: prints a line "name value" for each figure whose name begins with PREFIX. Each figure is
 // measured in a process of its own, so that none finds what another has loaded, and memory counts for one alone.
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -23,6 +25,45 @@ auto& figures() {
     return all;
 }
 
+using Run = std::function<void(const std::vector<std::string>&)>;
+
+auto& countedRuns() {
+    static std::map<std::string, Run> all;
+    return all;
+}
+
+constexpr std::string_view kCountedOption = "--counted";
+
+// `measure` in an empty writable folder, which is gone afterwards: NaN when it fails.
+double inEmptyFolder(const std::function<double()>& measure) {
+    std::string folder = std::filesystem::temp_directory_path() / "story-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) return NAN;
+    Files::setWritablePath(folder);
+    double value = NAN;
+    try {
+        value = measure();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+    }
+    Files::remove(folder);
+    return value;
+}
+
+// The events that callgrind counted, from the line "totals:" of its output, or else "summary:", which it leaves at 0
+// when the counting starts off.
+double countedEvents(const std::string& path) {
+    std::ifstream output(path);
+    double summary = NAN;
+    for (std::string word; output >> word;) {
+        if (word != "summary:" && word != "totals:") continue;
+        double events = NAN;
+        if (!(output >> events)) return NAN;
+        if (word == "totals:") return events;
+        summary = events;
+    }
+    return summary;
+}
+
 }  // namespace
 
 double Bench::measureAlone(const std::function<double()>& measure) {
@@ -31,17 +72,7 @@ double Bench::measureAlone(const std::function<double()>& measure) {
     std::fflush(stdout);
     if (fork() == 0) {
         close(ends[0]);
-        std::string folder = std::filesystem::temp_directory_path() / "story-bench-XXXXXX";
-        double value = NAN;
-        if (mkdtemp(folder.data())) {
-            Files::setWritablePath(folder);
-            try {
-                value = measure();
-            } catch (const std::exception& failure) {
-                fmt::print(stderr, "{}\n", failure.what());
-            }
-            Files::remove(folder);
-        }
+        const double value = inEmptyFolder(measure);
         const bool isSent = write(ends[1], &value, sizeof value) == sizeof value;
         _exit(isSent ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -58,6 +89,63 @@ Bench::Figure::Figure(std::string name, std::function<double()> measure) {
     figures().emplace(std::move(name), std::move(measure));
 }
 
+Bench::CountedRun::CountedRun(std::string name, std::function<void(const std::vector<std::string>&)> run) {
+    countedRuns().emplace(std::move(name), std::move(run));
+}
+
+std::vector<double> Bench::countInstructions(const std::vector<std::vector<std::string>>& runs) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<std::pair<pid_t, std::string>> children;
+    std::fflush(stdout);
+    for (const auto& run : runs) {
+        const std::string output =
+            std::filesystem::path(Files::writablePath()) / fmt::format("callgrind-{}.out", children.size());
+        std::vector<std::string> words{"valgrind",
+                                       "--quiet",
+                                       "--tool=callgrind",
+                                       "--instr-atstart=no",
+                                       "--collect-atstart=no",
+                                       "--callgrind-out-file=" + output,
+                                       program,
+                                       std::string(kCountedOption)};
+        words.insert(words.end(), run.begin(), run.end());
+        std::vector<char*> line;
+        for (auto& word : words) line.push_back(word.data());
+        line.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawnp(&child, line[0], nullptr, nullptr, line.data(), environ) != 0) {
+            fmt::print(stderr, "valgrind cannot be started\n");
+            child = 0;
+        }
+        children.emplace_back(child, output);
+    }
+
+    std::vector<double> counts;
+    for (const auto& [child, output] : children) {
+        int status = 0;
+        const bool isDone =
+            child && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        counts.push_back(isDone ? countedEvents(output) : NAN);
+        std::filesystem::remove(output);
+    }
+    return counts;
+}
+
+std::optional<int> Bench::runCounted(int argumentCount, char** arguments) {
+    if (argumentCount < 3 || arguments[1] != kCountedOption) return std::nullopt;
+    const auto run = countedRuns().find(arguments[2]);
+    if (run == countedRuns().end()) {
+        fmt::print(stderr, "there is no counted run {}\n", arguments[2]);
+        return EXIT_FAILURE;
+    }
+    const std::vector<std::string> rest(arguments + 3, arguments + argumentCount);
+    const double isDone = inEmptyFolder([&] {
+        run->second(rest);
+        return 1.0;
+    });
+    return std::isnan(isDone) ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 double Bench::medianSeconds(int rounds, const std::function<void()>& work) {
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {
@@ -70,10 +158,12 @@ double Bench::medianSeconds(int rounds, const std::function<void()>& work) {
 }
 
 int main(int argumentCount, char** arguments) {
-    const std::string prefix = argumentCount > 1 ? arguments[1] : "";
     Log::setSink([](Log::Level level, std::string_view line) {
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", line);
     });
+    if (const auto status = Bench::runCounted(argumentCount, arguments)) return *status;
+
+    const std::string prefix = argumentCount > 1 ? arguments[1] : "";
 
     int status = 0;
     for (const auto& [name, measure] : figures()) {
