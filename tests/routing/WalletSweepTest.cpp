@@ -6,13 +6,18 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "engine/files/Files.h"
 #include "engine/input/Input.h"
 #include "model/AppConstants.h"
+#include "model/LocalFileLayout.h"
+#include "model/ReadStoryLink.h"
 #include "model/Text.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/crowdfunding/BuyWheatLayer.h"
@@ -26,6 +31,7 @@
 #include "screens/playback/StoryVisit.h"
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/profile/SignLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "screens/shop/GiftLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/ChatLayer.h"
@@ -179,6 +185,34 @@ FriendEvent chatFromLeo() {
             .msg2 = "0",
             .msg3 = "0",
             .sendTime = "2026-12-29 08:00:00"};
+}
+
+// The book that is read aloud, as the device has it.
+const ReadStoryLink kBook{.readId = 5, .title = "Puddles", .fileId = "puddles"};
+constexpr char kReadings[] =
+    "select count(*) || ' ' || ifnull(group_concat(durationInfo), '') || ' ' || (select storyNum from t_user) "
+    "from t_story_info";
+
+// The book's text on the device, and the folder of the narrations.
+void placeBook() {
+    const std::string text = LocalFileLayout::bookText(kBook.fileId);
+    EXPECT_TRUE(Files::createFolder(std::filesystem::path(text).parent_path().string() + "/") &&
+                Files::write(text, "It rained all night.") &&
+                Files::createFolder(Files::writablePath() + LocalFileLayout::kRecordFolder));
+}
+
+// The first spread recorded for two seconds in the reader that has just opened, and then the save.
+Act readAndSave() {
+    Director::getInstance()->advance(1);
+    tapOnPicture("recordbtn01.png");
+    // What the recorder leaves.
+    EXPECT_TRUE(Files::write(LocalFileLayout::narration(AppConstants::kDefaultRecord, 1), "rain"));
+    Director::getInstance()->advance(2.2f);
+    tapOnPicture("recordbtn02.png");
+    return Act([] {
+        tapOnPicture("savebutton01.png");
+        return Told(!shown(Text::storySaveFailed));
+    });
 }
 
 // The charged items of the catalogue, as a pack holds them.
@@ -352,6 +386,31 @@ const Caller kCallers[] = {
      [] { return Act([] { return Told(ChatLayer::receiveEvent(chatFromLeo(), nullptr).has_value()); }); },
      {"unUserEvent"},
      "select count(*) || ' ' || ifnull(group_concat(content), '') from t_chat"},
+    {"ReadingSaved",
+     [] {
+         placeBook();
+         showLayer(ReadLayer::create(
+                       Record::ReadStoryInfo{.readId = kBook.readId, .title = kBook.title, .fileId = kBook.fileId}),
+                   LayerTag::Read);
+         return readAndSave();
+     },
+     {"user"},
+     kReadings},
+    {"ReadingRecordedAgain",
+     [] {
+         auto story = ownStory();
+         story.type = StoryType::ReadAloud;
+         story.storyInfo = kBook.str();
+         story.pageNum = 1;
+         story.durationInfo = "5";
+         placeBook();
+         EXPECT_TRUE(MySqlite::user()->insertStoryInfo(story));
+         EXPECT_TRUE(Files::write(LocalFileLayout::narration(story.storyId, 1), "old rain"));
+         showLayer(ReadLayer::createModify(story), LayerTag::Read);
+         return readAndSave();
+     },
+     {},
+     kReadings},
     {"GiftPackWithAPack",
      [] {
          // The offer rolled before, so that each round grants the same amounts.
@@ -616,7 +675,24 @@ protected:
         UserInfo::getInstance()->isVisitorDataLoaded = true;
     }
 
-    std::string kept() const { return storedHoldings(*device) + " | " + device->askUserDatabase(GetParam().alsoKept); }
+    std::string kept() const {
+        return storedHoldings(*device) + " | " + device->askUserDatabase(GetParam().alsoKept) + " | " + narrations();
+    }
+
+    // The stories' narrations, as the record folder holds them, by page: a new story's id differs from round to round.
+    // What the recorder and a save in progress have set aside is left out.
+    std::string narrations() const {
+        const std::string folder = Files::writablePath() + LocalFileLayout::kRecordFolder;
+        std::vector<std::string> kept;
+        if (!Files::isFolder(folder)) return "";
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            if (entry.is_regular_file() && !name.starts_with(AppConstants::kDefaultRecord))
+                kept.push_back(name.substr(name.rfind('_')) + "=" + Files::read(entry.path().string()));
+        }
+        std::ranges::sort(kept);
+        return fmt::format("{}", fmt::join(kept, " "));
+    }
 
     std::optional<TestDatabases> device;
 
