@@ -1,6 +1,8 @@
-// Every caller that changes the user's money or possessions, with each of its writes failed in turn. After each, the
-// database, UserInfo and the hub's counters agree, the change is there whole or not at all, and the caller was told
-// which. Without a fault, the server hears of the change in the order that the protocol gives.
+// Every caller that changes the user's money or possessions, and the other changes that must not be lost by half: a
+// reading saved and a chat message stored. Each of its writes is failed in turn, and the process is killed at each of
+// them. After each, the database, UserInfo and the hub's counters agree, the change is there whole or not at all, and
+// the caller was told which; after a kill the next start finds a sound database. Without a fault, the server hears of
+// the change in the order that the protocol gives.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
