@@ -11,20 +11,23 @@
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
+#include "screens/social/CommentLayer.h"
 #include "ui/Layers.h"
 
 namespace {
 
-// A member of the open set, unless a player has asked.
+// A member of the open set, unless a player has asked; else the story of a comment, or of the book's history.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
+    toLayer<CommentLayer, LayerTag::Comment, &CommentLayer::getSendStoryInfoSuccess>(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
 void getStoryInfoByIdFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
+    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) return comments->getSendStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
 }
 

@@ -5,12 +5,13 @@
 #include "screens/playback/PlayStory.h"
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/profile/RealNameRegisterLayer.h"
+#include "screens/social/CommentLayer.h"
 #include "screens/social/FriendLayer.h"
 
 namespace {
 
 // Each open detail panel takes its own author's record. With none open, the identity registration takes the user's own
-// state, and the friends' card its friend.
+// state, and the comments' rating, or else the friends' card, its user.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
     const UserInfo* me = UserInfo::getInstance();
@@ -20,6 +21,7 @@ void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (set) set->getUserHonorSuccess(user);
     if (story || set) return;
     toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckSuccess>(user);
+    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) return comments->getUserHonorSuccess(user);
     toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorSuccess>(user);
 }
 
@@ -32,6 +34,7 @@ void getFriendInfoByIdFail() {
     if (set) set->getUserHonorFail();
     if (story || set) return;
     toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckFail>();
+    toLayer<CommentLayer, LayerTag::Comment, &CommentLayer::getUserHonorFail>();
     toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorFail>();
 }
 
