@@ -28,11 +28,8 @@ TEST(WriteComment, SendsTheWordsTidiedAndMasked) {
     SensitiveWordCheck words;
     words.LoadWordsFromGBKFile(folder.path() + "words.txt");
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"  nice \n story ", "nice story"},
-        {"a\r\n\r\n\tb", "a b"},
-        {"小笨蛋  真棒", "小**** 真棒"},
-        {" \n\t\r ", std::nullopt},
-        {"", std::nullopt},
+        {"  nice \n story ", "nice story"}, {"a\r\n\r\n\tb", "a b"}, {"小笨蛋  真棒", "小**** 真棒"},
+        {" \n\t\r ", std::nullopt},         {"", std::nullopt},
     };
     for (const auto& [typed, sent] : cases) EXPECT_EQ(WriteCommentLayer::prepared(typed, words), sent) << typed;
 }
@@ -52,7 +49,8 @@ protected:
         MySqlite::copyData(AppConstants::kCatalogueDatabase);
         EXPECT_TRUE(MySqlite::user()->initWeixinDB("mia", "Mia"));
         network.saveUser({{.uid = "olive", .name = "Olive Owl"}});
-        network.saveStory({.uid = "olive", .name = "Olive Owl", .storyId = "s1", .storyName = "Moon", .type = StoryType::Picture});
+        network.saveStory(
+            {.uid = "olive", .name = "Olive Owl", .storyId = "s1", .storyName = "Moon", .type = StoryType::Picture});
         deliverResults();
         server.operate({"pass-story", "s1"});
     }
@@ -137,7 +135,10 @@ TEST_F(CommentScreen, TheReceivedListHoldsCommentsOnStoriesOfTheDeviceAndRatings
 
 TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
     device.runOnUserDatabase("insert into t_story_info (uid, storyId, storyName, type) values ('mia', 'mine', 'W', 1)");
-    const CommentInfo onMine{.commentId = "onMine", .sendUid = "olive", .sendName = "Olive", .receiveStoryId = "mine",
+    const CommentInfo onMine{.commentId = "onMine",
+                             .sendUid = "olive",
+                             .sendName = "Olive",
+                             .receiveStoryId = "mine",
                              .receiveStoryUid = "mia"};
     send(onMine);
     CommentLayer* comments = openComments();
