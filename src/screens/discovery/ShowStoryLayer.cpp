@@ -68,7 +68,7 @@ constexpr unsigned kBriefCutFrom = 26;
 constexpr float kTipDelaySeconds = 0.2f;
 
 constexpr Vec2 kWritePosition{570, 30};
-constexpr float kWriteScale = 0.55f;
+constexpr float kWriteScale = 0.6f;
 
 // Rows of a story's table.
 enum Row { Facts = 0, Brief = 1, CommentsHeading = 2, FirstComment = 3 };
