@@ -17,7 +17,7 @@ namespace {
 // state, and the comments' rating, or else the friends' card, its user.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
-    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->isAwaitingExpert())
+    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->awaitsRecordOf(user.uid))
         return talk->getExpertInfoSuccess(user);
     const UserInfo* me = UserInfo::getInstance();
     auto* story = me->showStoryLayer.get();

@@ -34,10 +34,6 @@ constexpr Color kNameColor{104, 191, 227};
 constexpr TextStyle kTimeStyle = TextStyle{42, {190, 228, 245}}.left().fit(420);
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
-}
-
 }  // namespace
 
 REGISTER_SCREEN(CommentLayer, {.open = [] { showLayer(CommentLayer::create(), LayerTag::Comment, kHubPanelZOrder); }});
