@@ -528,7 +528,8 @@ const Caller kCallers[] = {
          return Act([] {
              auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
              screen->sureSupport(PayType::Alipay);
-             return Told(screen->isSupportCrowdfunding(kProject));
+             // Supported it shows either way, since the server counts it; a support not kept here says so.
+             return Told(screen->isSupportCrowdfunding(kProject) && !shown(Text::projectSupportNotKept));
          });
      },
      {"crowdSupport", "order"},
