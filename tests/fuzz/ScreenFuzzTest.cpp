@@ -259,7 +259,7 @@ TEST_F(ScreenFuzz, Goods) {
         Wallet::Change change;
         PropGrant::add(change, *good, "2027-03-03 12:00:00");
         (void)Wallet::apply(change);
-        auto* plate = scene->add(makeSprite("shophalo02.png"), {});
+        auto* plate = runningScene()->add(makeSprite("shophalo02.png"), {});
         const Record::ReadStoryInfo book{.readId = 5, .title = input, .fileId = "puddles"};
         PropPicture::add(plate, *good, &book, lookUp);
         PropPicture::add(plate, *good, nullptr, lookUp);
