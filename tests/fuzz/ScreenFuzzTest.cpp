@@ -52,24 +52,27 @@ std::optional<std::pair<std::string, Arrival>> parseCase(const std::string& inpu
     return std::pair{words[0], Arrival{route, words[2], words[3], input.substr(lineEnd + 1)}};
 }
 
-// Chat events of every kind, from a peer and from the user, as the friends screens and the talks take them.
+// Chat events of every kind, sent to the user, as the friends screens and the talks take them.
 std::vector<Arrival> chatEvents(const std::string& uid) {
     using enum FriendEventType;
     const FriendEvent base{.msgId = "7",
                            .userida = uid,
-                           .useridb = "ann",
                            .useridbName = "Ann",
                            .useridbScore = 3,
                            .useridbLevel = 2,
                            .sendTime = "2027-03-03 12:00:00"};
     std::vector<FriendEvent> events;
+    // From a friend, and from the teacher whose talk the registry opens.
     const auto add = [&](FriendEventType type, std::string msg1, std::string msg2, std::string msg3) {
-        FriendEvent event = base;
-        event.type = type;
-        event.msg1 = std::move(msg1);
-        event.msg2 = std::move(msg2);
-        event.msg3 = std::move(msg3);
-        events.push_back(event);
+        for (const char* sender : {"ann", "willow"}) {
+            FriendEvent event = base;
+            event.useridb = sender;
+            event.type = type;
+            event.msg1 = msg1;
+            event.msg2 = msg2;
+            event.msg3 = msg3;
+            events.push_back(event);
+        }
     };
     add(Chat, "Hello, shall we read?", "0", "");
     add(Chat, "chat_ann_1", "1", "4");
@@ -203,7 +206,7 @@ TEST_F(ScreenFuzz, Teachers) {
     fuzzScreens("teachers", {"InviteTeacherLayer", "ExpertTalkLayer", "ExpertCommentLayer", "ParentTalkLayer"});
 }
 
-// A stored book, read through: a text book's file as it is, or a picture book's archive as it came.
+// A stored book, read through: "T" and a text book's file as it is, or "P" and a picture book's archive as it came.
 TEST_F(ScreenFuzz, Books) {
     const Record::ReadStoryInfo text{.readId = 5, .title = "Puddles", .fileId = "puddles"};
     const Record::ReadStoryInfo pictures{
