@@ -156,9 +156,9 @@ protected:
             open(*screen);
             server_.behaveNormally();
             if (arrival.route == Arrival::Route::Row) {
-                const std::string header = arrival.fileName.empty()
-                                               ? ""
-                                               : "Content-Disposition: attachment; filename=" + arrival.fileName + "\r\n";
+                const std::string header =
+                    arrival.fileName.empty() ? ""
+                                             : "Content-Disposition: attachment; filename=" + arrival.fileName + "\r\n";
                 feedReply(arrival.name, arrival.body, header);
             }
             for (int frame = 0; frame < 3; ++frame) director->advance(0.4f);
@@ -173,8 +173,7 @@ protected:
 };
 
 TEST_F(ScreenFuzz, Reading) {
-    fuzzScreens("reading",
-                {"ChooseReadLayer", "ChooseScoreLayer", "ReviewReadLayer", "ReadLayer", "DownloadLayer"});
+    fuzzScreens("reading", {"ChooseReadLayer", "ChooseScoreLayer", "ReviewReadLayer", "ReadLayer", "DownloadLayer"});
 }
 
 TEST_F(ScreenFuzz, Discovery) {
@@ -188,8 +187,7 @@ TEST_F(ScreenFuzz, Social) {
 }
 
 TEST_F(ScreenFuzz, Shop) {
-    fuzzScreens("shop",
-                {"ShopLayer", "GiftLayer", "OrderLayer", "RewardLayer", "FundHistoryLayer", "ShowPropLayer"});
+    fuzzScreens("shop", {"ShopLayer", "GiftLayer", "OrderLayer", "RewardLayer", "FundHistoryLayer", "ShowPropLayer"});
 }
 
 TEST_F(ScreenFuzz, Crowdfunding) {
@@ -198,8 +196,8 @@ TEST_F(ScreenFuzz, Crowdfunding) {
 }
 
 TEST_F(ScreenFuzz, Profile) {
-    fuzzScreens("profile", {"PersonalInfoLayer", "SignLayer", "CashDialog", "NicknameDialog",
-                            "RealNameRegisterLayer", "ModifyPasswordLayer"});
+    fuzzScreens("profile", {"PersonalInfoLayer", "SignLayer", "CashDialog", "NicknameDialog", "RealNameRegisterLayer",
+                            "ModifyPasswordLayer"});
 }
 
 TEST_F(ScreenFuzz, Teachers) {
@@ -211,13 +209,15 @@ TEST_F(ScreenFuzz, Books) {
     const Record::ReadStoryInfo text{.readId = 5, .title = "Puddles", .fileId = "puddles"};
     const Record::ReadStoryInfo pictures{
         .readId = 6, .title = "Pond", .fileId = "pond", .type = ReadStoryType::PictureBookToRead};
-    const std::string picture = Files::read("ui/ui.png");
+    const std::string picture = Files::read("ui/defaulthead.png");
     std::string story = "\xEF\xBB\xBF";
     for (int line = 0; line < 40; ++line) story += "It rained all night, and the frog sang in the puddle.\r\n";
-    const std::vector<std::string> seeds{
-        "T" + story, "T\xEF\xBB\xBF小猫去钓鱼。\n\n\n第一天她什么也没钓到。",
-        "P" + *Server::zip({{"1.png", picture}, {"1.txt", "The pond was still."}, {"2.png", picture},
-                            {"2.txt", story}, {"3.png", picture}})};
+    const std::vector<std::string> seeds{"T" + story, "T\xEF\xBB\xBF小猫去钓鱼。\n\n\n第一天她什么也没钓到。",
+                                         "P" + *Server::zip({{"1.png", picture},
+                                                             {"1.txt", "The pond was still."},
+                                                             {"2.png", picture},
+                                                             {"2.txt", story},
+                                                             {"3.png", picture}})};
     Files::createFolder(device.folder() + LocalFileLayout::kBookFolder);
     const auto turnPages = [&] {
         for (int spread = 0; spread < 4; ++spread) {
@@ -251,7 +251,8 @@ TEST_F(ScreenFuzz, Goods) {
     for (const auto& seed : seedsOf({"ShopLayer"})) {
         const auto parsed = parseCase(seed);
         if (!parsed || parsed->second.name != "getPropList") continue;
-        for (const auto& good : Wire::parseList<Record::PropInfo>(parsed->second.body).value_or(std::vector<Record::PropInfo>{}))
+        for (const auto& good :
+             Wire::parseList<Record::PropInfo>(parsed->second.body).value_or(std::vector<Record::PropInfo>{}))
             seeds.push_back(Wire::toJson(good));
     }
     ASSERT_FALSE(seeds.empty());

@@ -30,7 +30,7 @@ TEST(UserInfo, OwnedNumbersSortIntoTheirListsOnce) {
 
 TEST(UserInfo, AnIdOutsideItsKindsRoomIsNoOwnedNumber) {
     const std::pair<PropListId, int> fitting[] = {
-        {PropListId::Item, 1},    {PropListId::Item, 5000},     {PropListId::StoryBg, 1000},
+        {PropListId::Item, 1},     {PropListId::Item, 5000},   {PropListId::StoryBg, 1000},
         {PropListId::Prize, 2000}, {PropListId::ReadStory, 1}, {PropListId::ReadStory, INT_MAX - 10000}};
     for (const auto& [kind, id] : fitting) {
         EXPECT_TRUE(fitsPropListId(kind, id)) << toInt(kind) << " " << id;
@@ -43,10 +43,10 @@ TEST(UserInfo, AnIdOutsideItsKindsRoomIsNoOwnedNumber) {
                                                          : user.ownedReadStories;
         EXPECT_THAT(list, ElementsAre(id)) << toInt(kind);
     }
-    const std::pair<PropListId, int> outside[] = {{PropListId::Item, 0},       {PropListId::Item, 5001},
-                                                  {PropListId::Prop, -1},      {PropListId::Help, 1001},
-                                                  {PropListId::ReadStory, 0},  {PropListId::ReadStory, INT_MAX - 9999},
-                                                  {PropListId::ReadStory, INT_MAX}};
+    const std::pair<PropListId, int> outside[] = {
+        {PropListId::Item, 0},           {PropListId::Item, 5001},   {PropListId::Prop, -1},
+        {PropListId::Help, 1001},        {PropListId::ReadStory, 0}, {PropListId::ReadStory, INT_MAX - 9999},
+        {PropListId::ReadStory, INT_MAX}};
     for (const auto& [kind, id] : outside) EXPECT_FALSE(fitsPropListId(kind, id)) << toInt(kind) << " " << id;
 }
 
