@@ -2,6 +2,7 @@
 // the server that has no name here is carried as it is.
 #pragma once
 
+#include <limits>
 #include <type_traits>
 
 template <class Enum>
@@ -122,4 +123,21 @@ enum class PropListId { Item = 0, StoryBg = 5000, Prop = 6000, Help = 7000, Priz
 
 constexpr int propListId(PropListId kind, int id) {
     return toInt(kind) + id;
+}
+
+// Whether an id from outside can be owned as a thing of that kind. Ids count from 1, and each kind has the room up to
+// the next one's offset: an id beyond it would be read back as another kind's, or not fit in the number at all.
+constexpr bool fitsPropListId(PropListId kind, int id) {
+    using enum PropListId;
+    const auto roomUpTo = [kind](PropListId next) { return toInt(next) - toInt(kind); };
+    int room = std::numeric_limits<int>::max() - toInt(ReadStory);
+    switch (kind) {
+        case Item: room = roomUpTo(StoryBg); break;
+        case StoryBg: room = roomUpTo(Prop); break;
+        case Prop: room = roomUpTo(Help); break;
+        case Help: room = roomUpTo(Prize); break;
+        case Prize: room = roomUpTo(ReadStory); break;
+        case ReadStory: break;
+    }
+    return id >= 1 && id <= room;
 }

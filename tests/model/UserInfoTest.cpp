@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <set>
 
 #include "engine/files/Files.h"
@@ -25,6 +26,28 @@ TEST(UserInfo, OwnedNumbersSortIntoTheirListsOnce) {
     EXPECT_THAT(user.seenGuides, ElementsAre(GuideId::CreateStory, GuideId{1000}));
     EXPECT_THAT(user.ownedPrizes, ElementsAre(2000));
     EXPECT_THAT(user.ownedReadStories, ElementsAre(1));
+}
+
+TEST(UserInfo, AnIdOutsideItsKindsRoomIsNoOwnedNumber) {
+    const std::pair<PropListId, int> fitting[] = {
+        {PropListId::Item, 1},     {PropListId::Item, 5000},   {PropListId::StoryBg, 1000},
+        {PropListId::Prize, 2000}, {PropListId::ReadStory, 1}, {PropListId::ReadStory, INT_MAX - 10000}};
+    for (const auto& [kind, id] : fitting) {
+        EXPECT_TRUE(fitsPropListId(kind, id)) << toInt(kind) << " " << id;
+        // It is read back as that kind's.
+        UserInfo user;
+        user.addOwned(propListId(kind, id));
+        const auto& list = kind == PropListId::Item      ? user.ownedItems
+                           : kind == PropListId::StoryBg ? user.ownedStoryBgs
+                           : kind == PropListId::Prize   ? user.ownedPrizes
+                                                         : user.ownedReadStories;
+        EXPECT_THAT(list, ElementsAre(id)) << toInt(kind);
+    }
+    const std::pair<PropListId, int> outside[] = {
+        {PropListId::Item, 0},           {PropListId::Item, 5001},   {PropListId::Prop, -1},
+        {PropListId::Help, 1001},        {PropListId::ReadStory, 0}, {PropListId::ReadStory, INT_MAX - 9999},
+        {PropListId::ReadStory, INT_MAX}};
+    for (const auto& [kind, id] : outside) EXPECT_FALSE(fitsPropListId(kind, id)) << toInt(kind) << " " << id;
 }
 
 TEST(Settings, ASetterOutlastsTheRun) {

@@ -32,7 +32,8 @@ std::vector<int> grantedThings(const UserInfo::PropInfo& prop) {
             }
             break;
         case PropType::Book:
-            if (const auto readId = ShopRules::leadingNumber(prop.info))
+            if (const auto readId = ShopRules::leadingNumber(prop.info);
+                readId && fitsPropListId(PropListId::ReadStory, *readId))
                 owned.push_back(propListId(PropListId::ReadStory, *readId));
             break;
         default: break;
