@@ -199,6 +199,7 @@ void Monkey::move() {
         {6, &Monkey::swipe},          {2, &Monkey::twoFingers}, {3, &Monkey::wheel}, {2, &Monkey::pressBack},
         {1, &Monkey::leaveAndReturn}, {10, &Monkey::dawdle},
     };
+    learnWayOut();
     if (Input::getTextFocus() && draw(4) > 0) type();
     int lot = draw(100);
     const Move* chosen = kMoves;
@@ -218,6 +219,11 @@ Vec2 Monkey::target(bool ratherItems) {
     }
     const auto isItem = [](const Node* node) { return dynamic_cast<const Item*>(node) != nullptr; };
     if (ratherItems && draw(4) > 0 && std::ranges::any_of(nodes, isItem)) std::erase_if(nodes, std::not_fn(isItem));
+    // A child who has long been away from the hub looks for a way back, such as a button that has closed a screen
+    // before. A screen that mostly opens others, with one way out among many, would otherwise keep her for long.
+    const auto isWayOut = [this](const Node* node) { return waysOut_.contains(firstDescription(*node)); };
+    if (movesOnOldestScreen_ >= kMovesToLeave && draw(2) == 0 && std::ranges::any_of(nodes, isWayOut))
+        std::erase_if(nodes, std::not_fn(isWayOut));
     const auto countOf = [this](const Node* node) -> int& {
         return tapCounts_[Finder::className(*screenOf(node)) + ' ' + firstDescription(*node)];
     };
@@ -225,12 +231,20 @@ Vec2 Monkey::target(bool ratherItems) {
     const Node* second = nodes[draw(nodes.size())];
     const Node* chosen = countOf(first) <= countOf(second) ? first : second;
     ++countOf(chosen);
+    lastTapped_ = Touched{.screen = const_cast<Node*>(screenOf(chosen)), .thing = firstDescription(*chosen)};
     const auto* item = dynamic_cast<const Item*>(chosen);
     return (item ? item->getBoundingBox() : chosen->getWorldBox()).center();
 }
 
 void Monkey::tap() {
     session_.tap(target());
+}
+
+void Monkey::learnWayOut() {
+    if (!lastTapped_ || lastTapped_->thing.empty()) return;
+    const Node* screen = lastTapped_->screen.get();
+    if (!screen || !screen->getParent()) waysOut_.insert(lastTapped_->thing);
+    lastTapped_.reset();
 }
 
 // Mostly on a thing of a page: two short presses, mostly quick enough to count as a double tap, and now and then too

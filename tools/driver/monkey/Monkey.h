@@ -27,6 +27,8 @@ private:
     // Mostly something that can be tapped on the screens in front, and rather what has been tapped least. With
     // `ratherItems`, mostly a thing of a page where there is one.
     Vec2 target(bool ratherItems = false);
+    // Notes what the last move touched, if its screen has gone since.
+    void learnWayOut();
 
     void move();
     void tap();
@@ -52,6 +54,13 @@ private:
     FlakyServer server_;
     std::mt19937 random_;
     std::map<std::string, int> tapCounts_;
+    // What the last move touched, on which screen, and the things that have closed the screen that they were on.
+    struct Touched {
+        Weak<Node> screen;
+        std::string thing;
+    };
+    std::optional<Touched> lastTapped_;
+    std::set<std::string> waysOut_;
     ScreenWatch screens_;
     std::set<std::string> missingAfterTrouble_;
     std::map<std::string, int> overlayTimeouts_;
