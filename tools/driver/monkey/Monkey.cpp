@@ -9,6 +9,7 @@
 #include "driver/Finder.h"
 #include "driver/Runner.h"
 #include "engine/input/Input.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
@@ -32,19 +33,27 @@ constexpr const char* kTexts[] = {
     "'\"%s&=<..>", "-1",
     "99999999999", "Once upon a time there was a very, very long story that never wanted to end at all"};
 
+bool isScreen(const Node& node) {
+    const auto name = Finder::className(node);
+    const bool isGeneric = name == "Layer" || name == "Scene" || name == "LayerColor";
+    return dynamic_cast<const Layer*>(&node) && !isGeneric;
+}
+
+// A picture that a part of a screen with touches of its own shows as its button, such as the hub's round menu button.
+bool isPictureOfOwnTouches(const Node& node) {
+    const Node* parent = node.getParent();
+    return dynamic_cast<const Sprite*>(&node) && parent && !isScreen(*parent) &&
+           std::ranges::any_of(parent->getTouchListeners(), [](const auto& listener) { return listener->isEnabled; });
+}
+
 bool canBeTapped(const Node& node) {
     if (const auto* button = dynamic_cast<const MenuItem*>(&node)) {
         const auto* menu = node.getAncestor<Menu>();
         return button->isEnabled() && menu && menu->isEnabled() && menu->isActive();
     }
     return node.isActive() && (dynamic_cast<const EditBox*>(&node) || dynamic_cast<const Slider*>(&node) ||
-                               dynamic_cast<const TableViewCell*>(&node) || dynamic_cast<const Item*>(&node));
-}
-
-bool isScreen(const Node& node) {
-    const auto name = Finder::className(node);
-    const bool isGeneric = name == "Layer" || name == "Scene" || name == "LayerColor";
-    return dynamic_cast<const Layer*>(&node) && !isGeneric;
+                               dynamic_cast<const TableViewCell*>(&node) || dynamic_cast<const Item*>(&node) ||
+                               isPictureOfOwnTouches(node));
 }
 
 const Node* screenOf(const Node* node) {
