@@ -240,7 +240,7 @@ Vec2 Monkey::target(bool ratherItems) {
     const Node* second = nodes[draw(nodes.size())];
     const Node* chosen = countOf(first) <= countOf(second) ? first : second;
     ++countOf(chosen);
-    lastTapped_ = Touched{.screen = const_cast<Node*>(screenOf(chosen)), .thing = firstDescription(*chosen)};
+    recentlyTouched_.push_back({.screen = const_cast<Node*>(screenOf(chosen)), .thing = firstDescription(*chosen)});
     const auto* item = dynamic_cast<const Item*>(chosen);
     return (item ? item->getBoundingBox() : chosen->getWorldBox()).center();
 }
@@ -250,10 +250,15 @@ void Monkey::tap() {
 }
 
 void Monkey::learnWayOut() {
-    if (!lastTapped_ || lastTapped_->thing.empty()) return;
-    const Node* screen = lastTapped_->screen.get();
-    if (!screen || !screen->getParent()) waysOut_.insert(lastTapped_->thing);
-    lastTapped_.reset();
+    constexpr std::size_t kRemembered = 8;
+    std::erase_if(recentlyTouched_, [this](const Touched& touched) {
+        const Node* screen = touched.screen.get();
+        const bool isGone = !screen || !screen->getParent();
+        if (isGone && !touched.thing.empty()) waysOut_.insert(touched.thing);
+        return isGone;
+    });
+    if (recentlyTouched_.size() > kRemembered)
+        recentlyTouched_.erase(recentlyTouched_.begin(), recentlyTouched_.end() - kRemembered);
 }
 
 // Mostly on a thing of a page: two short presses, mostly quick enough to count as a double tap, and now and then too
