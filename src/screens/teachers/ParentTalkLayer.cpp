@@ -1,10 +1,12 @@
 #include "screens/teachers/ParentTalkLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/social/ChatLayer.h"
+#include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
@@ -32,10 +34,6 @@ Node* makeSwitchFace(std::string_view picture, TextId caption) {
     auto* face = makeSprite(picture);
     face->add(makeLabel(caption, kCaptionStyle.fit(face->getWidth() - 30)), face->getCenter());
     return face;
-}
-
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
 }
 
 }  // namespace
@@ -132,6 +130,7 @@ void ParentTalkLayer::getCommentStoryInfo() {
     if (inviteList.empty()) return Global::showResultInfo(Text::nobodyWaiting, this);
     const InviteTeacherInfo& first = inviteList.front();
     NetworkUtil::getInstance()->getStoryInfoById(first.storyId);
+    isAwaitingStory = true;
     inviteId = first.inviteId;
     headList.get(first.uid);
 }
@@ -141,6 +140,7 @@ void ParentTalkLayer::getStoryInfoSuccess(const StoryInfo& story) {
     // Only the story of the first invitation is awaited.
     if (inviteList.empty() || inviteList.front().inviteId != inviteId || isTalking()) return;
     if (story.storyId != inviteList.front().storyId) return;
+    isAwaitingStory = false;
     retryButton->setVisible(false);
     currentStory = story;
     showTalkButtons();
@@ -153,7 +153,7 @@ void ParentTalkLayer::getStoryInfoSuccess(const StoryInfo& story) {
 
 void ParentTalkLayer::getStoryInfoFail() {
     Global::removeWaitTip();
-    if (isTalking()) return;
+    if (!std::exchange(isAwaitingStory, false) || isTalking()) return;
     Global::showResultInfo(Text::talkStoryFailed, this);
     retryButton->setVisible(true);
     nextButton->setVisible(false);

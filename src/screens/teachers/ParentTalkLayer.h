@@ -73,6 +73,8 @@ private:
     std::vector<InviteTeacherInfo> inviteList;
     StoryInfo currentStory;
     std::string inviteId;
+    // A story asked for and not yet answered: a late failure after the story has come must not undo it.
+    bool isAwaitingStory = false;
     HeadCache headList;
     std::vector<UserInfo::ItemInfo> itemInfoList;
     Node* storyNode = nullptr;
