@@ -92,6 +92,9 @@ TEST_F(Replies, ARecordOfTheWrongShapeReachesNobody) {
 TEST_F(Replies, AStoryThatAListWaitsForFailsWhenItIsUnreadable) {
     EXPECT_EQ(outcomeOf(replies.getStoryInfoById, "[{}]"), Failure);
     EXPECT_EQ(outcomeOf(replies.getStoryInfoByIdOther, "{\"sto"), Failure);
+    // The shop and the gift panel open only once each of their books has answered.
+    EXPECT_EQ(outcomeOf(replies.getReadStoryById, "{\"rea"), Failure);
+    EXPECT_EQ(outcomeOf(replies.getReadStoryById, "[{}]"), Failure);
 }
 
 TEST_F(Replies, BareValues) {

@@ -6,6 +6,7 @@
 #include "protocol/wire/Json.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/RanklistLayer.h"
+#include "screens/discovery/SearchLayer.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/discovery/StoryFacts.h"
@@ -261,6 +262,51 @@ TEST_F(UserPageTest, ListsTheNewestFirstAndASetWithoutItsStoriesButCountsThemAll
     for (const auto& shown : page->getStories()) rows.push_back(shown.storyId);
     EXPECT_EQ(rows, (std::vector<std::string>{"b", "s"}));
     EXPECT_NE(findShown("1h 2m 5s"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class SearchTest : public UiTest {
+protected:
+    SearchTest() {
+        MySqlite::copyData(AppConstants::kCatalogueDatabase);
+        TestDatabases::signInVisitor();
+        search = showLayer(SearchLayer::create(), LayerTag::Search);
+    }
+
+    static std::vector<UserInfo::StoryInfo> stories(std::initializer_list<const char*> names) {
+        std::vector<UserInfo::StoryInfo> found;
+        for (const char* name : names) {
+            auto& story = found.emplace_back();
+            story.uid = "olive";
+            story.name = "Olive Owl";
+            story.storyId = name;
+            story.storyName = name;
+        }
+        return found;
+    }
+
+    NetworkSession network{"http://127.0.0.1:9"};
+    SearchLayer* search;
+};
+
+// The stories of a search replace the recommended ones at once, while their users are still asked for: a tap on a row
+// of the old list shows nothing of it.
+TEST_F(SearchTest, ARowOfAReplacedListShowsNothing) {
+    search->getRecommendRanklistSuccess(stories({"Otters", "Beavers", "Herons"}));
+    settle();
+    const Node* row = findShown("Beavers");
+    ASSERT_TRUE(row);
+    const Vec2 place = row->getWorldBox().center();
+    search->searchStorySuccess(stories({"Moles"}));
+    settle();
+    EXPECT_FALSE(findShown("Beavers"));
+    tap(place);
+    settle();
+    EXPECT_FALSE(findShown("Beavers"));
+    EXPECT_TRUE(findShown("Moles"));
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ public:
     Confirmation saveSignInInfo{rows_, "saveSignInInfo", Read::isNoRefusal};
     Reply<List<SignIn>> getSignInListByUid{rows_, "getSignInListByUid", Read::list<SignIn>};
     Reply<List<Book>> getReadStoryList{rows_, "getReadStoryList", Read::list<Book>};
-    Reply<Book> getReadStoryById{rows_, "getReadStoryById", Read::record<Book>};
+    Reply<Book> getReadStoryById{rows_, "getReadStoryById", Read::record<Book, Read::Failure>};
     Reply<List<std::string>> getDailyTipList{rows_, "getDailyTipList", Read::tipTexts};
     Reply<List<Prize>> activityInfo{rows_, "activityInfo", Read::list<Prize>, "activityInfoBack"};
     Reply<List<int>> getPrizeHistory{rows_, "getPrizeHistory", Read::prizeIds, "getPrizeHistoryBack"};

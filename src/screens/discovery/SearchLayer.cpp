@@ -179,7 +179,8 @@ void SearchLayer::nextCallback() {
 }
 
 void SearchLayer::showRow(Tab tab, int row) {
-    if (tab == Tab::Tags) return;
+    // A row still on show may belong to a list that a reply has replaced.
+    if (tab == Tab::Tags || row < 1 || row > countRows(tab)) return;
     selected_[index(tab)] = row;
     tables_[index(tab)]->reloadKeepingPlace();
     nextButton_->setVisible(row < countRows(tab));
@@ -301,6 +302,7 @@ void SearchLayer::searchStorySuccess(const std::vector<StoryInfo>& stories) {
         selected_[index(Tab::All)] = 0;
         for (const StoryInfo& story : kept)
             mixedList_.push_back({.type = ComprehensiveInfo::Type::Story, .storyInfo = story});
+        tables_[index(Tab::All)]->reloadData();
         // The users that the name finds follow the stories.
         NetworkUtil::getInstance()->getUserListByName(searchText());
         return;

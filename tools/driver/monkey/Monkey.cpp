@@ -9,6 +9,7 @@
 #include "driver/Finder.h"
 #include "driver/Runner.h"
 #include "engine/input/Input.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
@@ -32,19 +33,27 @@ constexpr const char* kTexts[] = {
     "'\"%s&=<..>", "-1",
     "99999999999", "Once upon a time there was a very, very long story that never wanted to end at all"};
 
+bool isScreen(const Node& node) {
+    const auto name = Finder::className(node);
+    const bool isGeneric = name == "Layer" || name == "Scene" || name == "LayerColor";
+    return dynamic_cast<const Layer*>(&node) && !isGeneric;
+}
+
+// A picture that a part of a screen with touches of its own shows as its button, such as the hub's round menu button.
+bool isPictureOfOwnTouches(const Node& node) {
+    const Node* parent = node.getParent();
+    return dynamic_cast<const Sprite*>(&node) && parent && !isScreen(*parent) &&
+           std::ranges::any_of(parent->getTouchListeners(), [](const auto& listener) { return listener->isEnabled; });
+}
+
 bool canBeTapped(const Node& node) {
     if (const auto* button = dynamic_cast<const MenuItem*>(&node)) {
         const auto* menu = node.getAncestor<Menu>();
         return button->isEnabled() && menu && menu->isEnabled() && menu->isActive();
     }
     return node.isActive() && (dynamic_cast<const EditBox*>(&node) || dynamic_cast<const Slider*>(&node) ||
-                               dynamic_cast<const TableViewCell*>(&node) || dynamic_cast<const Item*>(&node));
-}
-
-bool isScreen(const Node& node) {
-    const auto name = Finder::className(node);
-    const bool isGeneric = name == "Layer" || name == "Scene" || name == "LayerColor";
-    return dynamic_cast<const Layer*>(&node) && !isGeneric;
+                               dynamic_cast<const TableViewCell*>(&node) || dynamic_cast<const Item*>(&node) ||
+                               isPictureOfOwnTouches(node));
 }
 
 const Node* screenOf(const Node* node) {
@@ -199,6 +208,7 @@ void Monkey::move() {
         {6, &Monkey::swipe},          {2, &Monkey::twoFingers}, {3, &Monkey::wheel}, {2, &Monkey::pressBack},
         {1, &Monkey::leaveAndReturn}, {10, &Monkey::dawdle},
     };
+    learnWayOut();
     if (Input::getTextFocus() && draw(4) > 0) type();
     int lot = draw(100);
     const Move* chosen = kMoves;
@@ -218,6 +228,11 @@ Vec2 Monkey::target(bool ratherItems) {
     }
     const auto isItem = [](const Node* node) { return dynamic_cast<const Item*>(node) != nullptr; };
     if (ratherItems && draw(4) > 0 && std::ranges::any_of(nodes, isItem)) std::erase_if(nodes, std::not_fn(isItem));
+    // A child who has long been away from the hub looks for a way back, such as a button that has closed a screen
+    // before. A screen that mostly opens others, with one way out among many, would otherwise keep her for long.
+    const auto isWayOut = [this](const Node* node) { return waysOut_.contains(firstDescription(*node)); };
+    if (movesOnOldestScreen_ >= kMovesToLeave && draw(2) == 0 && std::ranges::any_of(nodes, isWayOut))
+        std::erase_if(nodes, std::not_fn(isWayOut));
     const auto countOf = [this](const Node* node) -> int& {
         return tapCounts_[Finder::className(*screenOf(node)) + ' ' + firstDescription(*node)];
     };
@@ -225,12 +240,25 @@ Vec2 Monkey::target(bool ratherItems) {
     const Node* second = nodes[draw(nodes.size())];
     const Node* chosen = countOf(first) <= countOf(second) ? first : second;
     ++countOf(chosen);
+    recentlyTouched_.push_back({.screen = const_cast<Node*>(screenOf(chosen)), .thing = firstDescription(*chosen)});
     const auto* item = dynamic_cast<const Item*>(chosen);
     return (item ? item->getBoundingBox() : chosen->getWorldBox()).center();
 }
 
 void Monkey::tap() {
     session_.tap(target());
+}
+
+void Monkey::learnWayOut() {
+    constexpr std::size_t kRemembered = 8;
+    std::erase_if(recentlyTouched_, [this](const Touched& touched) {
+        const Node* screen = touched.screen.get();
+        const bool isGone = !screen || !screen->getParent();
+        if (isGone && !touched.thing.empty()) waysOut_.insert(touched.thing);
+        return isGone;
+    });
+    if (recentlyTouched_.size() > kRemembered)
+        recentlyTouched_.erase(recentlyTouched_.begin(), recentlyTouched_.end() - kRemembered);
 }
 
 // Mostly on a thing of a page: two short presses, mostly quick enough to count as a double tap, and now and then too

@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "driver/ScreenWatch.h"
 #include "driver/Session.h"
@@ -27,6 +28,8 @@ private:
     // Mostly something that can be tapped on the screens in front, and rather what has been tapped least. With
     // `ratherItems`, mostly a thing of a page where there is one.
     Vec2 target(bool ratherItems = false);
+    // Notes what the last moves touched, if its screen has gone since: a screen may take a while to slide away.
+    void learnWayOut();
 
     void move();
     void tap();
@@ -52,6 +55,13 @@ private:
     FlakyServer server_;
     std::mt19937 random_;
     std::map<std::string, int> tapCounts_;
+    // What the last moves touched, on which screen, and the things that have closed the screen that they were on.
+    struct Touched {
+        Weak<Node> screen;
+        std::string thing;
+    };
+    std::vector<Touched> recentlyTouched_;
+    std::set<std::string> waysOut_;
     ScreenWatch screens_;
     std::set<std::string> missingAfterTrouble_;
     std::map<std::string, int> overlayTimeouts_;
