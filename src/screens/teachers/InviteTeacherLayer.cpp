@@ -48,10 +48,6 @@ constexpr TextStyle kBriefStyle = TextStyle{46, {4, 168, 209}}.topLeft().wrap(kB
 constexpr TextStyle kQueueStyle = TextStyle{42, {44, 210, 6}}.fit(240);
 constexpr TextStyle kPayStyle = kCaptionStyle.fit(210);
 
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
-}
-
 // A long brief is cut, at an odd number of characters, to what fits in the row with "..." behind it.
 std::string cutBrief(const std::string& brief) {
     const auto height = [](const std::string& text) { return makeLabel(text, kBriefStyle)->getHeight(); };
@@ -202,7 +198,8 @@ void InviteTeacherLayer::buildRow(Node* row, const UserData& teacher) {
     const std::string& displayName = teacher.shownName();
     auto* name = row->add(makeLabel(Global::getSubText(displayName, kNameStyle.size, kNameWidth, &isCut), kNameStyle),
                           kNamePosition, 2);
-    if (isCut) addNameButton(name, displayName, row, row->getCenter());
+    if (isCut)
+        addNameButton({.label = name, .fullText = displayName, .parent = row, .area = row->getContentSize()});
 
     row->add(makeLabel(cutBrief(teacher.brief), kBriefStyle), kBriefPosition, 1);
 
