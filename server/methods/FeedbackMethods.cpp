@@ -30,12 +30,30 @@ Reply reportComment(Store& store, const Call& call) {
     }));
 }
 
-// Comments on stories, or else ratings of teachers, that name the call's "uid" in the given field.
+template <class Test>
+Reply listComments(Store& store, Test test) {
+    return json(newestFirst(only(store.comments.all(), test)));
+}
+
+// What the call's "uid" has written: comments and ratings alike.
+Reply listSentComments(Store& store, const Call& call) {
+    return listComments(store, [&](const CommentInfo& comment) { return comment.sendUid == call.text("uid"); });
+}
+
+// What was said to the call's "uid": the comments on their stories, and the ratings of them.
+Reply listReceivedComments(Store& store, const Call& call) {
+    const std::string uid = call.text("uid");
+    return listComments(store, [&](const CommentInfo& comment) {
+        return comment.type == CommentType::Rating ? comment.receiveCommentUid == uid : comment.receiveStoryUid == uid;
+    });
+}
+
+// The comments on a story, or the ratings of a teacher.
 template <bool wantsRatings, std::string CommentInfo::*field>
-Reply listComments(Store& store, const Call& call) {
-    return json(newestFirst(only(store.comments.all(), [&](const CommentInfo& comment) {
+Reply listAbout(Store& store, const Call& call) {
+    return listComments(store, [&](const CommentInfo& comment) {
         return (comment.type == CommentType::Rating) == wantsRatings && comment.*field == call.text("uid");
-    })));
+    });
 }
 
 Reply saveLike(Store& store, const Call& call) {
@@ -63,10 +81,10 @@ Reply listRewards(Store& store, const Call& call) {
 constexpr Method kMethods[] = {
     {Service::Story, "comment", saveComment},
     {Service::Story, "updateComment", reportComment},
-    {Service::Story, "getCommentByStoryId", listComments<false, &CommentInfo::receiveStoryId>},
-    {Service::Story, "getCommentBySendUid", listComments<false, &CommentInfo::sendUid>},
-    {Service::Story, "getCommentByStoryUid", listComments<false, &CommentInfo::receiveStoryUid>},
-    {Service::Story, "getExpertCommentList", listComments<true, &CommentInfo::receiveCommentUid>},
+    {Service::Story, "getCommentByStoryId", listAbout<false, &CommentInfo::receiveStoryId>},
+    {Service::Story, "getCommentBySendUid", listSentComments},
+    {Service::Story, "getCommentByStoryUid", listReceivedComments},
+    {Service::Story, "getExpertCommentList", listAbout<true, &CommentInfo::receiveCommentUid>},
     {Service::Story, "upInfo", saveLike},
     {Service::Story, "getUpInfo", listOfUser<&Store::likes>},
     {Service::Story, "rewardInfo", saveReward},

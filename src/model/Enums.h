@@ -88,6 +88,10 @@ enum class FriendEventType {
 enum class FriendAnswer { Open = 0, Accepted = 1, Refused = 2 };
 enum class ChatKind { Text = 0, Voice = 1, Emoticon = 2 };
 enum class CommentType { OnStory = 0, Reply = 1, Rating = 2 };
+// A comment's tipoffStatus, which the record keeps as the plain number that the server sends.
+namespace ReportStatus {
+enum : int { None = 0, Reported = 1, Checked = 2, Settled = 3 };
+}  // namespace ReportStatus
 // Where a user stands with a teacher, and where one invitation stands.
 enum class InviteState { None = 0, Waiting = 1, Talking = 2 };
 enum class InviteStatus { New = 0, Talking = 1, Done = 2 };

@@ -38,6 +38,7 @@ bool store(const Change& change, const Balances& balances, const std::vector<int
         if (change.stars != 0 && !database->setStarNum(balances.stars)) return false;
         if (change.diamonds != 0 && !database->setDiamondNum(balances.diamonds)) return false;
         if (change.wheat != 0 && !database->setWheatNum(balances.wheat)) return false;
+        if (change.rewardMoney && !database->setTotalRewardMoney(*change.rewardMoney)) return false;
         if (change.maxUploadStoryNum && !database->setMaxUploadStoryNum(*change.maxUploadStoryNum)) return false;
         if (change.maxStoryPage && !database->setMaxStoryPaget(*change.maxStoryPage)) return false;
         if (change.maxRecordDuration && !database->setMaxRecordDuration(*change.maxRecordDuration)) return false;
@@ -60,6 +61,7 @@ void follow(const Change& change, const Balances& balances, const std::vector<in
     user->starNum = balances.stars;
     user->diamondNum = balances.diamonds;
     user->wheatNum = balances.wheat;
+    if (change.rewardMoney) user->rewardMoney = *change.rewardMoney;
     if (change.maxUploadStoryNum) user->maxUploadStoryNum = *change.maxUploadStoryNum;
     if (change.maxStoryPage) user->maxStoryPage = *change.maxStoryPage;
     if (change.maxRecordDuration) user->maxRecordDuration = *change.maxRecordDuration;

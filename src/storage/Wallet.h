@@ -1,7 +1,7 @@
-// The one place where the signed-in user's money and possessions change: star coins, diamonds, wheat, the limits, the
-// owned things and VIP time. A change is written in one transaction together with whatever the caller stores beside
-// it; only then does UserInfo follow, the server hear of it, the hub's counters refresh and the analytics hear of it.
-// When the write fails nothing has changed, on disk or in memory, and the caller shows its toast.
+// The one place where the signed-in user's money and possessions change: star coins, diamonds, wheat, the income, the
+// limits, the owned things and VIP time. A change is written in one transaction together with whatever the caller
+// stores beside it; only then does UserInfo follow, the server hear of it, the hub's counters refresh and the analytics
+// hear of it. When the write fails nothing has changed, on disk or in memory, and the caller shows its toast.
 //
 //     const bool isBought = Wallet::apply({.stars = -price,
 //                                          .owned = {propListId(PropListId::ReadStory, book.readId)},
@@ -40,6 +40,8 @@ struct Change {
     std::optional<int> maxUploadStoryNum;
     std::optional<int> maxStoryPage;
     std::optional<int> maxRecordDuration;
+    // The income's balance, in fen, as the server keeps it, where a withdrawal has lowered it there.
+    std::optional<double> rewardMoney;
     // VIP: the state and its expiry, as stored.
     std::optional<int> isVIP;
     std::optional<std::string> VIPexpireTime;

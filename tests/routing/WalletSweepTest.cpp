@@ -1,31 +1,49 @@
-// Every caller that changes the user's money or possessions, with each of its writes failed in turn. After each, the
-// database, UserInfo and the hub's counters agree, the change is there whole or not at all, and the caller was told
-// which. Without a fault, the server hears of the change in the order that the protocol gives.
+// Every caller that changes the user's money or possessions, and the other changes that must not be lost by half: a
+// reading saved and a chat message stored. Each of its writes is failed in turn, and the process is killed at each of
+// them. After each, the database, UserInfo and the hub's counters agree, the change is there whole or not at all, and
+// the caller was told which; after a kill the next start finds a sound database. Without a fault, the server hears of
+// the change in the order that the protocol gives.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <csignal>
+#include <filesystem>
+#include <map>
 #include <set>
 
+#include "engine/files/Files.h"
 #include "engine/input/Input.h"
 #include "model/AppConstants.h"
+#include "model/LocalFileLayout.h"
+#include "model/ReadStoryLink.h"
 #include "model/Text.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/crowdfunding/BuyWheatLayer.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
+#include "screens/discovery/Calendar.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/hub/Grants.h"
 #include "screens/hub/StartScene.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/StoryVisit.h"
+#include "screens/profile/PersonalInfoLayer.h"
 #include "screens/profile/SignLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "screens/shop/GiftLayer.h"
 #include "screens/shop/ShopLayer.h"
+#include "screens/social/ChatLayer.h"
+#include "screens/social/DialogLabel.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/startup/SynchroDataScene.h"
 #include "screens/teachers/InviteTeacherLayer.h"
 #include "storage/BookPurchase.h"
 #include "storage/MySqlite.h"
+#include "storage/StorySaving.h"
 #include "storage/Wallet.h"
 #include "support/Holdings.h"
 #include "support/Network.h"
@@ -34,6 +52,7 @@
 #include "support/UiTest.h"
 #include "support/WriteFaults.h"
 #include "ui/Layers.h"
+#include "ui/MyEditBox.h"
 
 namespace {
 
@@ -56,7 +75,8 @@ struct Caller {
 
 // The requests of the change, by the kinds above.
 std::vector<std::string> kindsOf(const std::vector<RecordingServer::Request>& requests) {
-    const std::set<std::string> kinds{"order", "buyStory", "saveShopProp", "saveStoryInfo", "crowdSupport"};
+    const std::set<std::string> kinds{"order",        "buyStory", "saveShopProp", "saveStoryInfo",
+                                      "crowdSupport", "invitePK", "unUserEvent"};
     std::vector<std::string> sent;
     for (const auto& [head, body] : requests) {
         const auto start = body.find("method=") + 7;
@@ -82,6 +102,33 @@ const Node* shown(TextId text) {
         return root->describe() == words ? root : nullptr;
     };
     return find(runningScene());
+}
+
+void tapOn(TextId text) {
+    const Vec2 button = shown(text)->getWorldBox().center();
+    Input::touchBegan(0, button);
+    Input::touchEnded(0, button);
+}
+
+void tapOnPicture(const std::string& picture) {
+    std::function<const Node*(const Node*)> find = [&](const Node* root) -> const Node* {
+        if (!root->isVisible()) return nullptr;
+        for (auto child = root->getChildren().rbegin(); child != root->getChildren().rend(); ++child)
+            if (const Node* found = find(*child)) return found;
+        return root->describe() == picture ? root : nullptr;
+    };
+    const Node* node = find(runningScene());
+    ASSERT_TRUE(node) << picture;
+    const Vec2 point = node->getWorldBox().center();
+    Input::touchBegan(0, point);
+    Input::touchEnded(0, point);
+}
+
+MyEditBox* editBoxIn(Node* root) {
+    if (auto* box = dynamic_cast<MyEditBox*>(root)) return box;
+    for (Node* child : root->getChildren())
+        if (auto* box = editBoxIn(child)) return box;
+    return nullptr;
 }
 
 Record::StoryInfo ownStory() {
@@ -121,6 +168,52 @@ Act buyFromShop(UserInfo::PropInfo prop, PayType channel) {
         else
             shop->buyPropSuccess(channel);
         return Told(!shown(Text::paymentFailed));
+    });
+}
+
+// A background of the catalogue that is sold.
+int chargedBackground() {
+    const auto charged = MySqlite::catalogue()->getStoryBgIdListByCharge(1);
+    EXPECT_FALSE(charged.empty());
+    return charged.empty() ? 0 : charged.front();
+}
+
+// A message from a friend, as the server's event brings it.
+FriendEvent chatFromLeo() {
+    return {.msgId = "m1",
+            .useridb = "leo",
+            .type = FriendEventType::Chat,
+            .msg1 = "Hello",
+            .msg2 = "0",
+            .msg3 = "0",
+            .sendTime = "2026-12-29 08:00:00"};
+}
+
+// The book that is read aloud, as the device has it.
+const ReadStoryLink kBook{.readId = 5, .title = "Puddles", .fileId = "puddles"};
+constexpr char kReadings[] =
+    "select count(*) || ' ' || ifnull(group_concat(durationInfo), '') || ' ' || (select storyNum from t_user) "
+    "from t_story_info";
+
+// The book's text on the device, and the folder of the narrations.
+void placeBook() {
+    const std::string text = LocalFileLayout::bookText(kBook.fileId);
+    EXPECT_TRUE(Files::createFolder(std::filesystem::path(text).parent_path().string() + "/") &&
+                Files::write(text, "It rained all night.") &&
+                Files::createFolder(Files::writablePath() + LocalFileLayout::kRecordFolder));
+}
+
+// The first spread recorded for two seconds in the reader that has just opened, and then the save.
+Act readAndSave() {
+    Director::getInstance()->advance(1);
+    tapOnPicture("recordbtn01.png");
+    // What the recorder leaves.
+    EXPECT_TRUE(Files::write(LocalFileLayout::narration(AppConstants::kDefaultRecord, 1), "rain"));
+    Director::getInstance()->advance(2.2f);
+    tapOnPicture("recordbtn02.png");
+    return Act([] {
+        tapOnPicture("savebutton01.png");
+        return Told(!shown(Text::storySaveFailed));
     });
 }
 
@@ -194,6 +287,132 @@ const Caller kCallers[] = {
      },
      {"order", "user"},
      "select haveAD from t_user"},
+    {"ShopWheatPaidInMoney",
+     [] {
+         openShop({});
+         return Act([] {
+             findLayer<ShopLayer>(LayerTag::Shop)->buyWheatSuccess(68, 6800, PayType::WeChat);
+             return Told(!shown(Text::paymentFailed));
+         });
+     },
+     {"order", "user"}},
+    {"ShopBackgroundForStarCoins",
+     [] {
+         return buyFromShop({.propId = 3,
+                             .propName = "Seaside",
+                             .price = 100,
+                             .info = std::to_string(chargedBackground()),
+                             .type = PropType::Background,
+                             .coinType = CoinType::Star},
+                            PayType::Coins);
+     },
+     {"order", "saveShopProp", "user"}},
+    {"ShopBookForDiamonds",
+     [] {
+         return buyFromShop({.propId = 6,
+                             .propName = "Owl",
+                             .price = 8,
+                             .info = "7",
+                             .type = PropType::Book,
+                             .coinType = CoinType::Diamond},
+                            PayType::Coins);
+     },
+     {"order", "saveShopProp", "user"}},
+    {"StorySetOnItsPage",
+     [] {
+         auto* page = ShowStoryLayer::create({.uid = "author",
+                                              .storyId = "set",
+                                              .storyName = "Tales",
+                                              .storyInfo = "owl,fox,",
+                                              .type = StoryType::StorySet,
+                                              .price = 2},
+                                             {});
+         runningScene()->add(page)->setTag(toInt(LayerTag::ShowStory));
+         return Act([] {
+             runningScene()
+                 ->getChildByTag<ShowStoryLayer>(toInt(LayerTag::ShowStory))
+                 ->buyStoryCollectSuccess(PayType::Alipay);
+             return Told(!shown(Text::purchaseNotKept));
+         });
+     },
+     {"order", "buyStory", "buyStory", "buyStory"},
+     "select group_concat(storyId) from (select storyId from t_story_buy order by storyId)"},
+    {"CheckIn",
+     [] {
+         showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+         Director::getInstance()->advance(1);
+         return Act([] {
+             tapOn(Text::checkIn);
+             findLayer<Calendar>(LayerTag::Calendar)->signInResult(true);
+             return Told(!shown(Text::checkInFailed));
+         });
+     },
+     {"user"},
+     "select count(*) from t_signIn_info"},
+    {"Withdrawal",
+     [] {
+         auto* profile = showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo);
+         Director::getInstance()->advance(1);
+         tapOnPicture("rewardbutton01.png");
+         UserInfo::UserData record;
+         record.uid = UserInfo::getInstance()->uid;
+         record.rewardMoney = 500;
+         profile->getMyMoneySuccess(record);
+         Director::getInstance()->advance(1);
+         tapOn(Text::withdraw);
+         Director::getInstance()->advance(1);
+         editBoxIn(runningScene())->setText("1.50");
+         tapOnPicture("Done");
+         return Act([] {
+             findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo)->myCashResult(true);
+             // The server has taken the cash out, kept here or not.
+             return Told();
+         });
+     },
+     {}},
+    {"ChatMessageSent",
+     [] {
+         showLayer(ChatLayer::create("leo", "Leo", {}), LayerTag::Chat);
+         Director::getInstance()->advance(1);
+         tapOnPicture("lookbutton.png");
+         Director::getInstance()->advance(1);
+         return Act([] {
+             tapOnPicture(DialogLabel::emoticonName(1) + ".png");
+             Director::getInstance()->step();
+             return Told(!shown(Text::submitFailed));
+         });
+     },
+     {"invitePK"},
+     "select count(*) || ' ' || ifnull(group_concat(content), '') from t_chat"},
+    {"ChatMessageReceived",
+     [] { return Act([] { return Told(ChatLayer::receiveEvent(chatFromLeo(), nullptr).has_value()); }); },
+     {"unUserEvent"},
+     "select count(*) || ' ' || ifnull(group_concat(content), '') from t_chat"},
+    {"ReadingSaved",
+     [] {
+         placeBook();
+         showLayer(ReadLayer::create(
+                       Record::ReadStoryInfo{.readId = kBook.readId, .title = kBook.title, .fileId = kBook.fileId}),
+                   LayerTag::Read);
+         return readAndSave();
+     },
+     {"user"},
+     kReadings},
+    {"ReadingRecordedAgain",
+     [] {
+         auto story = ownStory();
+         story.type = StoryType::ReadAloud;
+         story.storyInfo = kBook.str();
+         story.pageNum = 1;
+         story.durationInfo = "5";
+         placeBook();
+         EXPECT_TRUE(MySqlite::user()->insertStoryInfo(story));
+         EXPECT_TRUE(Files::write(LocalFileLayout::narration(story.storyId, 1), "old rain"));
+         showLayer(ReadLayer::createModify(story), LayerTag::Read);
+         return readAndSave();
+     },
+     {},
+     kReadings},
     {"GiftPackWithAPack",
      [] {
          // The offer rolled before, so that each round grants the same amounts.
@@ -309,7 +528,8 @@ const Caller kCallers[] = {
          return Act([] {
              auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
              screen->sureSupport(PayType::Alipay);
-             return Told(screen->isSupportCrowdfunding(kProject));
+             // Supported it shows either way, since the server counts it; a support not kept here says so.
+             return Told(screen->isSupportCrowdfunding(kProject) && !shown(Text::projectSupportNotKept));
          });
      },
      {"crowdSupport", "order"},
@@ -397,7 +617,8 @@ const Caller kCallers[] = {
 class WalletSweep : public SceneTest, public testing::WithParamInterface<Caller> {
 protected:
     WalletSweep() {
-        for (const char* sheet : {"ui/ui.plist", "start/start.plist", "game/game.plist"})
+        for (const char* sheet : {"ui/ui.plist", "start/start.plist", "game/game.plist", "set/set.plist",
+                                  "help/help.plist", "friend/friend.plist", "ranklist/rank.plist"})
             SpriteFrameCache::addSheet(sheet);
     }
 
@@ -414,14 +635,67 @@ protected:
             EXPECT_TRUE(MySqlite::user()->insertHelp(GuideId(number)));
             user->addOwned(propListId(PropListId::Help, number));
         }
-        // The picks of the day would open over the hub and hold the taps.
-        user->isShowDailyRecommend = false;
-        director->replaceScene(StartScene::create());
-        director->step();
+        showHub();
         return GetParam().prepare();
     }
 
-    std::string kept() const { return storedHoldings(*device) + " | " + device->askUserDatabase(GetParam().alsoKept); }
+    void showHub() {
+        UserInfo::getInstance()->isStartGaussDone = true;
+        // The picks of the day would open over the hub and hold the taps.
+        UserInfo::getInstance()->isShowDailyRecommend = false;
+        director->replaceScene(StartScene::create());
+        director->step();
+    }
+
+    // A child process has only the thread that forks it, so no transfer may be under way. Their answers stay posted.
+    void quiesce() {
+        MainThread::waitForPendingWork(30);
+        session_.emplace(server_.address());
+    }
+
+    // Carries the change out in a child process that dies at that write. Tells whether it died there, rather than
+    // running out of writes.
+    bool killAt(WriteFault::Kind kind, int number, const Act& act) {
+        quiesce();
+        const pid_t child = fork();
+        if (child == 0) {
+            WriteFault fault(kind, number);
+            (void)act();
+            _exit(0);
+        }
+        int status = 0;
+        return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    // The next start: the database is checked, a save that was cut off settled and the account read.
+    void restart() {
+        MySqlite::destroyInstance();
+        UserInfo::destroyInstance();
+        ASSERT_EQ(device->askUserDatabase("PRAGMA integrity_check"), "ok");
+        ASSERT_TRUE(settleInterruptedSave());
+        ASSERT_TRUE(MySqlite::user()->initVisitorUserInfoFromDB(UserRowId::Visitor));
+        UserInfo::getInstance()->loginKind = LoginKind::Visitor;
+        UserInfo::getInstance()->isVisitorDataLoaded = true;
+    }
+
+    std::string kept() const {
+        return storedHoldings(*device) + " | " + device->askUserDatabase(GetParam().alsoKept) + " | " + narrations();
+    }
+
+    // The stories' narrations, as the record folder holds them, by page: a new story's id differs from round to round.
+    // What the recorder and a save in progress have set aside is left out.
+    std::string narrations() const {
+        const std::string folder = Files::writablePath() + LocalFileLayout::kRecordFolder;
+        std::vector<std::string> kept;
+        if (!Files::isFolder(folder)) return "";
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            if (entry.is_regular_file() && !name.starts_with(AppConstants::kDefaultRecord))
+                kept.push_back(name.substr(name.rfind('_')) + "=" + Files::read(entry.path().string()));
+        }
+        std::ranges::sort(kept);
+        return fmt::format("{}", fmt::join(kept, " "));
+    }
 
     std::optional<TestDatabases> device;
 
@@ -477,6 +751,40 @@ TEST_P(WalletSweep, AFailedWriteChangesNothingAndTheCallerIsTold) {
         }
     }
     EXPECT_GT(refusals, 0) << "the faults must reach the change's own writes";
+}
+
+TEST_P(WalletSweep, AProcessKilledMidChangeLeavesItWholeOrAbsentAndTheNextStartShowsWhatIsKept) {
+    auto act = begin();
+    quiesce();
+    const std::string before = kept();
+    int writes = 0;
+    {
+        WriteFault counter(WriteFault::Kind::FailOnce, kNever);
+        (void)act();
+        writes = counter.calls();
+    }
+    const std::string after = kept();
+
+    std::map<bool, int> outcomes;
+    for (const auto kind : {WriteFault::Kind::KillBefore, WriteFault::Kind::KillMidway}) {
+        for (int number = 1; number <= writes; ++number) {
+            SCOPED_TRACE(
+                fmt::format("{} write {}", kind == WriteFault::Kind::KillBefore ? "before" : "midway", number));
+            act = begin();
+            ASSERT_TRUE(killAt(kind, number, act));
+            restart();
+            const std::string now = kept();
+            ASSERT_THAT(now, testing::AnyOf(before, after));
+            ++outcomes[now == after];
+            // The hub may finish at its start what was cut off.
+            showHub();
+            ASSERT_THAT(kept(), testing::AnyOf(before, after));
+            ASSERT_EQ(heldHoldings(), storedHoldings(*device));
+            ASSERT_EQ(shownBalances(), storedBalances(*device));
+        }
+    }
+    EXPECT_GT(outcomes[false], 0);
+    EXPECT_GT(outcomes[true], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalletSweep, testing::ValuesIn(kCallers),

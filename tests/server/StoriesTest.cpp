@@ -147,8 +147,33 @@ TEST_F(ServerStories, LikesCommentsAndRewardsCountOnceEach) {
     EXPECT_EQ(std::tuple(stored.upNum, stored.commentNum, stored.rewardTimes, stored.rewardMoney),
               std::tuple(2, 2, 2, 10.0));
     EXPECT_EQ(list<CommentInfo>("getCommentByStoryId", {{"uid", "s1"}}).size(), 2u);
-    EXPECT_EQ(list<CommentInfo>("getCommentBySendUid", {{"uid", "bob"}}).size(), 1u);
     EXPECT_EQ(list<CommentInfo>("getExpertCommentList", {{"uid", "tess"}}).size(), 1u);
+}
+
+TEST_F(ServerStories, AUsersCommentListsHoldTheirRatingsToo) {
+    const auto comment = [](const char* id, const char* sender, const char* storyOwner, const char* rated) {
+        return CommentInfo{.commentId = id,
+                           .sendUid = sender,
+                           .receiveStoryId = storyOwner[0] ? "s1" : "",
+                           .receiveStoryUid = storyOwner,
+                           .receiveCommentUid = rated,
+                           .type = rated[0] ? CommentType::Rating : CommentType::OnStory};
+    };
+    for (const auto& sent : {comment("onAnns", "bob", "ann", ""), comment("ratesAnn", "bob", "", "ann"),
+                             comment("onBobs", "ann", "bob", ""), comment("ratesTess", "ann", "", "tess"),
+                             // A rating names no story owner, whatever a sender puts there.
+                             comment("ratesCleo", "bob", "ann", "cleo")})
+        send("comment", "commentInfo", sent);
+    const auto ids = [&](const char* method, const char* uid) {
+        std::vector<std::string> found;
+        for (const auto& listed : list<CommentInfo>(method, {{"uid", uid}})) found.push_back(listed.commentId);
+        return found;
+    };
+    EXPECT_THAT(ids("getCommentBySendUid", "bob"), ElementsAre("ratesCleo", "ratesAnn", "onAnns"));
+    EXPECT_THAT(ids("getCommentByStoryUid", "ann"), ElementsAre("ratesAnn", "onAnns"));
+    EXPECT_THAT(ids("getCommentByStoryUid", "tess"), ElementsAre("ratesTess"));
+    EXPECT_THAT(ids("getExpertCommentList", "ann"), ElementsAre("ratesAnn"));
+    EXPECT_THAT(ids("getCommentByStoryId", "s1"), ElementsAre("onBobs", "onAnns"));
 }
 
 TEST_F(ServerStories, RankingsComeInPagesOfTwenty) {

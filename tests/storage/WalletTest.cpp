@@ -46,13 +46,13 @@ void PrintTo(const Case& kase, std::ostream* out) {
 const Wallet::Report kBuy{.kind = Wallet::Report::Kind::Buy, .price = 300};
 const Wallet::Report kPay{.kind = Wallet::Report::Kind::Pay, .cash = 300, .source = 1};
 const auto kRefuse = [] { return false; };
-constexpr char kUntouched[] = "100 10 0 20 2 600 0 today owned:3 shop:";
+constexpr char kUntouched[] = "100 10 0 20 2 600 0 today income:0 owned:3 shop:";
 
 const Case kCases[] = {
     {"spending, with the order first",
      {.stars = -30, .owned = {kBook}, .order = kOrder, .isOrderFirst = true, .report = kBuy},
      true,
-     "70 10 0 20 2 600 0 today owned:3,10007 shop:",
+     "70 10 0 20 2 600 0 today income:0 owned:3,10007 shop:",
      {"order", "user"},
      {"buy 300"}},
     {"granting, with the order last",
@@ -61,12 +61,13 @@ const Case kCases[] = {
       .maxUploadStoryNum = 30,
       .maxStoryPage = 9,
       .maxRecordDuration = 90,
+      .rewardMoney = 350,
       .isVIP = 1,
       .VIPexpireTime = "2030-01-01",
       .shopProps = {kShopProp, kShopProp},
       .order = kOrder},
      true,
-     "100 15 2 30 9 90 1 2030-01-01 owned:3 shop:41",
+     "100 15 2 30 9 90 1 2030-01-01 income:350 owned:3 shop:41",
      {"user", "order"},
      {}},
     {"spending more than there is",
@@ -78,7 +79,7 @@ const Case kCases[] = {
     {"granting what is owned already",
      {.stars = 1, .owned = {kItem, kItem}},
      true,
-     "101 10 0 20 2 600 0 today owned:3 shop:",
+     "101 10 0 20 2 600 0 today income:0 owned:3 shop:",
      {"user"},
      {}},
     {"buying what is owned already", {.stars = -1, .owned = {kItem}, .order = kOrder}, false, kUntouched, {}, {}},
@@ -101,7 +102,7 @@ const Case kCases[] = {
       .order = kOrder,
       .sendsUserRecord = false},
      true,
-     "100 10 1 20 2 600 0 today owned:3 shop:",
+     "100 10 1 20 2 600 0 today income:0 owned:3 shop:",
      {"buyStory", "order"},
      {}},
 };

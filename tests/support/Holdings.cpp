@@ -44,7 +44,9 @@ std::string joined(std::vector<int> numbers) {
 std::string storedHoldings(const TestDatabases& device) {
     return device.askUserDatabase(fmt::format(
         "select starNum || ' ' || diamondNum || ' ' || wheatNum || ' ' || maxUploadStoryNum || ' ' || maxStoryPage || "
-        "' ' || maxRecordDuration || ' ' || isVIP || ' ' || VIPexpireTime || ' owned:' || {} || ' shop:' || {} "
+        "' ' || maxRecordDuration || ' ' || isVIP || ' ' || VIPexpireTime || ' income:' || printf('%.0f', rewardMoney) "
+        "|| "
+        "' owned:' || {} || ' shop:' || {} "
         "from {} u where uid = '{}'",
         sortedList("propId", AppConstants::kUserPropsTable), sortedList("shopPropId", AppConstants::kShopPropsTable),
         AppConstants::kUserTable, UserInfo::getInstance()->uid));
@@ -62,9 +64,9 @@ std::string heldHoldings() {
     addAll(user.seenGuides, PropListId::Help);
     addAll(user.ownedPrizes, PropListId::Prize);
     addAll(user.ownedReadStories, PropListId::ReadStory);
-    return fmt::format("{} {} {} {} {} {} {} {} owned:{} shop:{}", user.starNum, user.diamondNum, user.wheatNum,
-                       user.maxUploadStoryNum, user.maxStoryPage, user.maxRecordDuration, user.isVIP,
-                       user.VIPexpireTime, joined(owned), joined(user.ownedShopProps));
+    return fmt::format("{} {} {} {} {} {} {} {} income:{:.0f} owned:{} shop:{}", user.starNum, user.diamondNum,
+                       user.wheatNum, user.maxUploadStoryNum, user.maxStoryPage, user.maxRecordDuration, user.isVIP,
+                       user.VIPexpireTime, user.rewardMoney, joined(owned), joined(user.ownedShopProps));
 }
 
 std::string shownBalances() {

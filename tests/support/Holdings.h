@@ -6,7 +6,7 @@
 
 class TestDatabases;
 
-// The balances, limits, VIP time, owned things and shop props.
+// The balances, the income, limits, VIP time, owned things and shop props.
 std::string storedHoldings(const TestDatabases& device);
 std::string heldHoldings();
 

@@ -1,6 +1,7 @@
 // Who hears of friends, the black list and user events.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "screens/hub/StartScene.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/social/EmailLayer.h"
@@ -36,13 +37,16 @@ void getFriendEventCallBack(const std::vector<FriendEvent>& events) {
     toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);
 }
 
+// The player asks before it plays, the detail panel before a comment, the friends screen before a request.
 void isBlackListUserCallback(bool isBlocked) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getIsBlackUserSuccess(isBlocked);
+    if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) return panel->getIsBlackUserSuccess(isBlocked);
     if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->getIsBlackUserSuccess(isBlocked);
 }
 
 void isBlackListUserFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getIsBlackUserFail();
+    if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) return panel->getIsBlackUserFail();
     if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->getIsBlackUserFail();
 }
 

@@ -2,6 +2,7 @@
 
 void NetworkUtil::routeReplies() {
     routeActivityReplies(*replies_);
+    routeCommentReplies(*replies_);
     routeCrowdfundingReplies(*replies_);
     routeFileReplies(*replies_);
     routeFriendReplies(*replies_);

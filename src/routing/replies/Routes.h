@@ -9,6 +9,7 @@
 #include "protocol/replies/ReplyTable.h"
 
 void routeActivityReplies(ReplyTable& replies);
+void routeCommentReplies(ReplyTable& replies);
 void routeCrowdfundingReplies(ReplyTable& replies);
 void routeFileReplies(ReplyTable& replies);
 void routeFriendReplies(ReplyTable& replies);

@@ -14,6 +14,7 @@
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "screens/publishing/UploadStoryLayer.h"
 #include "screens/shop/ShowPropLayer.h"
+#include "screens/social/CommentLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/teachers/ParentTalkLayer.h"
 #include "ui/Layers.h"
@@ -25,6 +26,7 @@ namespace {
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
+    toLayer<CommentLayer, LayerTag::Comment, &CommentLayer::getSendStoryInfoSuccess>(story);
     toLayer<PersonalInfoLayer, LayerTag::PersonalInfo, &PersonalInfoLayer::showBrowseStorySuccess>(story);
     toLayer<EmailLayer, LayerTag::Email, &EmailLayer::getFriendStoryInfoSuccess>(story);
     if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoSuccess(story);
@@ -35,6 +37,7 @@ void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
 void getStoryInfoByIdFail() {
     if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
+    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) return comments->getSendStoryInfoFail();
     if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo)) return profile->showBrowStoryFail();
     if (auto* mail = findLayer<EmailLayer>(LayerTag::Email)) return mail->getFriendStoryInfoFail();
     if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoFail();

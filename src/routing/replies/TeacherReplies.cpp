@@ -5,7 +5,6 @@
 #include "model/Settings.h"
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
-#include "screens/teachers/ExpertCommentLayer.h"
 #include "screens/teachers/ExpertTalkLayer.h"
 #include "screens/teachers/InviteTeacherLayer.h"
 #include "screens/teachers/ParentTalkLayer.h"
@@ -89,9 +88,5 @@ void routeTeacherReplies(ReplyTable& replies) {
     replies.getExpertCommentList.onFailure = toTalk<&ExpertTalkLayer::getCommentListFail>;
     replies.getOnlineStatusByUid.onReply = toTalk<&ExpertTalkLayer::receiveOnlineStatus>;
 
-    // A saved comment: here, the rating after a talk.
-    constexpr auto ratingResult =
-        toLayer<ExpertCommentLayer, LayerTag::ExpertComment, &ExpertCommentLayer::submitResult>;
-    replies.saveComment.onReply = std::bind_front(ratingResult, true);
-    replies.saveComment.onFailure = std::bind_front(ratingResult, false);
+    // A saved comment is told in CommentReplies.cpp, to the comment dialog and the rating after a talk alike.
 }

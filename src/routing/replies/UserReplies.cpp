@@ -6,6 +6,7 @@
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/profile/SignLayer.h"
+#include "screens/social/CommentLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "screens/teachers/ExpertTalkLayer.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 // A parent's talk that waits for its teacher's record takes it. Else each open detail panel takes its own author's
 // record. With none open, and no expert talk, the identity registration and the author contract take the user's own
-// state, and the friends' card its friend.
+// state, and the comments' rating, or else the friends' card, its user.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
-    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->isAwaitingExpert())
+    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->awaitsRecordOf(user.uid))
         return talk->getExpertInfoSuccess(user);
     const UserInfo* me = UserInfo::getInstance();
     auto* story = me->showStoryLayer.get();
@@ -26,6 +27,7 @@ void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (story || set || findLayer(LayerTag::ExpertTalk)) return;
     toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckSuccess>(user);
     toLayer<SignLayer, LayerTag::Sign, &SignLayer::getSignStatusSuccess>(user);
+    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) return comments->getUserHonorSuccess(user);
     toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorSuccess>(user);
 }
 
@@ -41,6 +43,7 @@ void getFriendInfoByIdFail() {
     if (story || set || findLayer(LayerTag::ExpertTalk)) return;
     toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckFail>();
     toLayer<SignLayer, LayerTag::Sign, &SignLayer::getSignStatusFail>();
+    toLayer<CommentLayer, LayerTag::Comment, &CommentLayer::getUserHonorFail>();
     toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorFail>();
 }
 

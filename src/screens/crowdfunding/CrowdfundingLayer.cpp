@@ -190,7 +190,10 @@ void CrowdfundingLayer::addLists() {
     for (const Tab tab : {Tab::All, Tab::Mine, Tab::Supported}) {
         auto* view = ListView::create(viewSize, kRowHeight, &list(tab),
                                       [this, tab](Node* row, int i) { buildRow(tab, row, i); });
-        view->onRowTapped = [this](int i) { chooseRow(i); };
+        view->onRowTapped = [this](int i) {
+            Global::playButtonEffect();
+            chooseRow(i);
+        };
         view->setVisible(tab == tab_);
         tables_[index(tab)] = panel_->add(view, kListBox.origin + Vec2{kMargin, kMargin});
     }
@@ -363,7 +366,12 @@ void CrowdfundingLayer::updateStatus(const std::string& crowdfundingId, Crowdfun
 void CrowdfundingLayer::addGuide() {
     if (!guideTarget_) return;
     const UserInfo* user = UserInfo::getInstance();
-    if (!user->isHelpOwn(GuideId::CrowdfundingList)) offerGuide(this, GuideId::CrowdfundingList, guideTarget_);
+    if (!user->isHelpOwn(GuideId::CrowdfundingList)) {
+        offerGuide(this, GuideId::CrowdfundingList, guideTarget_);
+    } else if (!user->isVisitor()) {
+        // One who left during the tour of the lists is still shown the new-project button.
+        offerGuide(this, GuideId::AddCrowdfunding, addButton_);
+    }
 }
 
 // Support.
@@ -422,6 +430,9 @@ void CrowdfundingLayer::sureSupport(PayType payType) {
         // the device learns of it at the next start.
         NetworkUtil::getInstance()->saveCrowdSupport(support);
         NetworkUtil::getInstance()->updateCrowd(Global::toTravellingForm(raised));
+        // The server counts it: this screen shows it as supported, so that nobody pays for it twice.
+        mySupportList_.push_back(support);
+        table(Tab::All)->reloadKeepingPlace();
         return Global::showInfo(Text::projectSupportNotKept);
     }
     mySupportList_.push_back(support);

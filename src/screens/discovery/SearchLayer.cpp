@@ -6,7 +6,7 @@
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/StoryFacts.h"
-#include "screens/playback/StoryOpening.h"
+#include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
@@ -16,6 +16,11 @@
 #include "ui/SideTabs.h"
 
 namespace {
+
+// Every story of the search plays through the controller, a set too: it fetches the members and lists them.
+void playStory(const Record::StoryInfo& story) {
+    if (!findLayer(LayerTag::PlayStory)) showLayer(PlayStory::create(story), LayerTag::PlayStory);
+}
 
 using Tab = SearchLayer::Tab;
 
@@ -207,7 +212,7 @@ void SearchLayer::showStoryInfo(const StoryInfo& story) {
     cover->setContentSize(kDetailCoverSize);
     cover->add(StoryCover::create(story, kDetailCoverSize), cover->getCenter());
     cover->add(makeSprite("playbutton01.png"), cover->getCenter());
-    addButton(detailPanel_, MyButton::createWithNode(cover), kDetailCoverPosition, [story] { openStory(story); });
+    addButton(detailPanel_, MyButton::createWithNode(cover), kDetailCoverPosition, [story] { playStory(story); });
 }
 
 void SearchLayer::showPlayerInfo(const UserData& user) {
@@ -255,7 +260,7 @@ void SearchLayer::addPlayRow(Node* row, const StoryInfo& story) {
     row->add(RollingLabel::create(story.storyName, 360, 46, kPageRowColor), {430, middle + 30});
     row->add(makeLabel(StoryFacts::dateOf(story.updateTime), kFieldStyle.colored(kPageRowColor).fit(330)),
              {250, middle - 30});
-    addButton(row, "playbutton01.png", {680, middle}, [story] { openStory(story); });
+    addButton(row, "playbutton01.png", {680, middle}, [story] { playStory(story); });
 }
 
 // Searching
@@ -328,14 +333,14 @@ void SearchLayer::searchUserSuccess(const std::vector<UserData>& users) {
     }
     tables_[index(tab)]->reloadData();
     nextButton_->setVisible(false);
-    if (countRows(tab) == 0) return Global::showInfo(Text::nothingFound);
+    if (countRows(tab) == 0) return Global::showInfo(tab == Tab::Users ? Text::noUsersFound : Text::nothingFound);
     showRow(tab, 1);
 }
 
 // The first tab may hold the stories of a search whose users did not come: it shows them.
 void SearchLayer::searchFail() {
     Global::removeWaitTip();
-    Global::showInfo(Text::networkError);
+    Global::showInfo(Text::searchFailed);
     if (current_ != Tab::All) return;
     tables_[index(Tab::All)]->reloadData();
     if (!mixedList_.empty()) return showRow(Tab::All, 1);

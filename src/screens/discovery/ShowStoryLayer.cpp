@@ -16,6 +16,7 @@
 #include "screens/playback/AbsoluteMusicLayer.h"
 #include "screens/playback/PlayStory.h"
 #include "screens/playback/StoryVisit.h"
+#include "screens/social/WriteCommentLayer.h"
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
@@ -65,6 +66,9 @@ constexpr float kBriefCutWidth = 1000;
 constexpr unsigned kBriefCutFrom = 26;
 
 constexpr float kTipDelaySeconds = 0.2f;
+
+constexpr Vec2 kWritePosition{570, 30};
+constexpr float kWriteScale = 0.6f;
 
 // Rows of a story's table.
 enum Row { Facts = 0, Brief = 1, CommentsHeading = 2, FirstComment = 3 };
@@ -242,6 +246,10 @@ void ShowStoryLayer::addBrief(Node* row) {
 
 void ShowStoryLayer::addCommentsHeading(Node* row) {
     row->add(makeLabel(Text::commentsCaption + ": ", kFactStyle), {0, 30});
+    if (story_.uid == UserInfo::getInstance()->uid) return;
+    auto* write = MyButton::create(Text::writeComment, "surebtn01.png");
+    write->setScale(kWriteScale);
+    addButton(row, write, kWritePosition, [this] { writeCommentCallback(); });
 }
 
 void ShowStoryLayer::addComment(Node* row, const UserInfo::CommentInfo& comment) {
@@ -275,6 +283,11 @@ void ShowStoryLayer::getRewardListSuccess(const std::vector<UserInfo::RewardInfo
 
 void ShowStoryLayer::getRewardListFail() {
     Global::showInfo(Text::rewardsFailed);
+}
+
+void ShowStoryLayer::saveCommentSuccess(const UserInfo::CommentInfo& comment) {
+    comments_.insert(comments_.begin(), comment);
+    if (table_) table_->reloadData();
 }
 
 void ShowStoryLayer::setUpNum(const std::string& storyId, int upNum) {
@@ -311,6 +324,35 @@ void ShowStoryLayer::showRewardList() {
 void ShowStoryLayer::readStoryBriefCallback() {
     isBriefOpen_ = true;
     table_->reloadKeepingPlace();
+}
+
+// A visitor, and a user whom the server has barred, may not comment; anyone else, where the author has not blocked
+// them.
+void ShowStoryLayer::writeCommentCallback() {
+    const UserInfo* user = UserInfo::getInstance();
+    if (user->isVisitor()) return Global::showInfo(Text::visitorCannotComment);
+    if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromComments);
+    if (story_.uid == user->uid) return openCommentDialog();
+    isAwaitingBlockCheck_ = true;
+    Global::getWaitTip();
+    NetworkUtil::getInstance()->isBlackListUser(story_.uid, user->uid);
+}
+
+void ShowStoryLayer::getIsBlackUserSuccess(bool isBlocked) {
+    if (!std::exchange(isAwaitingBlockCheck_, false)) return;
+    Global::removeWaitTip();
+    if (isBlocked) return Global::showInfo(Text::cannotCommentHere);
+    openCommentDialog();
+}
+
+void ShowStoryLayer::getIsBlackUserFail() {
+    if (!std::exchange(isAwaitingBlockCheck_, false)) return;
+    Global::removeWaitTip();
+    Global::showInfo(Text::networkError);
+}
+
+void ShowStoryLayer::openCommentDialog() {
+    showLayer(WriteCommentLayer::create(story_.storyId, story_.uid), LayerTag::WriteComment);
 }
 
 // Story sets

@@ -34,6 +34,11 @@ public:
     void getCommentListFail();
     void getRewardListSuccess(const std::vector<UserInfo::RewardInfo>& rewards);
     void getRewardListFail();
+    // Whether the author has blocked the user, asked before the user may comment.
+    void getIsBlackUserSuccess(bool isBlocked);
+    void getIsBlackUserFail();
+    // A comment written here, which the server has taken.
+    void saveCommentSuccess(const UserInfo::CommentInfo& comment);
 
     // After a like elsewhere: only the shown story takes the count.
     void setUpNum(const std::string& storyId, int upNum);
@@ -79,6 +84,8 @@ private:
     void showUserInfoCallback();
     void showRewardList();
     void readStoryBriefCallback();
+    void writeCommentCallback();
+    void openCommentDialog();
     void buyStoryCallback();
     void showTipUpdate();
     void playCollectStoryCallback(int index);
@@ -91,6 +98,7 @@ private:
     Strong<Texture> head_;
     bool isBuilt_ = false;
     bool isBriefOpen_ = false;
+    bool isAwaitingBlockCheck_ = false;
     std::vector<UserInfo::CommentInfo> comments_;
     std::vector<UserInfo::RewardInfo> rewards_;
     HeadCache heads_;

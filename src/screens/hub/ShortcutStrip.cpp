@@ -9,6 +9,7 @@
 #include "screens/publishing/WeixinLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/shop/OrderLayer.h"
+#include "screens/social/CommentLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "ui/Kit.h"
 
@@ -48,6 +49,10 @@ void openOrders() {
 
 void openFriends() {
     showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
+}
+
+void openComments() {
+    showLayer(CommentLayer::create(), LayerTag::Comment, kHubPanelZOrder);
 }
 
 void openSharePanel() {
@@ -100,7 +105,7 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
                                    {"share01.png", 0, openSharePanel},
                                    {"sign01.png", 0, openContract},
                                    {"friend01.png", 0, openFriends},
-                                   {"comment01.png"},
+                                   {"comment01.png", 0, openComments},
                                });
     }
 }

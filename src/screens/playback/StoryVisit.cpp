@@ -117,8 +117,8 @@ void StoryVisit::changeTo(Record::StoryInfo story) {
     isTrial_ = false;
 }
 
-void StoryVisit::end() {
-    reportPlay();
+void StoryVisit::end(bool reportsPlay) {
+    if (reportsPlay) reportPlay();
     if (controller_) controller_->removeFromParent();
 }
 

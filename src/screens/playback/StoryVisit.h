@@ -32,8 +32,8 @@ public:
 
     // The player goes on with another story.
     void changeTo(Record::StoryInfo story);
-    // The player is leaving, and the controller goes with it.
-    void end();
+    // The player is leaving, and the controller goes with it. A reader reports its play itself, as a reading.
+    void end(bool reportsPlay = true);
 
 private:
     void countRead();

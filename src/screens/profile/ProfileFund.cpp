@@ -11,6 +11,7 @@
 #include "screens/profile/PersonalInfoLayer.h"
 #include "screens/shop/FundHistoryLayer.h"
 #include "storage/MySqlite.h"
+#include "storage/Wallet.h"
 #include "ui/Kit.h"
 
 namespace {
@@ -117,8 +118,8 @@ void PersonalInfoLayer::myCashResult(bool ok) {
     Global::removeWaitTip();
     if (!ok) return Global::showInfo(Text::withdrawalFailed);
     UserInfo* user = UserInfo::getInstance();
-    user->rewardMoney = std::max(0.0, user->rewardMoney - cashAmount);
-    MySqlite::user()->setTotalRewardMoney(user->rewardMoney);
+    // The server has taken the cash out either way; a balance the device could not keep is read again with the page.
+    (void)Wallet::apply({.rewardMoney = std::max(0.0, user->rewardMoney - cashAmount), .sendsUserRecord = false});
     if (auto* balance = fundPage ? fundPage->getChildByTag<Label>(kBalanceTag) : nullptr)
         setText(balance, balanceText(user->rewardMoney), kBalanceStyle);
     if (cashButton) cashButton->setEnabled(false);

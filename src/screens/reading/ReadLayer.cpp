@@ -47,6 +47,11 @@ constexpr Size kFirstPictureBox{BookPages::kWidth, BookPages::kTitlePageHeight};
 constexpr Size kPictureBox{BookPages::kWidth, BookPages::kPageHeight};
 constexpr float kPictureFrame = 15;
 
+// A page's picture fits its box but is never enlarged: the page breaks were measured so.
+float pictureScale(Size picture, Size box) {
+    return std::min({1.0f, box.width / picture.width, box.height / picture.height});
+}
+
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kExchangeSeconds = 0.22f;
 constexpr float kHandPlayDelaySeconds = 0.3f;
@@ -301,8 +306,7 @@ void ReadLayer::initReadStoryContentList() {
         if (!texture) return 0.0f;
         const Size size = texture->getSize();
         if (size.width <= 0 || size.height <= 0) return 0.0f;
-        const float scale = std::min({1.0f, BookPages::kWidth / size.width, boxHeight / size.height});
-        return size.height * scale;
+        return size.height * pictureScale(size, {BookPages::kWidth, boxHeight});
     };
     pages_ = BookPages::forPictures(countPictures(LocalFileLayout::bookFolder(fileId)), readText, pictureHeight,
                                     measureText);
@@ -365,7 +369,8 @@ void ReadLayer::addSingleReadStoryContent(int pageIndex, Vec2 position) {
         const std::string path = picturePath(link_.fileId, page.picture);
         shownPictures_.insert(path);
         auto* item = MenuItem::create(getPictureBook(path), getPictureBook(path), {});
-        Global::setScale(item, isFirst ? kFirstPictureBox : kPictureBox);
+        if (item->getWidth() > 0 && item->getHeight() > 0)
+            item->setScale(pictureScale(item->getContentSize(), isFirst ? kFirstPictureBox : kPictureBox));
         const float height = item->getHeight() * item->getScaleY();
         Menu* menu = addMenuTo(node);
         const float emptyY = isFirst ? -400 : -300;
@@ -470,7 +475,7 @@ void ReadLayer::closeCallback() {
         stopPlayRecord();
         menu_->removeFromParent();
         menu_ = nullptr;
-        if (visit_) visit_->end();
+        if (visit_) visit_->end(false);
     } else if (isRecording_) {
         stopRecord();
     }

@@ -179,10 +179,8 @@ void OrderLayer::nextCallback() {
     if (page.chosen <= 0 || page.chosen >= static_cast<int>(page.orders.size())) return;
     ++page.chosen;
     page.table->reloadKeepingPlace();
-    const float contentHeight = kRowHeight * static_cast<float>(page.orders.size());
-    const float rowBottom = contentHeight - kRowHeight * static_cast<float>(page.chosen);
-    const float shownBottom = -page.table->getContentOffset().y;
-    if (rowBottom < shownBottom) page.table->setContentOffset({0, -rowBottom});
+    // Above or below the shown rows alike.
+    page.table->scrollToRow(page.chosen - 1);
     showOrderInfo(page.orders[static_cast<std::size_t>(page.chosen - 1)]);
     updateNextButton(page);
 }

@@ -105,18 +105,7 @@ void ShopLayer::getImageBookCoverSuccess() {
 }
 
 std::string ShopLayer::getPropNameById(int propId) const {
-    std::string name;
-    for (const auto& good : goodsList) {
-        if (good.propId != propId) continue;
-        if (good.type != PropType::Book) {
-            name = good.propName;
-            continue;
-        }
-        const auto readId = ShopRules::leadingNumber(good.info);
-        const auto* book = readId ? getReadStoryInfo(*readId) : nullptr;
-        name = book ? book->title : "";
-    }
-    return name;
+    return ShopRules::propName(goodsList, readStoryList, propId);
 }
 
 UserInfo::ItemInfo ShopLayer::getItemInfoById(int itemId) const {
@@ -125,6 +114,5 @@ UserInfo::ItemInfo ShopLayer::getItemInfoById(int itemId) const {
 }
 
 const UserInfo::ReadStoryInfo* ShopLayer::getReadStoryInfo(int readId) const {
-    const auto book = std::ranges::find(readStoryList, readId, &UserInfo::ReadStoryInfo::readId);
-    return book == readStoryList.end() ? nullptr : &*book;
+    return ShopRules::findBook(readStoryList, readId);
 }

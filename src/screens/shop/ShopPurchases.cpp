@@ -90,6 +90,8 @@ void ShopLayer::askToBuy(const UserInfo::PropInfo& prop, bool isVipTime) {
             if (user->diamondNum < price) return Global::showInfo(Text::notEnoughDiamonds);
             break;
         case CoinType::Money: payMode = isVipTime ? PayMode::Vip : PayMode::Prop; break;
+        // A currency of the server's that this app does not know buys nothing.
+        default: return;
     }
     TipLayer::createWithPrice(isVipTime ? TipKind::BuyVip : TipKind::BuyProp, prop, prop.propId)->show();
 }

@@ -137,4 +137,25 @@ std::optional<std::size_t> jumpTarget(const std::vector<UserInfo::PropInfo>& goo
     return std::nullopt;
 }
 
+const UserInfo::ReadStoryInfo* findBook(const std::vector<UserInfo::ReadStoryInfo>& books, int readId) {
+    const auto book = std::ranges::find(books, readId, &UserInfo::ReadStoryInfo::readId);
+    return book == books.end() ? nullptr : &*book;
+}
+
+std::string propName(const std::vector<UserInfo::PropInfo>& goods, const std::vector<UserInfo::ReadStoryInfo>& books,
+                     int propId) {
+    std::string name;
+    for (const auto& good : goods) {
+        if (good.propId != propId) continue;
+        if (good.type != PropType::Book) {
+            name = good.propName;
+            continue;
+        }
+        const auto readId = leadingNumber(good.info);
+        const auto* book = readId ? findBook(books, *readId) : nullptr;
+        name = book ? book->title : "";
+    }
+    return name;
+}
+
 }  // namespace ShopRules

@@ -41,6 +41,12 @@ std::vector<Part> packContents(std::string_view info);
 // The first number of a good's `info`: a capacity's subtype, a background, a book's read id, VIP months.
 std::optional<int> leadingNumber(std::string_view info);
 
+// The book of that read id among those fetched, or null.
+const UserInfo::ReadStoryInfo* findBook(const std::vector<UserInfo::ReadStoryInfo>& books, int readId);
+// The name an order gives a good: a book's title, else the good's own name; the last good of that id counts.
+std::string propName(const std::vector<UserInfo::PropInfo>& goods, const std::vector<UserInfo::ReadStoryInfo>& books,
+                     int propId);
+
 // A story set's stories: story id and author, the pairs joined by "/". Empty when any pair lacks either.
 struct SetStory {
     std::string storyId;

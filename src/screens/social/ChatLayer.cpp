@@ -183,16 +183,21 @@ void ChatLayer::sendCharacter() {
     if (text.empty()) return;
     if (text.size() > kMaxTextBytes) return Global::showInfo(Text::chatTooLong);
     const ChatInfo message = newMessage(Global::simplified(text), ChatKind::Text, 0);
-    store(message);
+    if (!store(message)) return;
     sendEvent(message);
     chatEditBox->setText("");
 }
 
-// A message that could not be stored is still shown and sent, as the partner has it either way.
-void ChatLayer::store(ChatInfo message) {
-    MySqlite::user()->insertChatInfo(message);
+// A message that the device can't keep is neither shown nor sent, so that both sides hold the same talk; a typed one
+// stays in the box for another try.
+bool ChatLayer::store(ChatInfo message) {
+    if (!MySqlite::user()->insertChatInfo(message)) {
+        Global::showInfo(Text::submitFailed);
+        return false;
+    }
     chatInfoList.push_back(std::move(message));
     showNewest();
+    return true;
 }
 
 void ChatLayer::sendEvent(const ChatInfo& message) {
@@ -244,7 +249,6 @@ void ChatLayer::closeLook(Node* panel) {
 
 void ChatLayer::chooseLookCallback(const std::string& name) {
     const ChatInfo message = newMessage(name, ChatKind::Emoticon, 0);
-    store(message);
-    sendEvent(message);
+    if (store(message)) sendEvent(message);
     if (Node* panel = lookPanel_) closeLook(panel);
 }

@@ -59,7 +59,7 @@ private:
     void addLook();
     void closeLook(Node* panel);
     void chooseLookCallback(const std::string& name);
-    void store(ChatInfo message);
+    bool store(ChatInfo message);
     void sendEvent(const ChatInfo& message);
     ChatInfo newMessage(std::string content, ChatKind kind, int seconds) const;
 

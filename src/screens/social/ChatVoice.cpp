@@ -95,7 +95,11 @@ void ChatLayer::sendSpeech(float) {
         voice.chatId = speechId;
         return voice;
     }();
-    store(message);
+    if (!store(message)) {
+        Files::remove(path);
+        speechTime = 0;
+        return;
+    }
     NetworkUtil::getInstance()->uploadChatVoice("chat_" + speechId + ".mp3", bytes);
     sendEvent(message);
     speechTime = 0;

@@ -46,6 +46,9 @@ public:
     bool isTalkFinished() const { return isFinished; }
     // Until the teacher's card is built.
     bool isAwaitingExpert() const { return commentTable == nullptr; }
+    // Whether a record is the teacher's, which the talk still waits for. Another user's record, which a story panel or
+    // the comments asked for, is not taken for the teacher.
+    bool awaitsRecordOf(const std::string& uid) const { return isAwaitingExpert() && uid == expertUid; }
     ChatLayer* getChatLayer() const;
 
 private:

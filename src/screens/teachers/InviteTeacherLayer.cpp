@@ -198,7 +198,8 @@ void InviteTeacherLayer::buildRow(Node* row, const UserData& teacher) {
     const std::string& displayName = teacher.shownName();
     auto* name = row->add(makeLabel(Global::getSubText(displayName, kNameStyle.size, kNameWidth, &isCut), kNameStyle),
                           kNamePosition, 2);
-    if (isCut) addNameButton({.label = name, .fullText = displayName, .parent = row, .area = row->getContentSize()});
+    addNameButton(
+        {.label = name, .fullText = displayName, .parent = row, .area = row->getContentSize(), .isEnabled = isCut});
 
     row->add(makeLabel(cutBrief(teacher.brief), kBriefStyle), kBriefPosition, 1);
 

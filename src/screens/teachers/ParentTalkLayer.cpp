@@ -5,6 +5,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/social/ChatLayer.h"
+#include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
@@ -32,10 +33,6 @@ Node* makeSwitchFace(std::string_view picture, TextId caption) {
     auto* face = makeSprite(picture);
     face->add(makeLabel(caption, kCaptionStyle.fit(face->getWidth() - 30)), face->getCenter());
     return face;
-}
-
-const std::string& ownUid() {
-    return UserInfo::getInstance()->uid;
 }
 
 }  // namespace

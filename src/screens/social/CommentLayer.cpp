@@ -1,0 +1,281 @@
+#include "screens/social/CommentLayer.h"
+
+#include <algorithm>
+
+#include "items/StoryCover.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/social/SocialParts.h"
+#include "storage/MySqlite.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/RollingLabel.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr Vec2 kPanelPosition{kWinCenter.x + 50, kWinCenter.y - 60};
+constexpr Vec2 kTitlePosition{400, 800};
+constexpr float kTabX = -105;
+constexpr float kSentTabY = 750;
+constexpr float kReceivedTabY = 500;
+constexpr Vec2 kNextPosition{1195, 50};
+constexpr Size kListSize{660, 588};
+constexpr Vec2 kListPosition{50, 170};
+constexpr float kRowHeight = 170;
+constexpr float kListDelaySeconds = 0.2f;
+
+constexpr Vec2 kRowPictureCenter{120, 85};
+constexpr Size kRowCoverSize{180, 110};
+constexpr Vec2 kRowNamePosition{420, 110};
+constexpr float kRowNameWidth = 390;
+constexpr Vec2 kRowTimePosition{225, 55};
+// The rows are dark, so their texts are light.
+constexpr Color kNameColor{104, 191, 227};
+constexpr TextStyle kTimeStyle = TextStyle{42, {190, 228, 245}}.left().fit(420);
+constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
+
+}  // namespace
+
+REGISTER_SCREEN(CommentLayer, {.open = [] { showLayer(CommentLayer::create(), LayerTag::Comment, kHubPanelZOrder); }});
+
+CommentLayer::CommentLayer() : PanelLayer(Backdrop::BlurredHub) {
+    Global::getWaitTip();
+    scheduleOnce(
+        "comment lists", [this](float) { getCommentDataFromServer(); }, kListDelaySeconds);
+    initCommentlistAndItem();
+    addBackGround();
+    addMenu();
+    addTables();
+}
+
+void CommentLayer::initCommentlistAndItem() {
+    itemInfoList = MySqlite::catalogue()->getAllItemInfo();
+    browseStoryIdList = MySqlite::user()->getAllBrowseStoryId(ownUid());
+}
+
+void CommentLayer::addBackGround() {
+    bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
+    auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
+    title->add(makeSprite("commentlabel.png"), {242, title->getHeight() / 2 + 5});
+    bgSprite->add(makeLabel(Text::commentsTitle, kTitleStyle), kTitlePosition);
+    commentInfoNode = bgSprite->add(Node::create(), {});
+}
+
+void CommentLayer::addMenu() {
+    tabs_ = bgSprite->add(SideTabs::create([this](int mode) { switchTab(mode); }), {});
+    tabs_->addTab(Sent, Text::tabCommentsSent, {kTabX, kSentTabY});
+    tabs_->addTab(Received, Text::tabCommentsReceived, {kTabX, kReceivedTabY});
+    Menu* menu = addMenuTo(bgSprite, 1);
+    nextButton = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton->setVisible(false);
+    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
+}
+
+void CommentLayer::addTables() {
+    const auto makeList = [this](const std::vector<CommentInfo>* list, int mode) {
+        const bool isReceived = mode == Received;
+        auto* table = bgSprite->add(
+            ListView::create(kListSize, kRowHeight, list,
+                             [this, isReceived](Node* row, int index) { buildRow(row, index, isReceived); }),
+            kListPosition);
+        table->onRowTapped = [this, mode](int index) { rowTapped(mode, index); };
+        return table;
+    };
+    sendTable = makeList(&sendCommentList, Sent);
+    receiveTable = makeList(&receiveCommentList, Received);
+    receiveTable->setVisible(false);
+}
+
+void CommentLayer::getCommentDataFromServer() {
+    NetworkUtil* network = NetworkUtil::getInstance();
+    network->getCommentListByStoryUid(ownUid());
+    network->getCommentListBySendUid(ownUid());
+}
+
+int CommentLayer::getMode() const {
+    return tabs_->getMode();
+}
+
+ListView* CommentLayer::tableOf(int mode) const {
+    return mode == Sent ? sendTable : receiveTable;
+}
+
+int& CommentLayer::selectionOf(int mode) {
+    return mode == Sent ? sendChooseIndex : receiveChooseIndex;
+}
+
+int CommentLayer::rowCount(int mode) const {
+    return static_cast<int>((mode == Sent ? sendCommentList : receiveCommentList).size());
+}
+
+// The sent list
+
+void CommentLayer::getSendCommentListSuccess(const std::vector<CommentInfo>& comments) {
+    if (comments.empty()) return Global::removeWaitTip();
+    sendCommentList = comments;
+    for (const CommentInfo& comment : sendCommentList) {
+        if (comment.type == CommentType::Rating && !comment.receiveCommentUid.empty()) {
+            headList.get(comment.receiveCommentUid);
+        } else if (comment.type == CommentType::OnStory && !comment.receiveStoryUid.empty()) {
+            headList.get(comment.receiveStoryUid);
+        }
+    }
+    sendStoryTotal = static_cast<int>(sendCommentList.size());
+    sendStoryCount = 0;
+    sendStoryIndex = 0;
+    isWalking_ = true;
+    askSendStory();
+}
+
+void CommentLayer::getSendCommentListFail() {
+    Global::removeWaitTip();
+    Global::showInfo(Text::sentCommentsFailed);
+}
+
+// One story at a time, so that each reply belongs to the comment that waits for it.
+void CommentLayer::askSendStory() {
+    if (sendStoryCount < sendStoryTotal && sendStoryIndex < sendCommentList.size())
+        return NetworkUtil::getInstance()->getStoryInfoById(sendCommentList[sendStoryIndex].receiveStoryId);
+    isWalking_ = false;
+    if (!sendCommentList.empty()) {
+        sendChooseIndex = 1;
+        if (getMode() == Sent) {
+            const CommentInfo first = sendCommentList.front();
+            showCommentInfo(first, getStoryDataFromSendStoryList(first.receiveStoryId), false);
+        }
+    }
+    sendTable->reloadData();
+    Global::removeWaitTip();
+}
+
+void CommentLayer::getSendStoryInfoSuccess(const StoryInfo& story) {
+    if (!isWalking_) return;
+    sendStoryList.push_back(story);
+    ++sendStoryCount;
+    ++sendStoryIndex;
+    askSendStory();
+}
+
+// A comment on a story that can't be had goes; a rating stays without one.
+void CommentLayer::getSendStoryInfoFail() {
+    if (!isWalking_) return;
+    if (sendStoryIndex < sendCommentList.size() && sendCommentList[sendStoryIndex].type == CommentType::OnStory) {
+        sendCommentList.erase(sendCommentList.begin() + static_cast<std::ptrdiff_t>(sendStoryIndex));
+    } else {
+        ++sendStoryIndex;
+    }
+    ++sendStoryCount;
+    askSendStory();
+}
+
+CommentLayer::StoryInfo CommentLayer::getStoryDataFromSendStoryList(const std::string& storyId) const {
+    const auto story = std::ranges::find(sendStoryList, storyId, &StoryInfo::storyId);
+    return story == sendStoryList.end() ? StoryInfo() : *story;
+}
+
+// The received list
+
+void CommentLayer::getReceiveCommentListSuccess(const std::vector<CommentInfo>& comments) {
+    receiveCommentList = comments;
+    receiveStoryList.clear();
+    {
+        const auto database = MySqlite::user();
+        for (auto comment = comments.rbegin(); comment != comments.rend(); ++comment) {
+            if (!comment->sendUid.empty()) headList.get(comment->sendUid);
+            if (comment->type != CommentType::OnStory) continue;
+            // Only the stories on the device are the user's own to show.
+            if (database->haveStory(comment->receiveStoryId)) {
+                receiveStoryList.push_back(database->getStoryInfo(comment->receiveStoryId));
+            } else {
+                removeObjFromReceiveList(comment->commentId);
+            }
+        }
+    }
+    receiveChooseIndex = receiveCommentList.empty() ? 0 : 1;
+    receiveTable->reloadData();
+    // Shown at once when the user has already turned to it.
+    if (getMode() == Received) showSelected();
+}
+
+void CommentLayer::getReceiveCommentListFail() {
+    Global::showInfo(Text::receivedCommentsFailed);
+}
+
+void CommentLayer::removeObjFromReceiveList(const std::string& commentId) {
+    const auto comment = std::ranges::find(receiveCommentList, commentId, &CommentInfo::commentId);
+    if (comment != receiveCommentList.end()) receiveCommentList.erase(comment);
+}
+
+CommentLayer::StoryInfo CommentLayer::getStoryDataFromReceiveStoryList(const std::string& storyId) const {
+    const auto story = std::ranges::find(receiveStoryList, storyId, &StoryInfo::storyId);
+    return story == receiveStoryList.end() ? StoryInfo() : *story;
+}
+
+// Choosing
+
+void CommentLayer::switchTab(int mode) {
+    sendTable->setVisible(mode == Sent);
+    receiveTable->setVisible(mode == Received);
+    showSelected();
+}
+
+// The chosen comment of the shown tab, or nothing.
+void CommentLayer::showSelected() {
+    const int mode = getMode();
+    const int selection = selectionOf(mode);
+    if (selection == 0 || selection > rowCount(mode)) {
+        commentInfoNode->removeAllChildren();
+        nextButton->setVisible(false);
+        return;
+    }
+    if (mode == Sent) {
+        const CommentInfo comment = sendCommentList[selection - 1];
+        showCommentInfo(comment, getStoryDataFromSendStoryList(comment.receiveStoryId), false);
+    } else {
+        const CommentInfo comment = receiveCommentList[selection - 1];
+        showCommentInfo(comment, getStoryDataFromReceiveStoryList(comment.receiveStoryId), true);
+    }
+    updateNextButton(mode);
+}
+
+void CommentLayer::updateNextButton(int mode) {
+    nextButton->setVisible(Selection::hasNext(selectionOf(mode), rowCount(mode)));
+}
+
+void CommentLayer::rowTapped(int mode, int index) {
+    Global::playButtonEffect();
+    int& selection = selectionOf(mode);
+    if (selection != index + 1) {
+        selection = index + 1;
+        tableOf(mode)->reloadKeepingPlace();
+        showSelected();
+    }
+    updateNextButton(mode);
+}
+
+void CommentLayer::nextCallback() {
+    const int mode = getMode();
+    if (!Selection::next(tableOf(mode), selectionOf(mode), rowCount(mode))) return;
+    showSelected();
+}
+
+// Rows
+
+void CommentLayer::buildRow(Node* row, int index, bool isReceived) {
+    const CommentInfo& comment = (isReceived ? receiveCommentList : sendCommentList)[index];
+    row->add(makeNineSlice("cellbg.png", row->getContentSize()), row->getCenter(), -2);
+    if ((isReceived ? receiveChooseIndex : sendChooseIndex) == index + 1)
+        row->add(makeNineSlice("choosebg.png", {630, 126}), row->getCenter(), -1);
+    if (comment.type == CommentType::Rating) {
+        const std::string& uid = isReceived ? comment.sendUid : comment.receiveCommentUid;
+        const std::string& name = isReceived ? comment.sendName : comment.receiveCommentId;
+        row->add(RollingLabel::create(name, kRowNameWidth, 46, kNameColor), kRowNamePosition);
+        row->add(makeHeadPicture(headList.get(uid)), kRowPictureCenter);
+    } else if (comment.type == CommentType::OnStory) {
+        const StoryInfo story = isReceived ? getStoryDataFromReceiveStoryList(comment.receiveStoryId)
+                                           : getStoryDataFromSendStoryList(comment.receiveStoryId);
+        row->add(RollingLabel::create(story.storyName, kRowNameWidth, 46, kNameColor), kRowNamePosition);
+        row->add(StoryCover::create(story, kRowCoverSize), kRowPictureCenter);
+    }
+    row->add(makeLabel(comment.createTime, kTimeStyle), kRowTimePosition);
+}

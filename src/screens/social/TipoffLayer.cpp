@@ -1,0 +1,163 @@
+#include "screens/social/TipoffLayer.h"
+
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/LayerColor.h"
+#include "model/AppConstants.h"
+#include "model/Strings.h"
+#include "protocol/NetworkUtil.h"
+#include "screens/social/CommentLayer.h"
+#include "ui/Kit.h"
+#include "ui/ListView.h"
+#include "ui/MyEditBox.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+constexpr Color kGround{239, 249, 246};
+constexpr Size kGroundSize{729, 400};
+constexpr Vec2 kGroundPosition{42, 130};
+constexpr Size kTitleBarSize{726, 85};
+constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(620);
+constexpr float kSureScale = 0.78f;
+
+constexpr Size kReasonListSize{725, 320};
+constexpr Vec2 kReasonListPosition{45, 135};
+constexpr float kReasonHeight = 85;
+constexpr int kReasons = 3;
+constexpr Size kReasonFrameSize{725, 80};
+constexpr Size kChosenSize{725, 85};
+constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
+
+constexpr Size kFieldFrameSize{750, 340};
+constexpr Size kFieldSize{720, 310};
+constexpr int kMaxLength = 100;
+constexpr Color kFieldColor{0, 135, 181};
+constexpr float kPlaceholderSize = 55;
+
+constexpr float kPageSeconds = 0.3f;
+
+}  // namespace
+
+REGISTER_SCREEN(TipoffLayer, {.open = [] {
+                    UserInfo::CommentInfo comment;
+                    comment.commentId = "sample";
+                    comment.sendName = "Olive Owl";
+                    comment.content = ScreenRegistry::kSampleText;
+                    showLayer(TipoffLayer::create(comment), LayerTag::Tipoff);
+                }});
+
+TipoffLayer::TipoffLayer(const CommentInfo& comment) : PanelLayer(Backdrop::Shade), reportedComment(comment) {
+    skipEntrance();
+    initTipoffList();
+    addBackGround();
+    addMenu();
+    addTipoffList();
+    addTipoffReason();
+}
+
+void TipoffLayer::initTipoffList() {
+    reasonList = {std::string(Text::reportReasonUnkind), std::string(Text::reportReasonSpam),
+                  std::string(Text::reportReasonOther)};
+}
+
+void TipoffLayer::addBackGround() {
+    bgSprite = panel_->add(makeSprite("musicbg.png"), kWinCenter);
+    const Size size = bgSprite->getContentSize();
+    bgSprite->add(LayerColor::create(kGround, kGroundSize), kGroundPosition);
+    const Vec2 titleBar{size.width / 2, size.height - kTitleBarSize.height};
+    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBarSize), titleBar);
+    bgSprite->add(makeLabel(Text::reportTitleHead + reportedComment.sendName, kTitleStyle), titleBar);
+}
+
+void TipoffLayer::addMenu() {
+    const Size size = bgSprite->getContentSize();
+    Menu* menu = addMenuTo(bgSprite, 2);
+    auto* sure = MyButton::create(Text::ok, "surebtn01.png");
+    sure->setScale(kSureScale);
+    addButton(menu, sure, {size.width / 2, 80}, [this] { sureCallback(); });
+    auto* exit = MyButton::create("exit05.png");
+    addButton(menu, exit, {762, size.height - exit->getHeight() / 2}, [this] { close(); });
+}
+
+// The two pages slide within the panel, and what slides off it is not seen.
+void TipoffLayer::addTipoffList() {
+    auto* pages = bgSprite->add(ClippingNode::create(LayerColor::create(kWhite, bgSprite->getContentSize())), {}, 1);
+    reasonNode = pages->add(Node::create(), {});
+    reasonTable = reasonNode->add(ListView::create(
+                                      kReasonListSize, kReasonHeight, [] { return kReasons; },
+                                      [this](Node* row, int index) { buildRow(row, index); }),
+                                  kReasonListPosition);
+    reasonTable->onRowTapped = [this](int index) { rowTapped(index); };
+    ownTextNode = pages->add(Node::create(), {-bgSprite->getWidth(), 0});
+    ownTextNode->setVisible(false);
+}
+
+void TipoffLayer::addTipoffReason() {
+    const Vec2 middle{bgSprite->getWidth() / 2, 300};
+    ownTextNode->add(makeNineSlice("searchbg.png", kFieldFrameSize), middle);
+    reportEditBox = ownTextNode->add(MyEditBox::create({.size = kFieldSize,
+                                                        .maxLength = kMaxLength,
+                                                        .placeholder = Text::reportPlaceholder,
+                                                        .frame = "searchbg.png",
+                                                        .color = kFieldColor,
+                                                        .mode = EditBox::InputMode::Any}),
+                                     middle);
+    reportEditBox->setBackgroundSpriteVisible(false);
+    reportEditBox->setPlaceholderFontColor(Palette::kGrey);
+    reportEditBox->setPlaceholderFontSize(kPlaceholderSize);
+}
+
+void TipoffLayer::buildRow(Node* row, int index) {
+    const Vec2 middle = row->getCenter();
+    row->add(makeNineSlice("cellbg.png", kReasonFrameSize), middle, -2);
+    if (index + 1 == chosenReason) row->add(makeNineSlice("choosebg.png", kChosenSize), middle, -1);
+    row->add(makeLabel(reasonList[index], kReasonStyle), middle);
+}
+
+void TipoffLayer::rowTapped(int index) {
+    Global::playButtonEffect();
+    if (index + 1 == chosenReason) return;
+    chosenReason = index + 1;
+    reasonTable->reloadKeepingPlace();
+}
+
+void TipoffLayer::sureCallback() {
+    if (reportPage == 0) {
+        reportPage = 1;
+        return tipofflistMoveLeft();
+    }
+    reportedComment.tipoffStatus = ReportStatus::Reported;
+    reportedComment.tipoffDesc = describe(reasonList[chosenReason - 1], reportEditBox->getText());
+    NetworkUtil::getInstance()->updateComment(reportedComment.commentId, reportedComment.tipoffStatus,
+                                              reportedComment.tipoffDesc);
+    Global::getWaitTip();
+}
+
+std::string TipoffLayer::describe(const std::string& reason, std::string words) {
+    Global::simpleStr(words);
+    if (words.empty()) {
+        words = Text::noReportDetails;
+    } else {
+        Global::regexReplace(words, AppConstants::kWhitespacePattern, " ");
+    }
+    return reason + ":" + words;
+}
+
+void TipoffLayer::tipofflistMoveLeft() {
+    reasonNode->runAction(Act::sequence(Act::moveTo(kPageSeconds, {-bgSprite->getWidth(), 0}, Ease::BackIn),
+                                        Act::call([this] { tipoffReasonMoveRight(); })));
+}
+
+void TipoffLayer::tipoffReasonMoveRight() {
+    reasonNode->setVisible(false);
+    ownTextNode->setVisible(true);
+    ownTextNode->runAction(Act::moveTo(kPageSeconds, {}, Ease::BackOut));
+}
+
+void TipoffLayer::tipoffResult(bool ok) {
+    Global::removeWaitTip();
+    if (!ok) return Global::showInfo(Text::submitFailed);
+    Global::showInfo(Text::submitted);
+    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) comments->tipoffSumbitSuccess(reportedComment);
+    removeFromParent();
+}

@@ -1,0 +1,38 @@
+// Writes a comment on the story that the detail panel shows. The text is tidied and its listed words masked before it
+// leaves; once the server has it, the panel lists it first.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/SensitiveWordCheck.h"
+#include "model/UserInfo.h"
+#include "ui/PanelLayer.h"
+
+class MyEditBox;
+
+class WriteCommentLayer : public PanelLayer {
+public:
+    static WriteCommentLayer* create(const std::string& storyId, const std::string& storyUid) {
+        return new WriteCommentLayer(storyId, storyUid);
+    }
+
+    // Whether the server has taken the comment.
+    void submitResult(bool ok);
+
+    // What is sent of a typed text: trimmed, each run of blanks and breaks one blank, the listed words masked. Nothing
+    // for a text of blanks only.
+    static std::optional<std::string> prepared(std::string text, const SensitiveWordCheck& words);
+
+private:
+    WriteCommentLayer(const std::string& storyId, const std::string& storyUid);
+
+    void submitCallback();
+
+    std::string storyId;
+    std::string storyUid;
+    MyEditBox* editBox = nullptr;
+    UserInfo::CommentInfo commentInfo;
+    std::unique_ptr<SensitiveWordCheck> wordCheck;
+};
