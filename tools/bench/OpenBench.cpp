@@ -144,7 +144,7 @@ double startUp() {
            kPauseSeconds;
 }
 
-// Resident megabytes on the hub after the start-up, with a second of it drawn. At most 300.
+// Resident megabytes on the hub after the start-up, with a second of it drawn. At most 250.
 double hubMemory() {
     Bench::Stage stage;
     stage.run(kStartUp);
