@@ -29,34 +29,38 @@ std::string getCrowdfundingItemInfoString(const std::vector<Record::Crowdfunding
     return text;
 }
 
+namespace {
+
+// The fields that both forms of a project hold alike; only the item lines differ between them.
+template <class To, class From>
+To withSharedFields(const From& project) {
+    To to;
+    to.crowdfundingId = project.crowdfundingId;
+    to.uid = project.uid;
+    to.name = project.name;
+    to.title = project.title;
+    to.desc = project.desc;
+    to.verdict = project.verdict;
+    to.submitTime = project.submitTime;
+    to.status = project.status;
+    to.money = project.money;
+    to.startTime = project.startTime;
+    to.endTime = project.endTime;
+    return to;
+}
+
+}  // namespace
+
 Record::CrowdfundingInfo toStoredForm(const Record::CrowdfundingStrInfo& project) {
-    return {.crowdfundingId = project.crowdfundingId,
-            .uid = project.uid,
-            .name = project.name,
-            .title = project.title,
-            .desc = project.desc,
-            .itemInfo = analyzeCrowdfundingItemInfo(project.itemDescList),
-            .verdict = project.verdict,
-            .submitTime = project.submitTime,
-            .status = project.status,
-            .money = project.money,
-            .startTime = project.startTime,
-            .endTime = project.endTime};
+    auto stored = withSharedFields<Record::CrowdfundingInfo>(project);
+    stored.itemInfo = analyzeCrowdfundingItemInfo(project.itemDescList);
+    return stored;
 }
 
 Record::CrowdfundingStrInfo toTravellingForm(const Record::CrowdfundingInfo& project) {
-    return {.crowdfundingId = project.crowdfundingId,
-            .uid = project.uid,
-            .name = project.name,
-            .title = project.title,
-            .desc = project.desc,
-            .itemDescList = getCrowdfundingItemInfoString(project.itemInfo),
-            .verdict = project.verdict,
-            .submitTime = project.submitTime,
-            .status = project.status,
-            .money = project.money,
-            .startTime = project.startTime,
-            .endTime = project.endTime};
+    auto travelling = withSharedFields<Record::CrowdfundingStrInfo>(project);
+    travelling.itemDescList = getCrowdfundingItemInfoString(project.itemInfo);
+    return travelling;
 }
 
 }  // namespace Global

@@ -165,3 +165,32 @@ TEST_F(Crowdfunding, TheOwnProjectsDetailTakesItsOwnChangesAndItsSending) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen of its own: here the tour of the lists has been seen, but not the new-project button.
+class CrowdfundingGuides : public UiTest {
+protected:
+    CrowdfundingGuides() {
+        TestDatabases::signInVisitor();
+        for (int number = 1; number <= kGuides; ++number)
+            if (number != toInt(GuideId::AddCrowdfunding))
+                UserInfo::getInstance()->addOwned(propListId(PropListId::Help, number));
+    }
+
+    bool offersNewProjectGuide() {
+        removeLayer(LayerTag::Crowdfunding);
+        auto* screen = showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding);
+        screen->getAllCrowdfundingListSuccess({{.crowdfundingId = "p1", .title = "Moon"}});
+        settle();
+        return screen->getChildByTag(LayerTag::Guide) != nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(CrowdfundingGuides, OneWhoLeftDuringTheTourIsShownTheNewProjectButtonButNeverAsAVisitor) {
+    EXPECT_FALSE(offersNewProjectGuide()) << "a visitor can't start a project";
+    UserInfo::getInstance()->loginKind = LoginKind::WeChat;
+    EXPECT_TRUE(offersNewProjectGuide());
+}
