@@ -172,18 +172,32 @@ TEST_F(SocialParts, TheChatShowsTheFootOfItsNewestMessageAlsoWhenItIsTallerThanT
 TEST_F(SocialParts, TheHeadsOfMessagesStayApartAndTheEmoticonsInsideTheirPanel) {
     SpriteFrameCache::addSheet("friend/friend.plist");
     const std::string uid = TestDatabases::signInVisitor();
-    for (const std::string& sender : {std::string("leo"), uid, uid}) {
+    const std::string longest = "Owls are the best birds in the whole wide world, and I like them very much indeed";
+    for (const auto& [sender, content] :
+         {std::pair<std::string, std::string>("leo", longest), {uid, "hi"}, {uid, longest}}) {
         MySqlite::user()->insertChatInfo({.chatId = MySqlite::createVisitorUid(),
                                           .sendUid = sender,
                                           .receiveUid = sender == uid ? "leo" : uid,
                                           .time = "2026-12-29 08:00:00",
-                                          .content = "hi"});
+                                          .content = content});
     }
-    scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    auto* chat = scene->add(ChatLayer::create("leo", "Leo", {}), {});
     director->step();
     const std::vector<Rect> heads = boxesOf("headbox01.png");
     ASSERT_EQ(heads.size(), 3u);
     for (std::size_t i = 1; i < heads.size(); ++i) EXPECT_FALSE(heads[i - 1].intersects(heads[i])) << i;
+    // Each bubble stands whole between the sides of the chat, clear of its head.
+    const auto table = std::ranges::find_if(
+        chat->getChildren(), [](const Node* child) { return dynamic_cast<const ListView*>(child) != nullptr; });
+    ASSERT_NE(table, chat->getChildren().end());
+    const Rect view = (*table)->getWorldBox();
+    const std::vector<Rect> bubbles = boxesOf("dialogbox01.png");
+    ASSERT_EQ(bubbles.size(), 3u);
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        EXPECT_GE(bubbles[i].minX(), view.minX()) << i;
+        EXPECT_LE(bubbles[i].maxX(), view.maxX()) << i;
+        EXPECT_FALSE(bubbles[i].intersects(heads[i])) << i;
+    }
 
     tapOn("lookbutton.png");
     settle();

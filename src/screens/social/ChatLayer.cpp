@@ -24,7 +24,7 @@ constexpr float kRowWidth = 750;
 // A head's frame is 152 high; the rows keep a little room between two of them.
 constexpr float kMinRowHeight = 168;
 constexpr float kRowMargin = 80;
-constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(550).lineHeight(65);
+constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(480).lineHeight(65);
 constexpr std::size_t kMaxTextBytes = 256;
 constexpr Size kHeadSize{128, 128};
 constexpr float kOwnHeadX = 670;
