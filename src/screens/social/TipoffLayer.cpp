@@ -123,6 +123,8 @@ void TipoffLayer::rowTapped(int index) {
 }
 
 void TipoffLayer::sureCallback() {
+    // A second tap while the pages slide is the same tap again, not a report without words.
+    if (reasonNode->hasActions() || ownTextNode->hasActions()) return;
     if (reportPage == 0) {
         reportPage = 1;
         return tipofflistMoveLeft();
