@@ -34,7 +34,8 @@ constexpr float kFenPerYuan = 100;
 
 constexpr Color kUnpaidColor{255, 0, 0};
 constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
-constexpr TextStyle kOptionStyle = TextStyle{40, {96, 110, 120}}.left().fit(172, 56);
+// One size for all three, so that the longest shrinks little.
+constexpr TextStyle kOptionStyle = TextStyle{32, {96, 110, 120}}.left().fit(172, 56);
 constexpr TextStyle kRowStyle = TextStyle{46, kWhite}.outlined(Palette::kBrown, 2).fit(280);
 
 struct Option {
