@@ -5,11 +5,13 @@
 #include "ui/ListView.h"
 #include "ui/Parts.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
 constexpr Size kFrameSize{800, 750};
-constexpr Size kViewSize{700, 700};
+// The text keeps clear of the frame's border above and below.
+constexpr Size kViewSize{700, 650};
 constexpr TextStyle kTextStyle = TextStyle{46, {254, 248, 190}}.wrap(kViewSize.width).aligned(TextAlign::Left);
 
 Node* makeContent(ReadContentLayer::ContentType type, const std::string& content) {
@@ -36,5 +38,6 @@ ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content)
         kViewSize, body->getHeight(), [] { return 1; },
         [body](Node* row, int) { row->add(body.get(), row->getCenter()); });
     contentPanel->add(view, kFrameSize.center() - kViewSize.center())->setBounceable(false);
+    addScrollHint(view);
     addButton(contentPanel, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
 }

@@ -144,9 +144,11 @@ TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
     CommentLayer* comments = openComments();
     auto* dialog = showLayer(TipoffLayer::create({.commentId = "notOnServer"}), LayerTag::Tipoff);
     settle();
-    // The first reason is chosen, and the words may stay unsaid.
+    // The first reason is chosen, and the words may stay unsaid; a second tap while the pages slide sends nothing.
     tapOn(Text::ok);
-    settle();
+    tapOn(Text::ok);
+    settleReplies();
+    EXPECT_THAT(server.calls("updateComment"), IsEmpty());
     tapOn(Text::ok);
     settleReplies();
     ASSERT_THAT(server.calls("updateComment"), SizeIs(1));
@@ -162,6 +164,7 @@ TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
     director->step();
     tapOn(Text::reportReasonOther);
     tapOn(Text::ok);
+    settle();
     settle();
     tapOn(Text::ok);
     settleReplies();

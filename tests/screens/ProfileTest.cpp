@@ -427,7 +427,7 @@ TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderInRed) {
     const Vec2 mark = findShown("select.png")->getWorldBox().center();
     tap(mark);
     EXPECT_EQ(history->getSelectedTab(), Period::Week);
-    tap(findShown(Text::incomeRecentMonths.str())->getWorldBox().center() + Vec2{118, 0});
+    tap(findShown(Text::incomeRecentMonths.str())->getWorldBox().center());
     settle();
     EXPECT_EQ(history->getSelectedTab(), Period::Recent);
     EXPECT_GT(findShown("select.png")->getWorldBox().center().x, mark.x + 500);

@@ -2,6 +2,7 @@
 
 #include "model/UserInfo.h"
 #include "screens/social/ChatLayer.h"
+#include "screens/social/DialogLabel.h"
 #include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "support/UiTest.h"
@@ -53,6 +54,16 @@ namespace {
 
 class SocialParts : public UiTest {
 protected:
+    // The boxes of every shown node under `root` that shows this picture, in drawing order.
+    static std::vector<Rect> boxesOf(std::string_view picture, const Node* root = runningScene()) {
+        std::vector<Rect> boxes;
+        if (!root->isVisible()) return boxes;
+        if (root->describe() == picture) boxes.push_back(root->getWorldBox());
+        for (const Node* child : root->getChildren())
+            std::ranges::copy(boxesOf(picture, child), std::back_inserter(boxes));
+        return boxes;
+    }
+
     int countPopups(const Node* parent, int tag) const {
         return static_cast<int>(
             std::ranges::count_if(parent->getChildren(), [tag](const Node* child) { return child->getTag() == tag; }));
@@ -156,4 +167,48 @@ TEST_F(SocialParts, TheChatShowsTheFootOfItsNewestMessageAlsoWhenItIsTallerThanT
     const auto* table = static_cast<const ListView*>(found->get());
     ASSERT_LT(table->minContainerOffset().y, 0);
     EXPECT_EQ(table->getContentOffset().y, 0);
+}
+
+TEST_F(SocialParts, TheHeadsOfMessagesStayApartAndTheEmoticonsInsideTheirPanel) {
+    SpriteFrameCache::addSheet("friend/friend.plist");
+    const std::string uid = TestDatabases::signInVisitor();
+    const std::string longest = "Owls are the best birds in the whole wide world, and I like them very much indeed";
+    for (const auto& [sender, content] :
+         {std::pair<std::string, std::string>("leo", longest), {uid, "hi"}, {uid, longest}}) {
+        MySqlite::user()->insertChatInfo({.chatId = MySqlite::createVisitorUid(),
+                                          .sendUid = sender,
+                                          .receiveUid = sender == uid ? "leo" : uid,
+                                          .time = "2026-12-29 08:00:00",
+                                          .content = content});
+    }
+    auto* chat = scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    director->step();
+    const std::vector<Rect> heads = boxesOf("headbox01.png");
+    ASSERT_EQ(heads.size(), 3u);
+    for (std::size_t i = 1; i < heads.size(); ++i) EXPECT_FALSE(heads[i - 1].intersects(heads[i])) << i;
+    // Each bubble stands whole between the sides of the chat, clear of its head.
+    const auto table = std::ranges::find_if(
+        chat->getChildren(), [](const Node* child) { return dynamic_cast<const ListView*>(child) != nullptr; });
+    ASSERT_NE(table, chat->getChildren().end());
+    const Rect view = (*table)->getWorldBox();
+    const std::vector<Rect> bubbles = boxesOf("dialogbox01.png");
+    ASSERT_EQ(bubbles.size(), 3u);
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        EXPECT_GE(bubbles[i].minX(), view.minX()) << i;
+        EXPECT_LE(bubbles[i].maxX(), view.maxX()) << i;
+        EXPECT_FALSE(bubbles[i].intersects(heads[i])) << i;
+    }
+
+    tapOn("lookbutton.png");
+    settle();
+    const std::vector<Rect> panels = boxesOf("lookbg.png");
+    ASSERT_EQ(panels.size(), 1u);
+    // The panel's border is 10 thick.
+    const Rect inside{panels[0].origin + Vec2{10, 10}, panels[0].size + Size{-20, -20}};
+    for (int number = 1; number <= DialogLabel::kEmoticonCount; ++number) {
+        const std::vector<Rect> looks = boxesOf(DialogLabel::emoticonName(number) + ".png");
+        ASSERT_FALSE(looks.empty()) << number;
+        for (const Rect& look : looks)
+            EXPECT_TRUE(inside.contains(look.origin) && inside.contains({look.maxX(), look.maxY()})) << number;
+    }
 }

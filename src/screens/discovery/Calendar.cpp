@@ -21,7 +21,8 @@ constexpr float kRowHeight = 80;
 // A cell of the grid, less a narrow gap to the next.
 constexpr Size kDayCellSize{kColumnWidth - 10, kRowHeight - 6};
 constexpr float kFirstRowTop = 200;
-constexpr Vec2 kSignInPosition{kFrameSize.width - 120, 80};
+// Inside the frame's border, right of the hint.
+constexpr Vec2 kSignInPosition{kFrameSize.width - 165, 80};
 
 constexpr Color kDayColor{85, 85, 85};
 constexpr Color kOtherMonthColor{200, 200, 200};

@@ -35,7 +35,10 @@ constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kLabelBlue{0, 135, 181};
 constexpr TextStyle kRowStyle = TextStyle{40, kLabelBlue}.left();
 constexpr Size kCoverSize{180, 110};
-constexpr float kTitleWidth = 220;
+// The title and the figures beneath it end before the like button, which stands inside the row's ground.
+constexpr float kTextX = 330;
+constexpr float kTitleWidth = 200;
+constexpr Vec2 kLikePosition{585, kRowMiddle};
 constexpr float kSmallestTitleSize = 30;
 constexpr const char* kMedals[] = {"first.png", "silver.png", "bronze.png"};
 
@@ -256,23 +259,23 @@ void RanklistLayer::buildRow(Ranking ranking, Node* row, int i) {
     // The title ends before the like button; a long one shrinks first, so that most are read whole.
     row->add(RollingLabel::create(story.storyName, kTitleWidth, 46, isBrowsed ? Palette::kGrey : kNameBlue,
                                   kSmallestTitleSize),
-             {440, 110});
+             {kTextX + kTitleWidth / 2, 110});
     row->add(StoryCover::create(story, kCoverSize), {235, kRowMiddle});
     switch (ranking) {
         case Ranking::Best:
         case Ranking::Liked:
-            row->add(makeLabel(Text::rankLikesCaption + ":", style.fit(150)), {340, 55});
-            row->add(makeLabel(std::to_string(story.upNum), style.fit(100)), {490, 55});
+            row->add(makeLabel(Text::rankLikesCaption + ":", style.fit(130)), {kTextX, 55});
+            row->add(makeLabel(std::to_string(story.upNum), style.fit(70)), {kTextX + 140, 55});
             break;
         case Ranking::Newest:
-            row->add(makeLabel(StoryFacts::dateOf(story.updateTime), style.fit(250)), {340, 55});
+            row->add(makeLabel(StoryFacts::dateOf(story.updateTime), style.fit(kTitleWidth)), {kTextX, 55});
             break;
         case Ranking::Rewarded:
-            row->add(makeLabel(Text::rankRewardsCaption + ":", style.fit(180)), {340, 55});
-            row->add(makeLabel(std::to_string(story.rewardTimes), style.fit(100)), {530, 55});
+            row->add(makeLabel(Text::rankRewardsCaption + ":", style.fit(140)), {kTextX, 55});
+            row->add(makeLabel(std::to_string(story.rewardTimes), style.fit(60)), {kTextX + 150, 55});
             break;
     }
-    auto* like = addButton(row, "up01.png", {600, 110}, [this, story] { upStoryCallback(story); });
+    auto* like = addButton(row, "up01.png", kLikePosition, [this, story] { upStoryCallback(story); });
     like->setDisabledColor(Palette::kGrey);
     like->setEnabled(!isUpStoryId(story.storyId));
 }

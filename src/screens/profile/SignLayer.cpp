@@ -43,8 +43,9 @@ constexpr float kFormHeight = 1260;
 constexpr float kPageHeight = 1120;
 constexpr float kFootY = 70;
 constexpr float kAgreementX = 600;
-constexpr float kAgreeTextX = 850;
 constexpr float kAgreeBoxX = 950;
+// "I agree" ends just before its box, which is 68 wide.
+constexpr float kAgreeTextRight = kAgreeBoxX - 50;
 constexpr float kPageFootY = 75;
 constexpr float kCaptionX = 330;
 constexpr float kBoxX = 680;
@@ -375,7 +376,7 @@ void SignLayer::notSign(Node* cell) {
     }
     Menu* menu = addMenuTo(cell);
     addAgreementBtn(menu, {kAgreementX, kFootY});
-    cell->add(makeLabel(Text::agree, kLinkStyle.fit(160)), {kAgreeTextX, kFootY});
+    cell->add(makeLabel(Text::agree, kLinkStyle.right().fit(160)), {kAgreeTextRight, kFootY});
     addAgreeBtn(menu, {kAgreeBoxX, kFootY});
 }
 

@@ -13,12 +13,12 @@ using Period = FundHistoryLayer::Period;
 
 constexpr Size kPanelSize{970, 665};
 constexpr Vec2 kTitlePosition{485, 600};
-constexpr Size kOptionSize{190, 60};
+constexpr Size kOptionSize{270, 76};
 constexpr float kOptionPitch = 290;
-constexpr Vec2 kFirstOptionCorner{100, 500};
-// The label keeps clear of the button on the box's right edge.
-constexpr Vec2 kFirstOptionLabel{172, 530};
-constexpr Vec2 kFirstOptionButton{290, 500};
+constexpr Vec2 kFirstOptionCorner{45, 485};
+// The small button stands inside the box at its left, and the label after it.
+constexpr Vec2 kFirstOptionButton = kFirstOptionCorner + Vec2{46, kOptionSize.height / 2};
+constexpr Vec2 kFirstOptionLabel = kFirstOptionButton + Vec2{44, 0};
 constexpr Vec2 kMarkShift{-2, 0};
 constexpr Size kTableSize{900, 410};
 constexpr Vec2 kTableCorner{50, 40};
@@ -34,7 +34,8 @@ constexpr float kFenPerYuan = 100;
 
 constexpr Color kUnpaidColor{255, 0, 0};
 constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
-constexpr TextStyle kOptionStyle = TextStyle{46, {96, 110, 120}}.fit(136, 56);
+// One size for all three, so that the longest shrinks little.
+constexpr TextStyle kOptionStyle = TextStyle{32, {96, 110, 120}}.left().fit(172, 56);
 constexpr TextStyle kRowStyle = TextStyle{46, kWhite}.outlined(Palette::kBrown, 2).fit(280);
 
 struct Option {

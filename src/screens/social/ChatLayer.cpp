@@ -21,9 +21,10 @@ namespace {
 constexpr Size kTableSize{750, 580};
 constexpr Vec2 kTablePosition{300, 120};
 constexpr float kRowWidth = 750;
-constexpr float kMinRowHeight = 140;
+// A head's frame is 152 high; the rows keep a little room between two of them.
+constexpr float kMinRowHeight = 168;
 constexpr float kRowMargin = 80;
-constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(550).lineHeight(65);
+constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(480).lineHeight(65);
 constexpr std::size_t kMaxTextBytes = 256;
 constexpr Size kHeadSize{128, 128};
 constexpr float kOwnHeadX = 670;
@@ -32,9 +33,11 @@ constexpr float kOwnBubbleEnd = 600;
 constexpr float kPartnerBubbleX = 140;
 
 constexpr Vec2 kLookPanelCorner{393, 123};
-constexpr float kLookGap = 25;
-constexpr float kLookFirstRowY = 112;
-constexpr float kLookSecondRowY = 36;
+constexpr int kLooksInRow = 7;
+constexpr float kLookMargin = 30;
+// Two rows of emoticons stand in the middle of the panel, clear of its border.
+constexpr float kLookFirstRowY = 128;
+constexpr float kLookSecondRowY = 52;
 constexpr float kLookCloseSeconds = 0.2f;
 constexpr ZOrder kLookZOrder = 12;
 
@@ -217,18 +220,12 @@ void ChatLayer::addLook() {
     panel->setAnchorPoint(kAnchorBottomLeft);
     lookPanel_ = add(panel, kLookPanelCorner, kLookZOrder);
     Menu* menu = addMenuTo(panel);
-    float right = 0;
-    bool isSecondRow = false;
+    const float pitch = (panel->getWidth() - 2 * kLookMargin) / kLooksInRow;
     for (int number = 1; number <= DialogLabel::kEmoticonCount; ++number) {
         const std::string name = DialogLabel::emoticonName(number);
-        auto* button = MyButton::create(name + ".png");
-        const float width = button->getWidth();
-        right = std::floor(right + kLookGap + width);
-        if (right > panel->getWidth()) {
-            isSecondRow = true;
-            right = std::floor(kLookGap + width);
-        }
-        addButton(menu, button, {right - width / 2, isSecondRow ? kLookSecondRowY : kLookFirstRowY},
+        const int column = (number - 1) % kLooksInRow;
+        const float y = number <= kLooksInRow ? kLookFirstRowY : kLookSecondRowY;
+        addButton(menu, MyButton::create(name + ".png"), {std::floor(kLookMargin + pitch * (column + 0.5f)), y},
                   [this, name] { chooseLookCallback(name); });
     }
     panel->addTouchListener({

@@ -33,7 +33,8 @@ constexpr Vec2 kPartyNamePosition{1000, 670};
 
 constexpr Vec2 kReportPosition{1470, 110};
 constexpr float kReportScale = 0.78f;
-constexpr Vec2 kReportedPosition{1260, 120};
+// Above the button that goes to the next comment.
+constexpr Vec2 kReportedPosition{1260, 145};
 constexpr Vec2 kHandledPosition{1445, 100};
 constexpr TextStyle kReportStateStyle = TextStyle{42, Palette::kRed};
 

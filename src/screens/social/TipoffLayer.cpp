@@ -28,8 +28,9 @@ constexpr Size kReasonFrameSize{725, 80};
 constexpr Size kChosenSize{725, 85};
 constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
 
-constexpr Size kFieldFrameSize{750, 340};
-constexpr Size kFieldSize{720, 310};
+// Inside the pale ground, in the light well of the other forms, where the blue words read.
+constexpr Size kFieldFrameSize{kGroundSize.width - 40, 340};
+constexpr Size kFieldSize{kFieldFrameSize.width - 30, 310};
 constexpr int kMaxLength = 100;
 constexpr Color kFieldColor{0, 135, 181};
 constexpr float kPlaceholderSize = 55;
@@ -93,12 +94,12 @@ void TipoffLayer::addTipoffList() {
 }
 
 void TipoffLayer::addTipoffReason() {
-    const Vec2 middle{bgSprite->getWidth() / 2, 300};
-    ownTextNode->add(makeNineSlice("searchbg.png", kFieldFrameSize), middle);
+    const Vec2 middle = kGroundPosition + kGroundSize.center();
+    ownTextNode->add(makeNineSlice("bluesmallbg.png", kFieldFrameSize), middle);
     reportEditBox = ownTextNode->add(MyEditBox::create({.size = kFieldSize,
                                                         .maxLength = kMaxLength,
                                                         .placeholder = Text::reportPlaceholder,
-                                                        .frame = "searchbg.png",
+                                                        .frame = "bluesmallbg.png",
                                                         .color = kFieldColor,
                                                         .mode = EditBox::InputMode::Any}),
                                      middle);
@@ -122,6 +123,8 @@ void TipoffLayer::rowTapped(int index) {
 }
 
 void TipoffLayer::sureCallback() {
+    // A second tap while the pages slide is the same tap again, not a report without words.
+    if (reasonNode->hasActions() || ownTextNode->hasActions()) return;
     if (reportPage == 0) {
         reportPage = 1;
         return tipofflistMoveLeft();

@@ -12,12 +12,15 @@
 
 namespace {
 
-constexpr Size kPanelSize{800, 500};
-constexpr Size kFieldSize{770, 470};
+// The words are written in a light well on the house panel, with the button beneath them inside the frame.
+constexpr Size kPanelSize{860, 640};
+constexpr Size kFieldSize{760, 420};
+constexpr Vec2 kFieldCenter{430, 365};
 constexpr int kMaxLength = 100;
 constexpr Color kFieldColor{0, 135, 181};
 constexpr float kPlaceholderSize = 55;
-constexpr float kSubmitY = 200;
+constexpr Vec2 kSubmitPosition{430, 90};
+constexpr float kCloseInset = 20;
 
 }  // namespace
 
@@ -31,21 +34,20 @@ WriteCommentLayer::WriteCommentLayer(const std::string& storyId, const std::stri
     skipEntrance();
     wordCheck->LoadWordsFromGBKFile(SensitiveWordCheck::kWordList);
 
-    auto* panel = panel_->add(makeNineSlice("bluesmallbg.png", kPanelSize), kWinCenter);
+    auto* panel = panel_->add(makeNineSlice("musicbg.png", kPanelSize), kWinCenter);
     editBox = panel->add(MyEditBox::create({.size = kFieldSize,
                                             .maxLength = kMaxLength,
                                             .placeholder = Text::commentPlaceholder,
                                             .frame = "bluesmallbg.png",
                                             .color = kFieldColor,
                                             .mode = EditBox::InputMode::Any}),
-                         panel->getCenter());
+                         kFieldCenter);
     editBox->setPlaceholderFontColor(Palette::kGrey);
     editBox->setPlaceholderFontSize(kPlaceholderSize);
-    editBox->setBackgroundSpriteVisible(false);
 
-    Menu* menu = addMenuTo(panel_);
-    addButton(menu, Text::submit, "surebtn01.png", {kWinCenter.x, kSubmitY}, [this] { submitCallback(); });
-    addButton(menu, "close01.png", kWinCenter + Vec2{kPanelSize.width / 2, kPanelSize.height / 2},
+    Menu* menu = addMenuTo(panel);
+    addButton(menu, Text::submit, "surebtn01.png", kSubmitPosition, [this] { submitCallback(); });
+    addButton(menu, "close01.png", Vec2{kPanelSize.width, kPanelSize.height} - Vec2{kCloseInset, kCloseInset},
               [this] { removeFromParent(); });
 }
 

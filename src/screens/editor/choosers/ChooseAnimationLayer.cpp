@@ -36,7 +36,8 @@ ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
                  ->add(ListView::create(
                      kBox.size, kRowHeight, [this] { return countRows(animationNameList.size(), kColumns); },
                      std::bind_front(&ChooseAnimationLayer::buildRow, this)));
-    sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 130, 50}, [this] {
+    // Inside the frame's border, as in the other choosers.
+    sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 175, 80}, [this] {
         item_->setChooseAnimationName(std::string(selectAnimationName));
         leave();
     });

@@ -116,7 +116,8 @@ void ChooseItemLayer::addMenu(Node* frame) {
     frame->add(makeLabel(Text::selectAll, TextStyle{46, {37, 165, 225}}.fit(120)), {920, 80});
     Menu* menu = addMenuTo(frame);
     addCheckBox(menu, {1020, 80}, false, [this](bool isTicked) { allSelectCallback(isTicked); })->setScale(0.9f);
-    sureButton = addButton(menu, Text::itemsChosen, "surebtn01.png", {1300, 65}, [this] { sureCallback(); });
+    // Inside the frame's border, right of the box that chooses all.
+    sureButton = addButton(menu, Text::itemsChosen, "surebtn01.png", {1250, 80}, [this] { sureCallback(); });
 }
 
 Node* ChooseItemLayer::getChosenTable() const {
