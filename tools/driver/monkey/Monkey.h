@@ -20,8 +20,8 @@ public:
     Monkey(Session& session, unsigned seed);
 
     // Fails the script on a missing asset, and on a screen that no input can leave: one that stays in front for twice
-    // `kMovesToLeave`. The offer of a newer app, which is
-    // made to be left only by updating or quitting, ends the run once its buttons have been checked.
+    // `kMovesToLeave` moves. The offer of a newer app, which is made to be left only by updating or quitting, ends the
+    // run once its buttons have been checked.
     void play(int moves);
     // The registered screens reached, and those that a child can reach but the run did not, among other findings.
     std::string report();
