@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/StoryApp.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-// A screen that stays this many moves gets as many again, with a sound server, before it counts as a trap.
-constexpr int kMovesToLeave = 1200;
 constexpr float kBusyPatienceSeconds = 30;
 constexpr float kOverlayLifeSeconds = 241;
 
@@ -86,14 +85,6 @@ std::string firstDescription(const Node& node) {
     return text;
 }
 
-// What has to go before the user is back on the hub: the scene, or the lowest screen above the hub.
-Node* lowestScreen() {
-    if (!findHub()) return runningScene();
-    for (Node* node : Finder::shownNodes())
-        if (node != runningScene() && isScreen(*node)) return node;
-    return nullptr;
-}
-
 std::string topScreenName() {
     std::string name;
     for (const Node* node : Finder::shownNodes())
@@ -119,6 +110,24 @@ std::vector<const ScrollView*> listsInFront() {
     for (const Node* node : Finder::shownNodes())
         if (const auto* list = dynamic_cast<const ScrollView*>(node); list && isMovable(*list)) lists.push_back(list);
     return lists;
+}
+
+// The screens that the moves touch, from the topmost down to the first that keeps touches from those below it: all but
+// the hub, and the busy overlay, which goes by itself. Without the hub, the scene is in front where no screen is.
+std::vector<Node*> screensInFront() {
+    std::vector<Node*> front;
+    const auto nodes = Finder::shownNodes();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (!isScreen(**node) || (*node)->hasTag(LayerTag::Wait)) continue;
+        if (!dynamic_cast<const Hub*>(*node)) front.push_back(*node);
+        if (keepsTouchesFromBelow(**node)) break;
+    }
+    if (front.empty() && !findHub() && runningScene()) front.push_back(runningScene());
+    return front;
+}
+
+bool isOpen(const Node* screen) {
+    return screen && (screen->getParent() || screen == runningScene());
 }
 
 // It leaves only the choice between updating and quitting, in front of everything.
@@ -228,10 +237,10 @@ Vec2 Monkey::target(bool ratherItems) {
     }
     const auto isItem = [](const Node* node) { return dynamic_cast<const Item*>(node) != nullptr; };
     if (ratherItems && draw(4) > 0 && std::ranges::any_of(nodes, isItem)) std::erase_if(nodes, std::not_fn(isItem));
-    // A child who has long been away from the hub looks for a way back, such as a button that has closed a screen
-    // before. A screen that mostly opens others, with one way out among many, would otherwise keep her for long.
+    // A child whom a screen has long kept in front looks for a way back, such as a button that has closed a screen
+    // before.
     const auto isWayOut = [this](const Node* node) { return waysOut_.contains(firstDescription(*node)); };
-    if (movesOnOldestScreen_ >= kMovesToLeave && draw(2) == 0 && std::ranges::any_of(nodes, isWayOut))
+    if (longestStay_ >= kMovesToLeave && draw(2) == 0 && std::ranges::any_of(nodes, isWayOut))
         std::erase_if(nodes, std::not_fn(isWayOut));
     const auto countOf = [this](const Node* node) -> int& {
         return tapCounts_[Finder::className(*screenOf(node)) + ' ' + firstDescription(*node)];
@@ -354,14 +363,20 @@ void Monkey::waitOutBusyOverlay() {
     session_.waitUntil(isFree, kOverlayLifeSeconds);
 }
 
+// Only the moves made while a screen is in front count towards its stay: those spent in the screens that it opened
+// above it do not, so a screen that mostly opens others, such as the calendar, is not taken for a trap.
 void Monkey::leaveIfStuck() {
-    Node* screen = lowestScreen();
-    if (!screen || screen != oldestScreen_) {
-        if (movesOnOldestScreen_ >= kMovesToLeave) server_.setBehaving(false);
-        oldestScreen_ = screen;
-        movesOnOldestScreen_ = 0;
+    std::erase_if(stays_, [](const Stay& stay) { return !isOpen(stay.screen.get()); });
+    for (Node* screen : screensInFront()) {
+        auto stay = std::ranges::find_if(stays_, [screen](const Stay& kept) { return kept.screen.get() == screen; });
+        if (stay == stays_.end()) stay = stays_.insert(stays_.end(), {.screen = screen});
+        if (++stay->moves == 2 * kMovesToLeave)
+            fail("no input leaves {}, {} moves in front; on top is {}\n{}", Finder::className(*screen), stay->moves,
+                 topScreenName(), Finder::tree());
     }
-    if (++movesOnOldestScreen_ == kMovesToLeave) server_.setBehaving(true);
-    if (movesOnOldestScreen_ == 2 * kMovesToLeave)
-        fail("no input leaves {}; on top is {}\n{}", Finder::className(*screen), topScreenName(), Finder::tree());
+    // A sound server for the second half of the stay, until the screen has gone.
+    int longest = 0;
+    for (const Stay& stay : stays_) longest = std::max(longest, stay.moves);
+    if ((longest >= kMovesToLeave) != (longestStay_ >= kMovesToLeave)) server_.setBehaving(longest >= kMovesToLeave);
+    longestStay_ = longest;
 }

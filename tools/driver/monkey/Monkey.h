@@ -14,10 +14,14 @@
 
 class Monkey {
 public:
+    // A screen that stays in front this many moves gets as many again, with a sound server, before it counts as a trap.
+    static constexpr int kMovesToLeave = 1200;
+
     Monkey(Session& session, unsigned seed);
 
-    // Fails the script on a missing asset, and on a screen that no input can leave. The offer of a newer app, which is
-    // made to be left only by updating or quitting, ends the run once its buttons have been checked.
+    // Fails the script on a missing asset, and on a screen that no input can leave: one that stays in front for twice
+    // `kMovesToLeave` moves. The offer of a newer app, which is made to be left only by updating or quitting, ends the
+    // run once its buttons have been checked.
     void play(int moves);
     // The registered screens reached, and those that a child can reach but the run did not, among other findings.
     std::string report();
@@ -65,7 +69,12 @@ private:
     ScreenWatch screens_;
     std::set<std::string> missingAfterTrouble_;
     std::map<std::string, int> overlayTimeouts_;
-    Weak<Node> oldestScreen_;
-    int movesOnOldestScreen_ = 0;
+    // Each open screen that has been in front, and for how many moves; the most of them.
+    struct Stay {
+        Weak<Node> screen;
+        int moves = 0;
+    };
+    std::vector<Stay> stays_;
+    int longestStay_ = 0;
     std::optional<int> endedOnOffer_;
 };
