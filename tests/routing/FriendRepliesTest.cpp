@@ -130,7 +130,9 @@ TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOver
     director->advance(1);
     const Node* read = findShown(Text::readMail);
     ASSERT_NE(read, nullptr);
-    tap(read->getWorldBox().center());
+    // The overlay comes with the tap itself: the answer may be back before the next step.
+    Input::touchBegan(0, read->getWorldBox().center());
+    Input::touchEnded(0, read->getWorldBox().center());
     ASSERT_NE(findLayer(LayerTag::Wait), nullptr);
     deliverResults();
     director->step();
