@@ -116,8 +116,8 @@ double tourUnseen() {
     return 0;
 }
 
-// The resident memory and the heap in use once the round's last screen has settled: a few frames drawn on it, with
-// the work that it started done.
+// The resident memory that no file backs, and the heap in use, once the round's last screen has settled: a few frames
+// drawn on it, with the work that it started done.
 struct Sample {
     double resident;
     double inUse;
@@ -129,8 +129,8 @@ Sample settled(Bench::Stage& stage) {
     return {Bench::anonymousMegabytes(), Bench::heapInUseMegabytes()};
 }
 
-// From round to round, the resident memory at the end swings by several megabytes, with the freed pages that the C
-// library keeps for what it serves next, while the heap in use hardly moves. So each end of the span is the median of
+// From round to round, that memory at the end swings by several megabytes, with the freed pages that the C library
+// keeps for what it serves next, while the heap in use hardly moves. So each end of the span is the median of
 // `kEndRounds` rounds' samples, the first rounds' and the last, and the difference is scaled from the rounds between
 // their middles to all the rounds after the first, as steady growth would have it.
 constexpr int kEndRounds = 5;
@@ -147,8 +147,9 @@ double growthOf(const std::vector<Sample>& samples, double Sample::*figure) {
 
 // Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5. The driver's
 // log of every line is not kept, since it would grow with the rounds though the app keeps no such log; the local
-// server, which shares the process, counts in the figure. The heap's growth goes to the error output beside it: growth
-// in the heap is memory that the app (or the server) keeps, and resident growth without it is the C library's.
+// server, which shares the process, counts in the figure. The heap's growth goes to the error output beside it: the
+// heap is what the app and the server keep, with the C library's caches for each thread, and resident growth beyond
+// it is pages that the library has not given back.
 double memoryGrowth() {
     Bench::Stage stage;
     stage.session().keepLog(false);
