@@ -1,6 +1,8 @@
-// The skeletons of the catalogue, each read once and shared by all nodes that show it.
+// The skeletons of the catalogue, each read once while it is shown and shared by all nodes that show it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +11,11 @@ struct SkeletonData;
 
 class SpineCache {
 public:
+    // Of the skeletons that no node shows any longer, the cache keeps this many, the latest used, so that a screen
+    // opened again finds its own; the others are read anew when next shown. Without a bound, a long session would come
+    // to hold every skeleton of the catalogue.
+    static constexpr std::size_t kKeptUnused = 32;
+
     static SpineCache* getInstance();
     static void destroyInstance();
 
@@ -24,6 +31,13 @@ public:
 
 private:
     SpineCache() = default;
+    // Drops the unused skeletons beyond the bound, those used longest ago first.
+    void trim();
 
-    std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons_;
+    struct Entry {
+        std::shared_ptr<const SkeletonData> data;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::string, Entry> skeletons_;
+    std::uint64_t uses_ = 0;
 };

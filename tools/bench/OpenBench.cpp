@@ -116,21 +116,57 @@ double tourUnseen() {
     return 0;
 }
 
-// Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5.
+// The resident memory that no file backs, and the heap in use, once the round's last screen has settled: a few frames
+// drawn on it, with the work that it started done.
+struct Sample {
+    double resident;
+    double inUse;
+};
+constexpr int kSettlingFrames = 10;
+
+Sample settled(Bench::Stage& stage) {
+    for (int frame = 0; frame < kSettlingFrames; ++frame) stage.frame();
+    return {Bench::anonymousMegabytes(), Bench::heapInUseMegabytes()};
+}
+
+// From round to round, that memory at the end swings by several megabytes, with the freed pages that the C library
+// keeps for what it serves next, while the heap in use hardly moves. So each end of the span is the median of
+// `kEndRounds` rounds' samples, the first rounds' and the last, and the difference is scaled from the rounds between
+// their middles to all the rounds after the first, as steady growth would have it.
+constexpr int kEndRounds = 5;
+
+double growthOf(const std::vector<Sample>& samples, double Sample::*figure) {
+    std::vector<double> first, last;
+    for (int round = 0; round < kEndRounds; ++round) {
+        first.push_back(samples[round].*figure);
+        last.push_back(samples[samples.size() - kEndRounds + round].*figure);
+    }
+    const double roundsBetween = static_cast<double>(samples.size() - kEndRounds);
+    return (Bench::median(last) - Bench::median(first)) * static_cast<double>(samples.size() - 1) / roundsBetween;
+}
+
+// Megabytes gained over the tour's rounds after the first, with a frame drawn after each line. At most 5. The driver's
+// log of every line is not kept, since it would grow with the rounds though the app keeps no such log; the local
+// server, which shares the process, counts in the figure. The heap's growth goes to the error output beside it: the
+// heap is what the app and the server keep, with the C library's caches for each thread, and resident growth beyond
+// it is pages that the library has not given back.
 double memoryGrowth() {
     Bench::Stage stage;
+    stage.session().keepLog(false);
     stage.session().stage();
     prepare(stage);
     const auto tour = screenTour();
-    double first = NAN;
+    std::vector<Sample> samples;
     for (int round = 0; round < kRounds; ++round) {
         for (const auto& line : tour) {
             stage.run(line);
             stage.frame();
         }
-        if (round == 0) first = Bench::residentMegabytes();
+        samples.push_back(settled(stage));
     }
-    return Bench::residentMegabytes() - first;
+    fmt::print(stderr, "Over the rounds after the first, the heap in use rose by {:.2f} MB, from {:.1f} MB\n",
+               growthOf(samples, &Sample::inUse), samples.front().inUse);
+    return growthOf(samples, &Sample::resident);
 }
 
 // Seconds from the launch to the hub of a new visitor, drawn in real time, beyond the fixed waits. At most 1.

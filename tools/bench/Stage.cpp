@@ -1,8 +1,12 @@
 #include "Stage.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <initializer_list>
+#include <string_view>
 #include <thread>
 
 #include "driver/Command.h"
@@ -152,13 +156,38 @@ double Bench::median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-double Bench::residentMegabytes() {
+namespace {
+
+// The sum of the lines of /proc/self/status with these names, in megabytes.
+double statusMegabytes(std::initializer_list<std::string_view> names) {
     std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    int found = 0;
     for (std::string word; status >> word;) {
-        if (word != "VmRSS:") continue;
-        double kilobytes = 0;
-        status >> kilobytes;
-        return kilobytes / 1024;
+        if (!word.ends_with(':') || std::ranges::find(names, word.substr(0, word.size() - 1)) == names.end()) continue;
+        double value = 0;
+        if (!(status >> value)) return NAN;
+        kilobytes += value;
+        ++found;
     }
+    return found == static_cast<int>(names.size()) ? kilobytes / 1024 : NAN;
+}
+
+}  // namespace
+
+double Bench::residentMegabytes() {
+    return statusMegabytes({"VmRSS"});
+}
+
+double Bench::anonymousMegabytes() {
+    return statusMegabytes({"RssAnon", "RssShmem"});
+}
+
+double Bench::heapInUseMegabytes() {
+#ifdef __GLIBC__
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#else
     return NAN;
+#endif
 }

@@ -68,5 +68,12 @@ bool storeStories(int count);
 double median(std::vector<double> times);
 // What the process holds in memory now.
 double residentMegabytes();
+// What it holds in memory now that no file backs: its heap, the blocks mapped on their own, the stacks, the compiled
+// shaders. The pages of the program and its libraries are left out, since the system drops and reads them again as
+// the rest of the machine needs memory.
+double anonymousMegabytes();
+// What the process has asked of the C library and not yet freed, in the heap or mapped on its own: NaN where the
+// library does not say.
+double heapInUseMegabytes();
 
 }  // namespace Bench

@@ -41,9 +41,10 @@ struct Session::LogBook {
     std::mutex mutex;
     std::vector<std::string> lines;
     std::vector<std::string> missingAssets;
+    bool isKeeping = true;
     Log::Sink previous = Log::setSink([this](Log::Level level, std::string_view line) {
         const std::scoped_lock lock(mutex);
-        lines.emplace_back(line);
+        if (isKeeping) lines.emplace_back(line);
         if (level == Log::Level::MissingAsset) missingAssets.emplace_back(line);
         if (echoesLog || level == Log::Level::Error) std::cerr << "  log: " << line << '\n';
     });
@@ -152,6 +153,12 @@ void Session::drag(Vec2 from, Vec2 to, float seconds) {
 std::vector<std::string> Session::takeMissingAssets() {
     const std::scoped_lock lock(log_->mutex);
     return std::exchange(log_->missingAssets, {});
+}
+
+void Session::keepLog(bool isKept) {
+    const std::scoped_lock lock(log_->mutex);
+    log_->isKeeping = isKept;
+    if (!isKept) log_->lines = {};
 }
 
 bool Session::hasLogged(const std::function<bool(const std::string&)>& matches) {

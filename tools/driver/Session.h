@@ -44,6 +44,9 @@ public:
     // What has been logged as missing since the last call.
     std::vector<std::string> takeMissingAssets();
     bool hasLogged(const std::function<bool(const std::string&)>& matches);
+    // The log's lines are kept for `hasLogged` unless this turns it off, as for a figure of the memory that the app
+    // holds, since the lines would pile up there over a long run. Missing assets are noted in any case.
+    void keepLog(bool isKept);
 
     // While this says so, a step does not wait for the replies that are on their way.
     std::function<bool()> isServerStalling;
