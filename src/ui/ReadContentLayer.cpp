@@ -9,7 +9,8 @@
 namespace {
 
 constexpr Size kFrameSize{800, 750};
-constexpr Size kViewSize{700, 700};
+// Clear of the thick border all round.
+constexpr Size kViewSize{680, 660};
 constexpr TextStyle kTextStyle = TextStyle{46, {254, 248, 190}}.wrap(kViewSize.width).aligned(TextAlign::Left);
 
 Node* makeContent(ReadContentLayer::ContentType type, const std::string& content) {
