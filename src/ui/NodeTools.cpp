@@ -24,7 +24,11 @@ void resume(Node* node) {
 }
 
 void setColor(Node* node, Color color) {
-    forSubtree(node, [color](Node* part) { part->setColor(color); });
+    // A part under one that passes its colour on shows that colour already; tinting it again would darken it twice.
+    forSubtree(node, [node, color](Node* part) {
+        const bool inherits = part != node && part->getParent()->isCascadeColorEnabled();
+        part->setColor(inherits ? kWhite : color);
+    });
 }
 
 void setOpacity(Node* node, std::uint8_t opacity) {

@@ -31,7 +31,6 @@ NineSlice* makeNineSlice(std::string_view picture, Size size) {
 
 Label* makeLabel(std::string_view text, const TextStyle& style) {
     auto* label = Label::create("", AppConstants::kFont, style.size);
-    label->setTextColor(style.color);
     label->setAnchorPoint(style.anchor);
     label->setAlignment(style.alignment);
     label->setMaxLineWidth(style.wrapWidth);
@@ -41,6 +40,7 @@ Label* makeLabel(std::string_view text, const TextStyle& style) {
 
 void setText(Label* label, std::string_view text, const TextStyle& style) {
     label->setString(text);
+    label->setTextColor(style.color);
     for (float size = style.size;; size = std::floor(size * kShrinkStep)) {
         label->setFontSize(size);
         label->setOutline(style.outlineColor, style.outlineWidth * size / style.size);

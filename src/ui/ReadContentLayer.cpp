@@ -10,8 +10,8 @@
 namespace {
 
 constexpr Size kFrameSize{800, 750};
-// The text keeps clear of the frame's border above and below.
-constexpr Size kViewSize{700, 650};
+// The text keeps clear of the frame's thick border all round.
+constexpr Size kViewSize{680, 660};
 constexpr TextStyle kTextStyle = TextStyle{46, {254, 248, 190}}.wrap(kViewSize.width).aligned(TextAlign::Left);
 
 Node* makeContent(ReadContentLayer::ContentType type, const std::string& content) {

@@ -27,7 +27,7 @@ constexpr Vec2 kCountdownPosition = kWinCenter + Vec2{0, 405};
 constexpr Vec2 kMessagePosition = kWinCenter + Vec2{0, 35};
 constexpr float kUnwrappedWidth = 600;
 // From the middle of the buttons to the nearest that the message may come.
-constexpr float kButtonClearance = 58;
+constexpr float kButtonClearance = 68;
 constexpr float kButtonGap = 70;
 constexpr float kDotSeconds = 0.5f;
 constexpr int kCountdownSeconds = 60;

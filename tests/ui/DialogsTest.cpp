@@ -12,6 +12,7 @@
 #include "ui/ReadContentLayer.h"
 #include "ui/Screenshots.h"
 #include "ui/ShopTipLayer.h"
+#include "ui/TipForm.h"
 #include "ui/VoiceTake.h"
 
 namespace {
@@ -158,6 +159,27 @@ TEST_F(Dialogs, EveryTipStillsTheScreenUntilItIsAnswered) {
         else
             removeLayer(LayerTag::Tip);
         EXPECT_FALSE(isBlocked());
+    }
+}
+
+// The longest messages are the prices that name the VIP price too.
+TEST_F(Dialogs, EveryTipMessageEndsWellAboveItsButtons) {
+    constexpr float kLeastGap = 15;
+    const ListPrice list{1, 120, 108};
+    const int diamonds = static_cast<int>(CoinType::Diamond);
+    for (int number = -2; number <= 31; ++number) {
+        const auto kind = static_cast<TipKind>(number);
+        const std::string message = tipFormOf(kind, 120, diamonds, list).message;
+        if (message.empty() || kind == TipKind::Waiting || kind == TipKind::DeleteFriend) continue;
+        SCOPED_TRACE(number);
+        TipLayer::create(kind, 120, 0, diamonds, list)->show();
+        settle();
+        const Node* text = findShown(message);
+        const Node* button = findShown("surebtn01.png");
+        ASSERT_TRUE(text && button);
+        EXPECT_GE(text->getWorldBox().minY(), button->getWorldBox().maxY() + kLeastGap);
+        removeLayer(LayerTag::Tip);
+        settle();
     }
 }
 

@@ -128,6 +128,24 @@ TEST_F(KitWidgets, AToolbarFollowsOnlyAFingerInsideItAndLessPastItsEnd) {
     EXPECT_FLOAT_EQ(offsetAfter({100, 410}), 45);
 }
 
+// A greyed slider passes its colour on to its parts, which must not darken it a second time.
+TEST_F(KitWidgets, ATintShowsOnceOnEveryPartAndARestyledLabelTakesItsColour) {
+    auto* slider = scene->add(MyControlSlider::create("slider02.png", "slider01.png", "musicturn.png"), {500, 500});
+    Global::setColor(slider, Palette::kDisabled);
+    int parts = 0;
+    const std::function<void(const Node*)> check = [&](const Node* node) {
+        ++parts;
+        EXPECT_EQ(node->getDisplayedColor().r, Palette::kDisabled.r);
+        for (const Node* child : node->getChildren()) check(child);
+    };
+    check(slider);
+    EXPECT_GT(parts, 2);
+
+    auto* label = makeLabel("Stars", TextStyle{46, Palette::kBrown});
+    setText(label, "Stars", TextStyle{46, kWhite});
+    EXPECT_EQ(label->getTextColor().r, kWhite.r);
+}
+
 TEST_F(KitWidgets, ASliderReportsTheFingerButNotASilentValue) {
     auto* track = makeSprite("surebtn01.png");
     track->setContentSize({400, 20});

@@ -115,6 +115,7 @@ public:
     void setColor(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
     std::uint8_t getOpacity() const { return color_.a; }
     void setOpacity(std::uint8_t opacity) { color_.a = opacity; }
+    bool isCascadeColorEnabled() const { return cascadesColor_; }
     void setCascadeColorEnabled(bool enabled) { cascadesColor_ = enabled; }
     void setCascadeOpacityEnabled(bool enabled) { cascadesOpacity_ = enabled; }
     // Tint and opacity together with what cascades from above.

@@ -104,7 +104,7 @@ void CrowdfundingLayer::addBackGround() {
     addButton(menu, "exit02.png", origin + Vec2{width - 30, height - 30}, [this] { close(); });
     panel_->add(makeNineSlice("crowdwell.png", kListBox.size),
                 kListBox.origin + Vec2{kListBox.size.width / 2, kListBox.size.height / 2});
-    panel_->add(makeLabel(Text::startProject, kCaptionStyle.sized(50).outlined({78, 186, 224}, 3).fit(420)),
+    panel_->add(makeLabel(Text::startProject, TextStyle{50, {0, 137, 204}}.outlined(kWhite, 3).fit(420)),
                 kStartLabelPosition);
     contentNode_ = panel_->add(Node::create());
 }

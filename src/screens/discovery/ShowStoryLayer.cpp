@@ -22,6 +22,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
+#include "ui/ScrollHint.h"
 #include "ui/ShopTipLayer.h"
 
 namespace {
@@ -146,6 +147,7 @@ void ShowStoryLayer::showStoryInfo(int isVIP, int isHallOfFame) {
                      [this](Node* row, int index) { buildRow(row, index); }),
                  kTablePosition);
     table_->setBounceable(false);
+    addScrollHint(table_);
 }
 
 void ShowStoryLayer::addHeadBox(int isVIP, int isHallOfFame) {

@@ -16,6 +16,7 @@
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void ShowUserLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories)
     table_ = frame_->add(
         ListView::create(kListSize, kRowSize.height, &stories_, std::bind_front(&ShowUserLayer::buildRow, this)),
         kListPosition);
+    addScrollHint(table_);
 }
 
 void ShowUserLayer::showPlayerInfoFail() {

@@ -18,7 +18,8 @@ constexpr float kColumns[] = {145, 720};
 
 constexpr Color kEntryColor{176, 96, 20};
 constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
-constexpr TextStyle kScoreStyle = TextStyle{55, kEntryColor}.left().fit(160);
+// A score of the left column ends before the fold of the book.
+constexpr TextStyle kScoreStyle = TextStyle{55, kEntryColor}.left().fit(110);
 constexpr float kNameWidth = 370;
 constexpr float kNameSize = 55;
 

@@ -27,7 +27,7 @@ constexpr TextStyle kMailStyle = TextStyle{46, kMailColor}.topLeft().lineHeight(
 constexpr float kMailWidth = 890;
 constexpr float kShortWidth = 790;
 constexpr TextStyle kWholeStyle = TextStyle{46, kMailColor}.wrap(1200).lineHeight(56);
-constexpr Size kWholeMargin{60, 50};
+constexpr Size kWholeMargin{110, 90};
 constexpr ZOrder kWholeZOrder = 100;
 
 bool isMessage(PrizeType type) {
@@ -218,7 +218,7 @@ void EmailLayer::getRewardCallback(const PrizeInfo& prize) {
 void EmailLayer::readCallback(const std::string& text) {
     Label* label = makeLabel(text, kWholeStyle);
     const Size size{label->getWidth() + kWholeMargin.width, label->getHeight() + kWholeMargin.height};
-    auto* whole = add(makeNineSlice("headbox.png", size), kWinCenter, kWholeZOrder);
+    auto* whole = add(makeNineSlice("universalbg.png", size), kWinCenter, kWholeZOrder);
     whole->add(makeNineSlice("s0004.png", kWinSize), whole->getCenter(), -1);
     whole->add(label, whole->getCenter());
     addButton(whole, "close01.png", {size.width, size.height}, [whole] { whole->removeFromParent(); });

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Rect kTextBox{{45, 135}, {725, 380}};
+constexpr Rect kTextBox{{45, 160}, {725, 355}};
 constexpr TextStyle kTextStyle = TextStyle{46, {104, 191, 227}}.wrap(695).aligned(TextAlign::Left);
 constexpr float kButtonY = 80;
 constexpr float kButtonOffset = 150;
