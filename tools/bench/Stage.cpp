@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -109,6 +110,26 @@ double Bench::Stage::referenceFrame() {
             renderer.drawQuad(*layer, {{}, kWinSize}, {{}, kWinSize}, {}, {255, 255, 255, 230});
     });
     return isDrawn ? secondsSince(start) : NAN;
+}
+
+std::vector<std::string> Bench::readLines(const std::string& script) {
+    std::vector<std::string> lines;
+    for (const auto& line : readScript(STORY_BENCH_FOLDER + script)) lines.push_back(line.source);
+    return lines;
+}
+
+double Bench::longestFrame(const std::vector<Stage::Frame>& frames) {
+    if (frames.empty()) return NAN;
+    const auto& worst = *std::ranges::max_element(frames, {}, &Stage::Frame::seconds);
+    if (getenv("BENCH_TOP")) {
+        auto sorted = frames;
+        std::ranges::sort(sorted, std::greater(), &Stage::Frame::seconds);
+        for (std::size_t i = 0; i < std::min<std::size_t>(40, sorted.size()); ++i)
+            fmt::print(stderr, "TOP {:.0f} ms {}\n", 1000 * sorted[i].seconds, sorted[i].line);
+        fmt::print(stderr, "frames {}\n", frames.size());
+    }
+    fmt::print(stderr, "The longest frame, {:.0f} ms, came during the line: {}\n", 1000 * worst.seconds, worst.line);
+    return 1000 * worst.seconds;
 }
 
 void Bench::storeMovingStory(int count) {
