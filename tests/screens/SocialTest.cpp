@@ -2,6 +2,7 @@
 
 #include "model/UserInfo.h"
 #include "screens/social/ChatLayer.h"
+#include "screens/social/DialogLabel.h"
 #include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "support/UiTest.h"
@@ -156,4 +157,36 @@ TEST_F(SocialParts, TheChatShowsTheFootOfItsNewestMessageAlsoWhenItIsTallerThanT
     const auto* table = static_cast<const ListView*>(found->get());
     ASSERT_LT(table->minContainerOffset().y, 0);
     EXPECT_EQ(table->getContentOffset().y, 0);
+}
+
+TEST_F(SocialParts, TheWidestBubbleOfEitherSideLiesWithinTheChat) {
+    SpriteFrameCache::addSheet("friend/friend.plist");
+    const std::string uid = TestDatabases::signInVisitor();
+    // Its first line comes near the width at which the text wraps.
+    const std::string words = "Did you see my new story about the moon?";
+    for (const std::string& sender : {std::string("leo"), uid}) {
+        MySqlite::user()->insertChatInfo({.chatId = MySqlite::createVisitorUid(),
+                                          .sendUid = sender,
+                                          .receiveUid = sender == uid ? "leo" : uid,
+                                          .time = "2026-12-29 08:00:00",
+                                          .content = words});
+    }
+    auto* chat = scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    director->step();
+    const auto found = std::ranges::find_if(
+        chat->getChildren(), [](const Node* child) { return dynamic_cast<const ListView*>(child) != nullptr; });
+    ASSERT_NE(found, chat->getChildren().end());
+    const Rect view = (*found)->getWorldBox();
+    int bubbles = 0;
+    std::function<void(const Node*)> check = [&](const Node* node) {
+        if (dynamic_cast<const DialogLabel*>(node)) {
+            ++bubbles;
+            const Rect bubble = node->getWorldBox();
+            EXPECT_GE(bubble.minX(), view.minX());
+            EXPECT_LE(bubble.maxX(), view.maxX());
+        }
+        for (const Node* child : node->getChildren()) check(child);
+    };
+    check(*found);
+    EXPECT_EQ(bubbles, 2);
 }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Bench.h"
 #include "Stage.h"
@@ -30,19 +32,20 @@ constexpr std::string_view kLayout =
     "1,400,500,0,120/4,700,300,1,100/340,900,300,2,100/331,1400,300,3,100/341,2900,300,4,100/10001,960,900,Hello";
 constexpr int kBackgrounds = 8;
 
-constexpr std::array<std::string_view, 10> kKinds{"Sunny", "Brave",  "Tiny",  "Happy",  "Quiet",
+constexpr std::array<std::string_view, 10> kKinds{"Sunny", "Brave", "Tiny",   "Happy",  "Quiet",
                                                   "Lucky", "Jolly", "Clever", "Sleepy", "Bouncy"};
 constexpr std::array<std::string_view, 10> kAnimals{"Otter",  "Badger", "Hedgehog", "Robin", "Squirrel",
                                                     "Beaver", "Rabbit", "Mole",     "Duck",  "Frog"};
-// Short and long, as children write, and now and then an emoticon.
-constexpr std::array<std::string_view, 6> kSayings{
-    "",
+// Short and long, as children write, and now and then an emoticon. Every sixth message says its number instead, and so
+// does the last, so that a script can tell where a swipe has come.
+constexpr std::array<std::string_view, 5> kSayings{
     "Did you see my new story about the moon?",
     "look04",
     "I made a dragon that flies over the castle and a princess who rides it to the sea, and then they eat cake.",
     "Shall we make one together?",
     "look09",
 };
+constexpr int kNumberedEvery = 6;
 
 std::string palUid(int number) {
     return fmt::format("pal{:03}", number);
@@ -93,11 +96,10 @@ private:
         HttpClient::send({.url = fmt::format("{}/StoryServer/{}", session_.server().address(), service),
                           .headers = std::move(headers),
                           .body = std::move(body),
-                          .onResponse =
-                              [answers = answers_, index, this](const HttpResponse& response) {
-                                  (*answers)[index] = response.succeeded ? response.body : "-1";
-                                  ++answered_;
-                              }});
+                          .onResponse = [answers = answers_, index, this](const HttpResponse& response) {
+                              (*answers)[index] = response.succeeded ? response.body : "-1";
+                              ++answered_;
+                          }});
     }
 
     Session& session_;
@@ -147,8 +149,7 @@ UserInfo::OrderInfo makeOrder(int number) {
 }
 
 FriendEvent makeMessage(int number) {
-    // The first and the last say their numbers, and every sixth.
-    const bool isNumbered = number % kSayings.size() == 0 || number == kRows - 1;
+    const bool isNumbered = number % kNumberedEvery == 0 || number == kRows - 1;
     const std::string saying =
         isNumbered ? fmt::format("Message {}", number + 1) : std::string(kSayings[number % kSayings.size()]);
     const bool isEmoticon = saying.starts_with("look");
@@ -168,7 +169,8 @@ void seedLists(Session& session) {
     for (int number = 0; number < kRows; ++number) seeder.saveUser(makePal(number));
     seeder.finish();
     for (int number = 0; number < kRows; ++number) {
-        for (const char* role : {"always-passed", "always-recommended"}) seeder.operate({"give-role", palUid(number), role});
+        for (const char* role : {"always-passed", "always-recommended"})
+            seeder.operate({"give-role", palUid(number), role});
     }
 
     for (int number = 0; number < kRows; ++number) {
@@ -216,12 +218,8 @@ double listsWorst() {
 double listsPlayed() {
     Bench::Stage stage;
     seedLists(stage.session());
-    static std::string current;
-    if (getenv("BENCH_TOP")) stage.session().onStepped = [](double seconds) {
-        if (seconds > 0.03) fmt::print(stderr, "STEP {:.0f} ms {}\n", seconds * 1000, current);
-    };
-    for (const auto& line : signIn()) { current = line; stage.run(line); }
-    for (const auto& line : Bench::readLines("lists.drive")) { current = line; stage.run(line); }
+    stage.run(signIn());
+    stage.run(Bench::readLines("lists.drive"));
     return 0;
 }
 

@@ -121,13 +121,6 @@ std::vector<std::string> Bench::readLines(const std::string& script) {
 double Bench::longestFrame(const std::vector<Stage::Frame>& frames) {
     if (frames.empty()) return NAN;
     const auto& worst = *std::ranges::max_element(frames, {}, &Stage::Frame::seconds);
-    if (getenv("BENCH_TOP")) {
-        auto sorted = frames;
-        std::ranges::sort(sorted, std::greater(), &Stage::Frame::seconds);
-        for (std::size_t i = 0; i < std::min<std::size_t>(40, sorted.size()); ++i)
-            fmt::print(stderr, "TOP {:.0f} ms {}\n", 1000 * sorted[i].seconds, sorted[i].line);
-        fmt::print(stderr, "frames {}\n", frames.size());
-    }
     fmt::print(stderr, "The longest frame, {:.0f} ms, came during the line: {}\n", 1000 * worst.seconds, worst.line);
     return 1000 * worst.seconds;
 }

@@ -23,7 +23,7 @@ constexpr Vec2 kTablePosition{300, 120};
 constexpr float kRowWidth = 750;
 constexpr float kMinRowHeight = 140;
 constexpr float kRowMargin = 80;
-constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(550).lineHeight(65);
+constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(DialogLabel::kTextWidth).lineHeight(65);
 constexpr std::size_t kMaxTextBytes = 256;
 constexpr Size kHeadSize{128, 128};
 constexpr float kOwnHeadX = 670;

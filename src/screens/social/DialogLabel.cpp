@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TextStyle kTextStyle = TextStyle{45, Palette::kBrown}.wrap(550).lineHeight(65);
+constexpr TextStyle kTextStyle = TextStyle{45, Palette::kBrown}.wrap(DialogLabel::kTextWidth).lineHeight(65);
 constexpr TextStyle kSecondsStyle{40, Palette::kBrown};
 constexpr Size kMargin{60, 40};
 constexpr float kVoiceGap = 90;

@@ -28,7 +28,8 @@ void drag(Call& call) {
 ScrollView* listAt(Vec2 point) {
     ScrollView* list = nullptr;
     for (Node* node : Finder::shownNodes()) {
-        if (auto* view = dynamic_cast<ScrollView*>(node); view && view->containsWorldPoint(point) && ScrollView::isInViewOfAncestors(view, point))
+        if (auto* view = dynamic_cast<ScrollView*>(node);
+            view && view->containsWorldPoint(point) && ScrollView::isInViewOfAncestors(view, point))
             list = view;
     }
     return list;
