@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/SpriteFrameCache.h"
@@ -7,6 +8,7 @@
 #include "screens/hub/StartScene.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/social/FriendLayer.h"
+#include "support/WriteFaults.h"
 #include "ui/Layers.h"
 
 using namespace testing;
@@ -16,6 +18,7 @@ namespace {
 constexpr Vec2 kRequestsTab{150, 290};
 constexpr Vec2 kFirstChatButton{750, 708};
 constexpr Vec2 kVoiceButton{1025, 160};
+constexpr int kNever = 1'000'000;
 
 class FriendReplies : public RoutingTest {
 protected:
@@ -49,6 +52,38 @@ protected:
         replies.getFriendEvent.onReply(events);
         director->step();
         deliverResults();
+    }
+
+    // The calls that change the disk while the friends screen takes the poll's events.
+    int diskCallsOf(const std::vector<FriendEvent>& events, int failing = kNever) {
+        int calls = 0;
+        {
+            WriteFault fault(WriteFault::Kind::FailOnce, failing);
+            replies.getFriendEvent.onReply(events);
+            calls = fault.calls();
+        }
+        director->step();
+        deliverResults();
+        return calls;
+    }
+
+    static std::vector<FriendEvent> messagesFromLeo(std::string_view prefix, int count) {
+        std::vector<FriendEvent> events;
+        for (int number = 0; number < count; ++number) {
+            events.push_back({.msgId = fmt::format("{}{}", prefix, number),
+                              .userida = "mia",
+                              .useridb = "leo",
+                              .type = FriendEventType::Chat,
+                              .msg1 = fmt::format("Hello {}", number),
+                              .msg2 = "0",
+                              .msg3 = "0",
+                              .sendTime = "2026-12-29 08:00:00"});
+        }
+        return events;
+    }
+
+    std::string storedWith(std::string_view prefix) const {
+        return device.askUserDatabase(fmt::format("select count(*) from t_chat where chatId like '{}%'", prefix));
     }
 
     std::vector<std::string> acknowledged() const {
@@ -140,4 +175,35 @@ TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOver
     EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
     EXPECT_EQ(findLayer(LayerTag::StoryDetailPopup), nullptr);
     EXPECT_EQ(countShown(Text::storyLoadFailed), 1);
+}
+
+TEST_F(FriendReplies, APollOfManyMessagesIsWrittenInOneGoAndShownOnce) {
+    const int one = diskCallsOf(messagesFromLeo("a", 1));
+    const int many = diskCallsOf(messagesFromLeo("b", 40));
+    // A transaction for each message syncs the disk forty times.
+    EXPECT_LE(many, 2 * one);
+    EXPECT_EQ(storedWith("b"), "40");
+    EXPECT_EQ(std::ranges::count_if(acknowledged(), [](const std::string& id) { return id.starts_with('b'); }), 40);
+    EXPECT_NE(findShown("notreadadd.png"), nullptr);
+}
+
+// Wherever the disk fails while a poll's messages are written, none is acknowledged that was not kept, and the next
+// poll keeps them all.
+TEST_F(FriendReplies, AMessageIsAcknowledgedOnlyOnceItIsKept) {
+    constexpr int kMessages = 3;
+    const int calls = diskCallsOf(messagesFromLeo("first", kMessages));
+    ASSERT_GT(calls, 0);
+    for (int failing = 1; failing <= calls; ++failing) {
+        SCOPED_TRACE(failing);
+        const std::string prefix = fmt::format("n{}x", failing);
+        const auto events = messagesFromLeo(prefix, kMessages);
+        diskCallsOf(events, failing);
+        for (const auto& id : acknowledged()) {
+            if (!id.starts_with(prefix)) continue;
+            EXPECT_EQ(device.askUserDatabase(fmt::format("select count(*) from t_chat where chatId = '{}'", id)), "1");
+        }
+        poll(events);
+        EXPECT_EQ(storedWith(prefix), std::to_string(kMessages));
+        for (const auto& event : events) EXPECT_THAT(acknowledged(), Contains(event.msgId));
+    }
 }

@@ -19,14 +19,8 @@ constexpr int kRounds = 50;
 // What the start-up waits for in any case: the update check, the logo and the synchronisation.
 constexpr double kFixedWaitSeconds = 11;
 
-std::vector<std::string> readLines(const std::string& script) {
-    std::vector<std::string> lines;
-    for (const auto& line : readScript(STORY_BENCH_FOLDER + script)) lines.push_back(line.source);
-    return lines;
-}
-
 std::vector<std::string> screenTour() {
-    return readLines("screens.drive");
+    return Bench::readLines("screens.drive");
 }
 
 // A new visitor's way, with a pause before the first tap as a person would make.
@@ -43,18 +37,11 @@ const std::vector<std::string> kStartUp{"launch",
 // the verdicts of her uploads.
 void prepare(Bench::Stage& stage) {
     stage.drawSteps(false);
-    stage.run(readLines("prepare.drive"));
+    stage.run(Bench::readLines("prepare.drive"));
     if (!Bench::storeStories(kStories)) fail("the stories cannot be stored");
     Bench::storeMovingStory(Bench::kFewItems);
     stage.run({"open StartScene", "tap \"replay01.png\"", "expect \"<ReplayLayer> > Bench\"", "wait 1",
                "tap \"close01.png\"", "gone \"<ReplayLayer>\""});
-}
-
-double longest(const std::vector<Bench::Stage::Frame>& frames) {
-    if (frames.empty()) return NAN;
-    const auto& worst = *std::ranges::max_element(frames, {}, &Bench::Stage::Frame::seconds);
-    fmt::print(stderr, "The longest frame, {:.0f} ms, came during the line: {}\n", 1000 * worst.seconds, worst.line);
-    return 1000 * worst.seconds;
 }
 
 // A new visitor's start-up with the hub's first guide, and the tour after it.
@@ -66,15 +53,15 @@ double tourWorst() {
     prepare(stage);
     stage.drawSteps(true);
     stage.run(screenTour());
-    return longest(stage.takeFrames());
+    return Bench::longestFrame(stage.takeFrames());
 }
 
 // A start-up to which the server offers a notice and a newer app.
 double offersWorst() {
     Bench::Stage stage;
     stage.drawSteps(true);
-    stage.run(readLines("tour/offers.drive"));
-    return longest(stage.takeFrames());
+    stage.run(Bench::readLines("tour/offers.drive"));
+    return Bench::longestFrame(stage.takeFrames());
 }
 
 // The longest frame of both, in milliseconds, each on a device of its own and in a run of the app of its own. It
@@ -95,7 +82,7 @@ double tourUnseen() {
     const double offered = Bench::measureAlone([&offersSeen] {
         Bench::Stage stage;
         stage.session().watchScreens();
-        stage.run(readLines("tour/offers.drive"));
+        stage.run(Bench::readLines("tour/offers.drive"));
         std::string names;
         for (const auto& name : stage.session().screensSeen().seen()) names += name + '\n';
         return Files::write(offersSeen, names) ? 0 : NAN;

@@ -115,6 +115,19 @@ double Bench::Stage::referenceFrame() {
     return isDrawn ? secondsSince(start) : NAN;
 }
 
+std::vector<std::string> Bench::readLines(const std::string& script) {
+    std::vector<std::string> lines;
+    for (const auto& line : readScript(STORY_BENCH_FOLDER + script)) lines.push_back(line.source);
+    return lines;
+}
+
+double Bench::longestFrame(const std::vector<Stage::Frame>& frames) {
+    if (frames.empty()) return NAN;
+    const auto& worst = *std::ranges::max_element(frames, {}, &Stage::Frame::seconds);
+    fmt::print(stderr, "The longest frame, {:.0f} ms, came during the line: {}\n", 1000 * worst.seconds, worst.line);
+    return 1000 * worst.seconds;
+}
+
 void Bench::storeMovingStory(int count) {
     constexpr int kMoving[] = {340, 341, 345, 351, 17, 18, 19, 20, 21, 22, 27};
     constexpr int kMeadow = 1;

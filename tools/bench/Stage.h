@@ -58,6 +58,12 @@ private:
     std::vector<Frame> frames_;
 };
 
+// The lines of a drive script of this folder, with those of the files that it includes.
+std::vector<std::string> readLines(const std::string& script);
+// The longest of the frames in milliseconds, NaN for none. The line of the script during which it came goes to the
+// error output, as a place to start looking.
+double longestFrame(const std::vector<Stage::Frame>& frames);
+
 // As many moving items as the frames of the editor and the player are measured with.
 inline constexpr int kFewItems = 60;
 // Stores the story "bench" on the meadow: `count` characters and catalogue items that walk, roam and fly.

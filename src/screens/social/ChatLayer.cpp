@@ -24,7 +24,7 @@ constexpr float kRowWidth = 750;
 // A head's frame is 152 high; the rows keep a little room between two of them.
 constexpr float kMinRowHeight = 168;
 constexpr float kRowMargin = 80;
-constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(480).lineHeight(65);
+constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(DialogLabel::kTextWidth).lineHeight(65);
 constexpr std::size_t kMaxTextBytes = 256;
 constexpr Size kHeadSize{128, 128};
 constexpr float kOwnHeadX = 670;
@@ -130,27 +130,52 @@ void ChatLayer::showNewest() {
     chatTable->setContentOffset({0, chatTable->maxContainerOffset().y});
 }
 
-std::optional<ChatLayer::ChatInfo> ChatLayer::receiveEvent(const FriendEvent& event, ChatLayer* open) {
+// A poll may bring a hundred messages: they are written in one transaction, which the disk syncs once, and shown
+// once. An event is acknowledged only when its message is kept, so that none is lost when the writing fails.
+std::vector<ChatLayer::ChatInfo> ChatLayer::receiveEvents(const std::vector<FriendEvent>& events, ChatLayer* open) {
     NetworkUtil* network = NetworkUtil::getInstance();
-    auto message = fromEvent(event);
-    if (!message) {
-        network->unUserEvent(event.msgId);
-        return std::nullopt;
+    std::vector<std::string> needless;
+    std::vector<ChatInfo> stored;
+    {
+        const auto database = MySqlite::user();
+        const bool isKept = database->transact([&] {
+            for (const FriendEvent& event : events) {
+                auto message = fromEvent(event);
+                if (!message) {
+                    needless.push_back(event.msgId);
+                    continue;
+                }
+                // One that comes twice in a poll is acknowledged with its first.
+                if (std::ranges::count(stored, message->chatId, &ChatInfo::chatId) > 0) continue;
+                if (database->haveChat(message->chatId)) {
+                    needless.push_back(message->chatId);
+                    continue;
+                }
+                message->isRead = open && open->getChatUid() == message->sendUid ? 1 : 0;
+                if (!database->insertChatInfo(*message)) return false;
+                stored.push_back(std::move(*message));
+            }
+            return true;
+        });
+        if (!isKept) stored.clear();
     }
-    const auto database = MySqlite::user();
-    if (database->haveChat(message->chatId)) {
-        network->unUserEvent(message->chatId);
-        return std::nullopt;
+    for (const std::string& id : needless) network->unUserEvent(id);
+    std::vector<ChatInfo> shown;
+    for (const ChatInfo& message : stored) {
+        network->unUserEvent(message.chatId);
+        if (message.kind == ChatKind::Voice && !Files::exists(LocalFileLayout::chatVoice(message.chatId)))
+            network->getRecord("chat_" + message.chatId + ".mp3");
+        if (message.isRead == 1) shown.push_back(message);
     }
-    if (UserInfo::isPlayEffectMusic()) Audio::playEffect(AppConstants::kChatEffect);
-    if (message->kind == ChatKind::Voice && !Files::exists(LocalFileLayout::chatVoice(message->chatId)))
-        network->getRecord("chat_" + message->chatId + ".mp3");
-    const bool isShown = open && open->getChatUid() == message->sendUid;
-    message->isRead = isShown ? 1 : 0;
-    if (!database->insertChatInfo(*message)) return std::nullopt;
-    network->unUserEvent(message->chatId);
-    if (isShown) open->receiveMessage(*message);
-    return message;
+    if (!stored.empty() && UserInfo::isPlayEffectMusic()) Audio::playEffect(AppConstants::kChatEffect);
+    if (!shown.empty()) open->receiveMessages(shown);
+    return stored;
+}
+
+std::optional<ChatLayer::ChatInfo> ChatLayer::receiveEvent(const FriendEvent& event, ChatLayer* open) {
+    auto stored = receiveEvents({event}, open);
+    if (stored.empty()) return std::nullopt;
+    return std::move(stored.front());
 }
 
 void ChatLayer::reloadTable() {
@@ -165,8 +190,8 @@ void ChatLayer::changeChatInfo(const std::string& uid, const std::string& name) 
     showNewest();
 }
 
-void ChatLayer::receiveMessage(const ChatInfo& message) {
-    chatInfoList.push_back(message);
+void ChatLayer::receiveMessages(const std::vector<ChatInfo>& messages) {
+    chatInfoList.insert(chatInfoList.end(), messages.begin(), messages.end());
     showNewest();
 }
 

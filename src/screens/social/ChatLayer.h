@@ -29,15 +29,18 @@ public:
     // an id that could not name a file gives nothing.
     static std::optional<ChatInfo> fromEvent(const FriendEvent& event);
     static bool isPlainId(std::string_view id);
-    // Stores a partner's chat event once, with its voice asked for, and acknowledges it every time it comes. `open`
-    // shows it, read, when it is from that chat's partner. The message when it is new and stored.
+    // Stores the new messages of partners' chat events in one go, each once and with its voice asked for, and
+    // acknowledges every event that needs no storing or has been stored; when they cannot all be stored, none is, and
+    // they come again. `open` shows those from that chat's partner, read. The messages that were stored, in order.
+    static std::vector<ChatInfo> receiveEvents(const std::vector<FriendEvent>& events, ChatLayer* open);
+    // The same for one event: the message when it is new and stored.
     static std::optional<ChatInfo> receiveEvent(const FriendEvent& event, ChatLayer* open);
 
     const std::string& getChatUid() const { return chatUid; }
     // Another partner, whose conversation is read from the database.
     void changeChatInfo(const std::string& uid, const std::string& name);
-    // A message of the partner's that has been stored.
-    void receiveMessage(const ChatInfo& message);
+    // Messages of the partner's that have been stored.
+    void receiveMessages(const std::vector<ChatInfo>& messages);
     // A voice message has come, or failed to.
     void reloadTable();
 

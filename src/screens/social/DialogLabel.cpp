@@ -10,8 +10,7 @@
 
 namespace {
 
-// Narrow enough that a bubble with its margins and tail fits between a head and the far side of the chat.
-constexpr TextStyle kTextStyle = TextStyle{45, Palette::kBrown}.wrap(480).lineHeight(65);
+constexpr TextStyle kTextStyle = TextStyle{45, Palette::kBrown}.wrap(DialogLabel::kTextWidth).lineHeight(65);
 constexpr TextStyle kSecondsStyle{40, Palette::kBrown};
 constexpr Size kMargin{60, 40};
 constexpr float kVoiceGap = 90;

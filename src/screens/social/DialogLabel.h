@@ -20,6 +20,9 @@ public:
     }
     ~DialogLabel() override;
 
+    // A text wraps at this width, which leaves the widest bubble of either side within the chat's rows.
+    static constexpr float kTextWidth = 480;
+
     // The emoticons that the panel offers, "look01" to "look14".
     static constexpr int kEmoticonCount = 14;
     static std::string emoticonName(int number);

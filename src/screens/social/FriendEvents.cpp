@@ -1,5 +1,6 @@
 // What the polls bring to the friends screen: requests, and the answers to the user's own.
 #include <algorithm>
+#include <iterator>
 
 #include "protocol/NetworkUtil.h"
 #include "screens/social/ChatLayer.h"
@@ -25,10 +26,13 @@ void FriendLayer::receiveFriendInfo(float) {
 }
 
 void FriendLayer::receiveFriendEvents(const std::vector<FriendEvent>& events) {
+    std::vector<FriendEvent> chats;
+    std::ranges::copy_if(events, std::back_inserter(chats),
+                         [](const FriendEvent& event) { return event.type == FriendEventType::Chat; });
+    if (!chats.empty()) receiveChats(chats);
     std::vector<UserData> newFriends;
     bool hasRequests = false;
     for (const FriendEvent& event : events) {
-        if (event.type == FriendEventType::Chat) receiveChatInfo(event);
         if (!isAboutRequest(event.type)) continue;
         hasRequests = true;
         if (std::ranges::count(newRequestList, event.msgId, &FriendReceiveInfo::receiveId) == 0) {
@@ -108,15 +112,18 @@ void FriendLayer::getRecordResult() {
     if (ChatLayer* chat = getChatLayer()) chat->reloadTable();
 }
 
-// A message belongs to the open chat when its sender is the chat's partner, whichever row is chosen.
-void FriendLayer::receiveChatInfo(const FriendEvent& event) {
-    const auto message = ChatLayer::receiveEvent(event, getChatLayer());
-    if (!message || message->isRead == 1) return;
-    if (const auto entry = std::ranges::find(notReadList, message->sendUid, &UserInfo::ChatNotRead::uid);
-        entry != notReadList.end()) {
+// A message belongs to the open chat when its sender is the chat's partner, whichever row is chosen. The rows show
+// the new counts once, however many messages came.
+void FriendLayer::receiveChats(const std::vector<FriendEvent>& events) {
+    bool isCounted = false;
+    for (const auto& message : ChatLayer::receiveEvents(events, getChatLayer())) {
+        if (message.isRead == 1) continue;
+        const auto entry = std::ranges::find(notReadList, message.sendUid, &UserInfo::ChatNotRead::uid);
+        if (entry == notReadList.end()) continue;
         ++entry->count;
-        friendTable->reloadKeepingPlace();
+        isCounted = true;
     }
+    if (isCounted) friendTable->reloadKeepingPlace();
 }
 
 void FriendLayer::setNotReadToRead(const std::string& uid) {

@@ -116,7 +116,7 @@ private:
     void reloadFriendData();
     void receiveNewsMark();
     void receiveFriendRequestInfo(const FriendReceiveInfo& request);
-    void receiveChatInfo(const FriendEvent& event);
+    void receiveChats(const std::vector<FriendEvent>& events);
     void chatCallback(int index);
     void clickFriendListHappened(const std::string& uid, const std::string& name);
     void addChatLayer(const std::string& uid, const std::string& name);
