@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +10,11 @@
 namespace Bench {
 
 struct Figure {
-    // `measure` finds an empty writable folder, and returns NaN when what it measures does not work.
-    Figure(std::string name, std::function<double()> measure);
+    // `measure` finds an empty writable folder, and returns NaN when what it measures does not work. A figure over its
+    // `limit` fails the run as NaN does; one without a limit is only read.
+    Figure(std::string name, std::function<double()> measure, double limit = kNoLimit);
+
+    static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 };
 
 // Runs `measure` in a process of its own, in an empty writable folder: NaN when it fails or dies.

@@ -22,6 +22,6 @@ double openMilliseconds() {
     return isReady ? 1000 * Bench::medianSeconds(kRounds, ReplayLayer::create) : NAN;
 }
 
-const Bench::Figure kOpen("book.open_500_ms", openMilliseconds);
+const Bench::Figure kOpen("book.open_500_ms", openMilliseconds, 16);
 
 }  // namespace

@@ -41,6 +41,6 @@ double openRatio() {
     return works ? keyed / plain : NAN;
 }
 
-const Bench::Figure kOpenRatio("db.open_ratio", openRatio);
+const Bench::Figure kOpenRatio("db.open_ratio", openRatio, 3);
 
 }  // namespace

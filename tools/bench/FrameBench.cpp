@@ -49,13 +49,23 @@ const Bench::Figure kReference("frame.reference_ms", referenceMilliseconds);
 const std::string kOpenEditor = "open editor-of " + kStoryId;
 const std::string kOpenPlayer = "open play bench";
 
-const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio({"open StartScene"}); });
-const Bench::Figure kEditor("frame.editor_ratio", [] {
+double hubRatio() {
+    return frameRatio({"open StartScene"});
+}
+
+double editorRatio() {
     return frameRatio({"open StartScene", kOpenEditor}, Bench::kFewItems);
-});
-const Bench::Figure kPlayer("frame.player_ratio", [] {
+}
+
+double playerRatio() {
     return frameRatio({"open StartScene", kOpenPlayer}, Bench::kFewItems);
-});
+}
+
+constexpr double kFrameRatioLimit = 1.5;
+
+const Bench::Figure kHub("frame.hub_ratio", hubRatio, kFrameRatioLimit);
+const Bench::Figure kEditor("frame.editor_ratio", editorRatio, kFrameRatioLimit);
+const Bench::Figure kPlayer("frame.player_ratio", playerRatio, kFrameRatioLimit);
 
 // The player or the editor with `itemCount` moving items, opened and settled, its steps undrawn.
 void stageUpdates(const std::string& opening, int itemCount, const std::function<void(Bench::Stage&)>& measure) {
@@ -119,7 +129,7 @@ double growth() {
     return greatest;
 }
 
-const Bench::Figure kGrowth("frame.growth", growth);
+const Bench::Figure kGrowth("frame.growth", growth, 10);
 
 // The same in time. A step takes some microseconds, so a slow spell of the machine would move one count alone: the two
 // are measured in turns, and the ratio is the median of the rounds'.

@@ -223,7 +223,7 @@ double listsPlayed() {
     return 0;
 }
 
-const Bench::Figure kListsWorst("frame.lists_worst_ms", listsWorst);
-const Bench::Figure kListsPlayed("tour.lists", listsPlayed);
+const Bench::Figure kListsWorst("frame.lists_worst_ms", listsWorst, 100);
+const Bench::Figure kListsPlayed("tour.lists", listsPlayed, 0);
 
 }  // namespace

@@ -175,10 +175,10 @@ double hubMemory() {
     return Bench::residentMegabytes();
 }
 
-const Bench::Figure kWorstOpen("frame.worst_open_ms", worstOpen);
-const Bench::Figure kMemoryGrowth("memory.growth_mb", memoryGrowth);
-const Bench::Figure kStartUpFigure("startup.extra_s", startUp);
-const Bench::Figure kHubMemory("memory.hub_mb", hubMemory);
-const Bench::Figure kTourUnseen("tour.unseen", tourUnseen);
+const Bench::Figure kWorstOpen("frame.worst_open_ms", worstOpen, 100);
+const Bench::Figure kMemoryGrowth("memory.growth_mb", memoryGrowth, 5);
+const Bench::Figure kStartUpFigure("startup.extra_s", startUp, 1);
+const Bench::Figure kHubMemory("memory.hub_mb", hubMemory, 250);
+const Bench::Figure kTourUnseen("tour.unseen", tourUnseen, 0);
 
 }  // namespace

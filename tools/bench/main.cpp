@@ -1,5 +1,6 @@
-// story_bench [PREFIX]: prints a line "name value" for each figure whose name begins with PREFIX. Each figure is
-// measured in a process of its own, so that none finds what another has loaded, and memory counts for one alone.
+// story_bench [PREFIX]: prints a line "name value" for each figure whose name begins with PREFIX, and fails when one
+// could not be measured or is over its limit. Each figure is measured in a process of its own, so that none finds what
+// another has loaded, and memory counts for one alone.
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,8 +21,13 @@
 
 namespace {
 
+struct Measured {
+    std::function<double()> measure;
+    double limit;
+};
+
 auto& figures() {
-    static std::map<std::string, std::function<double()>> all;
+    static std::map<std::string, Measured> all;
     return all;
 }
 
@@ -85,8 +91,8 @@ double Bench::measureAlone(const std::function<double()>& measure) {
     return value;
 }
 
-Bench::Figure::Figure(std::string name, std::function<double()> measure) {
-    figures().emplace(std::move(name), std::move(measure));
+Bench::Figure::Figure(std::string name, std::function<double()> measure, double limit) {
+    figures().emplace(std::move(name), Measured{.measure = std::move(measure), .limit = limit});
 }
 
 Bench::CountedRun::CountedRun(std::string name, std::function<void(const std::vector<std::string>&)> run) {
@@ -166,11 +172,12 @@ int main(int argumentCount, char** arguments) {
     const std::string prefix = argumentCount > 1 ? arguments[1] : "";
 
     int status = 0;
-    for (const auto& [name, measure] : figures()) {
+    for (const auto& [name, figure] : figures()) {
         if (!name.starts_with(prefix)) continue;
-        const double value = Bench::measureAlone(measure);
+        const double value = Bench::measureAlone(figure.measure);
         fmt::print("{} {:.3f}\n", name, value);
-        if (std::isnan(value)) status = 1;
+        if (value > figure.limit) fmt::print(stderr, "{} is over its limit of {}\n", name, figure.limit);
+        if (std::isnan(value) || value > figure.limit) status = 1;
     }
     return status;
 }
