@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "engine/base/Log.h"
+#include "model/AppConstants.h"
 
 namespace Global {
 namespace {
@@ -26,6 +27,12 @@ std::string simplified(std::string_view text) {
 
 void simpleStr(std::string& text) {
     text = simplified(text);
+}
+
+std::string tidied(std::string_view text) {
+    std::string tidy = simplified(text);
+    regexReplace(tidy, AppConstants::kWhitespacePattern, " ");
+    return tidy;
 }
 
 void trim(std::string& text) {

@@ -10,6 +10,8 @@ namespace Global {
 // Without blanks, tabs and line breaks at either end.
 std::string simplified(std::string_view text);
 void simpleStr(std::string& text);
+// Simplified, and each run of blanks, tabs and line breaks within it one blank: a typed text as it is sent.
+std::string tidied(std::string_view text);
 // Takes off blanks only.
 void trim(std::string& text);
 

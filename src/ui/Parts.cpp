@@ -8,6 +8,10 @@ namespace {
 constexpr float kSmallestFontSize = 12;
 constexpr float kShrinkStep = 0.95f;
 constexpr Size kBubblePadding{60, 35};
+// The ribbon stands over the frame's top edge, and the name on its left part.
+constexpr float kRibbonRise = 40;
+constexpr float kRibbonNameX = 242;
+constexpr float kRibbonNameRise = 5;
 
 bool isFile(std::string_view picture) {
     return picture.find('/') != picture.npos;
@@ -54,6 +58,12 @@ NineSlice* makeBubble(std::string_view picture, std::string_view text, Color col
     auto* frame = makeNineSlice(picture, label->getContentSize() + kBubblePadding);
     frame->add(label, frame->getCenter());
     return frame;
+}
+
+Sprite* addRibbon(Node* frame, std::string_view name) {
+    auto* ribbon = frame->add(makeSprite("titlebox.png"), {frame->getWidth() / 2, frame->getHeight() + kRibbonRise});
+    ribbon->add(makeSprite(name), {kRibbonNameX, ribbon->getHeight() / 2 + kRibbonNameRise});
+    return ribbon;
 }
 
 Node* addShade(Node* layer) {

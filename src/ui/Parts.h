@@ -18,5 +18,8 @@ void setText(Label* label, std::string_view text, const TextStyle& style);
 // A label in a frame that is just large enough for it.
 NineSlice* makeBubble(std::string_view picture, std::string_view text, Color color);
 
+// The ribbon over the top edge of a screen's frame, with the picture of the screen's name on it.
+Sprite* addRibbon(Node* frame, std::string_view name);
+
 // Darkens the whole window behind all other children of `layer`.
 Node* addShade(Node* layer);

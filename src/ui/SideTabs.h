@@ -19,5 +19,6 @@ std::vector<Sprite*> addSideTabs(Node* parent, std::span<const SideTab> tabs, in
                                  std::function<void(int index)> choose);
 void showSideTab(std::span<Sprite* const> grounds, int shown);
 
-// A row of the lists beside the tabs: its ground, and the highlight when it is the chosen one.
+// A row of a list beside side tabs (these, or the friends' and the comments'): its ground, and the highlight when it is
+// the chosen one.
 void addSideListRowGround(Node* row, Size rowSize, bool isChosen);

@@ -385,7 +385,7 @@ const Caller kCallers[] = {
      {"invitePK"},
      "select count(*) || ' ' || ifnull(group_concat(content), '') from t_chat"},
     {"ChatMessageReceived",
-     [] { return Act([] { return Told(ChatLayer::receiveEvent(chatFromLeo(), nullptr).has_value()); }); },
+     [] { return Act([] { return Told(!ChatLayer::receiveEvents({chatFromLeo()}, nullptr).empty()); }); },
      {"unUserEvent"},
      "select count(*) || ' ' || ifnull(group_concat(content), '') from t_chat"},
     {"ReadingSaved",

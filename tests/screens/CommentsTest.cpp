@@ -5,6 +5,7 @@
 #include "model/AppConstants.h"
 #include "model/Text.h"
 #include "screens/discovery/ShowStoryLayer.h"
+#include "screens/social/CommentForms.h"
 #include "screens/social/CommentLayer.h"
 #include "screens/social/TipoffLayer.h"
 #include "screens/social/WriteCommentLayer.h"
@@ -31,7 +32,7 @@ TEST(WriteComment, SendsTheWordsTidiedAndMasked) {
         {"  nice \n story ", "nice story"}, {"a\r\n\r\n\tb", "a b"}, {"小笨蛋  真棒", "小**** 真棒"},
         {" \n\t\r ", std::nullopt},         {"", std::nullopt},
     };
-    for (const auto& [typed, sent] : cases) EXPECT_EQ(WriteCommentLayer::prepared(typed, words), sent) << typed;
+    for (const auto& [typed, sent] : cases) EXPECT_EQ(preparedWords(typed, words), sent) << typed;
 }
 
 TEST(Report, SaysItsReasonAndTheTidiedWordsOrThatThereAreNone) {

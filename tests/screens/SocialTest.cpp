@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "model/UserInfo.h"
 #include "screens/social/ChatLayer.h"
 #include "screens/social/DialogLabel.h"
@@ -167,6 +169,38 @@ TEST_F(SocialParts, TheChatShowsTheFootOfItsNewestMessageAlsoWhenItIsTallerThanT
     const auto* table = static_cast<const ListView*>(found->get());
     ASSERT_LT(table->minContainerOffset().y, 0);
     EXPECT_EQ(table->getContentOffset().y, 0);
+}
+
+// A row is as tall as the bubble that it draws and a little room above it, however many lines its text has.
+TEST_F(SocialParts, AChatRowFollowsTheHeightOfItsBubble) {
+    SpriteFrameCache::addSheet("friend/friend.plist");
+    const std::string uid = TestDatabases::signInVisitor();
+    // Both wrap into a line more at a larger size.
+    for (const std::string& content :
+         {std::string("Can we read the story of the little red hen again tomorrow after school please"),
+          std::string("We read a story about a bear who lost his hat and looked for it everywhere in the wood")}) {
+        MySqlite::user()->insertChatInfo({.chatId = MySqlite::createVisitorUid(),
+                                          .sendUid = "leo",
+                                          .receiveUid = uid,
+                                          .time = "2026-12-29 08:00:00",
+                                          .content = content});
+    }
+    scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    director->step();
+    std::vector<const DialogLabel*> bubbles;
+    const std::function<void(const Node*)> collect = [&](const Node* node) {
+        if (const auto* bubble = dynamic_cast<const DialogLabel*>(node)) bubbles.push_back(bubble);
+        for (const Node* child : node->getChildren()) collect(child);
+    };
+    collect(runningScene());
+    ASSERT_EQ(bubbles.size(), 2u);
+    // Less than a line of text stands over each bubble, and each fits its row.
+    constexpr float kLine = 65;
+    for (const DialogLabel* bubble : bubbles) {
+        const float room = bubble->getParent()->getHeight() - bubble->getHeight();
+        EXPECT_GE(room, 0) << bubble->getHeight();
+        EXPECT_LT(room, kLine) << bubble->getHeight();
+    }
 }
 
 TEST_F(SocialParts, TheHeadsOfMessagesStayApartAndTheEmoticonsInsideTheirPanel) {

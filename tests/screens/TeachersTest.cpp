@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "model/Text.h"
@@ -6,9 +7,11 @@
 #include "screens/teachers/ExpertCommentLayer.h"
 #include "screens/teachers/ExpertTalkLayer.h"
 #include "screens/teachers/ParentTalkLayer.h"
+#include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
+#include "support/WriteFaults.h"
 #include "ui/Layers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/TipLayer.h"
@@ -21,6 +24,16 @@ using Invitation = UserInfo::InviteTeacherInfo;
 
 Invitation invitation(const std::string& id, const std::string& parent) {
     return {.inviteId = id, .storyId = "story_" + id, .uid = parent, .expertUid = "me"};
+}
+
+FriendEvent chatFromLeo(const std::string& msgId) {
+    return {.msgId = msgId,
+            .useridb = "leo",
+            .type = FriendEventType::Chat,
+            .msg1 = "Hello " + msgId,
+            .msg2 = "0",
+            .msg3 = "0",
+            .sendTime = "2026-12-29 08:00:00"};
 }
 
 FriendEvent talkEnd(const std::string& msgId, const std::string& inviteId) {
@@ -163,4 +176,41 @@ TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
     removeLayer(LayerTag::ExpertTalk);
     settle();
     EXPECT_FALSE(player->isPaused());
+}
+
+// Wherever the disk fails while a poll's messages are stored, the talk keeps all of them or none and acknowledges only
+// what it kept; the poll that brings them again keeps the rest, and each message once.
+TEST_F(Teachers, ATalkStoresAPollsMessagesWholeOrNotAtAll) {
+    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"), LayerTag::ExpertTalk);
+    talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo"}});
+    settle();
+    const auto poll = [](const std::vector<FriendEvent>& events) {
+        NetworkUtil::getInstance()->replies().getFriendEvent.onReply(events);
+    };
+    const auto kept = [](const std::vector<FriendEvent>& events) {
+        return std::ranges::count_if(events,
+                                     [](const FriendEvent& event) { return MySqlite::user()->haveChat(event.msgId); });
+    };
+    constexpr int kMessages = 3;
+    bool hasStruck = true;
+    for (int failing = 1; hasStruck; ++failing) {
+        SCOPED_TRACE(failing);
+        std::vector<FriendEvent> events;
+        for (int number = 0; number < kMessages; ++number)
+            events.push_back(chatFromLeo(fmt::format("f{}m{}", failing, number)));
+        {
+            const WriteFault fault(WriteFault::Kind::FailOnce, failing);
+            poll(events);
+            hasStruck = fault.hasStruck();
+        }
+        const auto first = kept(events);
+        EXPECT_TRUE(first == 0 || first == kMessages) << first;
+        for (const std::string& id : sent("unUserEvent", "msgId")) EXPECT_TRUE(MySqlite::user()->haveChat(id)) << id;
+
+        poll(events);
+        EXPECT_EQ(kept(events), kMessages);
+        const auto acknowledged = sent("unUserEvent", "msgId");
+        for (const FriendEvent& event : events) EXPECT_THAT(acknowledged, Contains(event.msgId));
+        EXPECT_EQ(MySqlite::user()->getChatInfo("leo").size(), static_cast<std::size_t>(kMessages * failing));
+    }
 }

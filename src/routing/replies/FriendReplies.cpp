@@ -16,22 +16,34 @@ FriendLayer* findFriends() {
     return findScene<StartScene>() ? findLayer<FriendLayer>(LayerTag::Friend) : nullptr;
 }
 
-// The talks take their ends and their chat, each screen its own copy: the teacher's desk first.
-void tellTalks(const FriendEvent& event) {
+// The talks take their ends and their chat, each screen its own copy: the teacher's desk first. The messages between
+// two ends are stored in one go, before the end that follows them, which closes the chat they belong to.
+void tellTalks(const std::vector<FriendEvent>& events) {
     auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk);
     auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk);
-    if (event.type == FriendEventType::TalkFinished) {
-        if (desk) desk->receiveFinishChatFromServer(event);
-        if (talk) talk->receiveFinishChatFromServer(event);
-    } else if (event.type == FriendEventType::Chat) {
-        if (desk) desk->receiveChatInfo(event);
-        if (talk) talk->receiveChatInfo(event);
+    if (!desk && !talk) return;
+    std::vector<FriendEvent> chats;
+    const auto tellChats = [&] {
+        if (chats.empty()) return;
+        if (desk) desk->receiveChats(chats);
+        if (talk) talk->receiveChats(chats);
+        chats.clear();
+    };
+    for (const FriendEvent& event : events) {
+        if (event.type == FriendEventType::Chat) {
+            chats.push_back(event);
+        } else if (event.type == FriendEventType::TalkFinished) {
+            tellChats();
+            if (desk) desk->receiveFinishChatFromServer(event);
+            if (talk) talk->receiveFinishChatFromServer(event);
+        }
     }
+    tellChats();
 }
 
 void getFriendEventCallBack(const std::vector<FriendEvent>& events) {
     if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
-    for (const FriendEvent& event : events) tellTalks(event);
+    tellTalks(events);
     if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr)
         return mail->getPrivateMessageSuccess(events);
     toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);

@@ -1,6 +1,5 @@
 #include "screens/crowdfunding/CrowdfundingAddLayer.h"
 
-#include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "model/UserInfo.h"
@@ -139,13 +138,11 @@ std::optional<Record::CrowdfundingInfo> CrowdfundingAddLayer::readForm(const std
         Global::showInfo(Text::projectTitleMissing);
         return std::nullopt;
     }
-    std::string description = textList_[kDescriptionRow];
-    Global::simpleStr(description);
+    const std::string description = Global::tidied(textList_[kDescriptionRow]);
     if (description.empty()) {
         Global::showInfo(Text::projectBriefMissing);
         return std::nullopt;
     }
-    Global::regexReplace(description, AppConstants::kWhitespacePattern, " ");
     const UserInfo* user = UserInfo::getInstance();
     return Record::CrowdfundingInfo{.crowdfundingId = crowdfundingId,
                                     .uid = user->uid,

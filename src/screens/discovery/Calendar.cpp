@@ -86,8 +86,7 @@ Calendar::Calendar(int year, int month, int day) : PanelLayer(Backdrop::BlurredH
 void Calendar::addBackground() {
     frame_ = panel_->add(makeSprite("universalbg.png"), kFramePosition);
     const Size size = frame_->getContentSize();
-    frame_->add(makeSprite("titlebox.png"), {size.width / 2, size.height + 40})
-        ->add(makeSprite("calenderlabel.png"), {242, 65});
+    addRibbon(frame_, "calenderlabel.png");
     frame_->add(makeNineSlice("hallsmallbg.png", {1300, 720}), frame_->getCenter());
     frame_->add(makeNineSlice("bluetitle.png", {1285, 85}), {size.width / 2 - 5, 715});
     frame_->add(makeSprite("iron.png"), {120, 715});

@@ -44,8 +44,7 @@ HallOfFameLayer::HallOfFameLayer() : PanelLayer(Backdrop::BlurredHub) {
         "hall of fame", [](float) { NetworkUtil::getInstance()->getHallofameList(); }, kRequestSeconds);
     background_ = panel_->add(makeSprite("universalbg.png"), kBackgroundPosition);
     const Size size = background_->getContentSize();
-    background_->add(makeSprite("titlebox.png"), {size.width / 2, size.height + 40})
-        ->add(makeSprite("hallfamelabel.png"), {242, 65});
+    addRibbon(background_, "hallfamelabel.png");
     background_->add(makeNineSlice("hallsmallbg.png", {1350, 720}), {size.width / 2, size.height / 2 - 20});
     background_->add(makeSprite("iron.png"), {85, 735});
     background_->add(makeSprite("iron.png"), {1310, 735});

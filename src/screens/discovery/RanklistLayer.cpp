@@ -96,9 +96,7 @@ RanklistLayer::~RanklistLayer() {
 
 void RanklistLayer::addBackGround() {
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
-    const Size size = background_->getContentSize();
-    background_->add(makeSprite("titlebox.png"), {size.width / 2, size.height + 40})
-        ->add(makeSprite("ranklabel.png"), {242, 65});
+    addRibbon(background_, "ranklabel.png");
     title_ = background_->add(makeLabel(Text::tabRankBest, kTitleStyle), kTitlePosition);
     detailHolder_ = background_->add(Node::create());
 }

@@ -55,8 +55,7 @@ RecommendedDailyLayer::RecommendedDailyLayer(int, int, int, bool isModal)
 
     frame_ = panel_->add(makeSprite("shopbg.png"), kFramePosition);
     const Size size = frame_->getContentSize();
-    frame_->add(makeSprite("titlebox.png"), {size.width / 2, size.height + 40})
-        ->add(makeSprite("remmondlabel.png"), {242, 65});
+    addRibbon(frame_, "remmondlabel.png");
     addButton(
         frame_, "exit02.png", {size.width - 47, size.height - 47}, [this] { close(); }, 1);
     addButton(

@@ -81,8 +81,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
     const Size size = background_->getContentSize();
-    background_->add(makeSprite("titlebox.png"), {size.width / 2, size.height + 40})
-        ->add(makeSprite("searchlabel.png"), {242, 65});
+    addRibbon(background_, "searchlabel.png");
     background_->add(makeLabel(Text::searchTitle, kTitleStyle), {400, 800});
     detailPanel_ = background_->add(Node::create());
 

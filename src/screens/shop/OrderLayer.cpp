@@ -84,8 +84,7 @@ OrderLayer::OrderLayer() : PanelLayer(Backdrop::BlurredHub) {
 
     auto* frame = makeSprite("shopframe.png");
     bgSprite = panel_->add(frame, kPanelPosition);
-    auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
-    title->add(makeSprite("orderlabel.png"), {242, title->getHeight() / 2 + 5});
+    addRibbon(bgSprite, "orderlabel.png");
     titleLabel = bgSprite->add(makeLabel(Text::tabOrdersWeek, kTitleStyle), {400, 800});
     infoNode = bgSprite->add(Node::create());
     pages.reserve(std::size(kTabs));

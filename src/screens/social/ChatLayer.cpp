@@ -23,8 +23,8 @@ constexpr Vec2 kTablePosition{300, 120};
 constexpr float kRowWidth = 750;
 // A head's frame is 152 high; the rows keep a little room between two of them.
 constexpr float kMinRowHeight = 168;
-constexpr float kRowMargin = 80;
-constexpr TextStyle kMeasureStyle = TextStyle{50}.wrap(DialogLabel::kTextWidth).lineHeight(65);
+// Room above a bubble, to the one before it.
+constexpr float kRowGap = 40;
 constexpr std::size_t kMaxTextBytes = 256;
 constexpr Size kHeadSize{128, 128};
 constexpr float kOwnHeadX = 670;
@@ -108,8 +108,8 @@ void ChatLayer::addTableView() {
 }
 
 float ChatLayer::rowHeight(int index) const {
-    const float textHeight = makeLabel(chatInfoList[index].content, kMeasureStyle)->getHeight();
-    return std::max(kMinRowHeight, textHeight + kRowMargin);
+    const ChatInfo& message = chatInfoList[index];
+    return std::max(kMinRowHeight, DialogLabel::heightOf(message.content, message.kind) + kRowGap);
 }
 
 void ChatLayer::buildRow(Node* row, int index) {
@@ -170,12 +170,6 @@ std::vector<ChatLayer::ChatInfo> ChatLayer::receiveEvents(const std::vector<Frie
     if (!stored.empty() && UserInfo::isPlayEffectMusic()) Audio::playEffect(AppConstants::kChatEffect);
     if (!shown.empty()) open->receiveMessages(shown);
     return stored;
-}
-
-std::optional<ChatLayer::ChatInfo> ChatLayer::receiveEvent(const FriendEvent& event, ChatLayer* open) {
-    auto stored = receiveEvents({event}, open);
-    if (stored.empty()) return std::nullopt;
-    return std::move(stored.front());
 }
 
 void ChatLayer::reloadTable() {

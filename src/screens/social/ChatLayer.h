@@ -33,8 +33,6 @@ public:
     // acknowledges every event that needs no storing or has been stored; when they cannot all be stored, none is, and
     // they come again. `open` shows those from that chat's partner, read. The messages that were stored, in order.
     static std::vector<ChatInfo> receiveEvents(const std::vector<FriendEvent>& events, ChatLayer* open);
-    // The same for one event: the message when it is new and stored.
-    static std::optional<ChatInfo> receiveEvent(const FriendEvent& event, ChatLayer* open);
 
     const std::string& getChatUid() const { return chatUid; }
     // Another partner, whose conversation is read from the database.

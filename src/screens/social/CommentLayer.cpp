@@ -10,6 +10,7 @@
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ void CommentLayer::initCommentlistAndItem() {
 
 void CommentLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
-    auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
-    title->add(makeSprite("commentlabel.png"), {242, title->getHeight() / 2 + 5});
+    addRibbon(bgSprite, "commentlabel.png");
     bgSprite->add(makeLabel(Text::commentsTitle, kTitleStyle), kTitlePosition);
     commentInfoNode = bgSprite->add(Node::create(), {});
 }
@@ -244,12 +244,7 @@ void CommentLayer::updateNextButton(int mode) {
 
 void CommentLayer::rowTapped(int mode, int index) {
     Global::playButtonEffect();
-    int& selection = selectionOf(mode);
-    if (selection != index + 1) {
-        selection = index + 1;
-        tableOf(mode)->reloadKeepingPlace();
-        showSelected();
-    }
+    if (Selection::choose(tableOf(mode), selectionOf(mode), index)) showSelected();
     updateNextButton(mode);
 }
 
@@ -263,9 +258,7 @@ void CommentLayer::nextCallback() {
 
 void CommentLayer::buildRow(Node* row, int index, bool isReceived) {
     const CommentInfo& comment = (isReceived ? receiveCommentList : sendCommentList)[index];
-    row->add(makeNineSlice("cellbg.png", row->getContentSize()), row->getCenter(), -2);
-    if ((isReceived ? receiveChooseIndex : sendChooseIndex) == index + 1)
-        row->add(makeNineSlice("choosebg.png", {630, 126}), row->getCenter(), -1);
+    addSideListRowGround(row, row->getContentSize(), (isReceived ? receiveChooseIndex : sendChooseIndex) == index + 1);
     if (comment.type == CommentType::Rating) {
         const std::string& uid = isReceived ? comment.sendUid : comment.receiveCommentUid;
         const std::string& name = isReceived ? comment.sendName : comment.receiveCommentId;

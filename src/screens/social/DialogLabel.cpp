@@ -16,7 +16,18 @@ constexpr Size kMargin{60, 40};
 constexpr float kVoiceGap = 90;
 constexpr float kIconShift = 40;
 
+// What a text or an emoticon shows in its bubble.
+Node* makeBody(const std::string& content, ChatKind kind) {
+    if (kind == ChatKind::Emoticon && DialogLabel::isEmoticon(content)) return makeSprite(content + ".png");
+    return makeLabel(content, kTextStyle);
+}
+
 }  // namespace
+
+float DialogLabel::heightOf(const std::string& content, ChatKind kind) {
+    const Node* body = kind == ChatKind::Voice ? makeSprite("speechchatbtn.png") : makeBody(content, kind);
+    return body->getHeight() + kMargin.height;
+}
 
 std::string DialogLabel::emoticonName(int number) {
     return fmt::format("look{:02}", number);
@@ -36,8 +47,7 @@ DialogLabel::DialogLabel(const std::string& content, DIR dir, ChatKind kind, int
         body = makeVoice(chatId);
         box = {speechNode->getWidth() + body->getWidth() + kVoiceGap, speechNode->getHeight() + kMargin.height};
     } else {
-        body = kind == ChatKind::Emoticon && isEmoticon(content) ? static_cast<Node*>(makeSprite(content + ".png"))
-                                                                 : makeLabel(content, kTextStyle);
+        body = makeBody(content, kind);
         box = {body->getWidth() + kMargin.width, body->getHeight() + kMargin.height};
     }
 

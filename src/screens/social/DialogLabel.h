@@ -22,6 +22,8 @@ public:
 
     // A text wraps at this width, which leaves the widest bubble of either side within the chat's rows.
     static constexpr float kTextWidth = 480;
+    // The height of a message's bubble, as it is drawn.
+    static float heightOf(const std::string& content, ChatKind kind);
 
     // The emoticons that the panel offers, "look01" to "look14".
     static constexpr int kEmoticonCount = 14;

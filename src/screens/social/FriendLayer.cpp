@@ -11,6 +11,7 @@
 #include "ui/MyEditBox.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ void FriendLayer::initFriendReceive() {
 
 void FriendLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("friendlistbg.png"), kPanelPosition);
-    auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
-    title->add(makeSprite("friendlabel.png"), {242, title->getHeight() / 2 + 5});
+    addRibbon(bgSprite, "friendlabel.png");
     titleLabel = bgSprite->add(makeLabel(Text::friendsTitle, kTitleStyle), kTitlePosition);
     contentNode = bgSprite->add(Node::create(), {});
 }
@@ -180,11 +180,8 @@ void FriendLayer::nextCallback() {
 
 // A tap on the chat button reaches its row too, so the chosen row keeps the chat.
 void FriendLayer::rowTapped(int mode, int index) {
-    int& selection = selectionOf(mode);
-    if (selection == index + 1) return;
+    if (!Selection::choose(tableOf(mode), selectionOf(mode), index)) return;
     Global::playButtonEffect();
-    selection = index + 1;
-    tableOf(mode)->reloadKeepingPlace();
     showSelected();
 }
 
@@ -235,8 +232,7 @@ void FriendLayer::searchFail() {
 
 void FriendLayer::addRowParts(Node* row, int index, const std::string& uid, std::string_view name, float nameWidth,
                               int stories, int selection) {
-    row->add(makeNineSlice("cellbg.png", row->getContentSize()), row->getCenter(), -2);
-    if (selection == index + 1) row->add(makeNineSlice("choosebg.png", {630, 126}), row->getCenter(), -1);
+    addSideListRowGround(row, row->getContentSize(), selection == index + 1);
     row->add(makeHeadPicture(headList.get(uid)), {100, 85});
     row->add(RollingLabel::create(name, nameWidth, 46, kNameColor), {180 + nameWidth / 2, 115});
     row->add(makeLabel(Text::storyCountCaption, kCountStyle.fit(120)), {180, 55});

@@ -78,6 +78,13 @@ bool Selection::next(ListView* list, int& selection, int rowCount) {
     return true;
 }
 
+bool Selection::choose(ListView* list, int& selection, int index) {
+    if (selection == index + 1) return false;
+    selection = index + 1;
+    list->reloadKeepingPlace();
+    return true;
+}
+
 Node* showFullName(Node* parent, const std::string& text, Vec2 center, int tag) {
     Label* label = makeLabel(text, kPopupStyle);
     const Size size{label->getWidth() + kPopupMargin.width, label->getHeight() + kPopupMargin.height};

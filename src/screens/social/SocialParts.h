@@ -45,6 +45,8 @@ namespace Selection {
 
 // Moves the selection of `list` on by one row and scrolls that row into view. False when the last row was chosen.
 bool next(ListView* list, int& selection, int rowCount);
+// Chooses the row at `index` of `list` and draws the list again. False when it was chosen already.
+bool choose(ListView* list, int& selection, int index);
 // Whether the next button has a row to go to.
 inline bool hasNext(int selection, int rowCount) {
     return selection > 0 && selection < rowCount;

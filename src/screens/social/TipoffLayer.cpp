@@ -2,10 +2,11 @@
 
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
-#include "model/AppConstants.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/social/CommentForms.h"
 #include "screens/social/CommentLayer.h"
+#include "screens/social/SocialParts.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/MyEditBox.h"
@@ -32,8 +33,6 @@ constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
 constexpr Size kFieldFrameSize{kGroundSize.width - 40, 340};
 constexpr Size kFieldSize{kFieldFrameSize.width - 30, 310};
 constexpr int kMaxLength = 100;
-constexpr Color kFieldColor{0, 135, 181};
-constexpr float kPlaceholderSize = 55;
 
 constexpr float kPageSeconds = 0.3f;
 
@@ -95,17 +94,11 @@ void TipoffLayer::addTipoffList() {
 
 void TipoffLayer::addTipoffReason() {
     const Vec2 middle = kGroundPosition + kGroundSize.center();
-    ownTextNode->add(makeNineSlice("bluesmallbg.png", kFieldFrameSize), middle);
-    reportEditBox = ownTextNode->add(MyEditBox::create({.size = kFieldSize,
-                                                        .maxLength = kMaxLength,
-                                                        .placeholder = Text::reportPlaceholder,
-                                                        .frame = "bluesmallbg.png",
-                                                        .color = kFieldColor,
-                                                        .mode = EditBox::InputMode::Any}),
-                                     middle);
-    reportEditBox->setBackgroundSpriteVisible(false);
-    reportEditBox->setPlaceholderFontColor(Palette::kGrey);
-    reportEditBox->setPlaceholderFontSize(kPlaceholderSize);
+    reportEditBox = addWordsField(ownTextNode, middle,
+                                  {.frame = kFieldFrameSize,
+                                   .field = kFieldSize,
+                                   .maxLength = kMaxLength,
+                                   .placeholder = Text::reportPlaceholder});
 }
 
 void TipoffLayer::buildRow(Node* row, int index) {
@@ -117,9 +110,7 @@ void TipoffLayer::buildRow(Node* row, int index) {
 
 void TipoffLayer::rowTapped(int index) {
     Global::playButtonEffect();
-    if (index + 1 == chosenReason) return;
-    chosenReason = index + 1;
-    reasonTable->reloadKeepingPlace();
+    Selection::choose(reasonTable, chosenReason, index);
 }
 
 void TipoffLayer::sureCallback() {
@@ -136,14 +127,9 @@ void TipoffLayer::sureCallback() {
     Global::getWaitTip();
 }
 
-std::string TipoffLayer::describe(const std::string& reason, std::string words) {
-    Global::simpleStr(words);
-    if (words.empty()) {
-        words = Text::noReportDetails;
-    } else {
-        Global::regexReplace(words, AppConstants::kWhitespacePattern, " ");
-    }
-    return reason + ":" + words;
+std::string TipoffLayer::describe(const std::string& reason, const std::string& words) {
+    const std::string tidy = Global::tidied(words);
+    return reason + ":" + (tidy.empty() ? std::string(Text::noReportDetails) : tidy);
 }
 
 void TipoffLayer::tipofflistMoveLeft() {
@@ -158,9 +144,7 @@ void TipoffLayer::tipoffReasonMoveRight() {
 }
 
 void TipoffLayer::tipoffResult(bool ok) {
-    Global::removeWaitTip();
-    if (!ok) return Global::showInfo(Text::submitFailed);
-    Global::showInfo(Text::submitted);
-    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) comments->tipoffSumbitSuccess(reportedComment);
-    removeFromParent();
+    answerSent(this, ok, [this] {
+        if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) comments->tipoffSumbitSuccess(reportedComment);
+    });
 }

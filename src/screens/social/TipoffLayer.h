@@ -21,7 +21,7 @@ public:
     void tipoffResult(bool ok);
 
     // What the report says: the reason, ":", and the user's words with their blanks tidied, or a stock text for none.
-    static std::string describe(const std::string& reason, std::string words);
+    static std::string describe(const std::string& reason, const std::string& words);
 
 private:
     explicit TipoffLayer(const CommentInfo& comment);

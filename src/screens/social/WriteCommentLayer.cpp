@@ -1,11 +1,8 @@
 #include "screens/social/WriteCommentLayer.h"
 
-#include "model/AppConstants.h"
-#include "model/Dates.h"
-#include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
-#include "storage/MySqlite.h"
+#include "screens/social/CommentForms.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
 #include "ui/ScreenRegistry.h"
@@ -17,8 +14,6 @@ constexpr Size kPanelSize{860, 640};
 constexpr Size kFieldSize{760, 420};
 constexpr Vec2 kFieldCenter{430, 365};
 constexpr int kMaxLength = 100;
-constexpr Color kFieldColor{0, 135, 181};
-constexpr float kPlaceholderSize = 55;
 constexpr Vec2 kSubmitPosition{430, 90};
 constexpr float kCloseInset = 20;
 
@@ -35,15 +30,9 @@ WriteCommentLayer::WriteCommentLayer(const std::string& storyId, const std::stri
     wordCheck->LoadWordsFromGBKFile(SensitiveWordCheck::kWordList);
 
     auto* panel = panel_->add(makeNineSlice("musicbg.png", kPanelSize), kWinCenter);
-    editBox = panel->add(MyEditBox::create({.size = kFieldSize,
-                                            .maxLength = kMaxLength,
-                                            .placeholder = Text::commentPlaceholder,
-                                            .frame = "bluesmallbg.png",
-                                            .color = kFieldColor,
-                                            .mode = EditBox::InputMode::Any}),
-                         kFieldCenter);
-    editBox->setPlaceholderFontColor(Palette::kGrey);
-    editBox->setPlaceholderFontSize(kPlaceholderSize);
+    editBox = addWordsField(
+        panel, kFieldCenter,
+        {.frame = kFieldSize, .field = kFieldSize, .maxLength = kMaxLength, .placeholder = Text::commentPlaceholder});
 
     Menu* menu = addMenuTo(panel);
     addButton(menu, Text::submit, "surebtn01.png", kSubmitPosition, [this] { submitCallback(); });
@@ -51,35 +40,19 @@ WriteCommentLayer::WriteCommentLayer(const std::string& storyId, const std::stri
               [this] { removeFromParent(); });
 }
 
-std::optional<std::string> WriteCommentLayer::prepared(std::string text, const SensitiveWordCheck& words) {
-    Global::simpleStr(text);
-    if (text.empty()) return std::nullopt;
-    Global::regexReplace(text, AppConstants::kWhitespacePattern, " ");
-    return words.getCheckSensitiveWord(text);
-}
-
 void WriteCommentLayer::submitCallback() {
-    const auto content = prepared(editBox->getText(), *wordCheck);
+    auto content = preparedWords(editBox->getText(), *wordCheck);
     if (!content) return Global::showInfo(Text::commentMissing);
-    const UserInfo* user = UserInfo::getInstance();
-    commentInfo = {
-        .commentId = MySqlite::createCrowdfundingId(),
-        .content = *content,
-        .createTime = Global::getCompleteCurrentTime(),
-        .sendUid = user->uid,
-        .sendName = user->shownName(),
-        .receiveStoryId = storyId,
-        .receiveStoryUid = storyUid,
-        .type = CommentType::OnStory,
-    };
+    commentInfo = ownComment(std::move(*content));
+    commentInfo.receiveStoryId = storyId;
+    commentInfo.receiveStoryUid = storyUid;
+    commentInfo.type = CommentType::OnStory;
     NetworkUtil::getInstance()->saveComment(commentInfo);
     Global::getWaitTip();
 }
 
 void WriteCommentLayer::submitResult(bool ok) {
-    Global::removeWaitTip();
-    if (!ok) return Global::showInfo(Text::submitFailed);
-    Global::showInfo(Text::submitted);
-    if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) panel->saveCommentSuccess(commentInfo);
-    removeFromParent();
+    answerSent(this, ok, [this] {
+        if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) panel->saveCommentSuccess(commentInfo);
+    });
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "model/SensitiveWordCheck.h"
@@ -20,10 +19,6 @@ public:
 
     // Whether the server has taken the comment.
     void submitResult(bool ok);
-
-    // What is sent of a typed text: trimmed, each run of blanks and breaks one blank, the listed words masked. Nothing
-    // for a text of blanks only.
-    static std::optional<std::string> prepared(std::string text, const SensitiveWordCheck& words);
 
 private:
     WriteCommentLayer(const std::string& storyId, const std::string& storyUid);

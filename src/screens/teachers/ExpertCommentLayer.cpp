@@ -1,12 +1,9 @@
 #include "screens/teachers/ExpertCommentLayer.h"
 
-#include "model/AppConstants.h"
-#include "model/Dates.h"
 #include "model/SensitiveWordCheck.h"
-#include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/social/CommentForms.h"
 #include "screens/teachers/ExpertTalkLayer.h"
-#include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
 #include "ui/ScreenRegistry.h"
@@ -63,17 +60,11 @@ void ExpertCommentLayer::addMenu() {
 }
 
 void ExpertCommentLayer::addEditBox() {
-    panel_->add(makeNineSlice("bluesmallbg.png", kTextFrame), kTextPosition);
-    editBox = panel_->add(MyEditBox::create({.size = kTextBox,
-                                             .maxLength = kMostCharacters,
-                                             .placeholder = Text::commentPlaceholder,
-                                             .frame = "bluesmallbg.png",
-                                             .color = {0, 135, 181},
-                                             .mode = EditBox::InputMode::Any}),
-                          kTextPosition);
-    editBox->setBackgroundSpriteVisible(false);
-    editBox->setPlaceholderFontColor(Palette::kGrey);
-    editBox->setPlaceholderFontSize(55);
+    editBox = addWordsField(panel_, kTextPosition,
+                            {.frame = kTextFrame,
+                             .field = kTextBox,
+                             .maxLength = kMostCharacters,
+                             .placeholder = Text::commentPlaceholder});
 }
 
 // A tap fills the stars up to the one tapped, so that a rating is never 0.
@@ -88,29 +79,21 @@ int ExpertCommentLayer::getChooseStarNum() const {
 
 void ExpertCommentLayer::submitCallback() {
     Global::playButtonEffect();
-    std::string text = Global::simplified(editBox->getText());
-    if (text.empty()) return Global::showResultInfo(Text::commentMissing, this);
-    Global::regexReplace(text, AppConstants::kWhitespacePattern, " ");
     SensitiveWordCheck words;
-    if (words.LoadWordsFromGBKFile()) text = words.getCheckSensitiveWord(text);
-    const UserInfo* user = UserInfo::getInstance();
-    commentInfo = {.commentId = MySqlite::createCrowdfundingId(),
-                   .content = text,
-                   .createTime = Global::getCompleteCurrentTime(),
-                   .sendUid = user->uid,
-                   .sendName = user->shownName(),
-                   .receiveCommentId = expertName,
-                   .receiveCommentUid = expertUid,
-                   .type = CommentType::Rating,
-                   .starNum = getChooseStarNum()};
+    words.LoadWordsFromGBKFile();
+    auto text = preparedWords(editBox->getText(), words);
+    if (!text) return Global::showResultInfo(Text::commentMissing, this);
+    commentInfo = ownComment(std::move(*text));
+    commentInfo.receiveCommentId = expertName;
+    commentInfo.receiveCommentUid = expertUid;
+    commentInfo.type = CommentType::Rating;
+    commentInfo.starNum = getChooseStarNum();
     NetworkUtil::getInstance()->saveComment(commentInfo);
     Global::getWaitTip();
 }
 
 void ExpertCommentLayer::submitResult(bool ok) {
-    Global::removeWaitTip();
-    if (!ok) return Global::showInfo(Text::submitFailed);
-    Global::showInfo(Text::submitted);
-    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk)) talk->saveCommentSuccess(commentInfo);
-    removeFromParent();
+    answerSent(this, ok, [this] {
+        if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk)) talk->saveCommentSuccess(commentInfo);
+    });
 }

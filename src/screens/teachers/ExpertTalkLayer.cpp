@@ -76,8 +76,7 @@ void ExpertTalkLayer::setIsInviteTeacher(InviteState state) {
 
 void ExpertTalkLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
-    auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
-    title->add(makeSprite("expertlabel.png"), {242, title->getHeight() / 2 + 5});
+    addRibbon(bgSprite, "expertlabel.png");
     bgSprite->add(makeLabel(Text::teacherTalkTitle, kTitleStyle), kTitlePosition);
 }
 
@@ -202,8 +201,8 @@ void ExpertTalkLayer::receiveOnlineStatus(const UserData& expert) {
     expertInfo.onLine = expert.onLine;
 }
 
-void ExpertTalkLayer::receiveChatInfo(const FriendEvent& event) {
-    ChatLayer::receiveEvent(event, getChatLayer());
+void ExpertTalkLayer::receiveChats(const std::vector<FriendEvent>& events) {
+    ChatLayer::receiveEvents(events, getChatLayer());
 }
 
 void ExpertTalkLayer::getRecordResult() {

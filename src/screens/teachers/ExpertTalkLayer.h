@@ -35,7 +35,7 @@ public:
     void receiveOnlineStatus(const UserData& expert);
 
     // What the polls bring.
-    void receiveChatInfo(const FriendEvent& event);
+    void receiveChats(const std::vector<FriendEvent>& events);
     void receiveFinishChatFromServer(const FriendEvent& event);
     void getRecordResult();
 

@@ -94,8 +94,7 @@ void InviteTeacherLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("universalbg.png"), kWinCenter + kPanelOffset);
     const float w = bgSprite->getWidth();
     const float h = bgSprite->getHeight();
-    auto* title = bgSprite->add(makeSprite("titlebox.png"), {w / 2, h + 40});
-    title->add(makeSprite("inviteacherlabel.png"), {242, title->getHeight() / 2 + 5});
+    addRibbon(bgSprite, "inviteacherlabel.png");
     bgSprite->add(makeNineSlice("hallsmallbg.png", kFrameSize), {w / 2, h / 2});
     bgSprite->add(makeSprite("iron.png"), {85, 735});
     bgSprite->add(makeSprite("iron.png"), {1310, 735});

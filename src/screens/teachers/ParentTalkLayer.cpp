@@ -50,8 +50,7 @@ ParentTalkLayer::ParentTalkLayer(const std::vector<InviteTeacherInfo>& invitatio
 
 void ParentTalkLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
-    auto* title = bgSprite->add(makeSprite("titlebox.png"), {bgSprite->getWidth() / 2, bgSprite->getHeight() + 40});
-    title->add(makeSprite("parentlabel.png"), {242, title->getHeight() / 2 + 5});
+    addRibbon(bgSprite, "parentlabel.png");
     bgSprite->add(makeLabel(Text::teacherDeskTitle, kTitleStyle), kTitlePosition);
     bgSprite->add(makeNineSlice("setstorybg.png", kStoryFrame), kStoryFramePosition);
     storyNode = bgSprite->add(Node::create(), {});
@@ -254,8 +253,8 @@ void ParentTalkLayer::receiveFinishChatFromServer(const FriendEvent& event) {
     inviteId.clear();
 }
 
-void ParentTalkLayer::receiveChatInfo(const FriendEvent& event) {
-    ChatLayer::receiveEvent(event, getChatLayer());
+void ParentTalkLayer::receiveChats(const std::vector<FriendEvent>& events) {
+    ChatLayer::receiveEvents(events, getChatLayer());
 }
 
 void ParentTalkLayer::getRecordResult() {

@@ -33,7 +33,7 @@ public:
     void getStoryInfoFail();
 
     // What the polls bring.
-    void receiveChatInfo(const FriendEvent& event);
+    void receiveChats(const std::vector<FriendEvent>& events);
     void receiveFinishChatFromServer(const FriendEvent& event);
     void getRecordResult();
 

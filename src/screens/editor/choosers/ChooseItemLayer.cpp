@@ -59,8 +59,7 @@ ChooseItemLayer::ChooseItemLayer(Source source, const ItemInfoList& items)
     coverScreensBelow();
     sortIntoGroups(items);
     Node* frame = addChoicePanel(panel_, [this] { close(); });
-    auto* title = frame->add(makeSprite("titlebox.png"), {frame->getWidth() / 2, frame->getHeight() + 40});
-    title->add(makeSprite("itemlabel.png"), {242, title->getHeight() / 2 + 5});
+    addRibbon(frame, "itemlabel.png");
     addTables(frame);
     addTabs(frame);
     addMenu(frame);
