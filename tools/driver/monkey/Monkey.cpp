@@ -231,6 +231,14 @@ void Monkey::move() {
 Vec2 Monkey::target(bool ratherItems) {
     auto nodes = tappableNodes();
     if (nodes.empty() || draw(10) == 0) return anywhere();
+    // Things that look alike, such as the pens of a page that share one picture, each have a count of their own: a
+    // thing is known by its screen, what it shows, and its place among the things of its screen that show the same.
+    std::map<const Node*, std::string> names;
+    std::map<std::string, int> lookAlikes;
+    for (const Node* node : nodes) {
+        auto name = Finder::className(*screenOf(node)) + ' ' + firstDescription(*node);
+        names[node] = fmt::format("{} #{}", name, lookAlikes[name]++);
+    }
     if (draw(4) > 0) {
         const auto front = frontScreens(nodes);
         std::erase_if(nodes, [&front](const Node* node) { return !front.contains(screenOf(node)); });
@@ -242,9 +250,7 @@ Vec2 Monkey::target(bool ratherItems) {
     const auto isWayOut = [this](const Node* node) { return waysOut_.contains(firstDescription(*node)); };
     if (longestStay_ >= kMovesToLeave && draw(2) == 0 && std::ranges::any_of(nodes, isWayOut))
         std::erase_if(nodes, std::not_fn(isWayOut));
-    const auto countOf = [this](const Node* node) -> int& {
-        return tapCounts_[Finder::className(*screenOf(node)) + ' ' + firstDescription(*node)];
-    };
+    const auto countOf = [this, &names](const Node* node) -> int& { return tapCounts_[names.at(node)]; };
     const Node* first = nodes[draw(nodes.size())];
     const Node* second = nodes[draw(nodes.size())];
     const Node* chosen = countOf(first) <= countOf(second) ? first : second;
