@@ -148,6 +148,8 @@ const Commands kCommands{{"monkey", monkey}};
 Monkey::Monkey(Session& session, unsigned seed) : session_(session), server_(session, seed), random_(seed) {}
 
 void Monkey::play(int moves) {
+    // The screens of the start are reached too, even if the first move leaves them.
+    noteScreens();
     for (int done = 0; done < moves; ++done) {
         move();
         waitOutBusyOverlay();
