@@ -19,6 +19,8 @@ using namespace testing;
 
 namespace {
 
+constexpr char kFont[] = "fonts/ZAREZ.TTF";
+
 // Keeps every touch to itself, offers nothing to tap, and no key leaves it.
 class WallLayer : public Layer {
 public:
@@ -34,13 +36,14 @@ protected:
 
     static Node* addWall() { return runningScene()->add(new WallLayer); }
 
-    // A wall with a button of each name in a row, and the times that each has been tapped.
-    std::vector<int>& addButtons(const std::vector<std::string>& names) {
-        auto* menu = addWall()->add(Menu::create(), {0, 540});
+    // A wall that asks `question`, with a button of each name in a row, and the times that each has been tapped.
+    std::vector<int>& addButtons(const std::vector<std::string>& names, const std::string& question = "") {
+        Node* wall = addWall();
+        if (!question.empty()) wall->add(Label::create(question, kFont, 30), {960, 900});
+        auto* menu = wall->add(Menu::create(), {0, 540});
         for (std::size_t index = 0; index < names.size(); ++index)
-            menu->add(
-                MenuItem::create(Label::create(names[index], "fonts/ZAREZ.TTF", 30), [this, index] { ++taps_[index]; }),
-                {static_cast<float>(60 + 110 * index), 0});
+            menu->add(MenuItem::create(Label::create(names[index], kFont, 30), [this, index] { ++taps_[index]; }),
+                      {static_cast<float>(60 + 110 * index), 0});
         taps_.assign(names.size(), 0);
         return taps_;
     }
@@ -90,4 +93,15 @@ TEST_F(MonkeyBetweenWalls, TapsEachOfThingsThatLookAlikeAsOftenAsTheOthers) {
     const auto others = std::accumulate(taps.begin(), taps.end() - 4, 0) / 12;
     ASSERT_GT(others, 10);
     for (auto pen = taps.end() - 4; pen != taps.end(); ++pen) EXPECT_GT(*pen, others / 2);
+}
+
+// A question answered many times with its only button leaves the OK of the next question as likely as its Cancel.
+TEST_F(MonkeyBetweenWalls, TapsTheButtonsOfADialogApartFromThoseOfAnotherQuestion) {
+    addButtons({"OK"}, "Buy the kite?");
+    EXPECT_EQ(failureOf(300), "");
+    runningScene()->removeAllChildren();
+    const auto& taps = addButtons({"OK", "Cancel"}, "End this talk?");
+    EXPECT_EQ(failureOf(300), "");
+    ASSERT_GT(taps[1], 20);
+    EXPECT_GT(taps[0], taps[1] / 2);
 }

@@ -10,6 +10,7 @@
 #include "driver/Finder.h"
 #include "driver/Runner.h"
 #include "engine/input/Input.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -83,6 +84,15 @@ std::string firstDescription(const Node& node) {
     for (const Node* child : node.getChildren())
         if (text.empty()) text = firstDescription(*child);
     return text;
+}
+
+// The first words that a screen shows, such as a dialog's question.
+std::string firstWords(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
+        return label->getString();
+    for (const Node* child : node.getChildren())
+        if (auto words = firstWords(*child); !words.empty()) return words;
+    return {};
 }
 
 std::string topScreenName() {
@@ -233,12 +243,17 @@ void Monkey::move() {
 Vec2 Monkey::target(bool ratherItems) {
     auto nodes = tappableNodes();
     if (nodes.empty() || draw(10) == 0) return anywhere();
-    // Things that look alike, such as the pens of a page that share one picture, each have a count of their own: a
-    // thing is known by its screen, what it shows, and its place among the things of its screen that show the same.
+    // Things that look alike each have a count of their own: the pens of a page that share one picture, and the OK of
+    // one question and that of another. A thing is known by its screen and the first words that the screen shows, what
+    // the thing shows, and its place among the things of its screen that show the same.
     std::map<const Node*, std::string> names;
+    std::map<const Node*, std::string> screenNames;
     std::map<std::string, int> lookAlikes;
     for (const Node* node : nodes) {
-        auto name = Finder::className(*screenOf(node)) + ' ' + firstDescription(*node);
+        const Node* screen = screenOf(node);
+        auto& screenName = screenNames[screen];
+        if (screenName.empty()) screenName = fmt::format("{} \"{}\"", Finder::className(*screen), firstWords(*screen));
+        auto name = screenName + ' ' + firstDescription(*node);
         names[node] = fmt::format("{} #{}", name, lookAlikes[name]++);
     }
     if (draw(4) > 0) {
