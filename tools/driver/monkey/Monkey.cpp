@@ -10,6 +10,7 @@
 #include "driver/Finder.h"
 #include "driver/Runner.h"
 #include "engine/input/Input.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -85,6 +86,15 @@ std::string firstDescription(const Node& node) {
     return text;
 }
 
+// The first words that a screen shows, such as a dialog's question.
+std::string firstWords(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
+        return label->getString();
+    for (const Node* child : node.getChildren())
+        if (auto words = firstWords(*child); !words.empty()) return words;
+    return {};
+}
+
 std::string topScreenName() {
     std::string name;
     for (const Node* node : Finder::shownNodes())
@@ -148,6 +158,8 @@ const Commands kCommands{{"monkey", monkey}};
 Monkey::Monkey(Session& session, unsigned seed) : session_(session), server_(session, seed), random_(seed) {}
 
 void Monkey::play(int moves) {
+    // The screens of the start are reached too, even if the first move leaves them.
+    noteScreens();
     for (int done = 0; done < moves; ++done) {
         move();
         waitOutBusyOverlay();
@@ -231,6 +243,19 @@ void Monkey::move() {
 Vec2 Monkey::target(bool ratherItems) {
     auto nodes = tappableNodes();
     if (nodes.empty() || draw(10) == 0) return anywhere();
+    // Things that look alike each have a count of their own: the pens of a page that share one picture, and the OK of
+    // one question and that of another. A thing is known by its screen and the first words that the screen shows, what
+    // the thing shows, and its place among the things of its screen that show the same.
+    std::map<const Node*, std::string> names;
+    std::map<const Node*, std::string> screenNames;
+    std::map<std::string, int> lookAlikes;
+    for (const Node* node : nodes) {
+        const Node* screen = screenOf(node);
+        auto& screenName = screenNames[screen];
+        if (screenName.empty()) screenName = fmt::format("{} \"{}\"", Finder::className(*screen), firstWords(*screen));
+        auto name = screenName + ' ' + firstDescription(*node);
+        names[node] = fmt::format("{} #{}", name, lookAlikes[name]++);
+    }
     if (draw(4) > 0) {
         const auto front = frontScreens(nodes);
         std::erase_if(nodes, [&front](const Node* node) { return !front.contains(screenOf(node)); });
@@ -242,9 +267,7 @@ Vec2 Monkey::target(bool ratherItems) {
     const auto isWayOut = [this](const Node* node) { return waysOut_.contains(firstDescription(*node)); };
     if (longestStay_ >= kMovesToLeave && draw(2) == 0 && std::ranges::any_of(nodes, isWayOut))
         std::erase_if(nodes, std::not_fn(isWayOut));
-    const auto countOf = [this](const Node* node) -> int& {
-        return tapCounts_[Finder::className(*screenOf(node)) + ' ' + firstDescription(*node)];
-    };
+    const auto countOf = [this, &names](const Node* node) -> int& { return tapCounts_[names.at(node)]; };
     const Node* first = nodes[draw(nodes.size())];
     const Node* second = nodes[draw(nodes.size())];
     const Node* chosen = countOf(first) <= countOf(second) ? first : second;

@@ -58,6 +58,7 @@ private:
     Session& session_;
     FlakyServer server_;
     std::mt19937 random_;
+    // How often each thing has been tapped, by the name that `target` gives it.
     std::map<std::string, int> tapCounts_;
     // What the last moves touched, on which screen, and the things that have closed the screen that they were on.
     struct Touched {
