@@ -1,8 +1,9 @@
 // Every caller that changes the user's money or possessions, and the other changes that must not be lost by half: a
-// reading saved and a chat message stored. Each of its writes is failed in turn, and the process is killed at each of
-// them. After each, the database, UserInfo and the hub's counters agree, the change is there whole or not at all, and
-// the caller was told which; after a kill the next start finds a sound database. Without a fault, the server hears of
-// the change in the order that the protocol gives.
+// reading saved and chat messages stored, one or a poll's. Each of its writes is failed in turn, and the process is
+// killed at each of them. After each, the database, UserInfo and the hub's counters agree, the change is there whole or
+// not at all, and the caller was told which; after a kill the next start finds a sound database, each message stored
+// once, and every message whose event the server was told to drop stored. Without a fault, the server hears of the
+// change in the order that the protocol gives.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <set>
 
+#include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
 #include "model/AppConstants.h"
@@ -57,6 +60,8 @@
 namespace {
 
 constexpr int kNever = 1'000'000;
+// For the requests that a change has made to reach the server.
+constexpr float kLastRequestsSeconds = 30;
 constexpr char kProject[] = "outer-space";
 
 // What the caller says of the change: kept or not. Empty where it tells nobody, as a task in the background.
@@ -188,6 +193,19 @@ FriendEvent chatFromLeo() {
             .msg3 = "0",
             .sendTime = "2026-12-29 08:00:00"};
 }
+
+// A poll of messages from a friend: new ones, and one that the device had stored before.
+std::vector<FriendEvent> pollFromLeo() {
+    std::vector<FriendEvent> events;
+    for (const char* id : {"p1", "p2", "p3", "p4"}) {
+        FriendEvent event = chatFromLeo();
+        event.msgId = id;
+        event.msg1 = fmt::format("Hello {}", id);
+        events.push_back(event);
+    }
+    return events;
+}
+constexpr char kPollStoredBefore[] = "p3";
 
 // The book that is read aloud, as the device has it.
 const ReadStoryLink kBook{.readId = 5, .title = "Puddles", .fileId = "puddles"};
@@ -388,6 +406,18 @@ const Caller kCallers[] = {
      [] { return Act([] { return Told(!ChatLayer::receiveEvents({chatFromLeo()}, nullptr).empty()); }); },
      {"unUserEvent"},
      "select count(*) || ' ' || ifnull(group_concat(content), '') from t_chat"},
+    {"ChatPollReceived",
+     [] {
+         const auto events = pollFromLeo();
+         const auto before = std::ranges::find(events, kPollStoredBefore, &FriendEvent::msgId);
+         EXPECT_TRUE(MySqlite::user()->insertChatInfo(*ChatLayer::fromEvent(*before)));
+         return Act([] {
+             const auto stored = ChatLayer::receiveEvents(pollFromLeo(), nullptr);
+             return Told(stored.size() == pollFromLeo().size() - 1);
+         });
+     },
+     {"unUserEvent", "unUserEvent", "unUserEvent", "unUserEvent"},
+     "select count(*) || ' ' || group_concat(chatId || '=' || content) from (select * from t_chat order by chatId)"},
     {"ReadingSaved",
      [] {
          placeBook();
@@ -659,7 +689,7 @@ protected:
         quiesce();
         const pid_t child = fork();
         if (child == 0) {
-            WriteFault fault(kind, number);
+            WriteFault fault(kind, number, [] { MainThread::waitForPendingWork(kLastRequestsSeconds); });
             (void)act();
             _exit(0);
         }
@@ -699,6 +729,20 @@ protected:
 
     std::optional<TestDatabases> device;
 
+    std::size_t acknowledgements() const { return server_.calls("unUserEvent").size(); }
+
+    // Each message is stored once, and each whose event the server was told to drop since then is stored.
+    void expectSoundChats(std::size_t acknowledgementsBefore) const {
+        EXPECT_EQ(device->askUserDatabase("select count(*) - count(distinct chatId) from t_chat"), "0");
+        const auto calls = server_.calls("unUserEvent");
+        for (auto call = calls.begin() + static_cast<std::ptrdiff_t>(acknowledgementsBefore); call < calls.end();
+             ++call) {
+            const std::string id = call->text("msgId");
+            EXPECT_EQ(device->askUserDatabase(fmt::format("select count(*) from t_chat where chatId = '{}'", id)), "1")
+                << id << " was acknowledged but not stored";
+        }
+    }
+
     // The change as it reaches a server that keeps every request.
     std::vector<std::string> sendToRecorder(const Act& act) {
         session_.emplace(recorder_.address());
@@ -734,11 +778,14 @@ TEST_P(WalletSweep, AFailedWriteChangesNothingAndTheCallerIsTold) {
         SCOPED_TRACE(number);
         act = begin();
         ASSERT_EQ(kept(), before);
+        const auto acknowledgedBefore = acknowledgements();
         Told told;
         {
             WriteFault fault(WriteFault::Kind::FailOnce, number);
             told = act();
         }
+        MainThread::waitForPendingWork(kLastRequestsSeconds);
+        expectSoundChats(acknowledgedBefore);
         const std::string now = kept();
         ASSERT_THAT(now, testing::AnyOf(before, after));
         refusals += now == before;
@@ -771,8 +818,10 @@ TEST_P(WalletSweep, AProcessKilledMidChangeLeavesItWholeOrAbsentAndTheNextStartS
             SCOPED_TRACE(
                 fmt::format("{} write {}", kind == WriteFault::Kind::KillBefore ? "before" : "midway", number));
             act = begin();
+            const auto acknowledgedBefore = acknowledgements();
             ASSERT_TRUE(killAt(kind, number, act));
             restart();
+            expectSoundChats(acknowledgedBefore);
             const std::string now = kept();
             ASSERT_THAT(now, testing::AnyOf(before, after));
             ++outcomes[now == after];

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <utility>
 
 // The headers that declare the functions below are left out, for they differ in what they promise about exceptions.
 extern "C" int raise(int signal);
@@ -37,7 +38,8 @@ ssize_t writeBytes(const char* name, int file, const void* bytes, std::size_t co
 
 }  // namespace
 
-WriteFault::WriteFault(Kind kind, int number) : kind_(kind), number_(number) {
+WriteFault::WriteFault(Kind kind, int number, std::function<void()> beforeKill)
+    : kind_(kind), number_(number), beforeKill_(std::move(beforeKill)) {
     current = this;
 }
 
@@ -51,7 +53,11 @@ auto WriteFault::pass(Call call) -> decltype(call(false)) {
     const Kind kind = current->kind_;
     if (kind == Kind::FailOnce && current->calls_ > current->number_) return call(false);
     if (kind == Kind::KillMidway) call(true);
-    if (kind == Kind::KillMidway || kind == Kind::KillBefore) raise(kKillSignal);
+    if (kind == Kind::KillMidway || kind == Kind::KillBefore) {
+        // Its last steps are neither counted nor struck.
+        if (const auto beforeKill = std::exchange(current, nullptr)->beforeKill_) beforeKill();
+        raise(kKillSignal);
+    }
     errno = EIO;
     return -1;
 }

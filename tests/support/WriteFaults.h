@@ -2,6 +2,8 @@
 // calls too; they do what the system's do until a WriteFault lives on the calling thread.
 #pragma once
 
+#include <functional>
+
 class WriteFault {
 public:
     enum class Kind {
@@ -13,8 +15,9 @@ public:
         KillMidway,
     };
 
-    // Strikes at the `number`th call that changes the disk, counted from 1.
-    WriteFault(Kind kind, int number);
+    // Strikes at the `number`th call that changes the disk, counted from 1. A process that is to be killed first does
+    // `beforeKill`, such as letting the requests that it has made reach the server, as they may have.
+    WriteFault(Kind kind, int number, std::function<void()> beforeKill = {});
     ~WriteFault();
     WriteFault(const WriteFault&) = delete;
     WriteFault& operator=(const WriteFault&) = delete;
@@ -29,5 +32,6 @@ public:
 private:
     Kind kind_;
     int number_;
+    std::function<void()> beforeKill_;
     int calls_ = 0;
 };
