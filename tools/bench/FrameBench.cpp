@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Bench.h"
@@ -17,23 +18,40 @@ constexpr int kManyItems = 600;
 constexpr int kGrowthRounds = 5;
 // A step takes the same instructions each time it repeats, so a second of them is enough.
 constexpr int kCountedSteps = 60;
+constexpr int kProfiledFrames = 10;
 const std::string kStoryId = fmt::format("{:0<32}", "bench");
 
-// The app's frames and the reference in turns, so that other work on the machine slows both alike.
-double frameRatio(const std::vector<std::string>& opening, int itemCount = 0) {
+const std::string kOpenEditor = "open editor-of " + kStoryId;
+const std::string kOpenPlayer = "open play bench";
+
+// The screen of a ratio, "hub", "editor" or "player", opened and settled.
+void stageFrames(const std::string& screen, const std::function<void(Bench::Stage&)>& measure) {
     Bench::Stage stage;
     stage.session().stage();
     stage.run("see-guides");
-    if (itemCount) Bench::storeMovingStory(itemCount);
+    std::vector<std::string> opening{"open StartScene"};
+    if (screen != "hub") {
+        Bench::storeMovingStory(Bench::kFewItems);
+        opening.push_back(screen == "editor" ? kOpenEditor : kOpenPlayer);
+    }
     stage.run(opening);
     stage.session().wait(2);
-    std::vector<double> app;
-    std::vector<double> reference;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        app.push_back(stage.frame());
-        reference.push_back(Bench::Stage::referenceFrame());
-    }
-    return Bench::median(app) / Bench::median(reference);
+    measure(stage);
+}
+
+// The app's frames and the reference in turns, so that other work on the machine slows both alike.
+double frameRatio(const std::string& screen) {
+    double ratio = NAN;
+    stageFrames(screen, [&](Bench::Stage& stage) {
+        std::vector<double> app;
+        std::vector<double> reference;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            app.push_back(stage.frame());
+            reference.push_back(Bench::Stage::referenceFrame());
+        }
+        ratio = Bench::median(app) / Bench::median(reference);
+    });
+    return ratio;
 }
 
 // The reference alone, in milliseconds: the measure of how fast this machine draws, for the figures that are not
@@ -46,15 +64,30 @@ double referenceMilliseconds() {
 
 const Bench::Figure kReference("frame.reference_ms", referenceMilliseconds);
 
-const std::string kOpenEditor = "open editor-of " + kStoryId;
-const std::string kOpenPlayer = "open play bench";
+const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio("hub"); });
+const Bench::Figure kEditor("frame.editor_ratio", [] { return frameRatio("editor"); });
+const Bench::Figure kPlayer("frame.player_ratio", [] { return frameRatio("player"); });
 
-const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio({"open StartScene"}); });
-const Bench::Figure kEditor("frame.editor_ratio", [] {
-    return frameRatio({"open StartScene", kOpenEditor}, Bench::kFewItems);
-});
-const Bench::Figure kPlayer("frame.player_ratio", [] {
-    return frameRatio({"open StartScene", kOpenPlayer}, Bench::kFewItems);
+// `story_bench --counted frames hub|editor|player|reference`: whole frames of a ratio's screen, or the reference's, for
+// a profile of where the drawing goes. Run with LP_NUM_THREADS=0, so that the software drawing stays on the thread
+// that counts.
+const Bench::CountedRun kProfiledFrame("frames", [](const std::vector<std::string>& arguments) {
+    constexpr std::string_view kScreens[] = {"hub", "editor", "player", "reference"};
+    if (arguments.size() != 1 || std::ranges::find(kScreens, arguments[0]) == std::end(kScreens))
+        fail("frames takes hub, editor, player or reference");
+    const bool isReference = arguments[0] == "reference";
+    stageFrames(isReference ? "hub" : arguments[0], [&](Bench::Stage& stage) {
+        const auto draw = [&] { isReference ? Bench::Stage::referenceFrame() : stage.frame(); };
+        // The first sets up what lasts from frame to frame, as the ratios' first frames do.
+        draw();
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int frame = 0; frame < kProfiledFrames; ++frame) {
+            CALLGRIND_TOGGLE_COLLECT;
+            draw();
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+    });
 });
 
 // The player or the editor with `itemCount` moving items, opened and settled, its steps undrawn.
