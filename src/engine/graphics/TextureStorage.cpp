@@ -147,6 +147,8 @@ void Texture::Storage::upload(Pixels pixels) {
         opaqueRuns_ = std::move(pixels.opaqueRuns);
         inkRuns_ = std::move(pixels.inkRuns);
     }
+    bands_.clear();
+    inkBoxes_.clear();
 
     uploadedSize_ = image.getSize();
     uploadedDigest_ = pixels.digest;
@@ -243,12 +245,34 @@ Texture::Storage::RowKind Texture::Storage::kindOf(int row, Run texels) const {
     return std::ranges::any_of(opaqueRuns_[row], covers) ? RowKind::Opaque : RowKind::Mixed;
 }
 
-std::vector<Texture::Storage::Band> Texture::Storage::bandsOf(const Rect& pixelBox) const {
+namespace {
+
+// Enough for the pieces of the sheets of a page; a bar that grows would only fill it.
+constexpr std::size_t kMostBoxes = 256;
+
+template <typename Value, typename Hash>
+const Value& cached(std::unordered_map<Rect, Value, Hash>& cache, const Rect& box, const auto& find) {
+    if (const auto found = cache.find(box); found != cache.end()) return found->second;
+    if (cache.size() >= kMostBoxes) cache.clear();
+    return cache[box] = find(box);
+}
+
+}  // namespace
+
+bool Texture::Storage::holdsRows(const Rect& pixelBox) const {
+    return !inkRuns_.empty() && pixelBox.minY() >= 0 && pixelBox.maxY() <= static_cast<float>(inkRuns_.size());
+}
+
+const std::vector<Texture::Storage::Band>& Texture::Storage::bandsOf(const Rect& pixelBox) const {
+    if (holdsRows(pixelBox)) return cached(bands_, pixelBox, [this](const Rect& box) { return findBands(box); });
+    whole_ = {{pixelBox.minY(), pixelBox.maxY(), false}};
+    return whole_;
+}
+
+std::vector<Texture::Storage::Band> Texture::Storage::findBands(const Rect& pixelBox) const {
     // Shorter bands would cost more in batches than they spare.
     constexpr int kShortestBand = 32;
     const int rows = static_cast<int>(inkRuns_.size());
-    const std::vector<Band> whole{{pixelBox.minY(), pixelBox.maxY(), false}};
-    if (rows == 0 || pixelBox.minY() < 0 || pixelBox.maxY() > static_cast<float>(rows)) return whole;
 
     const int width = static_cast<int>(size_.width);
     const Run texels{std::max(static_cast<int>(std::floor(pixelBox.minX())) - kReach, 0),
@@ -289,15 +313,8 @@ std::size_t Texture::Storage::BoxHash::operator()(const Rect& box) const {
 }
 
 Rect Texture::Storage::inkBoxOf(const Rect& pixelBox) const {
-    // Enough for the pieces of the sheets of a page; a bar that grows would only fill it.
-    constexpr std::size_t kMostBoxes = 256;
-    const int rows = static_cast<int>(inkRuns_.size());
-    if (rows == 0 || pixelBox.minX() < 0 || pixelBox.maxX() > size_.width || pixelBox.minY() < 0 ||
-        pixelBox.maxY() > static_cast<float>(rows))
-        return pixelBox;
-    if (const auto found = inkBoxes_.find(pixelBox); found != inkBoxes_.end()) return found->second;
-    if (inkBoxes_.size() >= kMostBoxes) inkBoxes_.clear();
-    return inkBoxes_[pixelBox] = findInkBox(pixelBox);
+    if (!holdsRows(pixelBox) || pixelBox.minX() < 0 || pixelBox.maxX() > size_.width) return pixelBox;
+    return cached(inkBoxes_, pixelBox, [this](const Rect& box) { return findInkBox(box); });
 }
 
 Rect Texture::Storage::findInkBox(const Rect& pixelBox) const {
@@ -335,6 +352,7 @@ void Texture::Storage::unload() {
     // The source may give another picture, or none, when it is next needed.
     opaqueRuns_.clear();
     inkRuns_.clear();
+    bands_.clear();
     inkBoxes_.clear();
     residents().all.erase(this);
     residents().bytes -= bytes_;

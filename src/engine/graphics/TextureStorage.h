@@ -33,7 +33,7 @@ public:
     };
     // The rows of the box in bands that plain filtering draws opaque across the box, or not, leaving out those where
     // nothing would show. One band that is not opaque when in doubt.
-    std::vector<Band> bandsOf(const Rect& pixelBox) const;
+    const std::vector<Band>& bandsOf(const Rect& pixelBox) const;
     // The part of the box outside which plain filtering would draw nothing, in whole texels: an empty box when nothing
     // would show, and the whole box when in doubt.
     Rect inkBoxOf(const Rect& pixelBox) const;
@@ -58,6 +58,9 @@ private:
     RowKind kindOf(int row, Run texels) const;
     // From the first texel of the row within `texels` that shows to its last, if any does.
     std::optional<Run> inkOf(int row, Run texels) const;
+    // Whether the rows of the box are known.
+    bool holdsRows(const Rect& pixelBox) const;
+    std::vector<Band> findBands(const Rect& pixelBox) const;
     Rect findInkBox(const Rect& pixelBox) const;
 
     static Pixels produce(const Source& source, bool withMipmaps);
@@ -72,11 +75,13 @@ private:
     std::future<Pixels> decoding_;
     Runs opaqueRuns_;
     Runs inkRuns_;
-    // The pieces of a sheet are drawn again frame after frame.
+    // The same pictures and pieces of sheets are drawn frame after frame.
     struct BoxHash {
         std::size_t operator()(const Rect& box) const;
     };
+    mutable std::unordered_map<Rect, std::vector<Band>, BoxHash> bands_;
     mutable std::unordered_map<Rect, Rect, BoxHash> inkBoxes_;
+    mutable std::vector<Band> whole_;
     unsigned handle_ = 0;
     Size uploadedSize_;
     std::size_t uploadedDigest_ = 0;
