@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <valgrind/callgrind.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "Bench.h"
@@ -21,28 +20,22 @@ constexpr int kCountedSteps = 60;
 constexpr int kProfiledFrames = 10;
 const std::string kStoryId = fmt::format("{:0<32}", "bench");
 
-const std::string kOpenEditor = "open editor-of " + kStoryId;
-const std::string kOpenPlayer = "open play bench";
-
-// The screen of a ratio, "hub", "editor" or "player", opened and settled.
-void stageFrames(const std::string& screen, const std::function<void(Bench::Stage&)>& measure) {
+// The screen of a ratio, opened and settled, with `itemCount` moving items in the story "bench".
+void stageFrames(const std::vector<std::string>& opening, int itemCount,
+                 const std::function<void(Bench::Stage&)>& measure) {
     Bench::Stage stage;
     stage.session().stage();
     stage.run("see-guides");
-    std::vector<std::string> opening{"open StartScene"};
-    if (screen != "hub") {
-        Bench::storeMovingStory(Bench::kFewItems);
-        opening.push_back(screen == "editor" ? kOpenEditor : kOpenPlayer);
-    }
+    if (itemCount) Bench::storeMovingStory(itemCount);
     stage.run(opening);
     stage.session().wait(2);
     measure(stage);
 }
 
 // The app's frames and the reference in turns, so that other work on the machine slows both alike.
-double frameRatio(const std::string& screen) {
+double frameRatio(const std::vector<std::string>& opening, int itemCount = 0) {
     double ratio = NAN;
-    stageFrames(screen, [&](Bench::Stage& stage) {
+    stageFrames(opening, itemCount, [&](Bench::Stage& stage) {
         std::vector<double> app;
         std::vector<double> reference;
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -64,30 +57,15 @@ double referenceMilliseconds() {
 
 const Bench::Figure kReference("frame.reference_ms", referenceMilliseconds);
 
-const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio("hub"); });
-const Bench::Figure kEditor("frame.editor_ratio", [] { return frameRatio("editor"); });
-const Bench::Figure kPlayer("frame.player_ratio", [] { return frameRatio("player"); });
+const std::string kOpenEditor = "open editor-of " + kStoryId;
+const std::string kOpenPlayer = "open play bench";
 
-// `story_bench --counted frames hub|editor|player|reference`: whole frames of a ratio's screen, or the reference's, for
-// a profile of where the drawing goes. Run with LP_NUM_THREADS=0, so that the software drawing stays on the thread
-// that counts.
-const Bench::CountedRun kProfiledFrame("frames", [](const std::vector<std::string>& arguments) {
-    constexpr std::string_view kScreens[] = {"hub", "editor", "player", "reference"};
-    if (arguments.size() != 1 || std::ranges::find(kScreens, arguments[0]) == std::end(kScreens))
-        fail("frames takes hub, editor, player or reference");
-    const bool isReference = arguments[0] == "reference";
-    stageFrames(isReference ? "hub" : arguments[0], [&](Bench::Stage& stage) {
-        const auto draw = [&] { isReference ? Bench::Stage::referenceFrame() : stage.frame(); };
-        // The first sets up what lasts from frame to frame, as the ratios' first frames do.
-        draw();
-        CALLGRIND_START_INSTRUMENTATION;
-        for (int frame = 0; frame < kProfiledFrames; ++frame) {
-            CALLGRIND_TOGGLE_COLLECT;
-            draw();
-            CALLGRIND_TOGGLE_COLLECT;
-        }
-        CALLGRIND_STOP_INSTRUMENTATION;
-    });
+const Bench::Figure kHub("frame.hub_ratio", [] { return frameRatio({"open StartScene"}); });
+const Bench::Figure kEditor("frame.editor_ratio", [] {
+    return frameRatio({"open StartScene", kOpenEditor}, Bench::kFewItems);
+});
+const Bench::Figure kPlayer("frame.player_ratio", [] {
+    return frameRatio({"open StartScene", kOpenPlayer}, Bench::kFewItems);
 });
 
 // The player or the editor with `itemCount` moving items, opened and settled, its steps undrawn.
@@ -130,6 +108,29 @@ const Bench::CountedRun kCountedUpdates("updates", [](const std::vector<std::str
                      }
                      CALLGRIND_STOP_INSTRUMENTATION;
                  });
+});
+
+// `story_bench --counted frames hub|editor|player|reference`: whole frames of a ratio's screen, or the reference's, for
+// a profile of where the drawing goes. Run with LP_NUM_THREADS=0, so that the software drawing stays on the thread
+// that counts.
+const Bench::CountedRun kCountedFrames("frames", [](const std::vector<std::string>& arguments) {
+    const std::string screen = arguments.size() == 1 ? arguments[0] : "";
+    if (screen != "hub" && screen != "editor" && screen != "player" && screen != "reference")
+        fail("frames takes hub, editor, player or reference");
+    std::vector<std::string> opening{"open StartScene"};
+    if (screen == "editor" || screen == "player") opening.push_back(screen == "editor" ? kOpenEditor : kOpenPlayer);
+    stageFrames(opening, opening.size() > 1 ? Bench::kFewItems : 0, [&](Bench::Stage& stage) {
+        const auto draw = [&] { screen == "reference" ? Bench::Stage::referenceFrame() : stage.frame(); };
+        // The first sets up what lasts from frame to frame, as the ratios' first frames do.
+        draw();
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int frame = 0; frame < kProfiledFrames; ++frame) {
+            CALLGRIND_TOGGLE_COLLECT;
+            draw();
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+    });
 });
 
 // The instructions of the steps with 600 items against those with 60, the greater of the player and the editor.
