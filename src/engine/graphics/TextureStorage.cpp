@@ -102,14 +102,17 @@ Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool wi
     for (int y = 0; y < image.getHeight(); ++y) {
         std::uint8_t* pixel = image.row(y);
         auto& ink = pixels.inkRuns[y];
+        // The run of ink being found: none yet.
+        Run inking{0, -kShortestInkGap};
         int begin = 0;
         for (int x = 0; x < width; ++x, pixel += Image::kBytesPerPixel) {
             const int alpha = pixel[3];
             if (alpha != 0) {
-                if (ink.empty() || x - ink.back().end >= kShortestInkGap)
-                    ink.push_back({x, x + 1});
-                else
-                    ink.back().end = x + 1;
+                if (x - inking.end >= kShortestInkGap) {
+                    if (inking.end > inking.begin) ink.push_back(inking);
+                    inking.begin = x;
+                }
+                inking.end = x + 1;
             }
             // Most pixels of a picture are opaque, and they stay as they are.
             if (alpha == 255) continue;
@@ -118,6 +121,7 @@ Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool wi
             for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * alpha / 255;
         }
         if (width - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, width});
+        if (inking.end > inking.begin) ink.push_back(inking);
     }
     pixels.digest = digestOf(image);
     if (withMipmaps && !image.isEmpty()) addMipmaps(pixels.levels);
