@@ -2,6 +2,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/GlContext.h"
+#include "engine/graphics/TextureStorage.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -214,6 +215,83 @@ TEST_F(RendererTest, APictureWhoseFileChangedIsOnePictureAtEverySize) {
     picture->setScale(1);
     shoot();
     EXPECT_EQ(at(250, 250), at(251, 250));
+}
+
+TEST_F(RendererTest, TheInkOfABoxReachesATexelBeyondWhatShows) {
+    ASSERT_TRUE(GlContext::ensure());
+    // Red from 10 to 20 across and from 4 to 8 down, and a faint dot at 40, 20.
+    const Image picture = paint(64, 32, [](int x, int y) {
+        if (x == 40 && y == 20) return Color{0, 0, 0, 1};
+        return x >= 10 && x < 20 && y >= 4 && y < 8 ? kRed : kTransparent;
+    });
+    const Strong<Texture> texture(Texture::create(picture));
+    auto& storage = texture->getStorage();
+    const Rect whole = texture->getBox();
+    EXPECT_EQ(storage.inkBoxOf(whole), whole) << "in doubt before the pixels are known";
+    ASSERT_TRUE(storage.bind(TextureFilter::Linear));
+
+    const std::pair<Rect, Rect> expected[] = {
+        {whole, {{9, 3}, {33, 19}}},
+        {{{0, 0}, {30, 16}}, {{9, 3}, {12, 6}}},
+        // Beside the ink, a sample still reads the texel next to it; a texel further on, none does.
+        {{{20, 0}, {10, 16}}, {{20, 3}, {1, 6}}},
+        {{{21, 0}, {10, 16}}, {}},
+        {{{12, 9}, {4, 4}}, {}},
+        {{{12, 8}, {4, 4}}, {{12, 8}, {4, 1}}},
+        {{{30, 10}, {20, 20}}, {{39, 19}, {3, 3}}},
+    };
+    const auto isEmpty = [](const Rect& box) { return !(box.size.width > 0 && box.size.height > 0); };
+    for (const auto& [box, ink] : expected) {
+        const Rect found = storage.inkBoxOf(box);
+        if (isEmpty(ink))
+            EXPECT_TRUE(isEmpty(found)) << box.minX() << ", " << box.minY();
+        else
+            EXPECT_EQ(found, ink) << box.minX() << ", " << box.minY();
+    }
+}
+
+TEST_F(RendererTest, APieceCutDownToItsInkLooksAsItDidWhole) {
+    // A soft leaf in the middle of its frame, and just beside the frame the ink of the next one, which filtering
+    // reads at the frame's edge.
+    const Image sheet = paint(100, 40, [](int x, int y) {
+        if (x >= 50) return x < 53 && y < 10 ? kRed : kTransparent;
+        const float inside = 12 - Vec2{x + 0.5f, y + 0.5f}.distance({25, 14});
+        return Color{0, 200, 0, static_cast<std::uint8_t>(255 * std::clamp(inside, 0.0f, 1.0f))};
+    });
+    ASSERT_TRUE(addSheet("sheet", sheet, frame("leaf", {{0, 0}, {50, 40}})));
+    scene->add(LayerColor::create(kBlue));
+    struct Pose {
+        Vec2 position;
+        float scale;
+        float rotation;
+        bool isFlipped;
+    };
+    const Pose poses[] = {{{80.3f, 80.6f}, 1, 0, false},
+                          {{260, 100}, 2.3f, 17, false},
+                          {{120, 290}, 1.6f, -40, true},
+                          {{300, 300}, 0.7f, 90, true}};
+    for (const auto& [position, scale, rotation, isFlipped] : poses) {
+        auto* leaf = scene->add(Sprite::createWithFrame("leaf"), position);
+        leaf->setScale(scale);
+        leaf->setRotation(rotation);
+        leaf->setFlippedX(isFlipped);
+        leaf->setFlippedY(isFlipped);
+    }
+    // The sheet's ink is known from the second frame on.
+    shoot();
+    const Image whole = shot;
+    shoot();
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const Color before = whole.getPixel(x, y);
+            const Color after = shot.getPixel(x, y);
+            const auto near = [](int one, int other) { return std::abs(one - other) <= 1; };
+            if (!near(before.r, after.r) || !near(before.g, after.g) || !near(before.b, after.b)) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(at(80, 80).g, 200);
+    EXPECT_EQ(at(80, 100), kBlue);
 }
 
 TEST_F(RendererTest, BlursASceneThatIsNotRunning) {

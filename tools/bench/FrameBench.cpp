@@ -17,23 +17,34 @@ constexpr int kManyItems = 600;
 constexpr int kGrowthRounds = 5;
 // A step takes the same instructions each time it repeats, so a second of them is enough.
 constexpr int kCountedSteps = 60;
+constexpr int kProfiledFrames = 10;
 const std::string kStoryId = fmt::format("{:0<32}", "bench");
 
-// The app's frames and the reference in turns, so that other work on the machine slows both alike.
-double frameRatio(const std::vector<std::string>& opening, int itemCount = 0) {
+// The screen of a ratio, opened and settled, with `itemCount` moving items in the story "bench".
+void stageFrames(const std::vector<std::string>& opening, int itemCount,
+                 const std::function<void(Bench::Stage&)>& measure) {
     Bench::Stage stage;
     stage.session().stage();
     stage.run("see-guides");
     if (itemCount) Bench::storeMovingStory(itemCount);
     stage.run(opening);
     stage.session().wait(2);
-    std::vector<double> app;
-    std::vector<double> reference;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        app.push_back(stage.frame());
-        reference.push_back(Bench::Stage::referenceFrame());
-    }
-    return Bench::median(app) / Bench::median(reference);
+    measure(stage);
+}
+
+// The app's frames and the reference in turns, so that other work on the machine slows both alike.
+double frameRatio(const std::vector<std::string>& opening, int itemCount = 0) {
+    double ratio = NAN;
+    stageFrames(opening, itemCount, [&](Bench::Stage& stage) {
+        std::vector<double> app;
+        std::vector<double> reference;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            app.push_back(stage.frame());
+            reference.push_back(Bench::Stage::referenceFrame());
+        }
+        ratio = Bench::median(app) / Bench::median(reference);
+    });
+    return ratio;
 }
 
 // The reference alone, in milliseconds: the measure of how fast this machine draws, for the figures that are not
@@ -107,6 +118,29 @@ const Bench::CountedRun kCountedUpdates("updates", [](const std::vector<std::str
                      }
                      CALLGRIND_STOP_INSTRUMENTATION;
                  });
+});
+
+// `story_bench --counted frames hub|editor|player|reference`: whole frames of a ratio's screen, or the reference's, for
+// a profile of where the drawing goes. Run with LP_NUM_THREADS=0, so that the software drawing stays on the thread
+// that counts.
+const Bench::CountedRun kCountedFrames("frames", [](const std::vector<std::string>& arguments) {
+    const std::string screen = arguments.size() == 1 ? arguments[0] : "";
+    if (screen != "hub" && screen != "editor" && screen != "player" && screen != "reference")
+        fail("frames takes hub, editor, player or reference");
+    std::vector<std::string> opening{"open StartScene"};
+    if (screen == "editor" || screen == "player") opening.push_back(screen == "editor" ? kOpenEditor : kOpenPlayer);
+    stageFrames(opening, opening.size() > 1 ? Bench::kFewItems : 0, [&](Bench::Stage& stage) {
+        const auto draw = [&] { screen == "reference" ? Bench::Stage::referenceFrame() : stage.frame(); };
+        // The first sets up what lasts from frame to frame, as the ratios' first frames do.
+        draw();
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int frame = 0; frame < kProfiledFrames; ++frame) {
+            CALLGRIND_TOGGLE_COLLECT;
+            draw();
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+    });
 });
 
 // The instructions of the steps with 600 items against those with 60, the greater of the player and the editor.

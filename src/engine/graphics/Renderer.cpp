@@ -169,7 +169,24 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
     // opaque without blending, which also hides what lies behind, and where nothing shows not at all.
     const bool mayBand = style.isBlended && color.a == 255 && area >= kLargeArea && !state_->warp &&
                          style.stencil.written == 0 && style.filter != TextureFilter::Mipmap && isUpright(quad);
-    if (!mayBand) return state_->addQuad(style, quad, toTexture, color);
+    if (!mayBand) {
+        // A piece of a sheet is often clear round its edges, and every pixel of its box would be blended all the
+        // same: the box is cut down to where something shows. Mipmaps spread the ink further.
+        if (style.isBlended && style.filter != TextureFilter::Mipmap && !state_->warp) {
+            const Rect ink = texture.getStorage().inkBoxOf(texels);
+            if (!(areaOf(ink) > 0)) return;
+            if (ink != texels) {
+                const Vec2 one{(ink.minX() - pixelBox.minX()) / pixelBox.size.width,
+                               (pixelBox.maxY() - ink.minY()) / pixelBox.size.height};
+                const Vec2 other{(ink.maxX() - pixelBox.minX()) / pixelBox.size.width,
+                                 (pixelBox.maxY() - ink.maxY()) / pixelBox.size.height};
+                const Transform part = spanning(between({std::min(one.x, other.x), std::min(one.y, other.y)},
+                                                        {std::max(one.x, other.x), std::max(one.y, other.y)}));
+                return state_->addQuad(style, quad * part, toTexture * part, color);
+            }
+        }
+        return state_->addQuad(style, quad, toTexture, color);
+    }
     for (const auto& [begin, end, isOpaque] : texture.getStorage().bandsOf(texels)) {
         // The unit square's height runs from the box's last row of texels to its first.
         const float from = (pixelBox.maxY() - end) / pixelBox.size.height;

@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -21,6 +23,10 @@ constexpr int kRestFrames = 180;
 // Pictures this large decode in the background, those of a frame side by side. Smaller ones decode at once.
 constexpr float kParallelPixels = 256 * 256;
 constexpr int kShortestRun = 64;
+// Clear gaps shorter than this count as ink, which keeps a row's runs few.
+constexpr int kShortestInkGap = 8;
+// Plain filtering reads up to half a texel beyond a sample, and so a texel's neighbours count.
+constexpr int kReach = 1;
 constexpr int kMipmapWorkers = 2;
 
 struct Residents {
@@ -92,25 +98,30 @@ Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool wi
     Image& image = pixels.levels.emplace_back(source());
     const int width = image.getWidth();
     pixels.opaqueRuns.resize(image.getHeight());
-    pixels.inkSpans.resize(image.getHeight());
+    pixels.inkRuns.resize(image.getHeight());
     for (int y = 0; y < image.getHeight(); ++y) {
         std::uint8_t* pixel = image.row(y);
-        const auto showsAt = [row = pixel](int x) { return row[x * Image::kBytesPerPixel + 3] != 0; };
-        int first = 0;
-        while (first < width && !showsAt(first)) ++first;
-        int last = width;
-        while (last > first && !showsAt(last - 1)) --last;
-        pixels.inkSpans[y] = {first, last};
+        auto& ink = pixels.inkRuns[y];
+        // The run of ink being found: none yet.
+        Run inking{0, -kShortestInkGap};
         int begin = 0;
         for (int x = 0; x < width; ++x, pixel += Image::kBytesPerPixel) {
-            // Most pixels of a picture are opaque, and they stay as they are.
             const int alpha = pixel[3];
+            if (alpha != 0) {
+                if (x - inking.end >= kShortestInkGap) {
+                    if (inking.end > inking.begin) ink.push_back(inking);
+                    inking.begin = x;
+                }
+                inking.end = x + 1;
+            }
+            // Most pixels of a picture are opaque, and they stay as they are.
             if (alpha == 255) continue;
             if (x - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, x});
             begin = x + 1;
             for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * alpha / 255;
         }
         if (width - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, width});
+        if (inking.end > inking.begin) ink.push_back(inking);
     }
     pixels.digest = digestOf(image);
     if (withMipmaps && !image.isEmpty()) addMipmaps(pixels.levels);
@@ -138,8 +149,10 @@ void Texture::Storage::upload(Pixels pixels) {
     }
     if (image.getSize() == size_) {
         opaqueRuns_ = std::move(pixels.opaqueRuns);
-        inkSpans_ = std::move(pixels.inkSpans);
+        inkRuns_ = std::move(pixels.inkRuns);
     }
+    bands_.clear();
+    inkBoxes_.clear();
 
     uploadedSize_ = image.getSize();
     uploadedDigest_ = pixels.digest;
@@ -222,22 +235,48 @@ bool Texture::Storage::isOpaque(const Rect& pixelBox) const {
     return true;
 }
 
+std::optional<Texture::Storage::Run> Texture::Storage::inkOf(int row, Run texels) const {
+    const auto& ink = inkRuns_[row];
+    const auto first = std::ranges::partition_point(ink, [&](Run run) { return run.end <= texels.begin; });
+    if (first == ink.end() || first->begin >= texels.end) return std::nullopt;
+    const auto last = std::ranges::partition_point(ink, [&](Run run) { return run.begin < texels.end; }) - 1;
+    return Run{std::max(first->begin, texels.begin), std::min(last->end, texels.end)};
+}
+
 Texture::Storage::RowKind Texture::Storage::kindOf(int row, Run texels) const {
-    const Run ink = inkSpans_[row];
-    if (ink.end <= texels.begin || texels.end <= ink.begin) return RowKind::Clear;
+    if (!inkOf(row, texels)) return RowKind::Clear;
     const auto covers = [&](Run run) { return run.begin <= texels.begin && texels.end <= run.end; };
     return std::ranges::any_of(opaqueRuns_[row], covers) ? RowKind::Opaque : RowKind::Mixed;
 }
 
-std::vector<Texture::Storage::Band> Texture::Storage::bandsOf(const Rect& pixelBox) const {
-    // Plain filtering reads up to half a texel beyond a sample, and so a row's neighbours count, as do the texels
-    // beside the box.
-    constexpr int kReach = 1;
+namespace {
+
+// Enough for the pieces of the sheets of a page; a bar that grows would only fill it.
+constexpr std::size_t kMostBoxes = 256;
+
+template <typename Value, typename Hash>
+const Value& cached(std::unordered_map<Rect, Value, Hash>& cache, const Rect& box, const auto& find) {
+    if (const auto found = cache.find(box); found != cache.end()) return found->second;
+    if (cache.size() >= kMostBoxes) cache.clear();
+    return cache[box] = find(box);
+}
+
+}  // namespace
+
+bool Texture::Storage::holdsRows(const Rect& pixelBox) const {
+    return !inkRuns_.empty() && pixelBox.minY() >= 0 && pixelBox.maxY() <= static_cast<float>(inkRuns_.size());
+}
+
+const std::vector<Texture::Storage::Band>& Texture::Storage::bandsOf(const Rect& pixelBox) const {
+    if (holdsRows(pixelBox)) return cached(bands_, pixelBox, [this](const Rect& box) { return findBands(box); });
+    whole_ = {{pixelBox.minY(), pixelBox.maxY(), false}};
+    return whole_;
+}
+
+std::vector<Texture::Storage::Band> Texture::Storage::findBands(const Rect& pixelBox) const {
     // Shorter bands would cost more in batches than they spare.
     constexpr int kShortestBand = 32;
-    const int rows = static_cast<int>(inkSpans_.size());
-    const std::vector<Band> whole{{pixelBox.minY(), pixelBox.maxY(), false}};
-    if (rows == 0 || pixelBox.minY() < 0 || pixelBox.maxY() > static_cast<float>(rows)) return whole;
+    const int rows = static_cast<int>(inkRuns_.size());
 
     const int width = static_cast<int>(size_.width);
     const Run texels{std::max(static_cast<int>(std::floor(pixelBox.minX())) - kReach, 0),
@@ -268,6 +307,47 @@ std::vector<Texture::Storage::Band> Texture::Storage::bandsOf(const Rect& pixelB
     return bands;
 }
 
+std::size_t Texture::Storage::BoxHash::operator()(const Rect& box) const {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    std::uint64_t digest = 0;
+    // Adding zero makes a negative zero positive, as equal keys need equal digests.
+    for (const float value : {box.origin.x, box.origin.y, box.size.width, box.size.height})
+        digest = (digest ^ std::bit_cast<std::uint32_t>(value + 0.0f)) * kPrime;
+    return digest;
+}
+
+Rect Texture::Storage::inkBoxOf(const Rect& pixelBox) const {
+    if (!holdsRows(pixelBox) || pixelBox.minX() < 0 || pixelBox.maxX() > size_.width) return pixelBox;
+    return cached(inkBoxes_, pixelBox, [this](const Rect& box) { return findInkBox(box); });
+}
+
+Rect Texture::Storage::findInkBox(const Rect& pixelBox) const {
+    const int rows = static_cast<int>(inkRuns_.size());
+
+    // The texels that a sample inside the box may read.
+    const int width = static_cast<int>(size_.width);
+    const Run texels{std::max(static_cast<int>(std::floor(pixelBox.minX())) - kReach, 0),
+                     std::min(static_cast<int>(std::ceil(pixelBox.maxX())) + kReach, width)};
+    const int top = std::max(static_cast<int>(std::floor(pixelBox.minY())) - kReach, 0);
+    const int bottom = std::min(static_cast<int>(std::ceil(pixelBox.maxY())) + kReach, rows);
+    Run across{texels.end, texels.begin};
+    Run down{bottom, top};
+    for (int row = top; row < bottom; ++row) {
+        const auto ink = inkOf(row, texels);
+        if (!ink) continue;
+        across = {std::min(across.begin, ink->begin), std::max(across.end, ink->end)};
+        down = {std::min(down.begin, row), row + 1};
+    }
+    if (across.begin >= across.end) return {};
+    // A sample up to a texel beyond the ink may read it.
+    const Vec2 low{std::max(static_cast<float>(across.begin - kReach), pixelBox.minX()),
+                   std::max(static_cast<float>(down.begin - kReach), pixelBox.minY())};
+    const Vec2 high{std::min(static_cast<float>(across.end + kReach), pixelBox.maxX()),
+                    std::min(static_cast<float>(down.end + kReach), pixelBox.maxY())};
+    if (high.x <= low.x || high.y <= low.y) return {};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 void Texture::Storage::unload() {
     if (!handle_) return;
     glDeleteTextures(1, &handle_);
@@ -275,7 +355,9 @@ void Texture::Storage::unload() {
     hasMipmaps_ = false;
     // The source may give another picture, or none, when it is next needed.
     opaqueRuns_.clear();
-    inkSpans_.clear();
+    inkRuns_.clear();
+    bands_.clear();
+    inkBoxes_.clear();
     residents().all.erase(this);
     residents().bytes -= bytes_;
 }

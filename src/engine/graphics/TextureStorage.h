@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <future>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/Texture.h"
@@ -31,7 +33,10 @@ public:
     };
     // The rows of the box in bands that plain filtering draws opaque across the box, or not, leaving out those where
     // nothing would show. One band that is not opaque when in doubt.
-    std::vector<Band> bandsOf(const Rect& pixelBox) const;
+    const std::vector<Band>& bandsOf(const Rect& pixelBox) const;
+    // The part of the box outside which plain filtering would draw nothing, in whole texels: an empty box when nothing
+    // would show, and the whole box when in doubt.
+    Rect inkBoxOf(const Rect& pixelBox) const;
 
     // After a frame: while too much is on the GPU, unloads what has not been drawn for longest.
     static void trim();
@@ -42,16 +47,21 @@ private:
         int begin;
         int end;
     };
-    using OpaqueRuns = std::vector<std::vector<Run>>;  // For each row.
-    using InkSpans = std::vector<Run>;                 // For each row, from its first pixel that shows to its last.
+    using Runs = std::vector<std::vector<Run>>;  // For each row.
     struct Pixels {
         std::vector<Image> levels;  // Premultiplied: the picture, then its mipmaps when there are any.
-        OpaqueRuns opaqueRuns;
-        InkSpans inkSpans;
+        Runs opaqueRuns;
+        Runs inkRuns;            // Of the pixels that show, with short gaps between them left in.
         std::size_t digest = 0;  // Of the picture.
     };
     enum class RowKind { Clear, Opaque, Mixed };
     RowKind kindOf(int row, Run texels) const;
+    // From the first texel of the row within `texels` that shows to its last, if any does.
+    std::optional<Run> inkOf(int row, Run texels) const;
+    // Whether the rows of the box are known.
+    bool holdsRows(const Rect& pixelBox) const;
+    std::vector<Band> findBands(const Rect& pixelBox) const;
+    Rect findInkBox(const Rect& pixelBox) const;
 
     static Pixels produce(const Source& source, bool withMipmaps);
     void upload(Pixels pixels);
@@ -63,8 +73,15 @@ private:
     Source source_;
     // The first decoding, or once uploaded, the one that adds the mipmaps.
     std::future<Pixels> decoding_;
-    OpaqueRuns opaqueRuns_;
-    InkSpans inkSpans_;
+    Runs opaqueRuns_;
+    Runs inkRuns_;
+    // The same pictures and pieces of sheets are drawn frame after frame.
+    struct BoxHash {
+        std::size_t operator()(const Rect& box) const;
+    };
+    mutable std::unordered_map<Rect, std::vector<Band>, BoxHash> bands_;
+    mutable std::unordered_map<Rect, Rect, BoxHash> inkBoxes_;
+    mutable std::vector<Band> whole_;
     unsigned handle_ = 0;
     Size uploadedSize_;
     std::size_t uploadedDigest_ = 0;
