@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "server/http/Forms.h"
+#include "server/http/Workers.h"
 
 namespace Server {
 namespace {
@@ -20,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Each connection has a thread while it lasts. A slow client holds one only until its request's time is up, so that
-// many of them leave the others enough.
+// many of them leave the others enough. The threads start as the connections at once need them.
 constexpr int kWorkerCount = 64;
 // The app sends a few short lines. The library already stops each line at 8 KiB, but not the number of lines.
 constexpr std::size_t kMostHeadBytes = 64 << 10;
@@ -248,7 +249,7 @@ private:
 
 HttpFront::HttpFront(Answer answer, Limits limits) : http_(std::make_unique<Listener>(limits.requestTime)) {
     const auto maxBodyBytes = limits.maxBodyBytes;
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+    http_->new_task_queue = [] { return new Workers(kWorkerCount); };
     http_->set_socket_options(setSocketOptions).set_tcp_nodelay(true).set_payload_max_length(maxBodyBytes);
 
     http_->set_pre_routing_handler([maxBodyBytes](const httplib::Request& request, httplib::Response& response) {

@@ -1,5 +1,6 @@
 #include "model/Cipher.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -40,6 +41,9 @@ std::string des(std::string_view data, std::string_view key, Direction direction
         EVP_CipherInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, bytes(tripleKey), nullptr, toInt(direction)) &&
         EVP_CipherUpdate(context.get(), out, &body, bytes(data), static_cast<int>(data.size())) &&
         EVP_CipherFinal_ex(context.get(), out + body, &tail);
+    // A damaged record is an answer here. Left queued on the thread, its error would be taken for the cause of the next
+    // thing that fails there, a secure connection's among them.
+    if (!worked) ERR_clear_error();
     result.resize(worked ? body + tail : 0);
     return result;
 }

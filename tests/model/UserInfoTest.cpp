@@ -1,6 +1,7 @@
 #include "model/UserInfo.h"
 
 #include <gmock/gmock.h>
+#include <openssl/err.h>
 
 #include <climits>
 #include <set>
@@ -87,7 +88,10 @@ TEST(Cipher, IsPlainDesWithPadding) {
     EXPECT_EQ(cipherText.substr(0, 8), "\x3f\xa4\x0e\x8a\x98\x4d\x48\x15");
     EXPECT_EQ(Global::desEncrypt("", key).size(), 8u);
     EXPECT_EQ(Global::desDecrypt(Global::desEncrypt("a\0b"s, key), key), "a\0b"s);
-    for (const auto& damaged : {""s, "-1"s, cipherText.substr(0, 8)}) EXPECT_EQ(Global::desDecrypt(damaged, key), "");
+    for (const auto& damaged : {""s, "-1"s, cipherText.substr(0, 8)}) {
+        EXPECT_EQ(Global::desDecrypt(damaged, key), "");
+        EXPECT_EQ(ERR_peek_error(), 0u) << "left queued on the thread";
+    }
 }
 
 TEST(Cipher, TheFreshRecordIsReturnedAlsoWhenItsFileCannotBeWritten) {

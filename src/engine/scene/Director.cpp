@@ -1,9 +1,26 @@
 #include "engine/scene/Director.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/Audio.h"
 #include "engine/base/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+// A closed screen leaves much of the heap free in pieces between blocks that live on, and the C library keeps those
+// pages with the process for whatever it serves next. Given back as the screen changes, they go to whoever needs
+// memory, and come back only as the next screen needs them.
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Director* Director::getInstance() {
     static auto* instance = new Director;
@@ -31,8 +48,10 @@ void Director::step() {
     Audio::step(kStepSeconds);
     MainThread::runPosted();
     if (isAnimating_) stepNodes();
+    const bool isChanging = isReplacingScene();
     changeScene();
     RefCounted::collect();
+    if (isChanging) returnFreePages();
 }
 
 void Director::advance(float seconds) {
