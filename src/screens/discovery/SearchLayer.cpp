@@ -19,7 +19,7 @@ namespace {
 
 // Every story of the search plays through the controller, a set too: it fetches the members and lists them.
 void playStory(const Record::StoryInfo& story) {
-    if (!findLayer(LayerTag::PlayStory)) showLayer(PlayStory::create(story), LayerTag::PlayStory);
+    if (!findLayer(ScreenTag::PlayStory)) showLayer(PlayStory::create(story));
 }
 
 using Tab = SearchLayer::Tab;
@@ -426,4 +426,4 @@ void SearchLayer::getClassifyStoryListFail() {
     isClassifyLoading_ = false;
 }
 
-REGISTER_SCREEN(SearchLayer, {.open = [] { showLayer(SearchLayer::create(), LayerTag::Search, kHubPanelZOrder); }});
+REGISTER_SCREEN(SearchLayer, {.open = openLayer<SearchLayer>});
