@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/Host.h"
+#include "model/Dates.h"
+#include "model/Random.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
 
@@ -30,8 +32,16 @@ std::vector<int> notYetOwned(const std::vector<int>& ids, bool (UserInfo::*isOwn
     return fresh;
 }
 
+// A change that writes nothing, such as a reward, which only the server keeps.
+bool writesNothing(const Change& change, const std::vector<int>& owned, const std::vector<int>& shopProps) {
+    return change.stars == 0 && change.diamonds == 0 && change.wheat == 0 && !change.rewardMoney &&
+           !change.maxUploadStoryNum && !change.maxStoryPage && !change.maxRecordDuration && !change.isVIP &&
+           !change.VIPexpireTime && owned.empty() && shopProps.empty() && !change.alsoStore;
+}
+
 bool store(const Change& change, const Balances& balances, const std::vector<int>& owned,
            const std::vector<int>& shopProps) {
+    if (writesNothing(change, owned, shopProps)) return true;
     const UserInfo* user = UserInfo::getInstance();
     const auto database = MySqlite::user();
     return database->transact([&] {
@@ -92,6 +102,13 @@ bool buysNothingNew(const Change& change, const std::vector<int>& owned, const s
 
 }  // namespace
 
+UserInfo::OrderInfo newOrder(UserInfo::OrderInfo order) {
+    order.orderId = Ids::createCrowdfundingId();
+    order.uid = UserInfo::getInstance()->uid;
+    if (order.time.empty()) order.time = Global::getCompleteCurrentTime();
+    return order;
+}
+
 bool canAfford(const Change& change) {
     const Balances balances = after(change);
     return (change.stars >= 0 || balances.stars >= 0) && (change.diamonds >= 0 || balances.diamonds >= 0) &&
@@ -113,12 +130,14 @@ bool apply(const Change& change) {
     }
 
     follow(change, balances, owned, shopProps);
-    const bool isOrderBeforeRows = change.isOrderFirst && change.isOrderBeforeRows;
-    if (change.order && isOrderBeforeRows) network->saveOrder(*change.order);
+    const auto sendOrder = [&](OrderSent when) {
+        if (change.order && change.orderSent == when) network->saveOrder(*change.order);
+    };
+    sendOrder(OrderSent::First);
     if (change.alsoSend) change.alsoSend();
-    if (change.order && change.isOrderFirst && !isOrderBeforeRows) network->saveOrder(*change.order);
+    sendOrder(OrderSent::BeforeUserRecord);
     if (change.sendsUserRecord) MySqlite::user()->sendUserInfoToServer();
-    if (change.order && !change.isOrderFirst) network->saveOrder(*change.order);
+    sendOrder(OrderSent::Last);
     showBalances();
     tellAnalytics(change.report);
     return true;

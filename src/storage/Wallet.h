@@ -5,8 +5,8 @@
 //
 //     const bool isBought = Wallet::apply({.stars = -price,
 //                                          .owned = {propListId(PropListId::ReadStory, book.readId)},
-//                                          .order = bookOrder(book),
-//                                          .isOrderFirst = true});
+//                                          .order = Wallet::newOrder({.desc1 = book.title, ...}),
+//                                          .orderSent = Wallet::OrderSent::BeforeUserRecord});
 //     if (!isBought) return Global::showInfo(Text::paymentFailed);
 #pragma once
 
@@ -31,6 +31,14 @@ struct Report {
     int source = 0;    // For Pay, the channel; for Bonus, where it came from.
 };
 
+// When a change's order goes to the server, beside the requests of its own rows (`alsoSend`) and the user record, as
+// the protocol sends each kind.
+enum class OrderSent {
+    First,             // Before the rows and the user record.
+    BeforeUserRecord,  // After the rows, before the user record.
+    Last,              // After both.
+};
+
 struct Change {
     // Added to the balances; a negative number spends. A balance that would fall below 0 refuses the whole change.
     int stars = 0;
@@ -53,12 +61,9 @@ struct Change {
     std::function<bool()> alsoStore;
     // Tells the server of those rows, once they are stored, before the order and the user record.
     std::function<void()> alsoSend;
-    // The order that goes with the change, sent once it is stored.
+    // The order that goes with the change, from newOrder, sent once it is stored.
     std::optional<UserInfo::OrderInfo> order;
-    // The order goes before the user record, where the protocol sends it so; with isOrderBeforeRows before the rows'
-    // requests as well.
-    bool isOrderFirst = false;
-    bool isOrderBeforeRows = false;
+    OrderSent orderSent = OrderSent::Last;
     // A payment in money has happened already: its order must reach the server, and the analytics hear of it, even
     // when the device can't store the change; apply then still reports the failure.
     bool isPaid = false;
@@ -66,6 +71,10 @@ struct Change {
     bool sendsUserRecord = true;
     Report report;
 };
+
+// The order of something that the signed-in user pays for: `order` says what, for how much and how it was paid; this
+// gives it a new id, the payer and, unless it has one, the time of now.
+UserInfo::OrderInfo newOrder(UserInfo::OrderInfo order);
 
 // Whether the user's balances cover the change's spending.
 bool canAfford(const Change& change);

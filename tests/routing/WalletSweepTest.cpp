@@ -38,6 +38,7 @@
 #include "screens/profile/SignLayer.h"
 #include "screens/reading/ReadLayer.h"
 #include "screens/shop/GiftLayer.h"
+#include "screens/shop/RewardLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/ChatLayer.h"
 #include "screens/social/DialogLabel.h"
@@ -77,12 +78,15 @@ struct Caller {
     std::vector<std::string> sent;
     // The rows that go with the change.
     const char* alsoKept = "select 0";
+    // A paid thing that only the server keeps, such as a reward, writes nothing on the device.
+    enum class Keeps { Change, Nothing };
+    Keeps keeps = Keeps::Change;
 };
 
 // The requests of the change, by the kinds above.
 std::vector<std::string> kindsOf(const std::vector<RecordingServer::Request>& requests) {
     const std::set<std::string> kinds{"order",        "buyStory", "saveShopProp", "saveStoryInfo",
-                                      "crowdSupport", "invitePK", "unUserEvent"};
+                                      "crowdSupport", "invitePK", "unUserEvent",  "rewardInfo"};
     std::vector<std::string> sent;
     for (const auto& [head, body] : requests) {
         const auto start = body.find("method=") + 7;
@@ -630,6 +634,21 @@ const Caller kCallers[] = {
      },
      {"order", "user"},
      "select isInviteTeacher from t_user where id = 1"},
+    {"Reward",
+     [] {
+         auto* dialog = showLayer(RewardLayer::create({.uid = "author", .storyId = "sea", .storyName = "Sea"}));
+         MyEditBox* amount = editBoxIn(dialog);
+         amount->setText("5");
+         amount->onReturn();
+         return Act([] {
+             findLayer<RewardLayer>()->rewardSuccess(PayType::WeChat);
+             Director::getInstance()->advance(1);
+             return Told(shown(Text::rewardSent) != nullptr);
+         });
+     },
+     {"saveStoryInfo", "rewardInfo", "order"},
+     "select 0",
+     Caller::Keeps::Nothing},
     {"EndedMembership",
      [] {
          EXPECT_TRUE(MySqlite::user()->setVIPexpireTime(1, "2001-01-01"));
@@ -771,6 +790,11 @@ TEST_P(WalletSweep, AFailedWriteChangesNothingAndTheCallerIsTold) {
         writes = counter.calls();
     }
     const std::string after = kept();
+    if (GetParam().keeps == Caller::Keeps::Nothing) {
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(after, before);
+        return;
+    }
     ASSERT_NE(after, before);
 
     int refusals = 0;
@@ -811,6 +835,11 @@ TEST_P(WalletSweep, AProcessKilledMidChangeLeavesItWholeOrAbsentAndTheNextStartS
         writes = counter.calls();
     }
     const std::string after = kept();
+    // With no write there is nothing to be killed in; the other test checks that there is none.
+    if (GetParam().keeps == Caller::Keeps::Nothing) {
+        EXPECT_EQ(after, before);
+        return;
+    }
 
     std::map<bool, int> outcomes;
     for (const auto kind : {WriteFault::Kind::KillBefore, WriteFault::Kind::KillMidway}) {

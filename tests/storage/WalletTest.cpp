@@ -50,7 +50,11 @@ constexpr char kUntouched[] = "100 10 0 20 2 600 0 today income:0 owned:3 shop:"
 
 const Case kCases[] = {
     {"spending, with the order first",
-     {.stars = -30, .owned = {kBook}, .order = kOrder, .isOrderFirst = true, .report = kBuy},
+     {.stars = -30,
+      .owned = {kBook},
+      .order = kOrder,
+      .orderSent = Wallet::OrderSent::BeforeUserRecord,
+      .report = kBuy},
      true,
      "70 10 0 20 2 600 0 today income:0 owned:3,10007 shop:",
      {"order", "user"},
@@ -105,6 +109,24 @@ const Case kCases[] = {
      "100 10 1 20 2 600 0 today income:0 owned:3 shop:",
      {"buyStory", "order"},
      {}},
+    {"rows beside it, with the order before them and the user record",
+     {.wheat = 1,
+      .alsoSend = [] { NetworkUtil::getInstance()->saveBuyStoryInfo({.storyId = "s"}); },
+      .order = kOrder,
+      .orderSent = Wallet::OrderSent::First},
+     true,
+     "100 10 1 20 2 600 0 today income:0 owned:3 shop:",
+     {"order", "buyStory", "user"},
+     {}},
+    {"rows beside it, with the order between them and the user record",
+     {.wheat = 1,
+      .alsoSend = [] { NetworkUtil::getInstance()->saveBuyStoryInfo({.storyId = "s"}); },
+      .order = kOrder,
+      .orderSent = Wallet::OrderSent::BeforeUserRecord},
+     true,
+     "100 10 1 20 2 600 0 today income:0 owned:3 shop:",
+     {"buyStory", "order", "user"},
+     {}},
 };
 
 class WalletTest : public StorageTest, public testing::WithParamInterface<Case> {
@@ -147,7 +169,7 @@ TEST_P(WalletTest, KeepsAChangeWholeOrNotAtAll) {
     EXPECT_EQ(sent(), kase.sent);
     EXPECT_EQ(host_->heard, kase.heard);
     EXPECT_EQ(device.askUserDatabase("select count(*) from t_story_buy"),
-              !kase.sent.empty() && kase.sent.front() == "buyStory" ? "1" : "0");
+              kase.change.alsoStore && kase.isKept ? "1" : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalletTest, testing::ValuesIn(kCases), [](const auto& info) {

@@ -70,14 +70,9 @@ void BuyWheatLayer::addBuyWheatNode(int kind, int wheat, int price, Vec2 positio
 }
 
 void BuyWheatLayer::buyWheatSuccess(int wheat, int money, PayType payType) {
-    const UserInfo::OrderInfo order{.orderId = MySqlite::createCrowdfundingId(),
-                                    .uid = UserInfo::getInstance()->uid,
-                                    .count = wheat,
-                                    .money = money,
-                                    .time = Global::getCompleteCurrentTime(),
-                                    .type = OrderType::Wheat,
-                                    .payType = payType};
-    const bool isKept = Wallet::apply({.wheat = wheat, .order = order, .isOrderFirst = true, .isPaid = true});
+    const auto order = Wallet::newOrder({.count = wheat, .money = money, .type = OrderType::Wheat, .payType = payType});
+    const bool isKept = Wallet::apply(
+        {.wheat = wheat, .order = order, .orderSent = Wallet::OrderSent::BeforeUserRecord, .isPaid = true});
     if (!isKept) return Global::showInfo(Text::wheatNotKept);
     scheduleOnce(&BuyWheatLayer::showTipUpdate, kThanksDelaySeconds);
 }

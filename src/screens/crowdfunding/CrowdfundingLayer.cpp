@@ -399,15 +399,12 @@ void CrowdfundingLayer::sureSupport(PayType payType) {
                                                   .crowdfundingName = project.name};
     Project raised = project;
     ++raised.money;
-    const UserInfo::OrderInfo order{.orderId = MySqlite::createCrowdfundingId(),
-                                    .uid = user->uid,
-                                    .desc1 = project.title,
-                                    .desc2 = project.name,
-                                    .count = 1,
-                                    .money = kSupportFen,
-                                    .time = Global::getCompleteCurrentTime(),
-                                    .type = OrderType::Crowdfunding,
-                                    .payType = payType};
+    const auto order = Wallet::newOrder({.desc1 = project.title,
+                                         .desc2 = project.name,
+                                         .count = 1,
+                                         .money = kSupportFen,
+                                         .type = OrderType::Crowdfunding,
+                                         .payType = payType});
     const bool isKept = Wallet::apply({
         .alsoStore = [&support] { return MySqlite::user()->insertSupportCrowdfundingInfo(support); },
         .alsoSend =

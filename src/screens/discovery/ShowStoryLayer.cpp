@@ -442,16 +442,14 @@ void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
                 return false;
         return true;
     };
-    change.order = UserInfo::OrderInfo{.orderId = MySqlite::createCrowdfundingId(),
-                                       .uid = user->uid,
-                                       .desc1 = story_.storyName,
-                                       .desc2 = story_.name,
-                                       .count = 1,
-                                       .money = money,
-                                       .time = now,
-                                       .type = OrderType::StorySet,
-                                       .incomeUid = story_.uid,
-                                       .payType = payType};
+    change.order = Wallet::newOrder({.desc1 = story_.storyName,
+                                     .desc2 = story_.name,
+                                     .count = 1,
+                                     .money = money,
+                                     .time = now,
+                                     .type = OrderType::StorySet,
+                                     .incomeUid = story_.uid,
+                                     .payType = payType});
     change.isPaid = true;
     change.report = {.kind = Wallet::Report::Kind::Pay,
                      .item = Text::analyticsStorySet + ":" + story_.storyName,

@@ -18,15 +18,12 @@ constexpr int kRecommendDiamonds = 5;
 constexpr int kHidden = 0;
 
 Record::OrderInfo recommendationOrder(const Record::StoryInfo& story) {
-    return {.orderId = MySqlite::createCrowdfundingId(),
-            .uid = UserInfo::getInstance()->uid,
-            .desc1 = story.storyName,
-            .desc2 = story.storyId,
-            .count = 1,
-            .money = kRecommendDiamonds * kFenPerYuan,
-            .time = Global::getCompleteCurrentTime(),
-            .type = OrderType::Recommendation,
-            .payType = PayType::Coins};
+    return Wallet::newOrder({.desc1 = story.storyName,
+                             .desc2 = story.storyId,
+                             .count = 1,
+                             .money = kRecommendDiamonds * kFenPerYuan,
+                             .type = OrderType::Recommendation,
+                             .payType = PayType::Coins});
 }
 
 }  // namespace

@@ -213,14 +213,12 @@ void GiftLayer::buyGiftSuccess() {
     auto* user = UserInfo::getInstance();
     const int fen = packPrice * kFenPerYuan;
     const int bonus = propInfo ? 0 : extraDiamondNum;
-    UserInfo::OrderInfo order{.orderId = MySqlite::createCrowdfundingId(),
-                              .uid = user->uid,
-                              .desc1 = std::string(Text::giftPack),
-                              .count = 1,
-                              .money = fen,
-                              .time = serverTime,
-                              .type = OrderType::GiftPack,
-                              .payType = payType};
+    auto order = Wallet::newOrder({.desc1 = std::string(Text::giftPack),
+                                   .count = 1,
+                                   .money = fen,
+                                   .time = serverTime,
+                                   .type = OrderType::GiftPack,
+                                   .payType = payType});
     if (propInfo)
         order.desc2 = fmt::format("{}{}{}{}\"{}\"", packDiamondNum, Text::giftDiamondsUnit, packStarNum,
                                   Text::giftStarCoinsAnd, getPropNameById(propInfo->propId));
@@ -238,8 +236,7 @@ void GiftLayer::buyGiftSuccess() {
                                   return database->setBuyGiftNum(bought) && database->setBuyGiftTime(day);
                               },
                           .order = order,
-                          .isOrderFirst = true,
-                          .isOrderBeforeRows = true,
+                          .orderSent = Wallet::OrderSent::First,
                           .isPaid = true,
                           .report = {.kind = Wallet::Report::Kind::Pay,
                                      .item = fmt::format("{}:{}", Text::giftPack, order.desc1),

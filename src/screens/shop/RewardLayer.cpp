@@ -8,7 +8,7 @@
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
-#include "storage/MySqlite.h"
+#include "storage/Wallet.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
@@ -93,29 +93,40 @@ void RewardLayer::rewardSuccess(PayType payType) {
     const int fen = yuan * kFenPerYuan;
     story.rewardMoney += yuan;
     ++story.rewardTimes;
-    NetworkUtil* network = NetworkUtil::getInstance();
-    network->saveStory(story);
     const std::string now = Global::getCompleteCurrentTime();
-    network->saveReward({.storyId = story.storyId,
-                         .storyName = story.storyName,
-                         .uid = story.uid,
-                         .rewardUid = user->uid,
-                         .rewardName = user->showName != 0 ? user->secondName : user->name,
-                         .rewardMoney = double(yuan),
-                         .time = now});
-    network->saveOrder({.orderId = MySqlite::createCrowdfundingId(),
-                        .uid = user->uid,
-                        .desc1 = story.storyName,
-                        .desc2 = story.name,
-                        .count = 1,
-                        .money = fen,
-                        .time = now,
-                        .type = OrderType::Reward,
-                        .incomeUid = story.uid,
-                        .payType = payType});
+    const UserInfo::RewardInfo reward{.storyId = story.storyId,
+                                      .storyName = story.storyName,
+                                      .uid = story.uid,
+                                      .rewardUid = user->uid,
+                                      .rewardName = user->showName != 0 ? user->secondName : user->name,
+                                      .rewardMoney = double(yuan),
+                                      .time = now};
+    // Nothing of a reward is kept on the device, so nothing of it can fail to be stored: the server hears of the
+    // raised totals, the reward and then its order.
+    static_cast<void>(Wallet::apply({
+        .alsoSend =
+            [raised = story, reward] {
+                NetworkUtil::getInstance()->saveStory(raised);
+                NetworkUtil::getInstance()->saveReward(reward);
+            },
+        .order = Wallet::newOrder({.desc1 = story.storyName,
+                                   .desc2 = story.name,
+                                   .count = 1,
+                                   .money = fen,
+                                   .time = now,
+                                   .type = OrderType::Reward,
+                                   .incomeUid = story.uid,
+                                   .payType = payType}),
+        .orderSent = Wallet::OrderSent::BeforeUserRecord,
+        .isPaid = true,
+        .sendsUserRecord = false,
+        .report = {.kind = Wallet::Report::Kind::Pay,
+                   .item = fmt::format("{}:{}", Text::orderKindReward, story.storyName),
+                   .price = double(fen),
+                   .cash = double(fen),
+                   .source = toInt(payType)},
+    }));
     scheduleOnce(&RewardLayer::showTipUpdate, kThanksDelay);
-    Host::get().analyticsPay(double(fen), toInt(payType), fmt::format("{}:{}", Text::orderKindReward, story.storyName),
-                             1, double(fen));
 }
 
 void RewardLayer::showTipUpdate(float) {

@@ -23,13 +23,7 @@ bool isVip() {
 }
 
 UserInfo::OrderInfo newOrder(OrderType type, int count, int money, PayType payType) {
-    return {.orderId = MySqlite::createCrowdfundingId(),
-            .uid = UserInfo::getInstance()->uid,
-            .count = count,
-            .money = money,
-            .time = Global::getCompleteCurrentTime(),
-            .type = type,
-            .payType = payType};
+    return Wallet::newOrder({.count = count, .money = money, .type = type, .payType = payType});
 }
 
 // A price in coins is taken from the balance; one in money has been paid already.
@@ -99,7 +93,7 @@ void ShopLayer::askToBuy(const UserInfo::PropInfo& prop, bool isVipTime) {
 void ShopLayer::buyDiamondSuccess(int count, int money, PayType payType) {
     const bool isKept = Wallet::apply({.diamonds = count,
                                        .order = newOrder(OrderType::Diamonds, count, money, payType),
-                                       .isOrderFirst = true,
+                                       .orderSent = Wallet::OrderSent::BeforeUserRecord,
                                        .isPaid = true,
                                        .report = {.kind = Wallet::Report::Kind::PayForCoins,
                                                   .amount = count,
@@ -112,7 +106,7 @@ void ShopLayer::buyDiamondSuccess(int count, int money, PayType payType) {
 void ShopLayer::buyWheatSuccess(int count, int money, PayType payType) {
     const bool isKept = Wallet::apply({.wheat = count,
                                        .order = newOrder(OrderType::Wheat, count, money, payType),
-                                       .isOrderFirst = true,
+                                       .orderSent = Wallet::OrderSent::BeforeUserRecord,
                                        .isPaid = true});
     if (!isKept) return Global::showInfo(Text::paymentFailed);
     scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
@@ -123,7 +117,7 @@ void ShopLayer::buyStarSuccess(int diamonds, int stars) {
         Wallet::apply({.stars = stars,
                        .diamonds = -diamonds,
                        .order = newOrder(OrderType::StarCoins, stars, diamonds * kHundredths, PayType::Coins),
-                       .isOrderFirst = true,
+                       .orderSent = Wallet::OrderSent::BeforeUserRecord,
                        .report = {.kind = Wallet::Report::Kind::Buy,
                                   .item = std::string(Text::starCoins),
                                   .amount = stars,
@@ -142,7 +136,7 @@ void ShopLayer::buyPropSuccess(PayType payType) {
     order.desc1 = getPropNameById(prop.propId);
     order.desc2 = std::to_string(toInt(prop.coinType));
 
-    Wallet::Change change{.order = order, .isOrderFirst = true, .isOrderBeforeRows = true};
+    Wallet::Change change{.order = order, .orderSent = Wallet::OrderSent::First};
     takePrice(change, prop.coinType, price);
     change.report =
         propReport(prop.coinType, fmt::format("{}:{}", Text::analyticsProp, order.desc1), price * kHundredths, payType);
@@ -167,7 +161,7 @@ void ShopLayer::buyVIPSuccess(PayType payType) {
     Wallet::Change change{.isVIP = 1,
                           .VIPexpireTime = ShopRules::vipExpiry(base, ShopRules::leadingNumber(prop.info).value_or(0)),
                           .order = order,
-                          .isOrderFirst = true};
+                          .orderSent = Wallet::OrderSent::BeforeUserRecord};
     takePrice(change, prop.coinType, price);
     change.report = propReport(prop.coinType, order.desc1, price * kHundredths, payType);
     if (turnsAdsOff) change.alsoStore = [] { return MySqlite::user()->setHaveAd(1); };

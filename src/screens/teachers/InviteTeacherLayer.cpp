@@ -240,16 +240,14 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
     UserInfo* user = UserInfo::getInstance();
     const int fen = teacherData.price * kFenPerYuan;
     const std::string now = Global::getCompleteCurrentTime();
-    const UserInfo::OrderInfo order{.orderId = MySqlite::createCrowdfundingId(),
-                                    .uid = user->uid,
-                                    .desc1 = teacherData.name,
-                                    .desc2 = storyName,
-                                    .count = 1,
-                                    .money = fen,
-                                    .time = now,
-                                    .type = OrderType::Teacher,
-                                    .incomeUid = teacherData.uid,
-                                    .payType = payType};
+    const auto order = Wallet::newOrder({.desc1 = teacherData.name,
+                                         .desc2 = storyName,
+                                         .count = 1,
+                                         .money = fen,
+                                         .time = now,
+                                         .type = OrderType::Teacher,
+                                         .incomeUid = teacherData.uid,
+                                         .payType = payType});
     const UserInfo::InviteTeacherInfo invitation{.inviteId = MySqlite::createCrowdfundingId(),
                                                  .storyId = storyId,
                                                  .uid = user->uid,
@@ -263,8 +261,7 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
         .alsoStore = [] { return MySqlite::user()->setIsInviteTeacher(InviteState::Waiting); },
         .alsoSend = invite,
         .order = order,
-        .isOrderFirst = true,
-        .isOrderBeforeRows = true,
+        .orderSent = Wallet::OrderSent::First,
         .isPaid = true,
         .report = {.kind = Wallet::Report::Kind::Pay,
                    .item = fmt::format("{}:{}", Text::inviteTeacher, teacherData.name),
