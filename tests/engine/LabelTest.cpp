@@ -12,11 +12,28 @@ TEST_F(LabelTest, BreaksLines) {
         std::vector<std::u32string> lines;
     };
     const Case cases[] = {
-        {"one two one", "one two", {U"one two", U"one"}},  {"one two", "one tw", {U"one", U"two"}},
-        {"one    one", "one  ", {U"one", U"one"}},         {"aaaaaaa", "aaa", {U"aaa", U"aaa", U"a"}},
-        {"a\n\na\n", "aaa", {U"a", U"", U"a", U""}},       {"从前有座山", "从前有", {U"从前有", U"座山"}},
-        {"从前有，座", "从前有", {U"从前", U"有，座"}},    {"a 山b", "", {U"a", U" ", U"山", U"b"}},
-        {"\xE5\xB1 \x80", "aaaaaaaa", {U"\uFFFD \uFFFD"}}, {"", "a", {}},
+        {"one two one", "one two", {U"one two", U"one"}},
+        {"one two", "one tw", {U"one", U"two"}},
+        {"one    one", "one  ", {U"one", U"one"}},
+        {"aaaaaaa", "aaa", {U"aaa", U"aaa", U"a"}},
+        {"a\n\na\n", "aaa", {U"a", U"", U"a", U""}},
+        {"从前有座山", "从前有", {U"从前有", U"座山"}},
+        {"从前有，座", "从前有", {U"从前", U"有，座"}},
+        {"a 山b", "", {U"a", U" ", U"山", U"b"}},
+        {"\xE5\xB1 \x80", "aaaaaaaa", {U"\uFFFD \uFFFD"}},
+        {"", "a", {}},
+        // English breaks between words, and a stop or a comma never begins a line.
+        {"the rabbit, the fox", "the rabbit", {U"the", U"rabbit,", U"the fox"}},
+        {"a big tree.", "a big tree", {U"a big", U"tree."}},
+        {"ice-cream", "ice-crea", {U"ice-", U"cream"}},
+        {"Panda finds a big tree.", "Panda finds a", {U"Panda finds a", U"big tree."}},
+        // A word longer than the line is cut, but not before its comma.
+        {"abcdef, b", "abcdef", {U"abcde", U"f, b"}},
+        // Emoji sequences stay whole: a family joined by ZWJ, a skin tone, a flag.
+        {"a \U0001F468\u200D\U0001F469\u200D\U0001F467 b",
+         "a ",
+         {U"a", U"\U0001F468\u200D\U0001F469\u200D\U0001F467", U"b"}},
+        {"\U0001F44B\U0001F3FD\U0001F1EC\U0001F1E7", "", {U"\U0001F44B\U0001F3FD", U"\U0001F1EC\U0001F1E7"}},
     };
     for (const auto& [text, widthOf, expected] : cases) {
         auto* label = Label::create(text, kFont, 46);

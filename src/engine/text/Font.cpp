@@ -119,8 +119,12 @@ float Font::getAdvance(char32_t character, float size) {
 }
 
 float Font::measure(std::string_view text, float size) {
+    return measure(decodeUtf8(text), size);
+}
+
+float Font::measure(std::u32string_view characters, float size) {
     float width = 0;
-    for (const char32_t character : decodeUtf8(text)) width += getAdvance(character, size);
+    for (const char32_t character : characters) width += getAdvance(character, size);
     return width;
 }
 

@@ -32,6 +32,7 @@ public:
     float getAdvance(char32_t character, float size);
     // As one line.
     float measure(std::string_view text, float size);
+    float measure(std::u32string_view characters, float size);
 
     // With an outline width, the band along the glyph's edge. Main thread only, like all of the above.
     std::shared_ptr<const Glyph> getGlyph(char32_t character, float pixelSize, int outlineWidth);
