@@ -81,6 +81,18 @@ std::vector<std::size_t> lineBreaks(std::u32string_view text) {
     return text.empty() ? std::vector<std::size_t>{0} : boundaries(text, Kind::Lines);
 }
 
+bool mayNotBeginLine(char32_t character) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_NONSTARTER:
+        case U_LB_BREAK_SYMBOLS: return true;
+        default: return false;
+    }
+}
+
 std::size_t lengthWithin(std::u32string_view text, int columns) {
     const auto bounds = clusterBounds(text);
     int taken = 0;

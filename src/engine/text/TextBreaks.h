@@ -12,6 +12,8 @@ std::vector<std::size_t> clusterBounds(std::u32string_view text);
 // The indices before which a line may begin: after a blank run that follows a word, between CJK characters, never
 // before closing punctuation. The text's size closes the list; 0 is not in it.
 std::vector<std::size_t> lineBreaks(std::u32string_view text);
+// Closing marks, stops and commas, which belong to the end of the word before them.
+bool mayNotBeginLine(char32_t character);
 
 // A text's width counted as Chinese is set: a wide character (CJK, an emoji) takes two columns, any other cluster one,
 // so a limit of n wide characters holds 2n columns of English.

@@ -1,7 +1,5 @@
 #include "engine/text/TextLayout.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <bit>
 
@@ -16,19 +14,6 @@ constexpr float kFitTolerance = 0.01f;
 
 bool isBlank(char32_t character) {
     return character == U' ';
-}
-
-// Closing marks, stops and commas, which belong to the end of the word before them.
-bool mayNotStartLine(char32_t character) {
-    switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
-        case U_LB_CLOSE_PUNCTUATION:
-        case U_LB_CLOSE_PARENTHESIS:
-        case U_LB_EXCLAMATION:
-        case U_LB_INFIX_NUMERIC:
-        case U_LB_NONSTARTER:
-        case U_LB_BREAK_SYMBOLS: return true;
-        default: return false;
-    }
 }
 
 // Lays out one paragraph, which has no line feed, at `offset` in the whole text.
@@ -62,7 +47,7 @@ void breakParagraph(std::u32string_view text, std::size_t offset, Font& font, fl
             end = lastBreak > first ? lastBreak : index;
             // Only a word longer than the line is cut, and even then a stop or a comma stays with its letters.
             if (lastBreak <= first)
-                while (end > first + 1 && mayNotStartLine(text[clusters[end]])) --end;
+                while (end > first + 1 && mayNotBeginLine(text[clusters[end]])) --end;
             break;
         }
         std::size_t last = end;
