@@ -11,7 +11,6 @@ constexpr int kRewardedShares = 3;
 constexpr int kRewardStars = 50;
 constexpr int kRewardDiamonds = 5;
 
-
 bool isRewardDue() {
     return UserInfo::getSendNum() < kRewardedShares && UserInfo::getWXShareDate() != Global::getCurrentDate();
 }
