@@ -106,6 +106,32 @@ TEST_F(LabelTest, WhatTheFontLacksIsDrawnFromTheFallback) {
     }
 }
 
+// The canvas and the player drew emoji as thin outlines in the text's colour.
+TEST_F(LabelTest, EmojiOfTheSetAreDrawnInColourAndWhole) {
+    Font& font = Font::get(kFont);
+    const float emoji = font.measure(U"\U0001F431", 80);
+    EXPECT_NEAR(emoji, 88, 0.5);
+    // A skin tone is a part of its hand; a family that the set lacks is drawn as the three that it joins.
+    EXPECT_EQ(font.measure(U"\U0001F44B\U0001F3FD", 80), emoji);
+    EXPECT_EQ(font.measure(U"\U0001F468\u200D\U0001F469\u200D\U0001F467", 80), 3 * emoji);
+    // Text by default stays text.
+    EXPECT_EQ(font.measure(U"#", 80), font.getAdvance(U'#', 80));
+
+    auto* label = scene->add(Label::create("\U0001F431", kFont, 80), {200, 200});
+    label->setTextColor(kBlue);
+    shoot();
+    int orange = 0;
+    int blue = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const Color pixel = at(x, y);
+            orange += pixel.r > 200 && pixel.g > 100 && pixel.g < 220 && pixel.b < 100;
+            blue += pixel == kBlue;
+        }
+    EXPECT_GT(orange, 1000);
+    EXPECT_EQ(blue, 0);
+}
+
 TEST_F(LabelTest, DamagedFontStillMeasures) {
     write("bad.ttf", "not a font");
     EXPECT_GT(scene->add(Label::create("text", "bad.ttf", 40), {99, 99})->getWidth(), 0);

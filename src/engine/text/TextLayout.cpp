@@ -25,7 +25,8 @@ void breakParagraph(std::u32string_view text, std::size_t offset, Font& font, fl
     const auto breaks = lineBreaks(text);
     std::vector<float> widths;
     for (std::size_t index = 0; index + 1 < clusters.size(); ++index)
-        widths.push_back(font.measure(text.substr(clusters[index], clusters[index + 1] - clusters[index]), size));
+        widths.push_back(
+            font.measureCluster(text.substr(clusters[index], clusters[index + 1] - clusters[index]), size));
     const auto widthOf = [&](std::size_t from, std::size_t to) {
         float width = 0;
         for (std::size_t index = from; index < to; ++index) width += widths[index];
