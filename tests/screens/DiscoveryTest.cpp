@@ -10,6 +10,7 @@
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/discovery/StoryFacts.h"
+#include "screens/playback/StoryVisit.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/UiTest.h"
@@ -98,6 +99,26 @@ TEST_F(StoryPanelTest, IsBuiltOnceFromItsOwnAuthorsRecord) {
     panel->getUserHonorFail();
     EXPECT_EQ(panel->getChildren().size(), children);
     EXPECT_NE(findShown("vipsmall01.png"), nullptr);
+}
+
+TEST_F(StoryPanelTest, TheNarrationPlayerGoesRoundPastWhatItCannotPlay) {
+    // 0 a narration, 1 a video, 2 a paid narration not bought, 3 a narration from a file.
+    std::vector<UserInfo::StoryInfo> stories(4, story);
+    stories[1].type = StoryType::Video;
+    stories[2].isCharge = 1;
+    stories[3].type = StoryType::AudioFile;
+    const struct {
+        int at;
+        int direction;
+        int next;
+    } cases[] = {{-1, 1, 0}, {-1, -1, 3}, {0, 1, 3}, {3, 1, 0}, {0, -1, 3}, {3, -1, 0}};
+    for (const auto& [at, direction, next] : cases)
+        EXPECT_EQ(nextNarration(stories, at, direction), next) << at << " by " << direction;
+
+    stories[0].type = StoryType::Picture;
+    stories[3].type = StoryType::Video;
+    EXPECT_EQ(nextNarration(stories, 0, 1), std::nullopt);
+    EXPECT_EQ(nextNarration({}, -1, 1), std::nullopt);
 }
 
 }  // namespace
