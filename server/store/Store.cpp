@@ -8,6 +8,7 @@ namespace Server {
 namespace {
 
 constexpr char kWorldSetting[] = "world";
+constexpr char kSupportsSetting[] = "supports";
 
 template <class Kind>
 Keys byNumber(const Kind& record) {
@@ -89,7 +90,7 @@ Store::Store(const std::string& folder, std::string recordKey)
                }),
       supports(database, "supports",
                [](auto& gift) {
-                   return Keys{pairId(gift.supportUid, gift.crowdfundingId), gift.supportUid};
+                   return Keys{pairId(gift.supportUid, gift.crowdfundingId), gift.supportUid, gift.crowdfundingId};
                }),
       signIns(database, "signIns",
               [](auto& day) {
@@ -103,6 +104,8 @@ Store::Store(const std::string& folder, std::string recordKey)
       blocks(database, "blocks"),
       takenPrizes(database, "takenPrizes"),
       storyVersions(database, "storyVersions"),
+      rewardOrders(database, "rewardOrders"),
+      waitingRewards(database, "waitingRewards"),
       heads(folder + "heads/"),
       media(folder + "media/"),
       bookFiles(folder + "books/"),
@@ -116,7 +119,12 @@ bool Store::prepare(const std::string& worldFolder) {
         const auto create = [](auto&... tables) { (tables.create(), ...); };
         create(users, stories, tags, comments, rewards, likes, browsed, events, invitations, orders, boughtStories,
                boughtGoods, withdrawals, goods, projects, supports, signIns, books, prizes, tips);
-        create(friends, friendRequests, blocks, takenPrizes, storyVersions);
+        create(friends, friendRequests, blocks, takenPrizes, storyVersions, rewardOrders, waitingRewards);
+        // Supports were once kept without their project as the subject.
+        if (setting(kSupportsSetting).empty()) {
+            for (const auto& support : supports.all()) supports.put(support);
+            setSetting(kSupportsSetting, "by project");
+        }
         if (Files::isFolder(worldFolder) && setting(kWorldSetting).empty()) isImported = importWorld(worldFolder);
         return isImported;
     });

@@ -59,7 +59,9 @@ public:
     Links friendRequests;  // From the asker, until answered.
     Links blocks;          // From the user whose black list it is.
     Links takenPrizes;
-    Links storyVersions;  // From a story to a digest of each content that it has had.
+    Links storyVersions;   // From a story to a digest of each content that it has had.
+    Links rewardOrders;    // From a reward's giver, author and amount to each credited order without its record.
+    Links waitingRewards;  // From the same to each reward record that waits for its order.
 
     Shelf heads;
     Shelf media;

@@ -36,6 +36,7 @@ public:
     bool has(std::string_view id) const { return !where("id", id).empty(); }
     std::vector<std::string> all() const;
     std::vector<std::string> where(std::string_view column, std::string_view value) const;
+    std::size_t count(std::string_view column, std::string_view value) const;
 
 private:
     Database& database_;
@@ -50,6 +51,8 @@ public:
     Table(Database& database, std::string name, KeysOf keysOf) : Rows(database, std::move(name)), keysOf_(keysOf) {}
 
     using Rows::create, Rows::has, Rows::name, Rows::remove;
+
+    std::size_t countAbout(std::string_view subject) const { return count("subject", subject); }
 
     void put(const Kind& record) { Rows::put(keysOf_(record), Wire::toJson(record)); }
     // False, and nothing changes, when a record with its id is there.
@@ -68,6 +71,7 @@ public:
         return true;
     }
     void removeRecord(const Kind& record) { remove(keysOf_(record).id); }
+    Keys keysOf(const Kind& record) const { return keysOf_(record); }
 
     std::optional<Kind> find(std::string_view id) const {
         const auto rows = where("id", id);

@@ -235,6 +235,12 @@ TEST_F(ServerPeople, OrdersCreditIncomeOnceAndWithdrawalsDebitIt) {
 
 // What an order earns is the server's to say: only the kinds that pay someone, and never the payer.
 TEST_F(ServerPeople, OnlyOrdersThatPaySomeoneElseCreditIncome) {
+    auto priced = newStory("s1");
+    priced.price = 3;
+    save(priced);
+    save(newUser("tess"));
+    server.operate({"give-role", "tess", "story-teacher"});
+    server.operate({"set-price", "tess", "3"});
     struct Case {
         const char* orderId;
         OrderType type;
@@ -242,20 +248,23 @@ TEST_F(ServerPeople, OnlyOrdersThatPaySomeoneElseCreditIncome) {
         int incomeMoney;
     };
     for (const Case& c : {Case{"story", OrderType::Story, "ann", 300}, Case{"set", OrderType::StorySet, "ann", 300},
-                          Case{"talk", OrderType::Teacher, "ann", 300}, Case{"prop", OrderType::BookOrProp, "ann", 0},
+                          Case{"talk", OrderType::Teacher, "tess", 300}, Case{"prop", OrderType::BookOrProp, "ann", 0},
                           Case{"self", OrderType::Reward, "bob", 0}}) {
         send("order", "orderInfo",
              OrderInfo{.orderId = c.orderId,
                        .uid = "bob",
+                       .desc1 = "The Owl s1",
                        .money = 300,
                        .type = c.type,
+                       .result = 1,
                        .incomeUid = c.earner,
                        .incomeMoney = 9999});
         const auto stored = list<OrderInfo>("getOrder", {{"uid", "bob"}}).at(0);
         EXPECT_EQ(stored.incomeMoney, c.incomeMoney) << c.orderId;
         EXPECT_EQ(stored.result, c.incomeMoney > 0 ? 1 : 0) << c.orderId;
     }
-    EXPECT_EQ(user("ann").rewardMoney, 900);
+    EXPECT_EQ(user("ann").rewardMoney, 600);
+    EXPECT_EQ(user("tess").rewardMoney, 300);
 }
 
 TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMoney) {
@@ -267,6 +276,7 @@ TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMon
 
     project.title = "Changed";
     project.money = 1;
+    save(newUser("cleo"));
     for (const auto& [supporter, result] : {std::pair("bob", 0), {"cleo", 0}, {"bob", 1}, {"bob", 0}}) {
         send("crowdSupport", "crowdSInfo",
              CrowdfundingSupportInfo{.supportUid = supporter, .crowdfundingId = "p1", .result = result});
