@@ -110,7 +110,8 @@ Store::Store(const std::string& folder, std::string recordKey)
       media(folder + "media/"),
       bookFiles(folder + "books/"),
       updates(folder + "update/"),
-      appPackages(folder + "softfile/") {}
+      appPackages(folder + "softfile/"),
+      headArchive(heads, folder + "cache/") {}
 
 bool Store::prepare(const std::string& worldFolder) {
     bool isImported = true;

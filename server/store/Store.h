@@ -11,6 +11,7 @@
 #include "model/records/StoryRelations.h"
 #include "model/records/UserData.h"
 #include "protocol/wire/FriendEvent.h"
+#include "server/store/HeadArchive.h"
 #include "server/store/Links.h"
 #include "server/store/Shelf.h"
 #include "server/store/Table.h"
@@ -68,6 +69,7 @@ public:
     Shelf bookFiles;
     Shelf updates;
     Shelf appPackages;
+    HeadArchive headArchive;  // Kept beside the shelves, in cache/.
 
 private:
     bool importWorld(const std::string& folder);
