@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kWorldSetting[] = "world";
 constexpr char kSupportsSetting[] = "supports";
+constexpr char kUsersSetting[] = "users";
 
 template <class Kind>
 Keys byNumber(const Kind& record) {
@@ -40,10 +41,19 @@ bool import(Table<Kind>& table, const std::string& folder) {
 
 }  // namespace
 
+std::string searchForm(std::string_view name) {
+    std::string form(name);
+    for (auto& letter : form) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return form;
+}
+
 Store::Store(const std::string& folder, std::string recordKey)
     : recordKey(std::move(recordKey)),
       database(folder + "server.sqlite"),
-      users(database, "users", [](auto& user) { return Keys{user.uid}; }),
+      users(database, "users",
+            [](auto& user) {
+                return Keys{user.uid, user.secondName, searchForm(user.shownName())};
+            }),
       stories(database, "stories",
               [](auto& story) {
                   return Keys{story.storyId, story.uid};
@@ -125,6 +135,11 @@ bool Store::prepare(const std::string& worldFolder) {
         if (setting(kSupportsSetting).empty()) {
             for (const auto& support : supports.all()) supports.put(support);
             setSetting(kSupportsSetting, "by project");
+        }
+        // And users without their names.
+        if (setting(kUsersSetting).empty()) {
+            for (const auto& user : users.all()) users.put(user);
+            setSetting(kUsersSetting, "by name");
         }
         if (Files::isFolder(worldFolder) && setting(kWorldSetting).empty()) isImported = importWorld(worldFolder);
         return isImported;

@@ -20,6 +20,9 @@ namespace Server {
 
 using namespace Record;
 
+// What a search for a name compares: the case of Latin letters doesn't count.
+std::string searchForm(std::string_view name);
+
 class Store {
 public:
     // `folder` exists, is absolute and ends with "/".
@@ -35,7 +38,8 @@ public:
     const std::string recordKey;  // What user records are encrypted under.
     Database database;
 
-    Table<UserData> users;  // Their secrets are sealed; see Users.h.
+    Table<UserData> users;  // Their secrets are sealed; see Users.h. Found by nickname, and by the search form of
+                            // the name that they show.
     Table<StoryInfo> stories;
     Table<StoryTagInfo> tags;
     Table<CommentInfo> comments;

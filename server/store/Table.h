@@ -37,6 +37,9 @@ public:
     std::vector<std::string> all() const;
     std::vector<std::string> where(std::string_view column, std::string_view value) const;
     std::size_t count(std::string_view column, std::string_view value) const;
+    // The rows that meet an SQL condition of the server's own, with `values` in the place of its question marks.
+    std::vector<std::string> select(std::string_view condition, std::initializer_list<std::string_view> values,
+                                    std::size_t most) const;
 
 private:
     Database& database_;
@@ -80,6 +83,12 @@ public:
     std::vector<Kind> all() const { return parse(Rows::all()); }
     std::vector<Kind> of(std::string_view owner) const { return parse(where("owner", owner)); }
     std::vector<Kind> about(std::string_view subject) const { return parse(where("subject", subject)); }
+    std::size_t countOf(std::string_view owner) const { return count("owner", owner); }
+    // Oldest first, as many as `most`.
+    std::vector<Kind> select(std::string_view condition, std::initializer_list<std::string_view> values,
+                             std::size_t most) const {
+        return parse(Rows::select(condition, values, most));
+    }
 
 private:
     static std::vector<Kind> parse(const std::vector<std::string>& rows) {

@@ -289,3 +289,44 @@ TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMon
     EXPECT_GT(stored.endTime, stored.startTime);
     EXPECT_EQ(list<CrowdfundingSupportInfo>("getCrowdSupport", {{"uid", "bob"}}).at(0).result, 1);
 }
+
+TEST_F(ServerPeople, TextsAreKeptOnlyAsLongAsTheAppLetsThemBeTyped) {
+    auto long_ = newUser("cleo");
+    long_.name = std::string(300'000, 'n');
+    long_.secondName = "小鸟小鸟小鸟小鸟小鸟";  // Ten characters, of three bytes each, where a nickname has eight.
+    save(long_);
+    const auto kept = user("cleo");
+    EXPECT_EQ(kept.name, std::string(29, 'n') + "...");
+    EXPECT_EQ(kept.secondName, "小鸟小鸟小...");
+
+    send(
+        "comment", "commentInfo",
+        CommentInfo{.commentId = "c1", .content = std::string(1 << 20, 'c'), .sendUid = "bob", .receiveStoryId = "s1"});
+    const auto comment = list<CommentInfo>("getCommentBySendUid", {{"uid", "bob"}}).at(0);
+    EXPECT_EQ(comment.content, std::string(117, 'c') + "...");
+    // What carries a layout is bounded by the request alone.
+    auto story = newStory("s1", "bob");
+    story.storyInfo = std::string(100'000, ',');
+    save(story);
+    EXPECT_EQ(ServerTest::story("s1").storyInfo.size(), 100'000u);
+}
+
+TEST_F(ServerPeople, ASearchFindsByIdOrPartOfTheShownNameAndALongPatternFindsNothing) {
+    auto shown = newUser("cleo");
+    shown.secondName = "Owlet";
+    shown.showName = 1;
+    save(shown);
+    const auto found = [&](const std::string& pattern) {
+        std::vector<std::string> uids;
+        for (const auto& user : list<UserData>("getUserByName", {{"name", pattern}})) uids.push_back(user.uid);
+        return uids;
+    };
+    EXPECT_THAT(found("NAME OF"), testing::ElementsAre("ann", "bob"));
+    EXPECT_THAT(found("wLE"), testing::ElementsAre("cleo"));
+    EXPECT_THAT(found("of cleo"), testing::IsEmpty());  // Not the name that it shows.
+    EXPECT_THAT(found("bob"), testing::ElementsAre("bob"));
+    EXPECT_THAT(found(""), testing::IsEmpty());
+    EXPECT_THAT(found(std::string(20'000, 'N')), testing::IsEmpty());
+    EXPECT_EQ(askUsers("checkName", {{"name", "Owlet"}}), "1");
+    EXPECT_EQ(askUsers("checkName", {{"name", "Owl"}}), "0");
+}
