@@ -8,6 +8,7 @@
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
@@ -126,6 +127,8 @@ void RewardLayer::rewardSuccess(PayType payType) {
                    .cash = double(fen),
                    .source = toInt(payType)},
     }));
+    // The story's card under the player shows the gift at once.
+    if (ShowStoryLayer* card = user->showStoryLayer) card->addReward(reward);
     scheduleOnce(&RewardLayer::showTipUpdate, kThanksDelay);
 }
 
