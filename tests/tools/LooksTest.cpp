@@ -57,22 +57,37 @@ TEST_F(LooksTest, ALabelCutByItsClipItsBoxOrTheScreenIsFound) {
                                      HasSubstr("\"Off the edge\" at 0,300 size")));
 }
 
-// A list that scrolls cuts its edge rows by design, as long as it shows some row whole; one that has nothing to scroll
-// shows its rows whole.
+// Stands for the arrow that the app lays under a list that scrolls, which the check knows by its class's name.
+class ScrollHint : public Node {};
+
+// A list that scrolls cuts its edge rows by design, as long as it shows some row whole and, at its start, shows that it
+// scrolls; one that has nothing to scroll shows its rows whole.
 TEST_F(LooksTest, OnlyAListThatScrollsMayCutItsEdgeRows) {
     struct Case {
         float viewHeight;
         float contentHeight;
+        bool isAtStart;
+        bool isHinted;
         bool isFound;
     };
-    for (const auto& [viewHeight, contentHeight, isFound] :
-         {Case{100, 300, false}, Case{100, 100, true}, Case{30, 300, true}}) {
+    const Case cases[] = {
+        {100, 300, false, false, false}, {100, 100, false, false, true}, {30, 300, false, false, true},
+        {100, 300, true, false, true},   {100, 300, true, true, false},
+    };
+    for (const auto& [viewHeight, contentHeight, isAtStart, isHinted, isFound] : cases) {
         auto* list = scene->add(ScrollView::create({400, viewHeight}), {100, 400});
         list->getContainer()->setContentSize({400, contentHeight});
-        label("Edge row", {200, viewHeight}, kText, list->getContainer());
-        if (viewHeight > 50) label("Whole row", {200, viewHeight / 2}, kText, list->getContainer());
-        EXPECT_THAT(found(Looks::Kind::Cut), SizeIs(isFound ? 1 : 0)) << viewHeight << " " << contentHeight;
+        if (isAtStart) list->scrollToTop();
+        // Across the view's top edge, or its foot at the start.
+        const float edge = isAtStart ? contentHeight - viewHeight : viewHeight;
+        label("Edge row", {200, edge}, kText, list->getContainer());
+        if (viewHeight > 50)
+            label("Whole row", {200, edge + (isAtStart ? 1 : -1) * viewHeight / 2}, kText, list->getContainer());
+        if (isHinted) scene->add(new ScrollHint);
+        EXPECT_THAT(found(Looks::Kind::Cut), SizeIs(isFound ? 1 : 0))
+            << viewHeight << " " << contentHeight << " " << isAtStart << " " << isHinted;
         list->removeFromParent();
+        if (isHinted) scene->getChildren().back()->removeFromParent();
     }
 }
 

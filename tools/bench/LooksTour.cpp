@@ -61,8 +61,15 @@ public:
         std::vector<Rect> marked;
         std::string shot;
         for (const auto& finding : Looks::inspect()) {
+            // The same fault, met again in another frame, is told once.
+            const auto box = finding.box;
+            if (!told_
+                     .insert(fmt::format("{} {} {} {:.0f} {:.0f} {:.0f} {:.0f}", finding.screen,
+                                         Looks::nameOf(finding.kind), finding.text, box.minX(), box.minY(),
+                                         box.size.width, box.size.height))
+                     .second)
+                continue;
             const auto line = Looks::describe(finding);
-            if (!told_.insert(line).second) continue;
             if (!shotFolder_.empty() && shot.empty())
                 shot = fmt::format("{}{:03}-{}.png", shotFolder_, told_.size(), finding.screen);
             fmt::print("{}{}\n", line, shot.empty() ? "" : " (" + shot + ")");

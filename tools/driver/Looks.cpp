@@ -308,10 +308,14 @@ private:
         });
     }
 
+    // The registered screen around the node, or else the class of the layer that holds it on the scene.
     std::string screenOf(const Node& node) const {
-        for (const Node* above = &node; above; above = above->getParent())
+        const Node* layer = &node;
+        for (const Node* above = &node; above; above = above->getParent()) {
             if (const auto* entry = ScreenRegistry::of(*above)) return entry->name;
-        return frontName_;
+            if (above->getParent() && above->getParent()->getParent()) layer = above->getParent();
+        }
+        return layer->getParent() ? Finder::className(*layer) : frontName_;
     }
 
     void add(Kind kind, const Label& label, std::string what) {
@@ -343,8 +347,8 @@ private:
         const auto* rolling = label.getAncestor<RollingLabel>();
         for (const auto& [clip, box] : clipsAround(label)) {
             const Pixels keep = pixelsOf(box);
-            const bool isDesigned =
-                (rolling && isBelow(*clip, *rolling)) || (isScrollingListClip(*clip) && showsWholeLabel(*clip));
+            const bool isDesigned = (rolling && isBelow(*clip, *rolling)) ||
+                                    (isScrollingListClip(*clip) && showsWholeLabel(*clip) && !isAtRestUnhinted(*clip));
             if (const double share = cutShare(keep); !isDesigned && isPartlyCut(share))
                 add(Kind::Cut, label,
                     fmt::format("{:.0f}% of it is cut by the {} around it", 100 * share, Finder::className(*clip)));
@@ -353,6 +357,18 @@ private:
         }
         if (const double share = cutShare(kWindow); isPartlyCut(share))
             add(Kind::Cut, label, fmt::format("{:.0f}% of it runs off the screen", 100 * share));
+    }
+
+    // A list at its start, before a finger has moved it, shows whole rows, or else a hint that it scrolls.
+    static bool isAtRestUnhinted(const Node& clip) {
+        const auto* list = dynamic_cast<const ScrollView*>(clip.getParent());
+        const Vec2 offset = list->getContentOffset();
+        const bool isAtStart = std::abs(offset.y - list->minContainerOffset().y) < 1 &&
+                               std::abs(offset.x - list->maxContainerOffset().x) < 1;
+        if (!isAtStart || !list->getParent()) return false;
+        return std::ranges::none_of(list->getParent()->getChildren(), [](const Strong<Node>& sibling) {
+            return sibling->isVisible() && Finder::className(*sibling) == "ScrollHint";
+        });
     }
 
     // A list may cut its edge rows while it shows others whole; one that shows no line whole is too small for them.
