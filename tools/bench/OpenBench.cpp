@@ -104,11 +104,11 @@ const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::s
         CALLGRIND_STOP_INSTRUMENTATION;
         return;
     }
-    play(kStartUp);
+    play(Bench::startUpLines());
     play({"expect \"<GuideLayer>\"", "wait 1"});
-    prepare(stage);
+    Bench::prepareTour(stage);
     stage.drawSteps(false);
-    play(screenTour());
+    play(Bench::tourLines());
 });
 
 // The most instructions that an opening frame took, in reference frames. It should stay within 4, as
