@@ -10,51 +10,26 @@
 
 #include "Bench.h"
 #include "Stage.h"
+#include "Tour.h"
 #include "driver/Command.h"
 #include "driver/Script.h"
 #include "engine/files/Files.h"
 
 namespace {
 
-constexpr int kStories = 500;
 constexpr int kRounds = 50;
 // What the start-up waits for in any case: the update check, the logo and the synchronisation.
 constexpr double kFixedWaitSeconds = 11;
-
-std::vector<std::string> screenTour() {
-    return Bench::readLines("screens.drive");
-}
-
-// A new visitor's way, with a pause before the first tap as a person would make.
-constexpr double kPauseSeconds = 0.5;
-const std::vector<std::string> kStartUp{"launch",
-                                        "expect \"<LoginScene>\"",
-                                        fmt::format("wait {}", kPauseSeconds),
-                                        "tap \"visitorbtn.png\"",
-                                        "tap \"vistorsure.png\"",
-                                        "expect \"<StartScene>\""};
-
-// The user of the tour, undrawn: the visitor signs in as Mia, who has used every upload place of hers (a video among
-// them), and whose book holds 500 stories besides, and last the story of moving items. The book, opened once, brings
-// the verdicts of her uploads.
-void prepare(Bench::Stage& stage) {
-    stage.drawSteps(false);
-    stage.run(Bench::readLines("prepare.drive"));
-    if (!Bench::storeStories(kStories)) fail("the stories cannot be stored");
-    Bench::storeMovingStory(Bench::kFewItems);
-    stage.run({"open StartScene", "tap \"replay01.png\"", "expect \"<ReplayLayer> > Bench\"", "wait 1",
-               "tap \"close01.png\"", "gone \"<ReplayLayer>\""});
-}
 
 // A new visitor's start-up with the hub's first guide, and the tour after it.
 double tourWorst() {
     Bench::Stage stage;
     stage.drawSteps(true);
-    stage.run(kStartUp);
+    stage.run(Bench::startUpLines());
     stage.run(std::vector<std::string>{"expect \"<GuideLayer>\"", "wait 1"});
-    prepare(stage);
+    Bench::prepareTour(stage);
     stage.drawSteps(true);
-    stage.run(screenTour());
+    stage.run(Bench::tourLines());
     return Bench::longestFrame(stage.takeFrames());
 }
 
@@ -129,11 +104,11 @@ const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::s
         CALLGRIND_STOP_INSTRUMENTATION;
         return;
     }
-    play(kStartUp);
+    play(Bench::startUpLines());
     play({"expect \"<GuideLayer>\"", "wait 1"});
-    prepare(stage);
+    Bench::prepareTour(stage);
     stage.drawSteps(false);
-    play(screenTour());
+    play(Bench::tourLines());
 });
 
 // The most instructions that an opening frame took, in reference frames. It should stay within 4, as
@@ -178,10 +153,10 @@ double tourUnseen() {
 
     Bench::Stage stage;
     stage.session().watchScreens();
-    stage.run(kStartUp);
+    stage.run(Bench::startUpLines());
     stage.run(std::vector<std::string>{"expect \"<GuideLayer>\"", "wait 1"});
-    prepare(stage);
-    stage.run(screenTour());
+    Bench::prepareTour(stage);
+    stage.run(Bench::tourLines());
     auto unseen = stage.session().screensSeen().unseen();
     const std::string offers = '\n' + Files::read(offersSeen);
     std::erase_if(unseen,
@@ -228,8 +203,8 @@ double memoryGrowth() {
     Bench::Stage stage;
     stage.session().keepLog(false);
     stage.session().stage();
-    prepare(stage);
-    const auto tour = screenTour();
+    Bench::prepareTour(stage);
+    const auto tour = Bench::tourLines();
     std::vector<Sample> samples;
     for (int round = 0; round < kRounds; ++round) {
         for (const auto& line : tour) {
@@ -249,15 +224,15 @@ double startUp() {
     stage.drawSteps(true);
     stage.paceSteps(true);
     const auto start = std::chrono::steady_clock::now();
-    stage.run(kStartUp);
+    stage.run(Bench::startUpLines());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - kFixedWaitSeconds -
-           kPauseSeconds;
+           Bench::kStartUpPauseSeconds;
 }
 
 // Resident megabytes on the hub after the start-up, with a second of it drawn. At most 250.
 double hubMemory() {
     Bench::Stage stage;
-    stage.run(kStartUp);
+    stage.run(Bench::startUpLines());
     for (int frame = 0; frame < 60; ++frame) stage.frame();
     return Bench::residentMegabytes();
 }

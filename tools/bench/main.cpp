@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Bench.h"
+#include "Tour.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 
@@ -207,6 +208,8 @@ int main(int argumentCount, char** arguments) {
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", line);
     });
     if (const auto status = Bench::runCounted(argumentCount, arguments)) return *status;
+    if (argumentCount > 1 && std::string_view(arguments[1]) == "--looks")
+        return Bench::lookAtTour(argumentCount > 2 ? std::string(arguments[2]) + "/" : "");
 
     const std::string prefix = argumentCount > 1 ? arguments[1] : "";
 

@@ -114,8 +114,8 @@ Image Capture::node(const Node& node, float scale, Rect area) {
     return capture(area, scale, [&](Renderer& renderer) { node.visit(renderer, parentToWorld); });
 }
 
-Image Capture::screen(float scale) {
-    return capture({{}, kWinSize}, scale, [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+Image Capture::screen(float scale, Rect area) {
+    return capture(area, scale, [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
 }
 
 bool Capture::drawFrame(const std::function<void(Renderer&)>& draw) {

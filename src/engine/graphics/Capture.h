@@ -12,8 +12,8 @@ namespace Capture {
 // The node and its children where they stand, over black; it need not be running. `area` is in window coordinates, and
 // `scale` gives the pixels per design unit.
 Image node(const Node& node, float scale = 1, Rect area = {{}, kWinSize});
-// The running scene and the overlay.
-Image screen(float scale = 1);
+// The running scene and the overlay, or the part of them in `area`, which is in window coordinates.
+Image screen(float scale = 1, Rect area = {{}, kWinSize});
 // Draws as `screen` does, at full size, and waits until the drawing is done without reading it back: what a frame of
 // the window costs. False when there is no drawing context.
 bool drawFrame(const std::function<void(Renderer&)>& draw);

@@ -31,6 +31,9 @@ public:
 
     // Wraps there; the label is as wide as its widest line. 0 does not wrap, and 1 gives a character a line.
     void setMaxLineWidth(float width);
+    // Where the lines wrap, from the box or the widest line allowed; 0 where they do not.
+    float getWrapWidth() const { return box_.width > 0 ? box_.width : maxLineWidth_; }
+    Font& getFont() const { return *font_; }
     // A fixed box, in which the text wraps and is aligned. A side of 0 follows the text. Lines that do not fit the
     // height are left out, but never the first.
     void setDimensions(Size box);
