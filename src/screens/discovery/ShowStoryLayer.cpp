@@ -283,6 +283,13 @@ void ShowStoryLayer::getRewardListSuccess(const std::vector<UserInfo::RewardInfo
         if (!reward.rewardUid.empty()) heads_.get(reward.rewardUid);
 }
 
+void ShowStoryLayer::addReward(const UserInfo::RewardInfo& reward) {
+    if (reward.storyId != story_.storyId) return;
+    rewards_.insert(rewards_.begin(), reward);
+    heads_.get(reward.rewardUid);
+    if (table_) table_->reloadKeepingPlace();
+}
+
 void ShowStoryLayer::getRewardListFail() {
     Global::showInfo(Text::rewardsFailed);
 }
