@@ -38,7 +38,7 @@ protected:
         user->isShowDailyRecommend = false;
         director->replaceScene(StartScene::create());
         director->step();
-        showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
+        showLayer(FriendLayer::create());
         director->advance(1);
         deliverResults();
         // The first friend's card asks for the stories.
@@ -124,7 +124,7 @@ const FriendEvent kRequest{
 
 TEST_F(FriendReplies, ARequestThatComesAgainIsAcknowledgedAgainButListedOnce) {
     tap(kRequestsTab);
-    ASSERT_EQ(findLayer<FriendLayer>(LayerTag::Friend)->getMode(), FriendLayer::Requests);
+    ASSERT_EQ(findLayer<FriendLayer>()->getMode(), FriendLayer::Requests);
     poll({kRequest, kRequest});
     poll({kRequest});
     EXPECT_THAT(acknowledged(), ElementsAre("r1", "r1"));
@@ -142,18 +142,18 @@ TEST_F(FriendReplies, AChatEventWhoseIdCouldNameAnotherFileIsDroppedAndAcknowled
 
 TEST_F(FriendReplies, AChatThatGoesWhileItRecordsLeavesNoPopUpBehind) {
     tap(kFirstChatButton);
-    auto* friends = findLayer<FriendLayer>(LayerTag::Friend);
+    auto* friends = findLayer<FriendLayer>();
     ASSERT_NE(friends->getChatLayer(), nullptr);
     tap(kVoiceButton);
-    ASSERT_NE(findLayer(LayerTag::ChatSpeechTip), nullptr);
+    ASSERT_NE(findLayer(ScreenTag::ChatSpeechTip), nullptr);
     friends->removeFromParent();
     director->step();
-    EXPECT_EQ(findLayer(LayerTag::ChatSpeechTip), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::ChatSpeechTip), nullptr);
 }
 
 TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOverlayLeft) {
-    findLayer(LayerTag::Friend)->removeFromParent();
-    showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+    findLayer(ScreenTag::Friend)->removeFromParent();
+    showLayer(EmailLayer::create());
     director->advance(1);
     deliverResults();
     poll({{.msgId = "gone",
@@ -168,12 +168,12 @@ TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOver
     // The overlay comes with the tap itself: the answer may be back before the next step.
     Input::touchBegan(0, read->getWorldBox().center());
     Input::touchEnded(0, read->getWorldBox().center());
-    ASSERT_NE(findLayer(LayerTag::Wait), nullptr);
+    ASSERT_NE(findLayer(ScreenTag::Wait), nullptr);
     deliverResults();
     director->step();
     EXPECT_THAT(server.calls("getStoryById"), SizeIs(1));
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
-    EXPECT_EQ(findLayer(LayerTag::StoryDetailPopup), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::StoryDetailPopup), nullptr);
     EXPECT_EQ(countShown(Text::storyLoadFailed), 1);
 }
 

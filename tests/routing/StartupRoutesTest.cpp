@@ -69,9 +69,9 @@ TEST_F(StartupRoutes, TheSynchronisationFinishesWhenEveryRequestFails) {
 }
 
 TEST_F(StartupRoutes, ClosingADownloadRemovesWhatWaitsForIt) {
-    const auto waiting = {LayerTag::Read, LayerTag::PlayStoryLayer, LayerTag::PlayStory};
-    for (const LayerTag tag : waiting) showLayer(Node::create(), tag);
-    showLayer(DownloadLayer::create(server.address(), LocalFileLayout::bookArchive("pond")), LayerTag::Download);
+    const auto waiting = {ScreenTag::Read, ScreenTag::PlayStoryLayer, ScreenTag::PlayStory};
+    for (const ScreenTag tag : waiting) scene->addChild(Node::create(), ZBand::Screen, tag);
+    showLayer(DownloadLayer::create(server.address(), LocalFileLayout::bookArchive("pond")));
     tapOn("exit02.png");
     EXPECT_TRUE(scene->getChildren().empty());
 }
@@ -80,7 +80,7 @@ TEST_F(StartupRoutes, ADownloadStartsOverWhatAClosedOneLeftUnfinished) {
     const LogCapture log;
     const std::string path = LocalFileLayout::bookArchive("pond");
     ASSERT_TRUE(Files::write(path + ".tmp", "half a book"));
-    showLayer(DownloadLayer::create(server.address(), path), LayerTag::Download);
+    showLayer(DownloadLayer::create(server.address(), path));
     EXPECT_THAT(log.lines, testing::Contains("result:0"));
     deliverResults();
     EXPECT_FALSE(Files::exists(path + ".tmp"));

@@ -187,7 +187,7 @@ protected:
         MySqlite::copyData(AppConstants::kCatalogueDatabase);
         TestDatabases::signInVisitor();
         SpriteFrameCache::addSheet("ranklist/rank.plist");
-        rankings = showLayer(RanklistLayer::create(), LayerTag::Ranklist);
+        rankings = showLayer(RanklistLayer::create());
     }
 
     static std::string page(std::initializer_list<const char*> ids) {
@@ -222,7 +222,7 @@ TEST_F(RankingsTest, FillsAllFourOnlyWhenTheFourthReplyComes) {
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), std::vector<std::string>{"liked"});
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Newest)), (std::vector<std::string>{"new1", "new2"}));
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
 }
 
 TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
@@ -230,7 +230,7 @@ TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
     feedReply("nominate", page({"best"}));
     feedReply("reward", page({"gift"}));
     feedReply("updateTime", "<html>");
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
 }
 
@@ -259,7 +259,7 @@ protected:
 TEST_F(CheckInTest, PaysItsStarsOnceADayAndOnlyForItsOwnRequest) {
     UserInfo* user = UserInfo::getInstance();
     const int stars = user->starNum;
-    auto* calendar = showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+    auto* calendar = showLayer(Calendar::create(2017, 12, 20));
     settle();
     // An answer that nobody asked for pays nothing.
     calendar->signInResult(true);
@@ -305,7 +305,7 @@ protected:
 TEST_F(UserPageTest, ListsTheNewestFirstAndASetWithoutItsStoriesButCountsThemAll) {
     UserInfo::UserData olive;
     olive.uid = "olive";
-    auto* page = showLayer(ShowUserLayer::create(olive, nullptr), LayerTag::ShowUser);
+    auto* page = showLayer(ShowUserLayer::create(olive, nullptr));
     page->showPlayerInfoSuccess({story("a", StoryType::Narration, "3000/600"),
                                  story("s", StoryType::StorySet, "", "a,"), story("b", StoryType::AudioFile, "125")});
     std::vector<std::string> rows;
@@ -323,7 +323,7 @@ protected:
     SearchTest() {
         MySqlite::copyData(AppConstants::kCatalogueDatabase);
         TestDatabases::signInVisitor();
-        search = showLayer(SearchLayer::create(), LayerTag::Search);
+        search = showLayer(SearchLayer::create());
     }
 
     static std::vector<UserInfo::StoryInfo> stories(std::initializer_list<const char*> names) {

@@ -320,5 +320,4 @@ void RanklistLayer::upStoryAddOne(const std::string& storyId) {
     }
 }
 
-REGISTER_SCREEN(RanklistLayer,
-                {.open = [] { showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder); }});
+REGISTER_SCREEN(RanklistLayer, {.open = openLayer<RanklistLayer>});

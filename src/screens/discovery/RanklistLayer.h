@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -20,6 +21,9 @@ class PlayStory;
 
 class RanklistLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Ranklist;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using StoryInfo = UserInfo::StoryInfo;
     // In the order of the tabs, and of the first requests.
     enum class Ranking { Best, Liked, Newest, Rewarded };

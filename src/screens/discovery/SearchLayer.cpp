@@ -23,7 +23,7 @@ constexpr float kTabScale = 0.85f;
 
 // Every story of the search plays through the controller, a set too: it fetches the members and lists them.
 void playStory(const Record::StoryInfo& story) {
-    if (!findLayer(LayerTag::PlayStory)) showLayer(PlayStory::create(story), LayerTag::PlayStory);
+    if (!findLayer(ScreenTag::PlayStory)) showLayer(PlayStory::create(story));
 }
 
 using Tab = SearchLayer::Tab;
@@ -430,4 +430,4 @@ void SearchLayer::getClassifyStoryListFail() {
     isClassifyLoading_ = false;
 }
 
-REGISTER_SCREEN(SearchLayer, {.open = [] { showLayer(SearchLayer::create(), LayerTag::Search, kHubPanelZOrder); }});
+REGISTER_SCREEN(SearchLayer, {.open = openLayer<SearchLayer>});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -19,6 +20,9 @@ class Sprite;
 
 class SearchLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Search;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using StoryInfo = UserInfo::StoryInfo;
     using UserData = UserInfo::UserData;
     enum class Tab { All, Stories, Users, Tags };

@@ -95,11 +95,11 @@ void ShowUserLayer::buildRow(Node* row, int index) {
 void ShowUserLayer::playStoryCallback(int index) {
     const StoryInfo& story = stories_[index];
     if (story.type == StoryType::StorySet) {
-        if (findLayer(LayerTag::BedtimeStorySet)) return;
-        showLayer(BedtimeStorySetLayer::create(story), LayerTag::BedtimeStorySet);
+        if (findLayer(ScreenTag::BedtimeStorySet)) return;
+        showLayer(BedtimeStorySetLayer::create(story));
     } else {
-        if (findLayer(LayerTag::PlayStory)) return;
-        showLayer(PlayStory::create(story, catalogue_), LayerTag::PlayStory);
+        if (findLayer(ScreenTag::PlayStory)) return;
+        showLayer(PlayStory::create(story, catalogue_));
     }
     selectedIndex_ = index;
     showSelected();
@@ -111,19 +111,19 @@ void ShowUserLayer::showSelected() {
 }
 
 void ShowUserLayer::playPreviousStory() {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->playPreviousStory();
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->playPreviousStory();
     step(-1);
 }
 
 void ShowUserLayer::playNextStory() {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->playNextStory();
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->playNextStory();
     step(1);
 }
 
 void ShowUserLayer::step(int direction) {
     if (!table_) return;
     const auto next = nextNarration(stories_, selectedIndex_, direction);
-    auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
+    auto* player = findLayer<AbsoluteMusicLayer>();
     if (!next || !player) return;
     selectedIndex_ = *next;
     player->resetAndPlay(stories_[selectedIndex_]);
@@ -134,5 +134,5 @@ REGISTER_SCREEN(ShowUserLayer, {.open = [] {
                     UserInfo::UserData olive;
                     olive.uid = "olive";
                     olive.name = "Olive Owl";
-                    showLayer(ShowUserLayer::create(olive, nullptr), LayerTag::ShowUser);
+                    showLayer(ShowUserLayer::create(olive, nullptr));
                 }});

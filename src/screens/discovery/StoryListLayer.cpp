@@ -121,6 +121,5 @@ REGISTER_SCREEN(StoryListLayer, {.open = [] {
                     story.name = "Olive Owl";
                     story.storyId = "moon";
                     story.storyName = "The Moon Mouse";
-                    showLayer(StoryListLayer::create({story}, "I tell quiet stories for sleepy heads."),
-                              LayerTag::StoryList);
+                    showLayer(StoryListLayer::create({story}, "I tell quiet stories for sleepy heads."));
                 }});

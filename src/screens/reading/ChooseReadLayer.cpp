@@ -93,7 +93,7 @@ void addPriceTag(Node* cell, Vec2 corner, const Book& book) {
 REGISTER_SCREEN(ChooseReadLayer, {.open = [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }});
 
 void ChooseReadLayer::open(Kind kind) {
-    showLayer(create(kind), LayerTag::ChooseRead, kHubPanelZOrder);
+    showLayer(create(kind));
 }
 
 ChooseReadLayer::ChooseReadLayer(Kind kind) : PanelLayer(Backdrop::BlurredHub), kind_(kind) {
@@ -399,13 +399,13 @@ void ChooseReadLayer::startCallback() {
 
 void ChooseReadLayer::reviewCallback() {
     if (chosenId_ == 0) return Global::showResultInfo(Text::chooseBookFirst, this);
-    showLayer(ReviewReadLayer::create(chosenId_), LayerTag::ReviewRead);
+    showLayer(ReviewReadLayer::create(chosenId_));
 }
 
 void ChooseReadLayer::startReadLayer(int readId) {
     const auto book = getReadStoryInfo(readId);
     if (!book || !isBookOnDevice(*book)) return;
-    if (auto* reader = ReadLayer::create(*book)) showLayer(reader, LayerTag::Read);
+    if (auto* reader = ReadLayer::create(*book)) showLayer(reader);
 }
 
 std::optional<Book> ChooseReadLayer::getReadStoryInfo(int readId) const {

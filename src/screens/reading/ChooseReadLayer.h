@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/Catalogue.h"
 #include "ui/PanelLayer.h"
 
@@ -17,6 +18,9 @@ class Sprite;
 
 class ChooseReadLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ChooseRead;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     enum class Kind { TextBooks = 1, PictureBooks = 2 };
 
     static ChooseReadLayer* create(Kind kind) { return new ChooseReadLayer(kind); }

@@ -305,4 +305,4 @@ void OrderLayer::showOrderInfo(const UserInfo::OrderInfo& order) {
     infoNode->add(makeLabel(order.time, kDetailStyle), {kDetailX, kTimeY});
 }
 
-REGISTER_SCREEN(OrderLayer, {.open = [] { showLayer(OrderLayer::create(), LayerTag::Order, kHubPanelZOrder); }});
+REGISTER_SCREEN(OrderLayer, {.open = openLayer<OrderLayer>});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/ListView.h"
 #include "ui/MyButton.h"
@@ -11,6 +12,9 @@
 
 class OrderLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Order;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     enum class OrderTab { Week = 4, Month = 5, All = 6 };
 
     static OrderLayer* create() { return new OrderLayer; }

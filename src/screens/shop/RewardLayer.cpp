@@ -62,12 +62,12 @@ RewardLayer::RewardLayer(const UserInfo::StoryInfo& story) : PanelLayer(Backdrop
 // The picture-story player beneath stands still while the dialog is open.
 void RewardLayer::onEnter() {
     PanelLayer::onEnter();
-    if (auto* player = findLayer<Node>(LayerTag::PlayStoryLayer)) Global::pause(player);
+    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::pause(player);
     Audio::pauseBackgroundMusic();
 }
 
 void RewardLayer::onExit() {
-    if (auto* player = findLayer<Node>(LayerTag::PlayStoryLayer)) Global::resume(player);
+    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::resume(player);
     Audio::resumeBackgroundMusic();
     PanelLayer::onExit();
 }
@@ -131,10 +131,9 @@ void Global::openReward(const UserInfo::StoryInfo& story) {
     const auto* user = UserInfo::getInstance();
     if (user->isVisitor()) return Global::showInfo(Text::visitorCannotReward);
     if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromRewards);
-    showLayer(RewardLayer::create(story), LayerTag::Reward);
+    showLayer(RewardLayer::create(story));
 }
 
 REGISTER_SCREEN(RewardLayer, {.open = [] {
-                    showLayer(RewardLayer::create({.uid = "author", .storyId = "s1", .storyName = "Sea"}),
-                              LayerTag::Reward);
+                    showLayer(RewardLayer::create({.uid = "author", .storyId = "s1", .storyName = "Sea"}));
                 }});

@@ -72,8 +72,8 @@ void FriendLayer::addCardHead(const std::string& uid, const UserData& record) {
 }
 
 void FriendLayer::showUserInfoCallback(Texture* picture, const UserData& user) {
-    if (findLayer(LayerTag::ShowUser)) return;
-    showLayer(ShowUserLayer::create(user, picture, itemInfoList), LayerTag::ShowUser);
+    if (findLayer(ScreenTag::ShowUser)) return;
+    showLayer(ShowUserLayer::create(user, picture, itemInfoList));
 }
 
 void FriendLayer::addCardLabels(std::string_view name, int stories) {
@@ -142,6 +142,6 @@ void FriendLayer::buildStoryRow(Node* row, int index) {
 
 // A second tap while the first story opens plays nothing more.
 void FriendLayer::playStoryCallback(const StoryInfo& story) {
-    if (findLayer(LayerTag::PlayStory)) return;
-    showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory);
+    if (findLayer(ScreenTag::PlayStory)) return;
+    showLayer(PlayStory::create(story, itemInfoList));
 }

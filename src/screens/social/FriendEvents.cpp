@@ -106,7 +106,7 @@ void FriendLayer::receiveNewsMark() {
 }
 
 ChatLayer* FriendLayer::getChatLayer() const {
-    return contentNode->getChildByTag<ChatLayer>(LayerTag::Chat);
+    return contentNode->getChildByTag<ChatLayer>(ChildTag::Chat);
 }
 
 void FriendLayer::getRecordResult() {
@@ -158,5 +158,5 @@ void FriendLayer::addChatLayer(const std::string& uid, const std::string& name) 
     setNotReadToRead(uid);
     auto* chat = ChatLayer::create(uid, name, headList);
     chat->setPosition(kChatPosition);
-    contentNode->addChild(chat, 0, LayerTag::Chat);
+    contentNode->addChild(chat, 0, ChildTag::Chat);
 }

@@ -52,7 +52,7 @@ constexpr Tab kTabs[] = {
 
 }  // namespace
 
-REGISTER_SCREEN(FriendLayer, {.open = [] { showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder); }});
+REGISTER_SCREEN(FriendLayer, {.open = openLayer<FriendLayer>});
 
 FriendLayer::FriendLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "protocol/wire/FriendEvent.h"
 #include "ui/HeadPicture.h"
@@ -23,6 +24,9 @@ class Texture;
 
 class FriendLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Friend;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using UserData = UserInfo::UserData;
     using FriendReceiveInfo = UserInfo::FriendReceiveInfo;
     using StoryInfo = UserInfo::StoryInfo;

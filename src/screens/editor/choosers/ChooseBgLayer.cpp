@@ -28,7 +28,7 @@ constexpr float kFadeInSeconds = 0.2f;
 REGISTER_SCREEN(ChooseBgLayer, {.open = [] { ChooseBgLayer::open(ChooseBgLayer::Mode::PictureBooks); }});
 
 void ChooseBgLayer::open(Mode mode) {
-    showLayer(create(mode), LayerTag::ChooseBg, kHubPanelZOrder);
+    showLayer(create(mode));
 }
 
 ChooseBgLayer::ChooseBgLayer(Mode mode) : PanelLayer(Backdrop::BlurredHub), mode_(mode) {
@@ -214,5 +214,5 @@ void ChooseBgLayer::startCallback() {
     else if (isBook)
         startImageBookChooseItem(*chosenId_);
     else
-        showLayer(ChooseItemLayer::create(*chosenId_, getPageNumByBgId(*chosenId_)), LayerTag::ChooseItem);
+        showLayer(ChooseItemLayer::create(*chosenId_, getPageNumByBgId(*chosenId_)));
 }

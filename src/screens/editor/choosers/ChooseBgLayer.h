@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/Catalogue.h"
 #include "ui/PanelLayer.h"
 
@@ -16,6 +17,9 @@ class Sprite;
 
 class ChooseBgLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ChooseBg;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     enum class Mode { Backgrounds = 3, PictureBooks = 4 };
 
     static ChooseBgLayer* create(Mode mode) { return new ChooseBgLayer(mode); }
