@@ -92,7 +92,13 @@ MyButton* MyButton::createWithPropBuy(int price, std::string_view iconFrame, boo
 
 Label* MyButton::addCaption(std::string_view text, const TextStyle& style, Vec2 position) {
     captionStyle_ = style;
-    return contentLabel = getNode()->add(makeLabel(text, style), position);
+    if (!captionHolder_) {
+        captionHolder_ = getNode()->add(Node::create(), {});
+        captionHolder_->setContentSize(getNode()->getContentSize());
+        captionHolder_->setCascadeColorEnabled(true);
+        captionHolder_->setCascadeOpacityEnabled(true);
+    }
+    return contentLabel = captionHolder_->add(makeLabel(text, style), position);
 }
 
 void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
@@ -121,6 +127,8 @@ void MyButton::setEnabled(bool enabled) {
     if (isSelected()) unselected();
     if (!enabled) normalColor = getColor();
     setColor(enabled ? normalColor : disabledColor);
+    // The grey tints the picture only: the caption keeps its colour, so that a disabled button can still be read.
+    if (captionHolder_) captionHolder_->setCascadeColorEnabled(enabled);
     MenuItem::setEnabled(enabled);
 }
 

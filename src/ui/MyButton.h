@@ -45,6 +45,8 @@ private:
     Color disabledColor = Palette::kDisabled;
     Vec2 restScale{1, 1};
     Weak<Label> contentLabel;
+    // Holds the caption, which a disabled button leaves untinted.
+    Node* captionHolder_ = nullptr;
     TextStyle captionStyle_;
     SkeletonAnimation* skeletonAnimationNode = nullptr;
 };

@@ -12,6 +12,7 @@ namespace {
 constexpr Size kFrameSize{800, 750};
 // The text keeps clear of the frame's thick border all round.
 constexpr Size kViewSize{680, 660};
+constexpr Size kPageMargin{40, 40};
 constexpr TextStyle kTextStyle = TextStyle{46, {254, 248, 190}}.wrap(kViewSize.width).aligned(TextAlign::Left);
 
 Node* makeContent(ReadContentLayer::ContentType type, const std::string& content) {
@@ -36,6 +37,9 @@ ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content)
     auto* view = ListView::create(
         kViewSize, body->getHeight(), [] { return 1; },
         [body](Node* row, int) { row->add(body.get(), row->getCenter()); });
+    // The text is pale, so it stands on a dark page inside the panel.
+    if (type == ContentType::Text)
+        contentPanel->add(makeNineSlice("readwell.png", kViewSize + kPageMargin), kFrameSize.center());
     contentPanel->add(view, kFrameSize.center() - kViewSize.center())->setBounceable(false);
     addScrollHint(view);
     addButton(contentPanel, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });

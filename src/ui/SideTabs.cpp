@@ -1,5 +1,7 @@
 #include "ui/SideTabs.h"
 
+#include <algorithm>
+
 #include "ui/Click.h"
 #include "ui/Parts.h"
 
@@ -37,6 +39,11 @@ void SideTabs::addTab(int mode, TextId caption, Vec2 position) {
     auto* word = tab->add(makeLabel(caption, kWordStyle.fit(height - 2 * kWordEnds)), {kWordInset, height / 2});
     word->setRotation(kWordTurn);
     tabs_.push_back(tab);
+}
+
+Node* SideTabs::getTab(int mode) const {
+    const auto tab = std::ranges::find(tabs_, mode, &Node::getTag);
+    return tab == tabs_.end() ? nullptr : *tab;
 }
 
 void SideTabs::show(int mode) {

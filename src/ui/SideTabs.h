@@ -1,6 +1,6 @@
-// The tall tabs down the left edge of a panel: the rankings, the search, the friends, the comments and the teachers.
-// Each shows its name as a word turned on its side, read from the foot upwards. A touch on a closed tab opens it and
-// tells `onSwitch`; the open tab takes no touch, and one touch switches once, however many fingers follow it.
+// The tall tabs down the left edge of a panel: the rankings, the search, the friends, the comments, the teachers and
+// the wishes. Each shows its name as a word turned on its side, read from the foot upwards. A touch on a closed tab
+// opens it and tells `onSwitch`; the open tab takes no touch, and one touch switches once, however many fingers follow.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,8 @@ public:
     // The first tab added is the open one. `position` is that of its left edge's middle.
     void addTab(int mode, TextId caption, Vec2 position);
     int getMode() const { return mode_; }
+    // The tab of `mode`, for a guide to point at; null when there is none.
+    Node* getTab(int mode) const;
     // Opens the tab of `mode` without telling anyone, as a screen does when it switches by itself.
     void show(int mode);
 

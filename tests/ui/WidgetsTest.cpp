@@ -38,6 +38,17 @@ TEST_F(KitWidgets, AButtonComesBackToItsSizeAndColour) {
     EXPECT_EQ(button->getColor(), Palette::kGold);
 }
 
+TEST_F(KitWidgets, ADisabledButtonGreysItsPictureButNotItsCaption) {
+    auto* button = addButton(scene, "Claimed", "surebtn01.png", kWinCenter, {});
+    button->setColor(Palette::kGold);
+    EXPECT_EQ(findShown("Claimed")->getDisplayedColor(), Palette::kGold);
+    button->setEnabled(false);
+    EXPECT_EQ(findShown("surebtn01.png")->getDisplayedColor(), Palette::kDisabled);
+    EXPECT_EQ(findShown("Claimed")->getDisplayedColor(), kWhite);
+    button->setEnabled(true);
+    EXPECT_EQ(findShown("Claimed")->getDisplayedColor(), Palette::kGold);
+}
+
 TEST_F(KitWidgets, ButtonsAreSilentWhileSomethingRecords) {
     addButton(scene, "surebtn01.png", kWinCenter, {});
     {

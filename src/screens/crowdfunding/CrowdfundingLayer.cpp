@@ -14,6 +14,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr Rect kFrame{{190, 30}, {1640, 930}};
 constexpr Rect kListBox{{250, 200}, {700, 640}};
 constexpr float kRowHeight = 170;
 constexpr float kItemRowHeight = 100;
-constexpr Vec2 kFirstTab{150, 720};
+// The middle of the first tab's left edge.
+constexpr Vec2 kFirstTab{95, 720};
 constexpr float kTabPitch = 250;
 constexpr float kDetailLeft = 1010;
 constexpr float kDetailWidth = 760;
@@ -170,17 +172,17 @@ void CrowdfundingLayer::initCrowd() {
 }
 
 void CrowdfundingLayer::addTabs() {
-    if (!tabs_) tabs_ = addMenuTo(panel_);
-    tabs_->removeAllChildren();
+    tabs_ = panel_->add(SideTabs::create([this](int tab) { switchTab(static_cast<Tab>(tab)); }), {});
     Vec2 position = kFirstTab;
     for (const TabLook& look : kTabs) {
-        const bool isChosen = look.tab == tab_;
-        auto* button = addButton(tabs_, isChosen ? "selectbg.png" : "notselectbg.png", position,
-                                 [this, tab = look.tab] { switchTab(tab); });
-        button->add(makeLabel(look.caption, kCaptionStyle.sized(40).fit(90)), button->getCenter());
-        tabButtons_[index(look.tab)] = button;
+        tabs_->addTab(index(look.tab), look.caption, position);
         position.y -= kTabPitch;
     }
+    tabs_->show(index(tab_));
+}
+
+Node* CrowdfundingLayer::getTabButton(Tab tab) const {
+    return tabs_ ? tabs_->getTab(index(tab)) : nullptr;
 }
 
 void CrowdfundingLayer::addLists() {
@@ -249,7 +251,7 @@ void CrowdfundingLayer::buildStatusArea(Node* row, int i) {
 void CrowdfundingLayer::switchTab(Tab tab) {
     if (tab == tab_) return;
     tab_ = tab;
-    addTabs();
+    tabs_->show(index(tab));
     for (const Tab each : {Tab::All, Tab::Mine, Tab::Supported}) table(each)->setVisible(each == tab);
     if (findForm(contentNode_)) return;
     showChosen();

@@ -13,6 +13,7 @@
 class ListView;
 class MyButton;
 class ShowCrowdfundingLayer;
+class SideTabs;
 
 class CrowdfundingLayer : public PanelLayer {
 public:
@@ -47,7 +48,7 @@ public:
     ShowCrowdfundingLayer* getMyProjectDetail() const;
     // What the guides point at; null until the lists are built.
     Node* getGuideTarget() const { return guideTarget_; }
-    Node* getTabButton(Tab tab) const { return tabButtons_[static_cast<int>(tab)]; }
+    Node* getTabButton(Tab tab) const;
     Node* getMineTab() const { return getTabButton(Tab::Mine); }
     Node* getAddButton() const { return addButton_; }
 
@@ -80,8 +81,7 @@ private:
     void showTipUpdate(float);
 
     Node* contentNode_ = nullptr;
-    Node* tabs_ = nullptr;
-    Node* tabButtons_[3] = {};
+    SideTabs* tabs_ = nullptr;
     ListView* tables_[3] = {};
     ListView* itemTable_ = nullptr;
     MyButton* nextButton_ = nullptr;
