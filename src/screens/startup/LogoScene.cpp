@@ -24,6 +24,7 @@ namespace {
 constexpr char kLogo[] = "storybg/logo.png";
 constexpr char kSplash[] = "ui/splasha/splasha";
 constexpr float kSplashSpeed = 1.3f;
+// The logo stays this long, the loading under it counted in.
 constexpr float kLingerSeconds = 2;
 constexpr int kGuideZOrder = 30;
 
@@ -112,7 +113,8 @@ void LogoScene::addHealthTip() {
 }
 
 // One sound a step, so that the splash keeps moving.
-void LogoScene::update(float) {
+void LogoScene::update(float dt) {
+    elapsedSeconds_ += dt;
     if (nextSound_ < std::size(kEffects)) return Audio::preloadEffect(kEffects[nextSound_++]);
     if (nextSound_ < std::size(kEffects) + std::size(kTunes))
         return Audio::preloadBackgroundMusic(kTunes[nextSound_++ - std::size(kEffects)]);
@@ -121,7 +123,8 @@ void LogoScene::update(float) {
 
     unscheduleUpdate();
     createFile();
-    scheduleOnce(&LogoScene::startLogin, kLingerSeconds);
+    if (elapsedSeconds_ >= kLingerSeconds) return startLogin(0);
+    scheduleOnce(&LogoScene::startLogin, kLingerSeconds - elapsedSeconds_);
 }
 
 void LogoScene::loadingRes() {
