@@ -38,9 +38,9 @@ void StoryApp::onEnterBackground() {
     Director::getInstance()->stopAnimation();
     if (auto* overlay = findUiLayer()) overlay->finishRecording();
     Audio::pauseBackgroundMusic();
-    if (auto* audio = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) audio->enterBackground();
-    if (auto* video = findLayer<PlayVideoStoryLayer>(LayerTag::PlayVideoStory)) video->enterBackground();
-    if (auto* bedtime = findLayer<BedtimeStoryLayer>(LayerTag::BedtimeStory)) bedtime->startFixedTime();
+    if (auto* audio = findLayer<AbsoluteMusicLayer>()) audio->enterBackground();
+    if (auto* video = findLayer<PlayVideoStoryLayer>()) video->enterBackground();
+    if (auto* bedtime = findLayer<BedtimeStoryLayer>()) bedtime->startFixedTime();
     savedOnLine_ = UserInfo::getInstance()->onLine;
     UserInfo::getInstance()->setOnLine(0);
 }
@@ -48,9 +48,9 @@ void StoryApp::onEnterBackground() {
 void StoryApp::onEnterForeground() {
     Director::getInstance()->startAnimation();
     if (UserInfo::isPlayBgMusic()) Audio::resumeBackgroundMusic();
-    if (auto* pages = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) pages->enterForeground();
-    if (auto* audio = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) audio->enterForeground();
-    if (auto* bedtime = findLayer<BedtimeStoryLayer>(LayerTag::BedtimeStory)) bedtime->cancelFixedTime();
+    if (auto* pages = findLayer<PlayStoryLayer>()) pages->enterForeground();
+    if (auto* audio = findLayer<AbsoluteMusicLayer>()) audio->enterForeground();
+    if (auto* bedtime = findLayer<BedtimeStoryLayer>()) bedtime->cancelFixedTime();
     UserInfo::getInstance()->setOnLine(savedOnLine_);
     if (auto* hub = findScene<StartScene>()) hub->limitWaitForWeixin();
 }

@@ -3,5 +3,5 @@
 #include "ui/Layers.h"
 
 bool isEditingContext() {
-    return findLayer<ItemCanvas>(LayerTag::Game) || findLayer(LayerTag::Replay);
+    return findSceneLayer<ItemCanvas>(ChildTag::Game) || findLayer(ScreenTag::Replay);
 }

@@ -11,7 +11,7 @@ bool LogoScene::askAboutUnsavedStory() {
         overlay->backCallback();
         return true;
     }
-    auto* recorder = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
+    auto* recorder = findLayer<AbsoluteMusicLayer>();
     if (!recorder || !recorder->hasUnsavedTake()) return false;
     recorder->backCallback();
     return true;

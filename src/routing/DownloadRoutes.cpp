@@ -14,26 +14,28 @@ constexpr float kStartDelaySeconds = 0.3f;
 
 // A reader or a player is of no use without its book. False when no story was about to be played.
 bool removeWaitingScreens() {
-    const bool wasPlaying = findLayer(LayerTag::PlayStory) != nullptr;
-    for (const LayerTag tag : {LayerTag::Read, LayerTag::PlayStoryLayer, LayerTag::PlayStory}) removeLayer(tag);
+    const bool wasPlaying = findLayer(ScreenTag::PlayStory) != nullptr;
+    removeLayer<ReadLayer>();
+    removeLayer<PlayStoryLayer>();
+    removeLayer<PlayStory>();
     return wasPlaying;
 }
 
 void tellEditingScreens(bool ok) {
-    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(ok);
-    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->downloadImageBookResult(ok);
-    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadImageBookResult(ok);
+    if (auto* chooser = findLayer<ChooseBgLayer>()) chooser->downloadImageBookResult(ok);
+    if (auto* book = findLayer<ReplayLayer>()) book->downloadImageBookResult(ok);
+    if (auto* shelf = findLayer<ChooseReadLayer>()) shelf->downloadImageBookResult(ok);
 }
 
 }  // namespace
 
 void DownloadLayer::deliverSuccess() {
-    auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer);
-    auto* reader = findLayer<ReadLayer>(LayerTag::Read);
+    auto* player = findLayer<PlayStoryLayer>();
+    auto* reader = findLayer<ReadLayer>();
     if (player) player->downloadImageBookResult(true);
     if (reader) reader->downloadImageBookResult(true);
     if (player || reader) return;
-    auto* controller = findLayer<PlayStory>(LayerTag::PlayStory);
+    auto* controller = findLayer<PlayStory>();
     if (!controller) return tellEditingScreens(true);
     controller->scheduleOnce(
         "startPlayStory", [controller](float) { controller->startPlayStory(); }, kStartDelaySeconds);

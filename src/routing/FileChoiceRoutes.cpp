@@ -15,7 +15,7 @@ namespace {
 constexpr float kListDelaySeconds = 0.2f;
 
 OpenFileDialog* findChooser() {
-    return findLayer<OpenFileDialog>(LayerTag::OpenFileDialog);
+    return findLayer<OpenFileDialog>();
 }
 
 Record::FileInfo describeFile(const std::string& path, int milliseconds) {
@@ -46,7 +46,7 @@ void HostCallbacks::getFileFinish() {
 }
 
 void HostCallbacks::onImageSaved(const std::string& path) {
-    auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory);
+    auto* uploads = findLayer<UploadStoryLayer>();
     if (!uploads) return CustomEvent::dispatch("ImagePickerEvent", path);
     if (auto* form = uploads->getSetForm()) form->showChooseFileName("cover.png", path);
 }

@@ -25,10 +25,15 @@ struct Link {
     void (*follow)(GuideLayer& guide);
 };
 
-// The link that opens `next` on the node that `target` gives of the screen under `tag`, when both are there.
-template <GuideId next, class Screen, LayerTag tag, auto target>
+// The link that opens `next` on the node that `target` gives of the screen, when both are there.
+template <GuideId next, class Screen, auto target>
 void leadTo(GuideLayer& guide) {
-    if (auto* screen = findLayer<Screen>(tag)) guide.leadOn(next, std::invoke(target, screen));
+    if (auto* screen = findLayer<Screen>()) guide.leadOn(next, std::invoke(target, screen));
+}
+
+template <GuideId next, class Screen, LayerTag, auto target>
+void leadTo(GuideLayer& guide) {
+    leadTo<next, Screen, target>(guide);
 }
 
 template <GuideId next, UiLayer::Button button>
@@ -63,7 +68,7 @@ void resumeEditing(GuideLayer& guide) {
 }
 
 void restorePlayer(GuideLayer& guide) {
-    auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer);
+    auto* player = findLayer<PlayStoryLayer>();
     if (!player) return;
     if (auto* item = dynamic_cast<Item*>(guide.getTarget())) item->move();
     player->setMenuEnable(true);
@@ -72,8 +77,7 @@ void restorePlayer(GuideLayer& guide) {
 // A visitor can't start a project, so the tour of the wish projects ends for one before the new-project button.
 void leadToAddProject(GuideLayer& guide) {
     if (UserInfo::getInstance()->isVisitor()) return;
-    leadTo<GuideId::AddCrowdfunding, CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::getAddButton>(
-        guide);
+    leadTo<GuideId::AddCrowdfunding, CrowdfundingLayer, &CrowdfundingLayer::getAddButton>(guide);
 }
 
 template <GuideId next, auto target>
@@ -87,14 +91,10 @@ void leadToFeaturedUploads(GuideLayer& guide) {
 
 constexpr std::initializer_list<Link> kLinks = {
     // The choosers.
-    {GuideId::ChooseBackground,
-     leadTo<GuideId::ConfirmBackground, ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getStartButton>},
-    {GuideId::ItemGroups,
-     leadTo<GuideId::ChooseItem, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getGuideItemButton>},
-    {GuideId::ChooseItem,
-     leadTo<GuideId::ScrollItems, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getChosenTable>},
-    {GuideId::ScrollItems,
-     leadTo<GuideId::ConfirmItems, ChooseItemLayer, LayerTag::ChooseItem, &ChooseItemLayer::getSureButton>},
+    {GuideId::ChooseBackground, leadTo<GuideId::ConfirmBackground, ChooseBgLayer, &ChooseBgLayer::getStartButton>},
+    {GuideId::ItemGroups, leadTo<GuideId::ChooseItem, ChooseItemLayer, &ChooseItemLayer::getGuideItemButton>},
+    {GuideId::ChooseItem, leadTo<GuideId::ScrollItems, ChooseItemLayer, &ChooseItemLayer::getChosenTable>},
+    {GuideId::ScrollItems, leadTo<GuideId::ConfirmItems, ChooseItemLayer, &ChooseItemLayer::getSureButton>},
 
     // The editor.
     {GuideId::ItemBag, explainToolbar},
@@ -109,12 +109,12 @@ constexpr std::initializer_list<Link> kLinks = {
     {GuideId::LeaveEditor, leadToOverlay<GuideId::Save, UiLayer::Button::Save>},
 
     // The book of stories.
-    {GuideId::PlayStory, leadTo<GuideId::DeleteStory, ReplayLayer, LayerTag::Replay, &ReplayLayer::getDeleteButton>},
-    {GuideId::DeleteStory, leadTo<GuideId::UploadStory, ReplayLayer, LayerTag::Replay, &ReplayLayer::getUploadButton>},
+    {GuideId::PlayStory, leadTo<GuideId::DeleteStory, ReplayLayer, &ReplayLayer::getDeleteButton>},
+    {GuideId::DeleteStory, leadTo<GuideId::UploadStory, ReplayLayer, &ReplayLayer::getUploadButton>},
 
     // The players.
     {GuideId::RecordAudioStory,
-     leadTo<GuideId::AudioStoryPanel, AbsoluteMusicLayer, LayerTag::AbsoluteMusic, &AbsoluteMusicLayer::getReviewBar>},
+     leadTo<GuideId::AudioStoryPanel, AbsoluteMusicLayer, &AbsoluteMusicLayer::getReviewBar>},
     {GuideId::AnimatedItemInPlayer, restorePlayer},
 
     // The featured stories.
@@ -126,8 +126,7 @@ constexpr std::initializer_list<Link> kLinks = {
      leadInForm<GuideId::PublishFormSecondButton, &UploadStoryAddLayer::getUploadButton>},
 
     // The wish projects.
-    {GuideId::CrowdfundingList,
-     leadTo<GuideId::CrowdfundingTabs, CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::getMineTab>},
+    {GuideId::CrowdfundingList, leadTo<GuideId::CrowdfundingTabs, CrowdfundingLayer, &CrowdfundingLayer::getMineTab>},
     {GuideId::CrowdfundingTabs, leadToAddProject},
 };
 

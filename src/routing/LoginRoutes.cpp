@@ -76,7 +76,7 @@ void NetworkUtil::connectFail() {
     if (findScene<LoginScene>() || findHub()) {
         Global::removeWaitTip();
         Global::showInfo(Text::connectionFailed);
-    } else if (!findLayer(LayerTag::Tip)) {
+    } else if (!findLayer(ScreenTag::Tip)) {
         Global::getTip(TipKind::ConnectionFailed);
     }
 }

@@ -43,7 +43,7 @@ void UserInfo::checkIsInviteUpdate(float) {
     if (isTeacher(*this)) network->getInviteList(uid);
     if (!hasInvited(*this)) return;
     network->resendInvitation();
-    if (!findLayer(LayerTag::ExpertTalk)) network->getInviteEvent(uid);
+    if (!findLayer(ScreenTag::ExpertTalk)) network->getInviteEvent(uid);
 }
 
 void UserInfo::cancelInvite() {

@@ -31,16 +31,21 @@ struct Buyer {
     bool (*deliver)(const Payment& payment);
 };
 
-template <class Screen, LayerTag tag, void (Screen::*method)(PayType)>
+template <class Screen, void (Screen::*method)(PayType)>
 bool tell(const Payment& payment) {
-    auto* screen = findLayer<Screen>(tag);
+    auto* screen = findLayer<Screen>();
     if (screen) (screen->*method)(payment.channel);
     return screen != nullptr;
 }
 
+template <class Screen, LayerTag, void (Screen::*method)(PayType)>
+bool tell(const Payment& payment) {
+    return tell<Screen, method>(payment);
+}
+
 // The shop knows what it asked for by its mode; a pending kind that the mode does not serve reaches nothing.
 bool tellShop(const Payment& payment) {
-    auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+    auto* shop = findLayer<ShopLayer>();
     if (!shop) return false;
     using Mode = ShopLayer::PayMode;
     const Mode mode = shop->getPayMode();
@@ -57,11 +62,16 @@ bool tellShop(const Payment& payment) {
 }
 
 // For a screen whose result carries what the host reports: the count bought and the money.
-template <class Screen, LayerTag tag, void (Screen::*method)(int, int, PayType)>
+template <class Screen, void (Screen::*method)(int, int, PayType)>
 bool tellAmount(const Payment& payment) {
-    auto* screen = findLayer<Screen>(tag);
+    auto* screen = findLayer<Screen>();
     if (screen) (screen->*method)(payment.count, payment.money, payment.channel);
     return screen != nullptr;
+}
+
+template <class Screen, LayerTag, void (Screen::*method)(int, int, PayType)>
+bool tellAmount(const Payment& payment) {
+    return tellAmount<Screen, method>(payment);
 }
 
 bool tellStorySet(const Payment& payment) {
@@ -72,22 +82,22 @@ bool tellStorySet(const Payment& payment) {
 
 // In the order in which an open screen is told, when no kind is pending.
 const std::vector<Buyer> kBuyers{
-    {PayKind::Wheat, tellAmount<BuyWheatLayer, LayerTag::BuyWheat, &BuyWheatLayer::buyWheatSuccess>},
-    {PayKind::Reward, tell<RewardLayer, LayerTag::Reward, &RewardLayer::rewardSuccess>},
-    {PayKind::Crowdfunding, tell<CrowdfundingLayer, LayerTag::Crowdfunding, &CrowdfundingLayer::sureSupport>},
-    {PayKind::GiftPack, tell<GiftLayer, LayerTag::Gift, &GiftLayer::paid>},
+    {PayKind::Wheat, tellAmount<BuyWheatLayer, &BuyWheatLayer::buyWheatSuccess>},
+    {PayKind::Reward, tell<RewardLayer, &RewardLayer::rewardSuccess>},
+    {PayKind::Crowdfunding, tell<CrowdfundingLayer, &CrowdfundingLayer::sureSupport>},
+    {PayKind::GiftPack, tell<GiftLayer, &GiftLayer::paid>},
     {PayKind::Diamonds, tellShop},
     {PayKind::PropOrVip, tellShop},
     {PayKind::Wheat, tellShop},
-    {PayKind::Teacher, tell<InviteTeacherLayer, LayerTag::InviteTeacher, &InviteTeacherLayer::payInviteSuccess>},
-    {PayKind::Story, tell<PlayStory, LayerTag::PlayStory, &PlayStory::buyStorySuccess>},
+    {PayKind::Teacher, tell<InviteTeacherLayer, &InviteTeacherLayer::payInviteSuccess>},
+    {PayKind::Story, tell<PlayStory, &PlayStory::buyStorySuccess>},
     {PayKind::StorySet, tellStorySet},
-    {PayKind::Book, tell<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::buySuccess>},
-    {PayKind::PictureBook, tell<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::buySuccess>},
+    {PayKind::Book, tell<ChooseReadLayer, &ChooseReadLayer::buySuccess>},
+    {PayKind::PictureBook, tell<ChooseBgLayer, &ChooseBgLayer::buySuccess>},
 };
 
 PayType closeChannelDialog() {
-    auto* dialog = findLayer<ShopTipLayer>(LayerTag::ShopTip);
+    auto* dialog = findLayer<ShopTipLayer>();
     if (!dialog) return PayType::Coins;
     dialog->removeFromParent();
     Global::removeWaitTip();

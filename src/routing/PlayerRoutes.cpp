@@ -8,24 +8,23 @@
 #include "ui/TipLayer.h"
 
 void HostCallbacks::loadMusicSuccess() {
-    toLayer<AbsoluteMusicLayer, LayerTag::AbsoluteMusic, &AbsoluteMusicLayer::loadPlayStorySuccess>();
+    toLayer<AbsoluteMusicLayer, &AbsoluteMusicLayer::loadPlayStorySuccess>();
 }
 
 void HostCallbacks::loadMusicFail() {
-    toLayer<AbsoluteMusicLayer, LayerTag::AbsoluteMusic, &AbsoluteMusicLayer::loadPlayStoryFail>();
+    toLayer<AbsoluteMusicLayer, &AbsoluteMusicLayer::loadPlayStoryFail>();
 }
 
 void HostCallbacks::loadVideoSuccess() {
-    toLayer<PlayVideoStoryLayer, LayerTag::PlayVideoStory, &PlayVideoStoryLayer::loadVideoSuccess>();
+    toLayer<PlayVideoStoryLayer, &PlayVideoStoryLayer::loadVideoSuccess>();
 }
 
 void HostCallbacks::loadVideoFail() {
-    toLayer<PlayVideoStoryLayer, LayerTag::PlayVideoStory, &PlayVideoStoryLayer::loadVideoFail>();
+    toLayer<PlayVideoStoryLayer, &PlayVideoStoryLayer::loadVideoFail>();
 }
 
 void HostCallbacks::nativeGetCurrentPos(int milliseconds) {
-    toLayer<PlayVideoStoryLayer, LayerTag::PlayVideoStory, &PlayVideoStoryLayer::setCurrentPosition>(milliseconds /
-                                                                                                     1000);
+    toLayer<PlayVideoStoryLayer, &PlayVideoStoryLayer::setCurrentPosition>(milliseconds / 1000);
 }
 
 int MySqlite::getAudioAndVideoFromServer(const UserInfo::StoryInfo& story) {

@@ -3,7 +3,8 @@
 #include "model/UserInfo.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
-#include "screens/playback/NightList.h"
+#include "screens/playback/BedtimeStoryLayer.h"
+#include "screens/playback/BedtimeStorySetLayer.h"
 #include "ui/Layers.h"
 
 namespace {
@@ -12,9 +13,9 @@ namespace {
 // from anywhere else, else the detail panel of a set.
 template <void (NightList::*onList)(), void (ShowUserLayer::*onPage)(), void (ShowStoryLayer::*onPanel)()>
 bool step() {
-    if (auto* bedtime = findLayer<NightList>(LayerTag::BedtimeStory)) return (bedtime->*onList)(), true;
-    if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return (page->*onPage)(), true;
-    if (auto* set = findLayer<NightList>(LayerTag::BedtimeStorySet)) return (set->*onList)(), true;
+    if (auto* bedtime = findLayer<BedtimeStoryLayer>()) return (bedtime->*onList)(), true;
+    if (auto* page = findLayer<ShowUserLayer>()) return (page->*onPage)(), true;
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return (set->*onList)(), true;
     if (auto* panel = UserInfo::getInstance()->showStorySetLayer.get()) return (panel->*onPanel)(), true;
     return false;
 }
@@ -30,6 +31,6 @@ void Global::playNextStory() {
 }
 
 bool Global::isHavePreviousAndNextBtn() {
-    return findLayer<NightList>(LayerTag::BedtimeStory) || findLayer<ShowUserLayer>(LayerTag::ShowUser) ||
-           findLayer<NightList>(LayerTag::BedtimeStorySet) || UserInfo::getInstance()->showStorySetLayer;
+    return findLayer<BedtimeStoryLayer>() || findLayer<ShowUserLayer>() || findLayer<BedtimeStorySetLayer>() ||
+           UserInfo::getInstance()->showStorySetLayer;
 }

@@ -37,14 +37,18 @@ struct Answer {
 };
 
 // The answer that calls one method of the screen under `tag`, when that is open.
-template <class Screen, LayerTag tag, auto method>
+template <class Screen, auto method>
 void tell(TipLayer&) {
-    if (auto* screen = findLayer<Screen>(tag)) (screen->*method)();
+    if (auto* screen = findLayer<Screen>()) (screen->*method)();
+}
+
+template <class Screen, LayerTag, auto method>
+void tell(TipLayer& tip) {
+    tell<Screen, method>(tip);
 }
 
 void deleteFriend(TipLayer& tip) {
-    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend))
-        friends->deleteFriend(friends->getDeleteUid(), tip.isTicked());
+    if (auto* friends = findLayer<FriendLayer>()) friends->deleteFriend(friends->getDeleteUid(), tip.isTicked());
 }
 
 void backToLogin(TipLayer& tip) {
@@ -55,57 +59,57 @@ void backToLogin(TipLayer& tip) {
 }
 
 void buyEditorBook(TipLayer& tip) {
-    auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg);
+    auto* chooser = findLayer<ChooseBgLayer>();
     if (chooser && tip.canPayAtOnce(PayKind::PictureBook)) chooser->buySuccess(PayType::Coins);
 }
 
 void buyShelfBook(TipLayer& tip) {
-    auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead);
+    auto* shelf = findLayer<ChooseReadLayer>();
     if (shelf && tip.canPayAtOnce(PayKind::Book)) shelf->buySuccess(PayType::Coins);
 }
 
 // The reader asks alone; otherwise any of the others that are open may have asked.
 void downloadAnyway(TipLayer&) {
-    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) return reader->sureDownloadImageBook();
-    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->sureDownloadImageBook();
-    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->sureDownloadImageBook();
-    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) player->sureDownloadImageBook();
-    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->sureDownloadImageBook();
+    if (auto* reader = findLayer<ReadLayer>()) return reader->sureDownloadImageBook();
+    if (auto* shelf = findLayer<ChooseReadLayer>()) shelf->sureDownloadImageBook();
+    if (auto* chooser = findLayer<ChooseBgLayer>()) chooser->sureDownloadImageBook();
+    if (auto* player = findLayer<PlayStoryLayer>()) player->sureDownloadImageBook();
+    if (auto* book = findLayer<ReplayLayer>()) book->sureDownloadImageBook();
 }
 
 void buyDiamonds(TipLayer& tip) {
-    tip.addChild(WaitLayer::create(), LayerTag::TipWait, LayerTag::TipWait);
+    tip.addChild(WaitLayer::create(), ChildTag::TipWait, ChildTag::TipWait);
     Host::get().wxPayFun();
 }
 
 // The dialogs that lead to the shop carry the prop to show: its kind in `option`, its id in `targetId`.
 void openShopAtOffer(TipLayer& tip) {
     auto* shop = ShopLayer::create(ShopTab::Props, true);
-    showLayer(shop, LayerTag::Shop);
+    showLayer(shop);
     shop->setJumpPropInfo(fmt::format("{},{}", tip.getOption(), tip.getTargetId()));
 }
 
 void buyProp(TipLayer& tip) {
-    auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+    auto* shop = findLayer<ShopLayer>();
     if (shop && tip.canPayAtOnce(PayKind::PropOrVip)) shop->buyPropSuccess(PayType::Coins);
 }
 
 void buyVip(TipLayer& tip) {
-    auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+    auto* shop = findLayer<ShopLayer>();
     if (shop && tip.canPayAtOnce(PayKind::PropOrVip)) shop->buyVIPSuccess(PayType::Coins);
 }
 
 // The wheat card, which the shop does not show, asks these for its goods; the purchase goes on as one in coins.
 void buyPropWithWheat(TipLayer&) {
-    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->buyPropSuccess(PayType::Coins);
+    if (auto* shop = findLayer<ShopLayer>()) shop->buyPropSuccess(PayType::Coins);
 }
 
 void buyVipWithWheat(TipLayer&) {
-    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->buyVIPSuccess(PayType::Coins);
+    if (auto* shop = findLayer<ShopLayer>()) shop->buyVIPSuccess(PayType::Coins);
 }
 
 void buyStars(TipLayer& tip) {
-    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->buyStarSuccess(tip.getAmount(), tip.getTargetId());
+    if (auto* shop = findLayer<ShopLayer>()) shop->buyStarSuccess(tip.getAmount(), tip.getTargetId());
 }
 
 void buyStorySet(TipLayer&) {
@@ -117,20 +121,18 @@ void uploadAnyway(TipLayer&) {
 }
 
 void payTeacher(TipLayer& tip) {
-    if (auto* invitation = findLayer<InviteTeacherLayer>(LayerTag::InviteTeacher))
-        invitation->agreePayInvite(tip.getAmount());
+    if (auto* invitation = findLayer<InviteTeacherLayer>()) invitation->agreePayInvite(tip.getAmount());
 }
 
 void joinTalk(TipLayer& tip) {
     const TipLayer::Invitation& invitation = tip.invitation;
-    showLayer(ExpertTalkLayer::create(invitation.expertUid, invitation.storyId, invitation.inviteId),
-              LayerTag::ExpertTalk);
+    showLayer(ExpertTalkLayer::create(invitation.expertUid, invitation.storyId, invitation.inviteId));
 }
 
 // Whichever side of the talk is open.
 void endTalk(TipLayer&) {
-    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk)) talk->sureFinishTalk();
-    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) desk->sureFinishCurrentTalk();
+    if (auto* talk = findLayer<ExpertTalkLayer>()) talk->sureFinishTalk();
+    if (auto* desk = findLayer<ParentTalkLayer>()) desk->sureFinishCurrentTalk();
 }
 
 void declineTalk(TipLayer& tip) {
@@ -142,17 +144,19 @@ void leaveEditor(TipLayer& tip) {
     if (auto* overlay = findUiLayer()) {
         tip.removeFromParent();
         overlay->sureExit();
-    } else if (auto* recorder = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) {
+    } else if (auto* recorder = findLayer<AbsoluteMusicLayer>()) {
         tip.removeFromParent();
         recorder->sureExit();
     }
 }
 
 void abandonDownload(TipLayer&) {
-    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadImageBookResult(false);
-    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) book->downloadImageBookResult(false);
-    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->downloadImageBookResult(false);
-    for (const LayerTag tag : {LayerTag::PlayStory, LayerTag::Read, LayerTag::PlayStoryLayer}) removeLayer(tag);
+    if (auto* shelf = findLayer<ChooseReadLayer>()) shelf->downloadImageBookResult(false);
+    if (auto* book = findLayer<ReplayLayer>()) book->downloadImageBookResult(false);
+    if (auto* chooser = findLayer<ChooseBgLayer>()) chooser->downloadImageBookResult(false);
+    removeLayer<PlayStory>();
+    removeLayer<ReadLayer>();
+    removeLayer<PlayStoryLayer>();
 }
 
 constexpr Answer kConfirms[] = {
@@ -171,11 +175,11 @@ constexpr Answer kConfirms[] = {
     {TipKind::BuyTextBook, buyShelfBook},
 
     // Playback and the book of stories.
-    {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::agreeBuyStory>},
+    {TipKind::BuyStory, tell<PlayStory, &PlayStory::agreeBuyStory>},
     {TipKind::BuyStorySet, buyStorySet},
-    {TipKind::PlayWithoutWifi, tell<PlayStory, LayerTag::PlayStory, &PlayStory::startPlayStory>},
-    {TipKind::DeleteStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureDeleteStory>},
-    {TipKind::RecommendStory, tell<ReplayLayer, LayerTag::Replay, &ReplayLayer::sureRecommend>},
+    {TipKind::PlayWithoutWifi, tell<PlayStory, &PlayStory::startPlayStory>},
+    {TipKind::DeleteStory, tell<ReplayLayer, &ReplayLayer::sureDeleteStory>},
+    {TipKind::RecommendStory, tell<ReplayLayer, &ReplayLayer::sureRecommend>},
 
     // Friends and teachers.
     {TipKind::DeleteFriend, deleteFriend},
@@ -185,8 +189,7 @@ constexpr Answer kConfirms[] = {
 
     // Publishing.
     {TipKind::UploadWithoutWifi, uploadAnyway},
-    {TipKind::DeleteChosenStories,
-     tell<MaxUploadStoryNumLayer, LayerTag::MaxUploadStoryNum, &MaxUploadStoryNumLayer::sureDeleteStory>},
+    {TipKind::DeleteChosenStories, tell<MaxUploadStoryNumLayer, &MaxUploadStoryNumLayer::sureDeleteStory>},
 
     // The shop and crowdfunding.
     {TipKind::BuyStars, buyStars},
@@ -204,9 +207,9 @@ constexpr Answer kConfirms[] = {
 };
 
 constexpr Answer kCancels[] = {
-    {TipKind::BuyStory, tell<PlayStory, LayerTag::PlayStory, &PlayStory::refuseBuyStory>},
+    {TipKind::BuyStory, tell<PlayStory, &PlayStory::refuseBuyStory>},
     {TipKind::JoinTalk, declineTalk},
-    {TipKind::PlayWithoutWifi, [](TipLayer&) { removeLayer(LayerTag::PlayStory); }},
+    {TipKind::PlayWithoutWifi, [](TipLayer&) { removeLayer<PlayStory>(); }},
     {TipKind::DownloadWithoutWifi, abandonDownload},
 };
 

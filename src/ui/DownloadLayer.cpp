@@ -51,12 +51,12 @@ void DownloadLayer::showForBook(const std::string& fileId) {
         deliverFailure();
         return Global::showInfo(Text::bookDownloadFailed);
     }
-    showLayer(create(Request::imageBookAddress(fileId), LocalFileLayout::bookArchive(fileId)), LayerTag::Download);
+    showLayer(create(Request::imageBookAddress(fileId), LocalFileLayout::bookArchive(fileId)));
 }
 
 DownloadLayer::DownloadLayer(const std::string& url, const std::string& path) : destination_(path) {
     // The news of an earlier failure would cover the bar.
-    removeLayer(LayerTag::Toast);
+    removeLayer(ScreenTag::Toast);
     addBackground();
     bar_ = addDownloadProgress(this);
     status_ = add(makeLabel(Text::downloadStatusStarting, kStatusStyle), kWinCenter - Vec2{0, 150});

@@ -7,13 +7,17 @@
 
 #include "engine/net/Downloader.h"
 #include "engine/scene/Layer.h"
+#include "model/ScreenTag.h"
 
 class Label;
 class ProgressBar;
 
 class DownloadLayer : public Layer {
 public:
-    // The download starts at once. Show it under LayerTag::Download.
+    static constexpr ScreenTag kTag = ScreenTag::Download;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // The download starts at once. Show it under ScreenTag::Download.
     static DownloadLayer* create(const std::string& url, const std::string& path) {
         return new DownloadLayer(url, path);
     }

@@ -135,7 +135,7 @@ void GuideLayer::followTarget() {
 }
 
 void GuideLayer::onEnter() {
-    Node* player = findLayer(LayerTag::PlayStoryLayer);
+    Node* player = findLayer(ScreenTag::PlayStoryLayer);
     if (!player) return;
     Global::pause(player);
     Global::resume(this);  // It may lie inside the player.
@@ -144,7 +144,7 @@ void GuideLayer::onEnter() {
 
 void GuideLayer::onExit() {
     recordAsSeen(guide_);
-    Node* player = findLayer(LayerTag::PlayStoryLayer);
+    Node* player = findLayer(ScreenTag::PlayStoryLayer);
     if (!player || showsGuide(getParent(), [this](const GuideLayer* shown) { return shown != this; })) return;
     Global::resume(player);
     Audio::resumeBackgroundMusic();
@@ -182,7 +182,7 @@ void GuideLayer::leadOn(GuideId next, Node* target) const {
 void Global::addGuideLayer(Node* parent, GuideId guide, const std::string& text, Node* target,
                            const std::string& stencilFrame) {
     if (showsGuide(parent, [guide](const GuideLayer* shown) { return shown->getGuideId() == guide; })) return;
-    parent->addChild(GuideLayer::create(guide, text, target, stencilFrame), LayerTag::Guide, LayerTag::Guide);
+    parent->addChild(GuideLayer::create(guide, text, target, stencilFrame), ZBand::Guide, ScreenTag::Guide);
 }
 
 void showGuide(Node* parent, GuideId guide, Node* target) {

@@ -6,11 +6,15 @@
 
 #include "engine/scene/Layer.h"
 #include "model/GuideId.h"
+#include "model/ScreenTag.h"
 
 struct GuideForm;
 
 class GuideLayer : public Layer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Guide;
+    static constexpr ZBand kZOrder = ZBand::Guide;
+
     // The hole has the shape of `stencilFrame`, or without one is a rounded box as large as the target.
     static GuideLayer* create(GuideId guide, const std::string& text, Node* target, const std::string& stencilFrame) {
         return new GuideLayer(guide, text, target, stencilFrame);

@@ -7,10 +7,10 @@
 namespace PlayerHold {
 namespace {
 
-constexpr LayerTag kHolders[] = {LayerTag::InviteTeacher, LayerTag::ExpertTalk};
+constexpr ScreenTag kHolders[] = {ScreenTag::InviteTeacher, ScreenTag::ExpertTalk};
 
 Node* findPlayer() {
-    return findLayer(LayerTag::PlayStoryLayer);
+    return findLayer(ScreenTag::PlayStoryLayer);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void release() {
 }
 
 void keepHeld() {
-    for (const LayerTag tag : kHolders) {
+    for (const ScreenTag tag : kHolders) {
         if (Node* holder = findLayer(tag); holder && holder->isRunning()) return hold();
     }
 }

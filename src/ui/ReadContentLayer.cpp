@@ -27,8 +27,7 @@ Node* makeContent(ReadContentLayer::ContentType type, const std::string& content
 // A teacher's whole brief, from the invitation screen.
 REGISTER_SCREEN(ReadContentLayer, {.open = [] {
                     showLayer(
-                        ReadContentLayer::create(ReadContentLayer::ContentType::Text, ScreenRegistry::kSampleText),
-                        LayerTag::ReadContent);
+                        ReadContentLayer::create(ReadContentLayer::ContentType::Text, ScreenRegistry::kSampleText));
                 }});
 
 ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content) : PanelLayer(Backdrop::Shade) {

@@ -3,10 +3,14 @@
 
 #include <string>
 
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class ReadContentLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ReadContent;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     enum class ContentType { Picture = 0, Text = 1 };
 
     // `content` is the text, or the picture's name.

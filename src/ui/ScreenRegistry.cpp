@@ -24,7 +24,24 @@ void collectShown(const Node* node, std::set<std::string>& names) {
     for (const Node* child : node->getChildren()) collectShown(child, names);
 }
 
+// "src/screens/editor/choosers/ChooseBgLayer.cpp" is of "editor", "src/ui/TipLayer.cpp" of "ui".
+std::string featureOf(std::string_view file) {
+    constexpr std::string_view kScreens = "/screens/";
+    if (const auto start = file.rfind(kScreens); start != file.npos) {
+        const auto folder = file.substr(start + kScreens.size());
+        return std::string(folder.substr(0, folder.find('/')));
+    }
+    return file.rfind("/ui/") != file.npos ? "ui" : "";
+}
+
 }  // namespace
+
+std::vector<std::string> ofFeature(std::string_view feature) {
+    std::vector<std::string> names;
+    for (const auto& entry : entries())
+        if (entry.feature == feature) names.push_back(entry.name);
+    return names;
+}
 
 const std::vector<ScreenEntry>& all() {
     return entries();
@@ -76,9 +93,11 @@ void remove(std::string_view name) {
     if (const auto entry = byName(name); entry != entries().end()) entries().erase(entry);
 }
 
-Registration::Registration(std::string_view name, const std::type_info& type, ScreenEntry entry) {
+Registration::Registration(std::string_view name, const std::type_info& type, std::string_view file,
+                           ScreenEntry entry) {
     entry.name = name;
     entry.type = &type;
+    entry.feature = featureOf(file);
     add(std::move(entry));
 }
 

@@ -2,7 +2,7 @@
 // data over whatever runs, so that the script driver's `open`, the test that feeds every screen every bad reply, the
 // benchmark tour's check and the monkey's report know each screen without another line:
 //
-//     REGISTER_SCREEN(ReplayLayer, {.open = [] { showLayer(ReplayLayer::create(), LayerTag::Replay); }});
+//     REGISTER_SCREEN(ReplayLayer, {.open = openLayer<ReplayLayer>});
 //
 // A layer's opener expects the hub to be running (the driver's scripts and the tests put it up first), unless it says
 // otherwise and builds what it stands on; a scene's opener replaces the running scene.
@@ -30,6 +30,9 @@ struct ScreenEntry {
     Reach reach = Reach::Child;
     // The class itself, by which a node on show is known for the screen; REGISTER_SCREEN fills it in.
     const std::type_info* type = nullptr;
+    // The feature's folder of src/screens/ that the class is in ("reading", "shop", ...), or "ui" for the dialogs and
+    // overlays of src/ui/; REGISTER_SCREEN fills it in.
+    std::string feature;
 };
 
 namespace ScreenRegistry {
@@ -39,6 +42,8 @@ const std::vector<ScreenEntry>& all();
 const ScreenEntry* find(std::string_view name);
 // Those that a child can reach, by name.
 std::vector<std::string> reachable();
+// Those of one feature, by name.
+std::vector<std::string> ofFeature(std::string_view feature);
 // The registered screen that `node` is, or null.
 const ScreenEntry* of(const Node& node);
 // The names of the registered screens among the nodes shown now, on the running scene and over it, in order.
@@ -54,7 +59,7 @@ void add(ScreenEntry entry);
 void remove(std::string_view name);
 
 struct Registration {
-    Registration(std::string_view name, const std::type_info& type, ScreenEntry entry);
+    Registration(std::string_view name, const std::type_info& type, std::string_view file, ScreenEntry entry);
 };
 
 }  // namespace ScreenRegistry
@@ -63,5 +68,5 @@ struct Registration {
 #define STORY_SCREEN_JOIN(a, b) STORY_SCREEN_JOIN2(a, b)
 #define REGISTER_SCREEN(Class, ...)                                                              \
     static const ScreenRegistry::Registration STORY_SCREEN_JOIN(kScreenRegistration, __LINE__) { \
-#Class, typeid(Class), ScreenEntry __VA_ARGS__                                           \
+#Class, typeid(Class), __FILE__, ScreenEntry __VA_ARGS__                                 \
     }

@@ -52,7 +52,7 @@ void ShopTipLayer::closeCallback() {
 
 void Global::payRMB(int fen, PayKind payKind) {
     pendingPayKind = payKind;
-    showLayer(ShopTipLayer::create(fen, payKind), LayerTag::ShopTip);
+    showLayer(ShopTipLayer::create(fen, payKind));
 }
 
 std::optional<PayKind> Global::takePendingPayKind() {

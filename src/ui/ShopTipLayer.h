@@ -4,10 +4,14 @@
 #include <optional>
 
 #include "model/Enums.h"
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class ShopTipLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ShopTip;
+    static constexpr ZBand kZOrder = ZBand::Purchase;
+
     static ShopTipLayer* create(int fen, PayKind payKind) { return new ShopTipLayer(fen, payKind); }
 
     // The channel that was tapped last; Coins before any.

@@ -111,7 +111,7 @@ void TipLayer::addBlockQuestion(const std::string& message) {
 }
 
 TipLayer* TipLayer::show() {
-    showLayer(this, LayerTag::Tip);
+    showLayer(this);
     pause();
     moveIn();
     return this;
@@ -127,8 +127,8 @@ void TipLayer::moveOut() {
 
 void TipLayer::forScreensBehind(void (*apply)(Node*)) const {
     for (Node* child : std::vector(pauseNode->getChildren()))
-        if (child != this && !child->hasTag(LayerTag::Tip) && !child->hasTag(LayerTag::Wait) &&
-            !child->hasTag(LayerTag::Toast))
+        if (child != this && !child->hasTag(ScreenTag::Tip) && !child->hasTag(ScreenTag::Wait) &&
+            !child->hasTag(ScreenTag::Toast))
             apply(child);
 }
 

@@ -6,10 +6,14 @@
 
 #include "engine/scene/Layer.h"
 #include "model/Enums.h"
+#include "model/ScreenTag.h"
 #include "ui/TipForm.h"
 
 class TipLayer : public Layer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Tip;
+    static constexpr ZBand kZOrder = ZBand::Dialog;
+
     // The teacher's invitation that TipKind::JoinTalk asks about.
     struct Invitation {
         std::string expertUid;

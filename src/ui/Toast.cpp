@@ -18,10 +18,10 @@ void showInfo(std::string_view text) {
 void showResultInfo(std::string_view text, Node* parent) {
     if (text.empty() || !parent) return;
     // Two at once would cover each other.
-    parent->removeChildByTag(LayerTag::Toast);
+    parent->removeChildByTag(ScreenTag::Toast);
     auto* toast = makeBubble("headbox.png", text, Palette::kSoftBrown);
     toast->setPosition(parent->convertToNodeSpace(kWinCenter));
-    parent->addChild(toast, LayerTag::Toast, LayerTag::Toast);
+    parent->addChild(toast, ZBand::Toast, ScreenTag::Toast);
     toast->runAction(Act::sequence(Act::delay(kSecondsPerByte * text.size()), Act::removeSelf()));
     toast->addTouchListener({.onBegan = [toast](const Touch& touch) {
         if (!toast->containsWorldPoint(touch.location)) return false;

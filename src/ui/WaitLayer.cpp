@@ -40,9 +40,9 @@ void WaitLayer::pointUpdate(float) {
 }
 
 void Global::getWaitTip() {
-    if (!findLayer<WaitLayer>(LayerTag::Wait)) showLayer(WaitLayer::create(), LayerTag::Wait);
+    if (!findLayer<WaitLayer>()) showLayer(WaitLayer::create());
 }
 
 void Global::removeWaitTip() {
-    removeLayer(LayerTag::Wait);
+    removeLayer<WaitLayer>();
 }

@@ -4,11 +4,15 @@
 #include <string_view>
 
 #include "engine/scene/Layer.h"
+#include "model/ScreenTag.h"
 
 class WaitingDots;
 
 class WaitLayer : public Layer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Wait;
+    static constexpr ZBand kZOrder = ZBand::Busy;
+
     static WaitLayer* create();
     // With a turning picture in place of the animation.
     static WaitLayer* create(std::string_view imageFile);

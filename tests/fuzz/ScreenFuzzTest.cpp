@@ -261,13 +261,13 @@ protected:
 };
 
 TEST_F(ScreenFuzz, Reading) {
-    fuzzScreens("reading", {"ChooseReadLayer", "ChooseScoreLayer", "ReviewReadLayer", "ReadLayer", "DownloadLayer"});
+    auto screens = ScreenRegistry::ofFeature("reading");
+    screens.emplace_back("DownloadLayer");
+    fuzzScreens("reading", screens);
 }
 
 TEST_F(ScreenFuzz, Discovery) {
-    fuzzScreens("discovery", {"BoutiqueListLayer", "ShowGetRewardLayer", "HallOfFameLayer", "CheckStoryLayer",
-                              "StoryListLayer", "BoutiqueScene", "Calendar", "ShowUserLayer", "RanklistLayer",
-                              "SearchLayer", "RecommendedDailyLayer", "StoryDetailPopup"});
+    fuzzScreens("discovery", ScreenRegistry::ofFeature("discovery"));
 }
 
 // The friends screen also with a chat open on a friend, the mailbox, and the comment screens: the lists, a comment
@@ -338,8 +338,7 @@ TEST_F(ScreenFuzz, Social) {
                              .screen = "StoryDetailPopup",
                              .then =
                                  [&] {
-                                     showLayer(WriteCommentLayer::create(sample.storyId, sample.uid),
-                                               LayerTag::WriteComment);
+                                     showLayer(WriteCommentLayer::create(sample.storyId, sample.uid));
                                      director->step();
                                      if (auto* box = editBoxIn(runningScene())) box->setText("A brave little owl.");
                                      tapIfShown(Text::submit);
@@ -359,21 +358,19 @@ TEST_F(ScreenFuzz, Social) {
 }
 
 TEST_F(ScreenFuzz, Shop) {
-    fuzzScreens("shop", {"ShopLayer", "GiftLayer", "OrderLayer", "RewardLayer", "FundHistoryLayer", "ShowPropLayer"});
+    fuzzScreens("shop", ScreenRegistry::ofFeature("shop"));
 }
 
 TEST_F(ScreenFuzz, Crowdfunding) {
-    fuzzScreens("crowdfunding",
-                {"CrowdfundingLayer", "ShowCrowdfundingLayer", "CrowdfundingAddLayer", "BuyWheatLayer"});
+    fuzzScreens("crowdfunding", ScreenRegistry::ofFeature("crowdfunding"));
 }
 
 TEST_F(ScreenFuzz, Profile) {
-    fuzzScreens("profile", {"PersonalInfoLayer", "SignLayer", "CashDialog", "NicknameDialog", "RealNameRegisterLayer",
-                            "ModifyPasswordLayer"});
+    fuzzScreens("profile", ScreenRegistry::ofFeature("profile"));
 }
 
 TEST_F(ScreenFuzz, Teachers) {
-    fuzzScreens("teachers", {"InviteTeacherLayer", "ExpertTalkLayer", "ExpertCommentLayer", "ParentTalkLayer"});
+    fuzzScreens("teachers", ScreenRegistry::ofFeature("teachers"));
 }
 
 // A stored book, read through: "T" and a text book's file as it is, or "P" and a picture book's archive as it came.
@@ -410,7 +407,7 @@ TEST_F(ScreenFuzz, Books) {
             feedReply("getReadZip", input.substr(1), "Content-Disposition: attachment; filename=pond.txt\r\n");
             if (!Files::isFolder(LocalFileLayout::bookFolder(pictures.fileId))) return;
         }
-        if (auto* reader = ReadLayer::create(isText ? text : pictures)) showLayer(reader, LayerTag::Read);
+        if (auto* reader = ReadLayer::create(isText ? text : pictures)) showLayer(reader);
         director->step();
         turnPages();
         EXPECT_TRUE(runningScene());

@@ -8,6 +8,7 @@
 #include "items/ItemCanvas.h"
 #include "items/LivePages.h"
 #include "model/Random.h"
+#include "screens/playback/PlayStoryLayer.h"
 #include "storage/MySqlite.h"
 #include "support/LogCapture.h"
 #include "support/Package.h"
@@ -50,13 +51,17 @@ protected:
 
     // Opens a new player on the layout.
     void play(const std::string& layout) {
-        removeLayer(LayerTag::PlayStoryLayer);
+        removeLayer<PlayStoryLayer>();
         RefCounted::collect();
-        player = showLayer(new TestPlayer, LayerTag::PlayStoryLayer);
+        player = showAs<PlayStoryLayer>(new TestPlayer);
         player->buildPages({.storyInfo = layout, .type = StoryType::Picture}, rows());
     }
 
-    TestCanvas* openCanvas() { return showLayer(new TestCanvas, LayerTag::Game); }
+    TestCanvas* openCanvas() {
+        auto* canvas = new TestCanvas;
+        runningScene()->addChild(canvas, 0, ChildTag::Game);
+        return canvas;
+    }
 
     Item* place(Node* parent, int itemId, Vec2 position) {
         Item* item = parent->add(Item::create(catalogue[itemId], 100));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ItemTest.h"
+#include "screens/playback/PlayStoryLayer.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(PlainItemTest, OnlyAPlayerThatLivesIsFound) {
     TestPlayer* first = player;
     EXPECT_EQ(LivePages::find(), first);
     first->removeFromParent();
-    TestPlayer* second = showLayer(new TestPlayer, LayerTag::PlayStoryLayer);
+    TestPlayer* second = showAs<PlayStoryLayer>(new TestPlayer);
     director->step();
     EXPECT_EQ(LivePages::find(), second);
     second->removeFromParent();

@@ -38,7 +38,7 @@ protected:
         user->isShowDailyRecommend = false;
         director->replaceScene(StartScene::create());
         director->step();
-        showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
+        showLayer(FriendLayer::create());
         director->advance(1);
         deliverResults();
         // The first friend's card asks for the stories.
@@ -124,7 +124,7 @@ const FriendEvent kRequest{
 
 TEST_F(FriendReplies, ARequestThatComesAgainIsAcknowledgedAgainButListedOnce) {
     tap(kRequestsTab);
-    ASSERT_EQ(findLayer<FriendLayer>(LayerTag::Friend)->getMode(), FriendLayer::Requests);
+    ASSERT_EQ(findLayer<FriendLayer>()->getMode(), FriendLayer::Requests);
     poll({kRequest, kRequest});
     poll({kRequest});
     EXPECT_THAT(acknowledged(), ElementsAre("r1", "r1"));
@@ -142,18 +142,18 @@ TEST_F(FriendReplies, AChatEventWhoseIdCouldNameAnotherFileIsDroppedAndAcknowled
 
 TEST_F(FriendReplies, AChatThatGoesWhileItRecordsLeavesNoPopUpBehind) {
     tap(kFirstChatButton);
-    auto* friends = findLayer<FriendLayer>(LayerTag::Friend);
+    auto* friends = findLayer<FriendLayer>();
     ASSERT_NE(friends->getChatLayer(), nullptr);
     tap(kVoiceButton);
-    ASSERT_NE(findLayer(LayerTag::ChatSpeechTip), nullptr);
+    ASSERT_NE(findLayer(ScreenTag::ChatSpeechTip), nullptr);
     friends->removeFromParent();
     director->step();
-    EXPECT_EQ(findLayer(LayerTag::ChatSpeechTip), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::ChatSpeechTip), nullptr);
 }
 
 TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOverlayLeft) {
-    findLayer(LayerTag::Friend)->removeFromParent();
-    showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+    findLayer(ScreenTag::Friend)->removeFromParent();
+    showLayer(EmailLayer::create());
     director->advance(1);
     deliverResults();
     poll({{.msgId = "gone",
@@ -168,12 +168,12 @@ TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOver
     // The overlay comes with the tap itself: the answer may be back before the next step.
     Input::touchBegan(0, read->getWorldBox().center());
     Input::touchEnded(0, read->getWorldBox().center());
-    ASSERT_NE(findLayer(LayerTag::Wait), nullptr);
+    ASSERT_NE(findLayer(ScreenTag::Wait), nullptr);
     deliverResults();
     director->step();
     EXPECT_THAT(server.calls("getStoryById"), SizeIs(1));
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
-    EXPECT_EQ(findLayer(LayerTag::StoryDetailPopup), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::StoryDetailPopup), nullptr);
     EXPECT_EQ(countShown(Text::storyLoadFailed), 1);
 }
 
@@ -206,4 +206,42 @@ TEST_F(FriendReplies, AMessageIsAcknowledgedOnlyOnceItIsKept) {
         EXPECT_EQ(storedWith(prefix), std::to_string(kMessages));
         for (const auto& event : events) EXPECT_THAT(acknowledged(), Contains(event.msgId));
     }
+}
+
+// The card shows who was chosen last: a new search takes the old card away, and a story list that comes late for
+// someone chosen before stays off the card.
+TEST_F(FriendReplies, TheCardShowsOnlyThePersonChosenLast) {
+    constexpr Vec2 kSearchTab{150, 540};
+    auto* friends = findLayer<FriendLayer>(LayerTag::Friend);
+    ASSERT_TRUE(friends);
+    tap(kSearchTab);
+    const auto user = [](std::string uid, std::string name) {
+        Record::UserData found;
+        found.uid = std::move(uid);
+        found.name = std::move(name);
+        return found;
+    };
+    friends->searchUserSuccess({user("olive", "Olive Owl"), user("tom", "Tom Toad")});
+    director->step();
+    const auto choose = [this](std::string_view name) {
+        const Node* row = findShown(name);
+        ASSERT_TRUE(row) << name;
+        tap(row->getWorldBox().center());
+    };
+    choose("Olive Owl");
+    ASSERT_EQ(countShown("Olive Owl"), 2);
+    choose("Tom Toad");
+    EXPECT_EQ(countShown("Olive Owl"), 1);
+
+    friends->showPlayerInfoSuccess({{.uid = "olive", .storyId = "o1", .storyName = "Owl Nights"}});
+    director->step();
+    EXPECT_FALSE(findShown("Owl Nights"));
+    friends->showPlayerInfoSuccess({{.uid = "tom", .storyId = "t1", .storyName = "Toad Days"}});
+    director->step();
+    EXPECT_TRUE(findShown("Toad Days"));
+
+    friends->searchUserSuccess({user("sam", "Sam Seal")});
+    director->step();
+    EXPECT_EQ(countShown("Tom Toad"), 0);
+    EXPECT_FALSE(findShown("Toad Days"));
 }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scene.h"
-#include "model/LayerTag.h"
+#include "model/ScreenTag.h"
 #include "model/Settings.h"
 #include "routing/RoutingTest.h"
 #include "support/UiTest.h"
@@ -106,7 +106,7 @@ TEST_F(InviteReplies, WithoutAnInvitationTheEndIsOnlyAcknowledged) {
 
 TEST_F(InviteReplies, AnOpenTalkScreenKeepsItsEvents) {
     Scene* talking = Scene::create();
-    talking->add(Node::create())->setTag(LayerTag::ExpertTalk);
+    talking->add(Node::create())->setTag(ScreenTag::ExpertTalk);
     Director::getInstance()->replaceScene(talking);
     Director::getInstance()->step();
 
@@ -125,7 +125,7 @@ TEST_F(InviteDialog, ATeacherWhoTakesUpTheInvitationIsAnnouncedOnce) {
                        .msg3 = "i1"});
     network.getInviteEvent("parent");
     deliverResults();
-    auto* tip = findLayer<TipLayer>(LayerTag::Tip);
+    auto* tip = findLayer<TipLayer>();
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getKind(), TipKind::JoinTalk);
     EXPECT_THAT(tip->invitation, FieldsAre("teacher", "s1", "i1"));
@@ -133,5 +133,5 @@ TEST_F(InviteDialog, ATeacherWhoTakesUpTheInvitationIsAnnouncedOnce) {
     tip->removeFromParent();
     network.getInviteEvent("parent");
     deliverResults();
-    EXPECT_FALSE(findLayer(LayerTag::Tip));
+    EXPECT_FALSE(findLayer(ScreenTag::Tip));
 }

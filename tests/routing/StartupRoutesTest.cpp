@@ -13,6 +13,7 @@
 #include "support/UiTest.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Layers.h"
+#include "ui/ShopTipLayer.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ TEST_F(StartupRoutes, TheSynchronisationFinishesWhenEveryRequestFails) {
 }
 
 TEST_F(StartupRoutes, ClosingADownloadRemovesWhatWaitsForIt) {
-    const auto waiting = {LayerTag::Read, LayerTag::PlayStoryLayer, LayerTag::PlayStory};
-    for (const LayerTag tag : waiting) showLayer(Node::create(), tag);
-    showLayer(DownloadLayer::create(server.address(), LocalFileLayout::bookArchive("pond")), LayerTag::Download);
+    const auto waiting = {ScreenTag::Read, ScreenTag::PlayStoryLayer, ScreenTag::PlayStory};
+    for (const ScreenTag tag : waiting) scene->addChild(Node::create(), ZBand::Screen, tag);
+    showLayer(DownloadLayer::create(server.address(), LocalFileLayout::bookArchive("pond")));
     tapOn("exit02.png");
     EXPECT_TRUE(scene->getChildren().empty());
 }
@@ -79,8 +80,19 @@ TEST_F(StartupRoutes, ADownloadStartsOverWhatAClosedOneLeftUnfinished) {
     const LogCapture log;
     const std::string path = LocalFileLayout::bookArchive("pond");
     ASSERT_TRUE(Files::write(path + ".tmp", "half a book"));
-    showLayer(DownloadLayer::create(server.address(), path), LayerTag::Download);
+    showLayer(DownloadLayer::create(server.address(), path));
     EXPECT_THAT(log.lines, testing::Contains("result:0"));
     deliverResults();
     EXPECT_FALSE(Files::exists(path + ".tmp"));
+}
+
+TEST_F(StartupRoutes, AFailedPaymentSaysSoAndLeavesTheChannelsToTryAgain) {
+    SpriteFrameCache::addSheet("shop/shop.plist");
+    Global::payRMB(600, PayKind::Diamonds);
+    director->step();
+    ASSERT_TRUE(findLayer<ShopTipLayer>(LayerTag::ShopTip));
+    HostCallbacks::payFailCallBack();
+    director->step();
+    EXPECT_TRUE(findShown(Text::paymentFailed));
+    EXPECT_TRUE(findLayer<ShopTipLayer>(LayerTag::ShopTip));
 }

@@ -56,6 +56,7 @@
 #include "support/WriteFaults.h"
 #include "ui/Layers.h"
 #include "ui/MyEditBox.h"
+#include "ui/TipLayer.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ ShopLayer* openShop(std::vector<UserInfo::PropInfo> goods) {
     user->diamondNum = 50;
     Wallet::showBalances();
     auto* shop = ShopLayer::create(ShopTab::Props, false);
-    showLayer(shop, LayerTag::Shop);
+    showLayer(shop);
     shop->getGoodsListSuccess(goods);
     Director::getInstance()->step();
     return shop;
@@ -165,9 +166,9 @@ Act buyFromShop(UserInfo::PropInfo prop, PayType channel) {
         shop->buyVIPCallback(prop);
     else
         shop->buyPropCallback(prop);
-    removeLayer(LayerTag::Tip);
+    removeLayer<TipLayer>();
     return Act([prop, channel] {
-        auto* shop = findLayer<ShopLayer>(LayerTag::Shop);
+        auto* shop = findLayer<ShopLayer>();
         if (prop.type == PropType::Vip)
             shop->buyVIPSuccess(channel);
         else
@@ -249,7 +250,7 @@ const Caller kCallers[] = {
      [] {
          openShop({});
          return Act([] {
-             findLayer<ShopLayer>(LayerTag::Shop)->buyDiamondSuccess(20, 1800, PayType::Alipay);
+             findLayer<ShopLayer>()->buyDiamondSuccess(20, 1800, PayType::Alipay);
              return Told(!shown(Text::paymentFailed));
          });
      },
@@ -258,7 +259,7 @@ const Caller kCallers[] = {
      [] {
          openShop({});
          return Act([] {
-             findLayer<ShopLayer>(LayerTag::Shop)->buyStarSuccess(12, 150);
+             findLayer<ShopLayer>()->buyStarSuccess(12, 150);
              return Told(!shown(Text::paymentFailed));
          });
      },
@@ -309,7 +310,7 @@ const Caller kCallers[] = {
      [] {
          openShop({});
          return Act([] {
-             findLayer<ShopLayer>(LayerTag::Shop)->buyWheatSuccess(68, 6800, PayType::WeChat);
+             findLayer<ShopLayer>()->buyWheatSuccess(68, 6800, PayType::WeChat);
              return Told(!shown(Text::paymentFailed));
          });
      },
@@ -345,10 +346,10 @@ const Caller kCallers[] = {
                                               .type = StoryType::StorySet,
                                               .price = 2},
                                              {});
-         runningScene()->add(page)->setTag(toInt(LayerTag::ShowStory));
+         runningScene()->add(page)->setTag(toInt(ChildTag::ShowStory));
          return Act([] {
              runningScene()
-                 ->getChildByTag<ShowStoryLayer>(toInt(LayerTag::ShowStory))
+                 ->getChildByTag<ShowStoryLayer>(toInt(ChildTag::ShowStory))
                  ->buyStoryCollectSuccess(PayType::Alipay);
              return Told(!shown(Text::purchaseNotKept));
          });
@@ -357,11 +358,11 @@ const Caller kCallers[] = {
      "select group_concat(storyId) from (select storyId from t_story_buy order by storyId)"},
     {"CheckIn",
      [] {
-         showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+         showLayer(Calendar::create(2017, 12, 20));
          Director::getInstance()->advance(1);
          return Act([] {
              tapOn(Text::checkIn);
-             findLayer<Calendar>(LayerTag::Calendar)->signInResult(true);
+             findLayer<Calendar>()->signInResult(true);
              return Told(!shown(Text::checkInFailed));
          });
      },
@@ -369,7 +370,7 @@ const Caller kCallers[] = {
      "select count(*) from t_signIn_info"},
     {"Withdrawal",
      [] {
-         auto* profile = showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo);
+         auto* profile = showLayer(PersonalInfoLayer::create());
          Director::getInstance()->advance(1);
          tapOnPicture("rewardbutton01.png");
          UserInfo::UserData record;
@@ -382,7 +383,7 @@ const Caller kCallers[] = {
          editBoxIn(runningScene())->setText("1.50");
          tapOnPicture("Done");
          return Act([] {
-             findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo)->myCashResult(true);
+             findLayer<PersonalInfoLayer>()->myCashResult(true);
              // The server has taken the cash out, kept here or not.
              return Told();
          });
@@ -390,7 +391,7 @@ const Caller kCallers[] = {
      {}},
     {"ChatMessageSent",
      [] {
-         showLayer(ChatLayer::create("leo", "Leo", {}), LayerTag::Chat);
+         runningScene()->addChild(ChatLayer::create("leo", "Leo", {}), 0, ChildTag::Chat);
          Director::getInstance()->advance(1);
          tapOnPicture("lookbutton.png");
          Director::getInstance()->advance(1);
@@ -422,8 +423,7 @@ const Caller kCallers[] = {
      [] {
          placeBook();
          showLayer(ReadLayer::create(
-                       Record::ReadStoryInfo{.readId = kBook.readId, .title = kBook.title, .fileId = kBook.fileId}),
-                   LayerTag::Read);
+             Record::ReadStoryInfo{.readId = kBook.readId, .title = kBook.title, .fileId = kBook.fileId}));
          return readAndSave();
      },
      {"user"},
@@ -438,7 +438,7 @@ const Caller kCallers[] = {
          placeBook();
          EXPECT_TRUE(MySqlite::user()->insertStoryInfo(story));
          EXPECT_TRUE(Files::write(LocalFileLayout::narration(story.storyId, 1), "old rain"));
-         showLayer(ReadLayer::createModify(story), LayerTag::Read);
+         showLayer(ReadLayer::createModify(story));
          return readAndSave();
      },
      {},
@@ -454,12 +454,12 @@ const Caller kCallers[] = {
          EXPECT_TRUE(database->setGiftStarNum(28) && database->setGiftDiamondNum(47) &&
                      database->setBuyGiftTime(user->buyGiftTime));
          auto* gift = GiftLayer::create("2024-01-05 10:00:00");
-         showLayer(gift, LayerTag::Gift);
+         showLayer(gift);
          gift->getGoodsListSuccess(
              {{.propId = 4, .propName = "Friends", .info = chargedItems(), .type = PropType::Pack}});
          Director::getInstance()->step();
          return Act([] {
-             auto* gift = findLayer<GiftLayer>(LayerTag::Gift);
+             auto* gift = findLayer<GiftLayer>();
              gift->paid(PayType::WeChat);
              gift->getNetTimeSuccess("2024-01-05 10:00:01");
              return Told(!shown(Text::paymentFailed));
@@ -469,7 +469,7 @@ const Caller kCallers[] = {
      "select buyGiftNum || ' ' || buyGiftTime from t_user"},
     {"ResultPanel",
      [] {
-         showLayer(ResultLayer::create(ownStory()), LayerTag::Result);
+         showLayer(ResultLayer::create(ownStory()));
          Director::getInstance()->advance(1);
          return Act([] {
              const Vec2 button = shown(Text::collectReward)->getWorldBox().center();
@@ -482,7 +482,7 @@ const Caller kCallers[] = {
      {"user"}},
     {"MailPrize",
      [] {
-         auto* mail = showLayer(EmailLayer::create(), LayerTag::Email);
+         auto* mail = showLayer(EmailLayer::create());
          mail->getPrizeInfoSuccess({{.id = 2,
                                      .type = PrizeType::Gold,
                                      .prizeDesc = "Fifty",
@@ -552,11 +552,11 @@ const Caller kCallers[] = {
     {"ProjectSupport",
      [] {
          auto* screen = CrowdfundingLayer::create();
-         showLayer(screen, LayerTag::Crowdfunding);
+         showLayer(screen);
          screen->getAllCrowdfundingListSuccess(
              {{.crowdfundingId = kProject, .uid = "pip", .title = "Space", .status = CrowdfundingStatus::Funding}});
          return Act([] {
-             auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
+             auto* screen = findLayer<CrowdfundingLayer>();
              screen->sureSupport(PayType::Alipay);
              // Supported it shows either way, since the server counts it; a support not kept here says so.
              return Told(screen->isSupportCrowdfunding(kProject) && !shown(Text::projectSupportNotKept));
@@ -566,9 +566,9 @@ const Caller kCallers[] = {
      "select count(*) from t_crowdfunding_support"},
     {"WheatPack",
      [] {
-         showLayer(BuyWheatLayer::create(), LayerTag::BuyWheat);
+         showLayer(BuyWheatLayer::create());
          return Act([] {
-             findLayer<BuyWheatLayer>(LayerTag::BuyWheat)->buyWheatSuccess(68, 6800, PayType::WeChat);
+             findLayer<BuyWheatLayer>()->buyWheatSuccess(68, 6800, PayType::WeChat);
              Director::getInstance()->advance(1);
              return Told(shown(Text::purchaseDone) != nullptr);
          });
@@ -588,10 +588,10 @@ const Caller kCallers[] = {
      [] {
          EXPECT_TRUE(MySqlite::user()->insertStoryInfo(ownStory()));
          auto* book = ReplayLayer::create();
-         showLayer(book, LayerTag::Replay);
+         showLayer(book);
          book->sureRecommend();
          return Act([] {
-             findLayer<ReplayLayer>(LayerTag::Replay)->saveStoryResult(true);
+             findLayer<ReplayLayer>()->saveStoryResult(true);
              return Told(shown(Text::storyRecommended) != nullptr);
          });
      },
@@ -607,12 +607,12 @@ const Caller kCallers[] = {
      "select count(*) from t_story_buy"},
     {"SignedContract",
      [] {
-         showLayer(SignLayer::create(), LayerTag::Sign);
+         showLayer(SignLayer::create());
          return Act([] {
              UserInfo::UserData record;
              record.uid = UserInfo::getInstance()->uid;
              record.signStatus = toInt(SignLayer::SignStatus::Signed);
-             findLayer<SignLayer>(LayerTag::Sign)->getSignStatusSuccess(record);
+             findLayer<SignLayer>()->getSignStatusSuccess(record);
              return Told(UserInfo::getInstance()->signStatus == record.signStatus);
          });
      },
@@ -621,10 +621,10 @@ const Caller kCallers[] = {
     {"TeacherInvitation",
      [] {
          auto* screen = InviteTeacherLayer::create("cats", "Cats");
-         showLayer(screen, LayerTag::InviteTeacher);
+         showLayer(screen);
          screen->payCallback({{.uid = "willow", .name = "Ms Willow", .onLine = 1, .price = 30}});
          return Act([] {
-             findLayer<InviteTeacherLayer>(LayerTag::InviteTeacher)->payInviteSuccess(PayType::Alipay);
+             findLayer<InviteTeacherLayer>()->payInviteSuccess(PayType::Alipay);
              return Told();
          });
      },

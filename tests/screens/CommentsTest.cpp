@@ -70,7 +70,7 @@ protected:
     }
 
     CommentLayer* openComments() {
-        auto* comments = showLayer(CommentLayer::create(), LayerTag::Comment, kHubPanelZOrder);
+        auto* comments = showLayer(CommentLayer::create());
         settleReplies();
         return comments;
     }
@@ -108,7 +108,7 @@ TEST_F(CommentScreen, TheSentListLosesOnlyTheCommentsWhoseStoryIsGone) {
     // One story at a time, the rating's too, though it names none.
     EXPECT_THAT(storiesAskedFor(), ElementsAre("", "gone", "s1"));
     EXPECT_THAT(idsOf(comments->getSendCommentList()), ElementsAre("ratesLeo", "onMoon"));
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
     // The first is chosen and shown: the rated user, whose badges were asked for.
     EXPECT_NE(findShown("Leo"), nullptr);
     EXPECT_THAT(server.calls("getUserById"), SizeIs(1));
@@ -143,7 +143,7 @@ TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
                              .receiveStoryUid = "mia"};
     send(onMine);
     CommentLayer* comments = openComments();
-    auto* dialog = showLayer(TipoffLayer::create({.commentId = "notOnServer"}), LayerTag::Tipoff);
+    auto* dialog = showLayer(TipoffLayer::create({.commentId = "notOnServer"}));
     settle();
     // The first reason is chosen, and the words may stay unsaid; a second tap while the pages slide sends nothing.
     tapOn(Text::ok);
@@ -155,8 +155,8 @@ TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
     ASSERT_THAT(server.calls("updateComment"), SizeIs(1));
     EXPECT_EQ(server.calls("updateComment")[0].text("tipoffDesc"),
               std::string(Text::reportReasonUnkind) + ":" + Text::noReportDetails);
-    EXPECT_EQ(findLayer(LayerTag::Tipoff), dialog);
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Tipoff), dialog);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
 
     dialog->removeFromParent();
     tap({150, 540});
@@ -169,7 +169,7 @@ TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
     settle();
     tapOn(Text::ok);
     settleReplies();
-    EXPECT_EQ(findLayer(LayerTag::Tipoff), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Tipoff), nullptr);
     EXPECT_EQ(comments->getReceiveCommentList()[0].tipoffStatus, ReportStatus::Reported);
     EXPECT_NE(findShown(Text::reportPending), nullptr);
     EXPECT_EQ(findShown(Text::report), nullptr);
@@ -197,12 +197,12 @@ TEST_F(CommentScreen, OnlyAUserWhomTheAuthorHasNotBlockedMayWriteAComment) {
         settleReplies();
         tapOn(Text::writeComment);
         settleReplies();
-        EXPECT_EQ(findLayer(LayerTag::WriteComment) != nullptr, refusal.empty()) << refusal;
+        EXPECT_EQ(findLayer(ScreenTag::WriteComment) != nullptr, refusal.empty()) << refusal;
         if (!refusal.empty()) {
             EXPECT_NE(findShown(refusal), nullptr);
         }
-        EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
-        removeLayer(LayerTag::WriteComment);
+        EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+        removeLayer<WriteCommentLayer>();
         panel->removeFromParent();
         director->advance(5);
     }

@@ -23,7 +23,7 @@ protected:
         for (int number = 1; number <= kGuides; ++number)
             UserInfo::getInstance()->addOwned(propListId(PropListId::Help, number));
         // The lists are given before the screen asks the server, which is not there.
-        screen = showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding);
+        screen = showLayer(CrowdfundingLayer::create());
     }
 
     static std::vector<Record::CrowdfundingStrInfo> projects(int count) {
@@ -74,7 +74,7 @@ TEST_F(Crowdfunding, NextGoesOnFromARowThatIsScrolledAway) {
 TEST_F(Crowdfunding, AFormThatCannotStoreItsProjectStaysAndListsNothing) {
     screen->getAllCrowdfundingListSuccess({});
     auto* form = CrowdfundingAddLayer::create();
-    screen->getContentNode()->addChild(form, 0, LayerTag::CrowdfundingAdd);
+    screen->getContentNode()->addChild(form, 0, ChildTag::CrowdfundingAdd);
     settle();
     typeInto(Text::projectTitlePlaceholder, "Moon");
     typeInto(Text::projectBriefPlaceholder, "Craters");
@@ -106,7 +106,7 @@ TEST_F(Crowdfunding, ItemLinesCloseUpAndKeepTheirBlanks) {
     const Record::CrowdfundingInfo project{
         .crowdfundingId = "p1", .title = "Moon", .desc = "Craters", .itemInfo = {{1, "Flag"}, {2, ""}, {3, " "}}};
     auto* form = CrowdfundingAddLayer::create(project);
-    showLayer(form, LayerTag::CrowdfundingPopup);
+    showLayer(form);
     settle();
     EXPECT_TRUE(findShown("Flag"));
     EXPECT_TRUE(findShown("Craters"));
@@ -179,11 +179,11 @@ protected:
     }
 
     bool offersNewProjectGuide() {
-        removeLayer(LayerTag::Crowdfunding);
-        auto* screen = showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding);
+        removeLayer<CrowdfundingLayer>();
+        auto* screen = showLayer(CrowdfundingLayer::create());
         screen->getAllCrowdfundingListSuccess({{.crowdfundingId = "p1", .title = "Moon"}});
         settle();
-        return screen->getChildByTag(LayerTag::Guide) != nullptr;
+        return screen->getChildByTag(ScreenTag::Guide) != nullptr;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
+#include "model/Text.h"
 #include "protocol/wire/Json.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/RanklistLayer.h"
@@ -10,6 +11,8 @@
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/discovery/StoryFacts.h"
+#include "screens/playback/StoryVisit.h"
+#include "screens/shop/RewardLayer.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/UiTest.h"
@@ -100,6 +103,53 @@ TEST_F(StoryPanelTest, IsBuiltOnceFromItsOwnAuthorsRecord) {
     EXPECT_NE(findShown("vipsmall01.png"), nullptr);
 }
 
+TEST_F(StoryPanelTest, TheNarrationPlayerGoesRoundPastWhatItCannotPlay) {
+    // 0 a narration, 1 a video, 2 a paid narration not bought, 3 a narration from a file.
+    std::vector<UserInfo::StoryInfo> stories(4, story);
+    stories[1].type = StoryType::Video;
+    stories[2].isCharge = 1;
+    stories[3].type = StoryType::AudioFile;
+    const struct {
+        int at;
+        int direction;
+        int next;
+    } cases[] = {{-1, 1, 0}, {-1, -1, 3}, {0, 1, 3}, {3, 1, 0}, {0, -1, 3}, {3, -1, 0}};
+    for (const auto& [at, direction, next] : cases)
+        EXPECT_EQ(nextNarration(stories, at, direction), next) << at << " by " << direction;
+
+    stories[0].type = StoryType::Picture;
+    stories[3].type = StoryType::Video;
+    EXPECT_EQ(nextNarration(stories, 0, 1), std::nullopt);
+    EXPECT_EQ(nextNarration({}, -1, 1), std::nullopt);
+}
+
+// A gift given from the player over the panel shows among its gifts at once.
+TEST_F(StoryPanelTest, AGiftGivenWhileItIsOpenShowsAtOnce) {
+    SpriteFrameCache::addSheet("reward/reward.plist");
+    ShowStoryLayer* panel = openPanel();
+    UserInfo::UserData author;
+    author.uid = "olive";
+    panel->getUserHonorSuccess(author);
+    panel->getRewardListSuccess({});
+    director->step();
+    const std::string none = Text::rewardsCaption + ": " + Text::noRewardsYet;
+    ASSERT_TRUE(findShown(none));
+
+    // A gift to another story leaves this one's as they are.
+    UserInfo::StoryInfo other = story;
+    other.storyId = "sun";
+    showLayer(RewardLayer::create(other), LayerTag::Reward)->rewardSuccess(PayType::Alipay);
+    director->step();
+    EXPECT_TRUE(findShown(none));
+    removeLayer(LayerTag::Reward);
+    director->step();
+
+    showLayer(RewardLayer::create(story), LayerTag::Reward)->rewardSuccess(PayType::Alipay);
+    director->step();
+    EXPECT_FALSE(findShown(none));
+    EXPECT_TRUE(findShown(std::string(Text::viewRewards)));
+}
+
 }  // namespace
 
 namespace {
@@ -137,7 +187,7 @@ protected:
         MySqlite::copyData(AppConstants::kCatalogueDatabase);
         TestDatabases::signInVisitor();
         SpriteFrameCache::addSheet("ranklist/rank.plist");
-        rankings = showLayer(RanklistLayer::create(), LayerTag::Ranklist);
+        rankings = showLayer(RanklistLayer::create());
     }
 
     static std::string page(std::initializer_list<const char*> ids) {
@@ -172,7 +222,7 @@ TEST_F(RankingsTest, FillsAllFourOnlyWhenTheFourthReplyComes) {
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), std::vector<std::string>{"liked"});
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Newest)), (std::vector<std::string>{"new1", "new2"}));
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
 }
 
 TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
@@ -180,7 +230,7 @@ TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
     feedReply("nominate", page({"best"}));
     feedReply("reward", page({"gift"}));
     feedReply("updateTime", "<html>");
-    EXPECT_EQ(findLayer(LayerTag::Wait), nullptr);
+    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
 }
 
@@ -209,7 +259,7 @@ protected:
 TEST_F(CheckInTest, PaysItsStarsOnceADayAndOnlyForItsOwnRequest) {
     UserInfo* user = UserInfo::getInstance();
     const int stars = user->starNum;
-    auto* calendar = showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
+    auto* calendar = showLayer(Calendar::create(2017, 12, 20));
     settle();
     // An answer that nobody asked for pays nothing.
     calendar->signInResult(true);
@@ -255,7 +305,7 @@ protected:
 TEST_F(UserPageTest, ListsTheNewestFirstAndASetWithoutItsStoriesButCountsThemAll) {
     UserInfo::UserData olive;
     olive.uid = "olive";
-    auto* page = showLayer(ShowUserLayer::create(olive, nullptr), LayerTag::ShowUser);
+    auto* page = showLayer(ShowUserLayer::create(olive, nullptr));
     page->showPlayerInfoSuccess({story("a", StoryType::Narration, "3000/600"),
                                  story("s", StoryType::StorySet, "", "a,"), story("b", StoryType::AudioFile, "125")});
     std::vector<std::string> rows;
@@ -273,7 +323,7 @@ protected:
     SearchTest() {
         MySqlite::copyData(AppConstants::kCatalogueDatabase);
         TestDatabases::signInVisitor();
-        search = showLayer(SearchLayer::create(), LayerTag::Search);
+        search = showLayer(SearchLayer::create());
     }
 
     static std::vector<UserInfo::StoryInfo> stories(std::initializer_list<const char*> names) {

@@ -2,6 +2,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/TextTables.h"
+#include "screens/playback/PlayStoryLayer.h"
 #include "support/Network.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
@@ -35,11 +36,11 @@ TEST_F(GuideTest, TakesStrayTapsAndPressesItsTargetOnce) {
     show(GuideId::MyStories, button);
     show(GuideId::MyStories, button);
     tap({200, 200});
-    EXPECT_TRUE(findLayer(LayerTag::Guide));
+    EXPECT_TRUE(findLayer(ScreenTag::Guide));
 
     tap(kWinCenter);
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(findLayer(LayerTag::Guide));
+    EXPECT_FALSE(findLayer(ScreenTag::Guide));
     EXPECT_FALSE(offerGuide(scene, GuideId::MyStories, button));
 
     show(GuideId::MyStories, button);
@@ -52,7 +53,7 @@ TEST_F(GuideTest, AHoleWithoutAShapeIsAsLargeAsItsTargetLooks) {
     button->setScale(0.5f);
     show(GuideId::MyStories, button);
     tap(kWinCenter + Vec2{button->getContentSize().width * 0.4f, 0});
-    EXPECT_TRUE(findLayer(LayerTag::Guide));
+    EXPECT_TRUE(findLayer(ScreenTag::Guide));
     EXPECT_EQ(taps, 0);
 
     tap(kWinCenter);
@@ -72,7 +73,7 @@ TEST_F(GuideTest, EveryBubbleStaysInTheWindowAndEndsItsStepAfterTheTargetHasGone
         const Rect window{{}, kWinSize};
         EXPECT_TRUE(window.contains(box.origin) && window.contains(box.origin + box.size.center() * 2));
         tapOn(text);
-        EXPECT_FALSE(findLayer(LayerTag::Guide));
+        EXPECT_FALSE(findLayer(ScreenTag::Guide));
     }
 }
 
@@ -87,7 +88,7 @@ TEST_F(GuideTest, EveryTextFitsItsBubble) {
         SCOPED_TRACE(id);
         Node* target = addButton(scene, "surebtn01.png", kWinCenter, {});
         show(guide, target);
-        const Node* layer = findLayer(LayerTag::Guide);
+        const Node* layer = findLayer(ScreenTag::Guide);
         ASSERT_TRUE(layer);
         const bool followsText = GuideForm::of(guide).bubble.tail == GuideForm::Bubble::Tail::Below;
         const auto* label = dynamic_cast<const Label*>(findShown(Global::readHelpXml(id + 1), layer));
@@ -107,7 +108,7 @@ TEST_F(GuideTest, EveryTextFitsItsBubble) {
                 offBubble += isInk(letters.getPixel(x, y)) && !isBlue(ground.getPixel(x, y));
         EXPECT_EQ(offBubble, 0) << label->getString() << ": " << label->getWidth() << " x " << label->getHeight();
 
-        findLayer(LayerTag::Guide)->removeFromParent();
+        findLayer(ScreenTag::Guide)->removeFromParent();
         target->removeFromParent();
         director->step();
     }
@@ -123,7 +124,7 @@ TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
             SCOPED_TRACE(text);
             Global::addGuideLayer(scene, guide, text, button, "");
             director->step();
-            const Node* layer = findLayer(LayerTag::Guide);
+            const Node* layer = findLayer(ScreenTag::Guide);
             ASSERT_TRUE(layer);
             const auto* label = dynamic_cast<const Label*>(findShown(text, layer));
             const Node* bubble = findShown("guidetextbg02.png", layer);
@@ -131,7 +132,7 @@ TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
             const float k = label->getWidth() / kFullTextWidth;
             EXPECT_FLOAT_EQ(bubble->getScaleX(), look.x * k);
             EXPECT_FLOAT_EQ(bubble->getScaleY(), look.y * k);
-            findLayer(LayerTag::Guide)->removeFromParent();
+            findLayer(ScreenTag::Guide)->removeFromParent();
             director->step();
         }
     }
@@ -145,11 +146,11 @@ TEST_F(GuideTest, AListCanBeDraggedThroughItsHole) {
     show(GuideId::ScrollItems, list);
     drag({200, 300}, {200, 500});
     EXPECT_NE(list->getContentOffset(), before);
-    EXPECT_FALSE(findLayer(LayerTag::Guide));
+    EXPECT_FALSE(findLayer(ScreenTag::Guide));
 }
 
 TEST_F(GuideTest, APlayerRestsUntilTheLastGuideHasLeft) {
-    Node* player = showLayer(Layer::create(), LayerTag::PlayStoryLayer);
+    Node* player = showAs<PlayStoryLayer>(Layer::create());
     show(GuideId::PlayerButton, button);
     show(GuideId::Preview, button);
     tap(kWinCenter);

@@ -136,7 +136,7 @@ TEST_F(HubTest, AWeChatAnswerThatComesAfterTheBindingWasGivenUpIsIgnored) {
     findScene<StartScene>()->limitWaitForWeixin();
     director->advance(2.1f);
     EXPECT_TRUE(user->isVisitor());
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
 
     HostCallbacks::wxCallBack("late", "Late", "");
     EXPECT_EQ(NetworkUtil::getInstance()->pendingLoginUid(), "");

@@ -56,10 +56,10 @@ protected:
     ~ProfileTest() override { ImagePicker::destoryInstance(); }
 
     void open() {
-        showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo);
+        showLayer(PersonalInfoLayer::create());
         settle();
     }
-    static PersonalInfoLayer* profile() { return findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo); }
+    static PersonalInfoLayer* profile() { return findLayer<PersonalInfoLayer>(); }
 
     // The server's answers to what has been asked.
     void answer() {
@@ -71,7 +71,7 @@ protected:
 
     // Opens the nickname dialog and confirms this text in it.
     void confirmNickname(const std::string& text) {
-        removeLayer(LayerTag::Toast);
+        removeLayer(ScreenTag::Toast);
         if (!NicknameDialog::findOpen()) {
             tapOn(user->secondName.empty() ? "Nickname" : "penbtn.png");
             settle();
@@ -103,7 +103,7 @@ TEST_F(ProfileTest, ATabSwitchesOnceAndNotWhileItsFingerIsDown) {
     settle();
     EXPECT_EQ(profile()->getCurrentTab(), Tab::Help);
     EXPECT_TRUE(findShown("help/helpage01.png"));
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
 }
 
 TEST_F(ProfileTest, TheSettingsKeepTheirSwitchesAndVolumes) {
@@ -146,7 +146,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     EXPECT_TRUE(findShown(Text::nicknameMissing.str()));
     confirmNickname("a bitch");
     EXPECT_TRUE(findShown(Text::nicknameNotAllowed.str()));
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
 
     server.replaceReply("checkName", {"1"});
     confirmNickname(" Sunny ");
@@ -160,7 +160,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     answer();
     EXPECT_EQ(user->secondName, "Sunny");
     EXPECT_EQ(user->showName, 1);
-    EXPECT_FALSE(findLayer(LayerTag::Nickname));
+    EXPECT_FALSE(findLayer(ScreenTag::Nickname));
     EXPECT_TRUE(findShown("Sunny"));
     EXPECT_TRUE(findShown("select.png"));
 
@@ -176,7 +176,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     answer();
     EXPECT_EQ(server.calls("checkName").size(), asked);
     EXPECT_EQ(user->secondName, "Sunny");
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
 
     // Nor is a name confirmed while the dialog closes.
     tapOn("penbtn.png");
@@ -184,7 +184,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     allOf<MyEditBox>().front()->setText("Star");
     tapOn("Cancel");
     tapOn("Done");
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
 }
 
 TEST_F(ProfileTest, TheShownNameIsStoredWhenTheProfileCloses) {
@@ -246,14 +246,14 @@ protected:
 
     // Confirms the amount in the withdrawal dialog, and tells the toast that it brought.
     std::string withdraw(const std::string& amount) {
-        removeLayer(LayerTag::Toast);
-        if (!findLayer(LayerTag::CashDialog)) {
+        removeLayer(ScreenTag::Toast);
+        if (!findLayer(ScreenTag::CashDialog)) {
             tapOn(Text::withdraw.str());
             settle();
         }
         allOf<MyEditBox>().front()->setText(amount);
         tapOn("Done");
-        const auto* toast = findLayer(LayerTag::Toast);
+        const auto* toast = findLayer(ScreenTag::Toast);
         return toast ? allOf<Label>(const_cast<Node*>(toast)).front()->getString() : "";
     }
 };
@@ -271,14 +271,14 @@ TEST_F(FundTest, AWithdrawalIsChecked) {
         {"5.01", Text::withdrawalTooHigh},
     };
     for (const auto& [amount, toast] : refused) EXPECT_EQ(withdraw(amount), toast.str()) << amount;
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
 }
 
 TEST_F(FundTest, AWithdrawalLowersTheStoredBalanceByWholeFen) {
     openFund(500);
     server.replaceReply("fundsTask", Server::Reply::done());
     EXPECT_EQ(withdraw("1.509"), "");
-    EXPECT_TRUE(findLayer(LayerTag::Wait));
+    EXPECT_TRUE(findLayer(ScreenTag::Wait));
     answer();
     EXPECT_DOUBLE_EQ(user->rewardMoney, 350);
     EXPECT_TRUE(findShown(fmt::format("{}: 3.50{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
@@ -302,7 +302,7 @@ TEST_F(FundTest, OnlyTheUsersOwnRecordTellsTheBalance) {
     // The cash-out is only a word.
     tapOn(Text::withdraw.str());
     settle();
-    EXPECT_FALSE(findLayer(LayerTag::CashDialog));
+    EXPECT_FALSE(findLayer(ScreenTag::CashDialog));
 }
 
 TEST_F(FundTest, AReplyThatIsNoRecordShowsTheStoredBalance) {
@@ -324,7 +324,7 @@ protected:
         record.uid = recordUid;
         record.isCheck = isCheck;
         server.replaceReply("getUserById", {encrypted(Wire::toJson(record))});
-        showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister);
+        showLayer(RealNameRegisterLayer::create());
         settle();
         answer();
     }
@@ -334,7 +334,7 @@ TEST_F(IdentityTest, OnlyTheUsersOwnRecordTellsTheState) {
     openWith("someone", 2);
     EXPECT_EQ(user->isCheck, 0);
     EXPECT_TRUE(findShown(Text::submit.str()));
-    removeLayer(LayerTag::RealNameRegister);
+    removeLayer<RealNameRegisterLayer>();
     settle();
 
     openWith(uid, 3);
@@ -353,8 +353,8 @@ TEST_F(IdentityTest, TheNumberIsCheckedBeforeAnythingIsStored) {
         {"1234567890123456A8", false}, {" 123456789012345", false},
     };
     for (const auto& [number, isAccepted] : numbers) {
-        removeLayer(LayerTag::Toast);
-        if (!findLayer(LayerTag::RealNameRegister)) openWith(uid);
+        removeLayer(ScreenTag::Toast);
+        if (!findLayer(ScreenTag::RealNameRegister)) openWith(uid);
         auto boxes = allOf<MyEditBox>();
         ASSERT_EQ(boxes.size(), 2U);
         boxes[0]->setText("Mia Moss");
@@ -365,7 +365,7 @@ TEST_F(IdentityTest, TheNumberIsCheckedBeforeAnythingIsStored) {
             EXPECT_EQ(user->identifyId, number);
             user->isCheck = 0;
             ASSERT_TRUE(MySqlite::user()->setIsCheck(0));
-            removeLayer(LayerTag::RealNameRegister);
+            removeLayer<RealNameRegisterLayer>();
             settle();
         }
     }
@@ -397,7 +397,7 @@ TEST_F(FundTest, TheIncomeHistoryListsEachOrderByItsDistanceFromNow) {
     std::vector<UserInfo::OrderInfo> orders;
     for (const auto& entry : cases) orders.push_back({.time = entry.time, .type = OrderType::Reward, .incomeMoney = 5});
     auto* history = FundHistoryLayer::create(orders);
-    showLayer(history, LayerTag::FundHistory);
+    showLayer(history);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].time);
         const auto has = [&](Period period) { return std::ranges::count(history->getOrders(period), orders[i]) == 1; };
@@ -410,8 +410,7 @@ TEST_F(FundTest, TheIncomeHistoryListsEachOrderByItsDistanceFromNow) {
 TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderInRed) {
     const std::string now = Global::getCompleteCurrentTime();
     showLayer(FundHistoryLayer::create({{.time = now, .type = OrderType::BookOrProp, .result = 0, .incomeMoney = 1234},
-                                        {.time = now, .type = OrderType::Teacher, .result = 1, .incomeMoney = 5}}),
-              LayerTag::FundHistory);
+                                        {.time = now, .type = OrderType::Teacher, .result = 1, .incomeMoney = 5}}));
     settle();
     const auto* unpaid = dynamic_cast<const Label*>(findShown("12.34" + Text::yuanUnit.str()));
     ASSERT_TRUE(unpaid);
@@ -423,7 +422,7 @@ TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderInRed) {
     EXPECT_TRUE(findShown(now.substr(0, 10)));
 
     // The chosen option again changes nothing; another moves the tick beside it.
-    auto* history = findLayer<FundHistoryLayer>(LayerTag::FundHistory);
+    auto* history = findLayer<FundHistoryLayer>();
     const Vec2 mark = findShown("select.png")->getWorldBox().center();
     tap(mark);
     EXPECT_EQ(history->getSelectedTab(), Period::Week);
@@ -438,15 +437,15 @@ TEST_F(FundTest, AnEmptyIncomeOpensNoHistory) {
     server.replaceReply("getOrderByIncomeUid", {"[]"});
     tapOn(Text::incomeHistory.str());
     answer();
-    EXPECT_FALSE(findLayer(LayerTag::FundHistory));
+    EXPECT_FALSE(findLayer(ScreenTag::FundHistory));
     EXPECT_TRUE(findShown(Text::noIncomeYet.str()));
-    removeLayer(LayerTag::Toast);
+    removeLayer(ScreenTag::Toast);
 
     server.replaceReply("getOrderByIncomeUid", Server::Reply::refusal());
     tapOn(Text::incomeHistory.str());
     answer();
-    EXPECT_FALSE(findLayer(LayerTag::FundHistory));
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::FundHistory));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
 }
 
 }  // namespace
@@ -458,7 +457,7 @@ using SignStatus = SignLayer::SignStatus;
 class ContractTest : public ProfileTest {
 protected:
     ContractTest() {
-        removeLayer(LayerTag::PersonalInfo);
+        removeLayer<PersonalInfoLayer>();
         settle();
     }
 
@@ -467,21 +466,21 @@ protected:
         record.uid = recordUid;
         record.signStatus = toInt(status);
         server.replaceReply("getUserById", {encrypted(Wire::toJson(record))});
-        showLayer(SignLayer::create(), LayerTag::Sign);
+        showLayer(SignLayer::create());
         settle();
         answer();
     }
 
     // Fills the form, ticks the agreement and sends it; the toast that it brought.
     std::string submit(const std::vector<std::string>& texts) {
-        removeLayer(LayerTag::Toast);
+        removeLayer(ScreenTag::Toast);
         auto boxes = allOf<MyEditBox>();
         EXPECT_EQ(boxes.size(), texts.size());
         for (std::size_t i = 0; i < texts.size() && i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
         allOf<ListView>().front()->setContentOffset({0, 0});
         if (!findShown("select.png")) tapOn("selectbox.png");
         tapOn(Text::applyForContract.str());
-        const auto* toast = findLayer(LayerTag::Toast);
+        const auto* toast = findLayer(ScreenTag::Toast);
         return toast ? allOf<Label>(const_cast<Node*>(toast)).front()->getString() : "";
     }
 
@@ -541,14 +540,14 @@ TEST_F(ContractTest, TheFormIsCheckedInOrderBeforeAnythingIsStored) {
 TEST_F(ContractTest, AReplyThatIsNoRecordShowsTheStoredState) {
     user->signStatus = 1;
     server.replaceReply("getUserById", {"garbled"});
-    showLayer(SignLayer::create(), LayerTag::Sign);
+    showLayer(SignLayer::create());
     settle();
     answer();
-    EXPECT_FALSE(findLayer(LayerTag::Wait));
+    EXPECT_FALSE(findLayer(ScreenTag::Wait));
     EXPECT_TRUE(findShown("signstatus01.png"));
     tapOn("exit02.png");
     settle();
-    EXPECT_FALSE(findLayer(LayerTag::Sign));
+    EXPECT_FALSE(findLayer(ScreenTag::Sign));
 }
 
 TEST_F(ContractTest, AVisitorCannotApply) {
@@ -561,7 +560,7 @@ TEST_F(ContractTest, AVisitorCannotApply) {
 TEST_F(ContractTest, OnlyTheUsersOwnRecordTellsTheStateAndSigningRaisesTheLimitOnce) {
     openWith("someone", SignStatus::Signed);
     EXPECT_EQ(user->signStatus, 0);
-    removeLayer(LayerTag::Sign);
+    removeLayer<SignLayer>();
     settle();
 
     openWith(uid, SignStatus::Signed);
@@ -580,7 +579,7 @@ TEST_F(ContractTest, TheNewPasswordReachesTheContractOnlyAfterItsChecks) {
     ASSERT_GE(pens().size(), 3U);
     tap(pens()[2]->getWorldBox().center());
     settle();
-    auto* dialog = findLayer<ModifyPasswordLayer>(LayerTag::ModifyPassword);
+    auto* dialog = findLayer<ModifyPasswordLayer>();
     ASSERT_TRUE(dialog);
     const auto boxes = allOf<MyEditBox>(dialog);
     ASSERT_EQ(boxes.size(), 3U);
@@ -596,7 +595,7 @@ TEST_F(ContractTest, TheNewPasswordReachesTheContractOnlyAfterItsChecks) {
         {"hush1234", "quiet2024", "Quiet2024", Text::newPasswordsDiffer},
     };
     for (const auto& [old, fresh, repeat, toast] : refused) {
-        removeLayer(LayerTag::Toast);
+        removeLayer(ScreenTag::Toast);
         boxes[0]->setText(old);
         boxes[1]->setText(fresh);
         boxes[2]->setText(repeat);
@@ -607,7 +606,7 @@ TEST_F(ContractTest, TheNewPasswordReachesTheContractOnlyAfterItsChecks) {
     boxes[2]->setText("quiet2024");
     tapOn(Text::ok.str());
     settle();
-    EXPECT_FALSE(findLayer(LayerTag::ModifyPassword));
+    EXPECT_FALSE(findLayer(ScreenTag::ModifyPassword));
     const auto contractBoxes = allOf<MyEditBox>();
     ASSERT_EQ(contractBoxes.size(), 1U);
     EXPECT_EQ(contractBoxes[0]->getText(), "quiet2024");

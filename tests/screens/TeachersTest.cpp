@@ -63,7 +63,7 @@ protected:
 class Desk : public Teachers {
 protected:
     Desk() {
-        desk = showLayer(ParentTalkLayer::create(), LayerTag::ParentTalk);
+        desk = showLayer(ParentTalkLayer::create());
         settle();
     }
 
@@ -110,7 +110,7 @@ TEST_F(Desk, NextWhileIdleOnlyLoadsTheFirstWhoWaits) {
     const auto eventsBefore = sent("invitePK", "event").size();
     tapOn(Text::nextTalk);
     settle();
-    EXPECT_FALSE(findLayer(LayerTag::Tip));
+    EXPECT_FALSE(findLayer(ScreenTag::Tip));
     EXPECT_THAT(desk->getInviteList(), ElementsAre(Field(&Invitation::inviteId, "b")));
     EXPECT_THAT(sent("getStoryById", "storyId"), ElementsAre("story_a", "story_b"));
     EXPECT_THAT(sent("invitePK", "event"), SizeIs(eventsBefore));
@@ -133,12 +133,12 @@ TEST_F(Desk, LeavingMidTalkEndsItAndShortensTheQueue) {
     // The dialog stills the desk until it has gone.
     settle();
     settle();
-    EXPECT_FALSE(findLayer(LayerTag::ParentTalk));
+    EXPECT_FALSE(findLayer(ScreenTag::ParentTalk));
 }
 
 // Whatever ends the talk, and however often its end comes, one rating is asked for.
 TEST_F(Teachers, ATalkEndsOnceWithOneRatingDialog) {
-    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"), LayerTag::ExpertTalk);
+    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"));
     talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo"}});
     settle();
     EXPECT_EQ(UserInfo::getInstance()->isInviteTeacher, InviteState::Talking);
@@ -152,7 +152,7 @@ TEST_F(Teachers, ATalkEndsOnceWithOneRatingDialog) {
     EXPECT_TRUE(talk->isTalkFinished());
     EXPECT_EQ(UserInfo::getInstance()->isInviteTeacher, InviteState::None);
     int dialogs = 0;
-    for (const Node* child : runningScene()->getChildren()) dialogs += child->hasTag(LayerTag::ExpertComment);
+    for (const Node* child : runningScene()->getChildren()) dialogs += child->hasTag(ScreenTag::ExpertComment);
     EXPECT_EQ(dialogs, 1);
     EXPECT_THAT(sent("unUserEvent", "msgId"), ElementsAre("end", "end"));
     EXPECT_THAT(sent("invitePK", "event"), IsEmpty()) << "the parent's own end crossed the teacher's";
@@ -161,19 +161,19 @@ TEST_F(Teachers, ATalkEndsOnceWithOneRatingDialog) {
 // The player under a teacher's screen stays still when a dialog that stilled the whole scene goes.
 TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
     auto story = ScreenRegistry::sampleStory();
-    auto* player = showLayer(PlayStoryLayer::create(story, {}, {}, nullptr), LayerTag::PlayStoryLayer);
+    auto* player = showLayer(PlayStoryLayer::create(story, {}, {}, nullptr));
     settle();
-    showLayer(ExpertTalkLayer::create("leo", "s1", "i1"), LayerTag::ExpertTalk);
+    showLayer(ExpertTalkLayer::create("leo", "s1", "i1"));
     settle();
     EXPECT_TRUE(player->isPaused());
     Global::getTip(TipKind::EndTalk);
     settle();
     tapOn(Text::cancel);
     settle();
-    EXPECT_FALSE(findLayer(LayerTag::Tip));
+    EXPECT_FALSE(findLayer(ScreenTag::Tip));
     EXPECT_TRUE(player->isPaused());
 
-    removeLayer(LayerTag::ExpertTalk);
+    removeLayer<ExpertTalkLayer>();
     settle();
     EXPECT_FALSE(player->isPaused());
 }
@@ -181,7 +181,7 @@ TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
 // Wherever the disk fails while a poll's messages are stored, the talk keeps all of them or none and acknowledges only
 // what it kept; the poll that brings them again keeps the rest, and each message once.
 TEST_F(Teachers, ATalkStoresAPollsMessagesWholeOrNotAtAll) {
-    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"), LayerTag::ExpertTalk);
+    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"));
     talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo"}});
     settle();
     const auto poll = [](const std::vector<FriendEvent>& events) {

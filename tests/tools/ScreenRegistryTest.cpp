@@ -6,6 +6,7 @@
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/monkey/Monkey.h"
+#include "screens/shop/GiftLayer.h"
 #include "support/ScreenReplies.h"
 #include "support/TempFolder.h"
 #include "ui/Kit.h"
@@ -23,9 +24,8 @@ public:
 class WithProbe {
 public:
     WithProbe() {
-        ScreenRegistry::add({.name = "ProbeLayer",
-                             .open = [] { showLayer(new ProbeLayer, LayerTag::Gift); },
-                             .type = &typeid(ProbeLayer)});
+        ScreenRegistry::add(
+            {.name = "ProbeLayer", .open = [] { showAs<GiftLayer>(new ProbeLayer); }, .type = &typeid(ProbeLayer)});
     }
     ~WithProbe() { ScreenRegistry::remove("ProbeLayer"); }
 };

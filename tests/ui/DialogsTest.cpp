@@ -4,6 +4,10 @@
 #include "host/Host.h"
 #include "model/LocalFileLayout.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/shop/GiftLayer.h"
+#include "screens/shop/OrderLayer.h"
+#include "screens/shop/ShopLayer.h"
+#include "screens/teachers/InviteTeacherLayer.h"
 #include "support/Network.h"
 #include "support/RecordingServer.h"
 #include "support/UiTest.h"
@@ -36,7 +40,7 @@ protected:
         return tapsBelow == before;
     }
 
-    Layer* screen = showLayer(Layer::create(), LayerTag::Shop);
+    Layer* screen = showAs<ShopLayer>(Layer::create());
     int tapsBelow = 0;
 };
 
@@ -53,7 +57,7 @@ TEST_F(Dialogs, AToastGoesByItsLengthOrAtATap) {
     Global::showInfo("Second");
     tap(kWinCenter);
     Global::showInfo("");
-    EXPECT_FALSE(findLayer(LayerTag::Toast));
+    EXPECT_FALSE(findLayer(ScreenTag::Toast));
     EXPECT_NE(tapsBelow, -1);
 }
 
@@ -86,8 +90,8 @@ TEST_F(Dialogs, TheHubWakesWhenItsLastPanelHasClosed) {
     auto* hub = new FakeHub;
     director->replaceScene(hub);
     director->step();
-    auto* lower = showLayer(new Panel, LayerTag::Gift);
-    auto* upper = showLayer(new Panel, LayerTag::Order);
+    auto* lower = showAs<GiftLayer>(new Panel);
+    auto* upper = showAs<OrderLayer>(new Panel);
     int taps = 0;
     addButton(upper, "surebtn01.png", kCorner, [&] {
         ++taps;
@@ -99,7 +103,7 @@ TEST_F(Dialogs, TheHubWakesWhenItsLastPanelHasClosed) {
     tap(kCorner);
     settle();
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(findLayer(LayerTag::Order));
+    EXPECT_FALSE(findLayer(ScreenTag::Order));
     EXPECT_FALSE(hub->isEnabled);
     lower->close();
     settle();
@@ -132,7 +136,7 @@ TEST_F(Dialogs, TheVipBadgeMakesRoomForTheHallOfFame) {
 
 TEST_F(Dialogs, TheReadingPopupScrollsAndCloses) {
     const std::string text(2000, 'a');
-    showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, text), LayerTag::ReadContent);
+    showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, text));
     settle();
     const float top = findShown(text)->getWorldBox().maxY();
     Input::wheel(kWinCenter, 1);
@@ -157,7 +161,7 @@ TEST_F(Dialogs, EveryTipStillsTheScreenUntilItIsAnswered) {
         if (findShown(Text::cancel))
             tapOn(Text::cancel);
         else
-            removeLayer(LayerTag::Tip);
+            removeLayer<TipLayer>();
         EXPECT_FALSE(isBlocked());
     }
 }
@@ -178,18 +182,18 @@ TEST_F(Dialogs, EveryTipMessageEndsWellAboveItsButtons) {
         const Node* button = findShown("surebtn01.png");
         ASSERT_TRUE(text && button);
         EXPECT_GE(text->getWorldBox().minY(), button->getWorldBox().maxY() + kLeastGap);
-        removeLayer(LayerTag::Tip);
+        removeLayer<TipLayer>();
         settle();
     }
 }
 
 TEST_F(Dialogs, ATipThatPausesOneScreenStillBlocksTheOthers) {
     auto* tip = TipLayer::create(TipKind::PayTeacher, 5);
-    tip->setPauseNode(showLayer(Layer::create(), LayerTag::InviteTeacher));
+    tip->setPauseNode(showAs<InviteTeacherLayer>(Layer::create()));
     tip->show();
     EXPECT_FALSE(screen->isPaused());
     EXPECT_TRUE(isBlocked());
-    removeLayer(LayerTag::InviteTeacher);
+    removeLayer<InviteTeacherLayer>();
     settle();
     tapOn(Text::cancel);
     EXPECT_FALSE(isBlocked());
@@ -225,17 +229,17 @@ TEST_F(Dialogs, ADoubleTapStartsOnePaymentWhoseKindIsRemembered) {
     settle();
     tapOn(Text::ok);
     // Out of the way, so that the second tap meets the leaving dialog.
-    const Strong<Node> payDialog = findLayer(LayerTag::ShopTip);
+    const Strong<Node> payDialog = findLayer(ScreenTag::ShopTip);
     payDialog->detach();
     tapOn(Text::ok);
-    EXPECT_FALSE(findLayer(LayerTag::ShopTip));
+    EXPECT_FALSE(findLayer(ScreenTag::ShopTip));
     scene->addChild(payDialog);
     settle();
 
     tapOn("alipay.png");
     tapOn("alipay.png");
     EXPECT_THAT(host->payments, ElementsAre("1 100 ann"));
-    EXPECT_EQ(findLayer<ShopTipLayer>(LayerTag::ShopTip)->getChosenPayType(), PayType::Alipay);
+    EXPECT_EQ(findLayer<ShopTipLayer>()->getChosenPayType(), PayType::Alipay);
     EXPECT_EQ(Global::takePendingPayKind(), PayKind::Crowdfunding);
     EXPECT_EQ(Global::takePendingPayKind(), std::nullopt);
 }
@@ -286,7 +290,7 @@ TEST_F(Dialogs, AnInvitationIsDeclinedOnceByCancelOrTimeAndNeverAfterAConfirm) {
         for (const TextId answer : answers) tapOn(answer);
         director->advance(60);
         deliverResults();
-        removeLayer(LayerTag::Tip);
+        removeLayer<TipLayer>();
         return std::ranges::count_if(server.takeRequests(), [](const auto& request) {
             return testing::Value(request.body,
                                   AllOf(HasSubstr("teacher7"), HasSubstr("story8"), HasSubstr("invite9")));

@@ -14,23 +14,21 @@ void routeActivityReplies(ReplyTable& replies) {
     replies.getBrowseStoryList.onFailure = countForSynchro;
     replies.getSignInListByUid.onReply = toSynchro<&SynchroDataScene::receiveSignInInfo>;
     replies.getSignInListByUid.onFailure = countForSynchro;
-    constexpr auto signInResult = toLayer<Calendar, LayerTag::Calendar, &Calendar::signInResult>;
+    constexpr auto signInResult = toLayer<Calendar, &Calendar::signInResult>;
     replies.saveSignInInfo.onReply = std::bind_front(signInResult, true);
     replies.saveSignInInfo.onFailure = std::bind_front(signInResult, false);
 
     // Books.
-    replies.getReadStoryList.onReply =
-        toEach<toLayer<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::getReadStoryListSuccess>,
-               toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListSuccess>>;
-    replies.getReadStoryList.onFailure =
-        toEach<toLayer<ChooseReadLayer, LayerTag::ChooseRead, &ChooseReadLayer::getReadStoryListFail>,
-               toLayer<ChooseBgLayer, LayerTag::ChooseBg, &ChooseBgLayer::getReadStoryListFail>>;
+    replies.getReadStoryList.onReply = toEach<toLayer<ChooseReadLayer, &ChooseReadLayer::getReadStoryListSuccess>,
+                                              toLayer<ChooseBgLayer, &ChooseBgLayer::getReadStoryListSuccess>>;
+    replies.getReadStoryList.onFailure = toEach<toLayer<ChooseReadLayer, &ChooseReadLayer::getReadStoryListFail>,
+                                                toLayer<ChooseBgLayer, &ChooseBgLayer::getReadStoryListFail>>;
 
     // Tips and prizes.
     replies.getDailyTipList.onReply = toSynchro<&SynchroDataScene::addDailyTip>;
     replies.activityInfo.onReply = [](const auto& prizes) {
         // While the mailbox is open, the prizes are its.
-        if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr) {
+        if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>() : nullptr) {
             mail->getPrizeInfoSuccess(prizes);
         } else {
             toScene<StartScene, &StartScene::getPrizeInfoSuccess>(prizes);

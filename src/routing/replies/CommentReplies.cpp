@@ -9,16 +9,16 @@
 namespace {
 
 template <auto method>
-constexpr auto toComments = toLayer<CommentLayer, LayerTag::Comment, method>;
+constexpr auto toComments = toLayer<CommentLayer, method>;
 
 // Each of the comment dialog and the rating after a talk that is open.
 void saveCommentResult(bool ok) {
-    if (auto* dialog = findLayer<WriteCommentLayer>(LayerTag::WriteComment)) dialog->submitResult(ok);
-    if (auto* rating = findLayer<ExpertCommentLayer>(LayerTag::ExpertComment)) rating->submitResult(ok);
+    if (auto* dialog = findLayer<WriteCommentLayer>()) dialog->submitResult(ok);
+    if (auto* rating = findLayer<ExpertCommentLayer>()) rating->submitResult(ok);
 }
 
 void updateCommentResult(bool ok) {
-    if (auto* dialog = findLayer<TipoffLayer>(LayerTag::Tipoff)) dialog->tipoffResult(ok);
+    if (auto* dialog = findLayer<TipoffLayer>()) dialog->tipoffResult(ok);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 template <auto method>
-inline constexpr auto toCrowdfunding = toLayer<CrowdfundingLayer, LayerTag::Crowdfunding, method>;
+inline constexpr auto toCrowdfunding = toLayer<CrowdfundingLayer, method>;
 
 constexpr auto toSynchroProjects = toSynchro<&SynchroDataScene::receiveCrowdfundingInfo>;
 constexpr auto toScreenProjects = toCrowdfunding<&CrowdfundingLayer::getMyCrowdListSuccess>;
@@ -16,7 +16,7 @@ constexpr auto toScreenFailure = toCrowdfunding<&CrowdfundingLayer::getMyCrowdLi
 
 // The sending of one of the user's projects is answered to its detail, while the screen still shows it.
 void submitResult(bool ok) {
-    auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
+    auto* screen = findLayer<CrowdfundingLayer>();
     if (auto* detail = screen ? screen->getMyProjectDetail() : nullptr) detail->submitResult(ok);
 }
 

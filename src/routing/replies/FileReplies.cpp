@@ -38,7 +38,7 @@ bool storeRecord(const File& file) {
 }
 
 void countRecord() {
-    toLayer<PlayStory, LayerTag::PlayStory, &PlayStory::getRecordResult>();
+    toLayer<PlayStory, &PlayStory::getRecordResult>();
     countForSynchro();
 }
 
@@ -48,9 +48,9 @@ bool isChatVoice(const File& file) {
 }
 
 void tellChats() {
-    toLayer<ExpertTalkLayer, LayerTag::ExpertTalk, &ExpertTalkLayer::getRecordResult>();
-    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getRecordResult>();
-    toLayer<ParentTalkLayer, LayerTag::ParentTalk, &ParentTalkLayer::getRecordResult>();
+    toLayer<ExpertTalkLayer, &ExpertTalkLayer::getRecordResult>();
+    toLayer<FriendLayer, &FriendLayer::getRecordResult>();
+    toLayer<ParentTalkLayer, &ParentTalkLayer::getRecordResult>();
 }
 
 bool storePicture(const File& file) {
@@ -77,17 +77,16 @@ bool storeBookCover(const File& file) {
 
 void getImageBookCoverCallback(const File& file) {
     if (!storeBookCover(file)) return;
-    if (auto* shop = findLayer<ShopLayer>(LayerTag::Shop)) shop->getImageBookCoverSuccess();
-    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead))
-        return shelf->getImageBookCoverSuccess(file->name);
-    if (auto* chooser = findLayer<ChooseBgLayer>(LayerTag::ChooseBg)) chooser->getImageBookCoverSuccess(file->name);
+    if (auto* shop = findLayer<ShopLayer>()) shop->getImageBookCoverSuccess();
+    if (auto* shelf = findLayer<ChooseReadLayer>()) return shelf->getImageBookCoverSuccess(file->name);
+    if (auto* chooser = findLayer<ChooseBgLayer>()) chooser->getImageBookCoverSuccess(file->name);
 }
 
 // A saved reading opened without its text book waits for it; otherwise the shelf asked.
 void readFileResult(bool ok) {
-    auto* reader = findLayer<ReadLayer>(LayerTag::Read);
+    auto* reader = findLayer<ReadLayer>();
     if (reader && reader->isWaitingForText()) return reader->getReadFileResult(ok);
-    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->downloadResult(ok);
+    if (auto* shelf = findLayer<ChooseReadLayer>()) shelf->downloadResult(ok);
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ void routeFileReplies(ReplyTable& replies) {
     };
     replies.getPicture.onFailure = countForSynchro;
 
-    constexpr auto uploadResult = toLayer<UploadLayer, LayerTag::Upload, &UploadLayer::onUploadResult>;
+    constexpr auto uploadResult = toLayer<UploadLayer, &UploadLayer::onUploadResult>;
     replies.uploadRecord.onReply = std::bind_front(uploadResult, true);
     replies.uploadRecord.onFailure = std::bind_front(uploadResult, false);
 

@@ -13,14 +13,14 @@ namespace {
 
 // The friends screen takes its events only over the hub.
 FriendLayer* findFriends() {
-    return findScene<StartScene>() ? findLayer<FriendLayer>(LayerTag::Friend) : nullptr;
+    return findScene<StartScene>() ? findLayer<FriendLayer>() : nullptr;
 }
 
 // The talks take their ends and their chat, each screen its own copy: the teacher's desk first. The messages between
 // two ends are stored in one go, before the end that follows them, which closes the chat they belong to.
 void tellTalks(const std::vector<FriendEvent>& events) {
-    auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk);
-    auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk);
+    auto* desk = findLayer<ParentTalkLayer>();
+    auto* talk = findLayer<ExpertTalkLayer>();
     if (!desk && !talk) return;
     std::vector<FriendEvent> chats;
     const auto tellChats = [&] {
@@ -44,22 +44,22 @@ void tellTalks(const std::vector<FriendEvent>& events) {
 void getFriendEventCallBack(const std::vector<FriendEvent>& events) {
     if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
     tellTalks(events);
-    if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>(LayerTag::Email) : nullptr)
+    if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>() : nullptr)
         return mail->getPrivateMessageSuccess(events);
     toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);
 }
 
 // The player asks before it plays, the detail panel before a comment, the friends screen before a request.
 void isBlackListUserCallback(bool isBlocked) {
-    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getIsBlackUserSuccess(isBlocked);
+    if (auto* player = findLayer<PlayStory>()) return player->getIsBlackUserSuccess(isBlocked);
     if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) return panel->getIsBlackUserSuccess(isBlocked);
-    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->getIsBlackUserSuccess(isBlocked);
+    if (auto* friends = findLayer<FriendLayer>()) friends->getIsBlackUserSuccess(isBlocked);
 }
 
 void isBlackListUserFail() {
-    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getIsBlackUserFail();
+    if (auto* player = findLayer<PlayStory>()) return player->getIsBlackUserFail();
     if (auto* panel = UserInfo::getInstance()->showStoryLayer.get()) return panel->getIsBlackUserFail();
-    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->getIsBlackUserFail();
+    if (auto* friends = findLayer<FriendLayer>()) friends->getIsBlackUserFail();
 }
 
 }  // namespace
@@ -68,10 +68,10 @@ void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
     replies.friendList.onReply =
         toEach<toSynchro<&SynchroDataScene::receiveFriendListSuccess>, toBook<&ReplayLayer::getMyFriendListSuccess>,
-               toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getFriendListSuccess>>;
+               toLayer<FriendLayer, &FriendLayer::getFriendListSuccess>>;
     replies.friendList.onFailure =
         toEach<toSynchro<&SynchroDataScene::receiveFriendListFail>, toBook<&ReplayLayer::getMyFriendListFail>,
-               toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getFriendListFail>>;
+               toLayer<FriendLayer, &FriendLayer::getFriendListFail>>;
 
     // User events.
     replies.getFriendEvent.onReply = getFriendEventCallBack;

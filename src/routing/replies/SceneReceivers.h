@@ -1,6 +1,8 @@
 // Receivers for the replies that a scene waits for.
 #pragma once
 
+#include <tuple>
+
 #include "screens/playback/ReplayLayer.h"
 #include "screens/startup/SynchroDataScene.h"
 #include "ui/Layers.h"
@@ -11,14 +13,16 @@ inline constexpr auto toScene = [](const auto&... values) {
     if (auto* scene = findScene<SceneClass>()) (scene->*method)(values...);
 };
 
-// The same for the screen under `tag`, when that is open.
-template <class Screen, LayerTag tag, auto method>
+// The same for the screen of that class, when that is open. The form that names a tag before the method is
+// still taken, and goes once no caller names one.
+template <class Screen, auto... tagAndMethod>
 inline constexpr auto toLayer = [](const auto&... values) {
-    if (auto* screen = findLayer<Screen>(tag)) (screen->*method)(values...);
+    constexpr auto method = std::get<sizeof...(tagAndMethod) - 1>(std::tuple{tagAndMethod...});
+    if (auto* screen = findLayer<Screen>()) (screen->*method)(values...);
 };
 
 template <auto method>
-inline constexpr auto toBook = toLayer<ReplayLayer, LayerTag::Replay, method>;
+inline constexpr auto toBook = toLayer<ReplayLayer, method>;
 
 // For a reply that goes to each of several screens.
 template <const auto&... receivers>

@@ -10,12 +10,12 @@ namespace {
 
 // An open gift pack asked after its payment; otherwise the hub's gift button did.
 void getNetTimeCallback(const std::string& time) {
-    if (auto* gift = findLayer<GiftLayer>(LayerTag::Gift)) return gift->getNetTimeSuccess(time);
+    if (auto* gift = findLayer<GiftLayer>()) return gift->getNetTimeSuccess(time);
     toScene<StartScene, &StartScene::getNetTimeSuccess>(time);
 }
 
 void getNetTimeFail() {
-    if (auto* gift = findLayer<GiftLayer>(LayerTag::Gift)) return gift->getNetTimeFail();
+    if (auto* gift = findLayer<GiftLayer>()) return gift->getNetTimeFail();
     toScene<StartScene, &StartScene::getNetTimeFail>();
 }
 

@@ -8,9 +8,9 @@
 namespace {
 
 template <auto method>
-inline constexpr auto toShop = toLayer<ShopLayer, LayerTag::Shop, method>;
+inline constexpr auto toShop = toLayer<ShopLayer, method>;
 template <auto method>
-inline constexpr auto toGift = toLayer<GiftLayer, LayerTag::Gift, method>;
+inline constexpr auto toGift = toLayer<GiftLayer, method>;
 
 constexpr auto goodsToShop = toShop<&ShopLayer::getGoodsListSuccess>;
 constexpr auto goodsToGift = toGift<&GiftLayer::getGoodsListSuccess>;
@@ -28,8 +28,8 @@ void routeShopReplies(ReplyTable& replies) {
     replies.getBuyStoryList.onFailure = countForSynchro;
     replies.getShopPropListByUid.onReply = toSynchro<&SynchroDataScene::receiveShopPropInfo>;
     replies.getShopPropListByUid.onFailure = countForSynchro;
-    replies.getOrderListByUid.onReply = toLayer<OrderLayer, LayerTag::Order, &OrderLayer::getOrderListSuccess>;
-    replies.getOrderListByUid.onFailure = toLayer<OrderLayer, LayerTag::Order, &OrderLayer::getOrderListFail>;
+    replies.getOrderListByUid.onReply = toLayer<OrderLayer, &OrderLayer::getOrderListSuccess>;
+    replies.getOrderListByUid.onFailure = toLayer<OrderLayer, &OrderLayer::getOrderListFail>;
     replies.getGoodsList.onReply = toEach<goodsToShop, goodsToGift>;
     replies.getGoodsList.onFailure = toEach<goodsFailToShop, goodsFailToGift>;
     replies.getReadStoryById.onReply = toEach<bookToShop, bookToGift>;

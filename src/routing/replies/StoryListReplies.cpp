@@ -19,41 +19,40 @@
 namespace {
 
 void getClassifyListCallback(const std::vector<UserInfo::StoryTagInfo>& tags) {
-    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->getClassifyListSuccess(tags);
-    if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify))
-        return picker->getClassifyListSuccess(tags);
+    if (auto* search = findLayer<SearchLayer>()) return search->getClassifyListSuccess(tags);
+    if (auto* picker = findLayer<ChooseClassifyLayer>()) return picker->getClassifyListSuccess(tags);
     if (auto* overlay = findUiLayer()) overlay->getClassifyListSuccess(tags);
-    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) reader->getClassifyListSuccess(tags);
+    if (auto* reader = findLayer<ReadLayer>()) reader->getClassifyListSuccess(tags);
 }
 
 void getClassifyListFail() {
-    if (auto* picker = findLayer<ChooseClassifyLayer>(LayerTag::ChooseClassify)) picker->getClassifyListFail();
+    if (auto* picker = findLayer<ChooseClassifyLayer>()) picker->getClassifyListFail();
 }
 
 // A user's page comes first; a failure goes to the search first, and to the friends' card last.
 void getUserStoryListCallback(const std::vector<UserInfo::StoryInfo>& stories) {
-    if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return page->showPlayerInfoSuccess(stories);
-    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->showPlayerInfoSuccess(stories);
-    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) return friends->showPlayerInfoSuccess(stories);
-    if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) hall->showUserStoryListSuccess(stories);
+    if (auto* page = findLayer<ShowUserLayer>()) return page->showPlayerInfoSuccess(stories);
+    if (auto* search = findLayer<SearchLayer>()) return search->showPlayerInfoSuccess(stories);
+    if (auto* friends = findLayer<FriendLayer>()) return friends->showPlayerInfoSuccess(stories);
+    if (auto* hall = findLayer<HallOfFameLayer>()) hall->showUserStoryListSuccess(stories);
 }
 
 void getUserStoryListFail() {
-    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->showPlayerInfoFail();
-    if (auto* hall = findLayer<HallOfFameLayer>(LayerTag::HallOfFame)) return hall->showUserStoryListFail();
-    if (auto* page = findLayer<ShowUserLayer>(LayerTag::ShowUser)) return page->showPlayerInfoFail();
-    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->showPlayerInfoFail();
+    if (auto* search = findLayer<SearchLayer>()) return search->showPlayerInfoFail();
+    if (auto* hall = findLayer<HallOfFameLayer>()) return hall->showUserStoryListFail();
+    if (auto* page = findLayer<ShowUserLayer>()) return page->showPlayerInfoFail();
+    if (auto* friends = findLayer<FriendLayer>()) friends->showPlayerInfoFail();
 }
 
 // Users found by name go to the search, and also to the friends' screen when it is open.
 void getUserListByNameCallback(const std::vector<UserInfo::UserData>& users) {
-    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) search->searchUserSuccess(users);
-    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->searchUserSuccess(users);
+    if (auto* search = findLayer<SearchLayer>()) search->searchUserSuccess(users);
+    if (auto* friends = findLayer<FriendLayer>()) friends->searchUserSuccess(users);
 }
 
 void getUserListByNameFail() {
-    if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) search->searchFail();
-    if (auto* friends = findLayer<FriendLayer>(LayerTag::Friend)) friends->searchFail();
+    if (auto* search = findLayer<SearchLayer>()) search->searchFail();
+    if (auto* friends = findLayer<FriendLayer>()) friends->searchFail();
 }
 
 using Ranking = RanklistLayer::Ranking;
@@ -61,10 +60,10 @@ using Ranking = RanklistLayer::Ranking;
 // A reply that can't be read counts as a failure, so that the rankings do not wait for it.
 template <Ranking ranking>
 void rankingCallback(const RankingPage& page) {
-    auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist);
+    auto* rankings = findLayer<RanklistLayer>();
     // Without the rankings, the best of them are what the search recommends.
     if (!rankings && ranking == Ranking::Best) {
-        auto* search = findLayer<SearchLayer>(LayerTag::Search);
+        auto* search = findLayer<SearchLayer>();
         if (!search) return;
         if (page.kind == RankingPage::Kind::Unreadable) return search->getRecommendRanklistFail();
         return search->getRecommendRanklistSuccess(page.stories);
@@ -81,9 +80,8 @@ void rankingCallback(const RankingPage& page) {
 
 template <Ranking ranking>
 void rankingFail() {
-    if (auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist)) return rankings->requestFail(ranking);
-    if (auto* search = findLayer<SearchLayer>(LayerTag::Search); search && ranking == Ranking::Best)
-        search->getRecommendRanklistFail();
+    if (auto* rankings = findLayer<RanklistLayer>()) return rankings->requestFail(ranking);
+    if (auto* search = findLayer<SearchLayer>(); search && ranking == Ranking::Best) search->getRecommendRanklistFail();
 }
 
 }  // namespace
@@ -99,10 +97,8 @@ void routeStoryListReplies(ReplyTable& replies) {
     replies.getUserStoryList.onFailure = getUserStoryListFail;
 
     // The hall of fame.
-    replies.getHallofameList.onReply =
-        toLayer<HallOfFameLayer, LayerTag::HallOfFame, &HallOfFameLayer::getHallOfFameSuccess>;
-    replies.getHallofameList.onFailure =
-        toLayer<HallOfFameLayer, LayerTag::HallOfFame, &HallOfFameLayer::getHallOfFameFail>;
+    replies.getHallofameList.onReply = toLayer<HallOfFameLayer, &HallOfFameLayer::getHallOfFameSuccess>;
+    replies.getHallofameList.onFailure = toLayer<HallOfFameLayer, &HallOfFameLayer::getHallOfFameFail>;
 
     // The featured stories.
     replies.getBoutiqueStoryList.onReply = toScene<BoutiqueScene, &BoutiqueScene::getStoryListSuccess>;
@@ -110,21 +106,19 @@ void routeStoryListReplies(ReplyTable& replies) {
 
     // The picks of the day.
     replies.getRecommendedDaily.onReply =
-        toLayer<RecommendedDailyLayer, LayerTag::RecommendedDaily, &RecommendedDailyLayer::getStoryCollectListSuccess>;
+        toLayer<RecommendedDailyLayer, &RecommendedDailyLayer::getStoryCollectListSuccess>;
     replies.getRecommendedDaily.onFailure =
-        toLayer<RecommendedDailyLayer, LayerTag::RecommendedDaily, &RecommendedDailyLayer::getStoryCollectListFail>;
+        toLayer<RecommendedDailyLayer, &RecommendedDailyLayer::getStoryCollectListFail>;
 
     // The searches by name.
-    replies.getStoryListByName.onReply = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchStorySuccess>;
-    replies.getStoryListByName.onFailure = toLayer<SearchLayer, LayerTag::Search, &SearchLayer::searchFail>;
+    replies.getStoryListByName.onReply = toLayer<SearchLayer, &SearchLayer::searchStorySuccess>;
+    replies.getStoryListByName.onFailure = toLayer<SearchLayer, &SearchLayer::searchFail>;
     replies.getUserListByName.onReply = getUserListByNameCallback;
     replies.getUserListByName.onFailure = getUserListByNameFail;
 
     // Stories to review.
-    replies.getCheckStoryList.onReply =
-        toLayer<CheckStoryLayer, LayerTag::CheckStory, &CheckStoryLayer::getCheckStoryListSuccess>;
-    replies.getCheckStoryList.onFailure =
-        toLayer<CheckStoryLayer, LayerTag::CheckStory, &CheckStoryLayer::getCheckStoryListFail>;
+    replies.getCheckStoryList.onReply = toLayer<CheckStoryLayer, &CheckStoryLayer::getCheckStoryListSuccess>;
+    replies.getCheckStoryList.onFailure = toLayer<CheckStoryLayer, &CheckStoryLayer::getCheckStoryListFail>;
 
     // The rankings, and a like from a row.
     replies.nominate.onReply = rankingCallback<Ranking::Best>;
@@ -135,19 +129,18 @@ void routeStoryListReplies(ReplyTable& replies) {
     replies.updateTime.onFailure = rankingFail<Ranking::Newest>;
     replies.reward.onReply = rankingCallback<Ranking::Rewarded>;
     replies.reward.onFailure = rankingFail<Ranking::Rewarded>;
-    constexpr auto likeResult = toLayer<RanklistLayer, LayerTag::Ranklist, &RanklistLayer::upStoryResult>;
+    constexpr auto likeResult = toLayer<RanklistLayer, &RanklistLayer::upStoryResult>;
     replies.saveUpInfo.onReply = std::bind_front(likeResult, true);
     replies.saveUpInfo.onFailure = std::bind_front(likeResult, false);
 
     // Tags, and the stories that carry them.
     replies.getClassifySearchList.onReply = [](const std::vector<UserInfo::StoryInfo>& stories) {
-        if (auto* search = findLayer<SearchLayer>(LayerTag::Search))
-            return search->getClassifyStoryListSuccess(stories);
-        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListSuccess>(stories);
+        if (auto* search = findLayer<SearchLayer>()) return search->getClassifyStoryListSuccess(stories);
+        toLayer<BedtimeStoryLayer, &BedtimeStoryLayer::getBedtimeStoryListSuccess>(stories);
     };
     replies.getClassifySearchList.onFailure = [] {
-        if (auto* search = findLayer<SearchLayer>(LayerTag::Search)) return search->getClassifyStoryListFail();
-        toLayer<BedtimeStoryLayer, LayerTag::BedtimeStory, &BedtimeStoryLayer::getBedtimeStoryListFail>();
+        if (auto* search = findLayer<SearchLayer>()) return search->getClassifyStoryListFail();
+        toLayer<BedtimeStoryLayer, &BedtimeStoryLayer::getBedtimeStoryListFail>();
     };
     replies.getClassifyList.onReply = getClassifyListCallback;
     replies.getClassifyList.onFailure = getClassifyListFail;

@@ -24,23 +24,23 @@ namespace {
 // A member of the open set, unless a player has asked; otherwise each open screen that asks for single stories, and
 // then the teacher's desk its talk's story, or else the book of my stories.
 void getStoryInfoByIdCallback(const UserInfo::StoryInfo& story) {
-    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoSuccess(story);
+    if (auto* player = findLayer<PlayStory>()) return player->getStoryInfoSuccess(story);
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoSuccess(story);
-    toLayer<CommentLayer, LayerTag::Comment, &CommentLayer::getSendStoryInfoSuccess>(story);
-    toLayer<PersonalInfoLayer, LayerTag::PersonalInfo, &PersonalInfoLayer::showBrowseStorySuccess>(story);
-    toLayer<EmailLayer, LayerTag::Email, &EmailLayer::getFriendStoryInfoSuccess>(story);
-    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoSuccess(story);
+    toLayer<CommentLayer, &CommentLayer::getSendStoryInfoSuccess>(story);
+    toLayer<PersonalInfoLayer, &PersonalInfoLayer::showBrowseStorySuccess>(story);
+    toLayer<EmailLayer, &EmailLayer::getFriendStoryInfoSuccess>(story);
+    if (auto* desk = findLayer<ParentTalkLayer>()) return desk->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getHistoryInfoSuccess>(story);
 }
 
 // A failure goes to the first of them only.
 void getStoryInfoByIdFail() {
-    if (auto* player = findLayer<PlayStory>(LayerTag::PlayStory)) return player->getStoryInfoFail();
+    if (auto* player = findLayer<PlayStory>()) return player->getStoryInfoFail();
     if (auto* set = UserInfo::getInstance()->showStorySetLayer.get()) return set->getStoryInfoFail();
-    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) return comments->getSendStoryInfoFail();
-    if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo)) return profile->showBrowStoryFail();
-    if (auto* mail = findLayer<EmailLayer>(LayerTag::Email)) return mail->getFriendStoryInfoFail();
-    if (auto* desk = findLayer<ParentTalkLayer>(LayerTag::ParentTalk)) return desk->getStoryInfoFail();
+    if (auto* comments = findLayer<CommentLayer>()) return comments->getSendStoryInfoFail();
+    if (auto* profile = findLayer<PersonalInfoLayer>()) return profile->showBrowStoryFail();
+    if (auto* mail = findLayer<EmailLayer>()) return mail->getFriendStoryInfoFail();
+    if (auto* desk = findLayer<ParentTalkLayer>()) return desk->getStoryInfoFail();
     toBook<&ReplayLayer::getHistoryInfoFail>();
 }
 
@@ -50,29 +50,28 @@ constexpr auto toStoryPanel = [](const auto&... values) {
 };
 
 void getStoryInfoByIdOtherCallback(const UserInfo::StoryInfo& story) {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->getStoryInfoSuccess(story);
-    if (auto* contents = findLayer<ShowPropLayer>(LayerTag::ShowProp)) return contents->getStoryInfoSuccess(story);
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->getStoryInfoSuccess(story);
+    if (auto* contents = findLayer<ShowPropLayer>()) return contents->getStoryInfoSuccess(story);
     toBook<&ReplayLayer::getBuyStoryInfoSuccess>(story);
 }
 
 void getStoryInfoByIdOtherFail() {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->getStoryInfoFail();
-    if (auto* contents = findLayer<ShowPropLayer>(LayerTag::ShowProp)) return contents->getStoryInfoFail();
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->getStoryInfoFail();
+    if (auto* contents = findLayer<ShowPropLayer>()) return contents->getStoryInfoFail();
     toBook<&ReplayLayer::getBuyStoryInfoFail>();
 }
 
 void deleteStoryResult(bool ok) {
-    if (auto* limit = findLayer<MaxUploadStoryNumLayer>(LayerTag::MaxUploadStoryNum))
-        return limit->deleteStoryResult(ok);
+    if (auto* limit = findLayer<MaxUploadStoryNumLayer>()) return limit->deleteStoryResult(ok);
     toBook<&ReplayLayer::deleteStoryResult>(ok);
 }
 
 void saveStoryResult(bool ok) {
-    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay); book && book->saveStoryResult(ok)) return;
+    if (auto* book = findLayer<ReplayLayer>(); book && book->saveStoryResult(ok)) return;
     if (auto* form = UserInfo::getInstance()->uploadStoryAddLayer.get()) return form->uploadResult(ok);
-    if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory); uploads && uploads->getSetForm())
+    if (auto* uploads = findLayer<UploadStoryLayer>(); uploads && uploads->getSetForm())
         return uploads->getSetForm()->uploadResult(ok);
-    if (auto* result = findLayer<ResultLayer>(LayerTag::Result)) result->uploadStoryResult(ok);
+    if (auto* result = findLayer<ResultLayer>()) result->uploadStoryResult(ok);
 }
 
 }  // namespace
@@ -86,11 +85,11 @@ void routeStoryReplies(ReplyTable& replies) {
     replies.getStoryInfoById.onReply = getStoryInfoByIdCallback;
     replies.getStoryInfoById.onFailure = getStoryInfoByIdFail;
     replies.getVideoTutorial.onReply = [](const UserInfo::StoryInfo& story) {
-        if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo); profile && profile->getHelpLayer())
+        if (auto* profile = findLayer<PersonalInfoLayer>(); profile && profile->getHelpLayer())
             profile->getHelpLayer()->getVideoSuccess(story);
     };
     replies.getVideoTutorial.onFailure = [] {
-        if (auto* profile = findLayer<PersonalInfoLayer>(LayerTag::PersonalInfo); profile && profile->getHelpLayer())
+        if (auto* profile = findLayer<PersonalInfoLayer>(); profile && profile->getHelpLayer())
             profile->getHelpLayer()->getVideoFail();
     };
     replies.getStoryInfoByIdOther.onReply = getStoryInfoByIdOtherCallback;

@@ -15,9 +15,9 @@
 namespace {
 
 template <auto method>
-constexpr auto toInvitation = toLayer<InviteTeacherLayer, LayerTag::InviteTeacher, method>;
+constexpr auto toInvitation = toLayer<InviteTeacherLayer, method>;
 template <auto method>
-constexpr auto toTalk = toLayer<ExpertTalkLayer, LayerTag::ExpertTalk, method>;
+constexpr auto toTalk = toLayer<ExpertTalkLayer, method>;
 
 // The parent has paid for a talk that did not take place, and so joins the same teacher's queue again.
 void inviteAgain(const FriendEvent& event) {
@@ -49,7 +49,7 @@ bool isFirstSeen(const std::string& msgId) {
 
 void getInviteEventCallback(const std::vector<FriendEvent>& events) {
     // An open talk screen polls for its own events.
-    if (findLayer(LayerTag::ExpertTalk)) return;
+    if (findLayer(ScreenTag::ExpertTalk)) return;
 
     for (const FriendEvent& event : events) {
         if (event.type != FriendEventType::TalkStarted && event.type != FriendEventType::TalkFinished) continue;
@@ -67,7 +67,7 @@ void getInviteEventCallback(const std::vector<FriendEvent>& events) {
 // The desk takes its queue only while the teacher is online.
 void getInviteListCallback(const std::vector<UserInfo::InviteTeacherInfo>& invitations) {
     if (UserInfo::getInstance()->onLine != 1) return;
-    toLayer<ParentTalkLayer, LayerTag::ParentTalk, &ParentTalkLayer::updateInviteList>(invitations);
+    toLayer<ParentTalkLayer, &ParentTalkLayer::updateInviteList>(invitations);
 }
 
 }  // namespace

@@ -17,34 +17,33 @@ namespace {
 // state, and the comments' rating, or else the friends' card, its user.
 void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     if (findScene<SynchroDataScene>()) return toSynchro<&SynchroDataScene::receiveFriendReceiveInfo>(user);
-    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->awaitsRecordOf(user.uid))
+    if (auto* talk = findLayer<ExpertTalkLayer>(); talk && talk->awaitsRecordOf(user.uid))
         return talk->getExpertInfoSuccess(user);
     const UserInfo* me = UserInfo::getInstance();
     auto* story = me->showStoryLayer.get();
     auto* set = me->showStorySetLayer.get();
     if (story) story->getUserHonorSuccess(user);
     if (set) set->getUserHonorSuccess(user);
-    if (story || set || findLayer(LayerTag::ExpertTalk)) return;
-    toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckSuccess>(user);
-    toLayer<SignLayer, LayerTag::Sign, &SignLayer::getSignStatusSuccess>(user);
-    if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) return comments->getUserHonorSuccess(user);
-    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorSuccess>(user);
+    if (story || set || findLayer(ScreenTag::ExpertTalk)) return;
+    toLayer<RealNameRegisterLayer, &RealNameRegisterLayer::getCheckSuccess>(user);
+    toLayer<SignLayer, &SignLayer::getSignStatusSuccess>(user);
+    if (auto* comments = findLayer<CommentLayer>()) return comments->getUserHonorSuccess(user);
+    toLayer<FriendLayer, &FriendLayer::getUserHonorSuccess>(user);
 }
 
 void getFriendInfoByIdFail() {
     if (findScene<SynchroDataScene>()) return countForSynchro();
-    if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk); talk && talk->isAwaitingExpert())
-        return talk->getExpertInfoFail();
+    if (auto* talk = findLayer<ExpertTalkLayer>(); talk && talk->isAwaitingExpert()) return talk->getExpertInfoFail();
     const UserInfo* me = UserInfo::getInstance();
     auto* story = me->showStoryLayer.get();
     auto* set = me->showStorySetLayer.get();
     if (story) story->getUserHonorFail();
     if (set) set->getUserHonorFail();
-    if (story || set || findLayer(LayerTag::ExpertTalk)) return;
-    toLayer<RealNameRegisterLayer, LayerTag::RealNameRegister, &RealNameRegisterLayer::getCheckFail>();
-    toLayer<SignLayer, LayerTag::Sign, &SignLayer::getSignStatusFail>();
-    toLayer<CommentLayer, LayerTag::Comment, &CommentLayer::getUserHonorFail>();
-    toLayer<FriendLayer, LayerTag::Friend, &FriendLayer::getUserHonorFail>();
+    if (story || set || findLayer(ScreenTag::ExpertTalk)) return;
+    toLayer<RealNameRegisterLayer, &RealNameRegisterLayer::getCheckFail>();
+    toLayer<SignLayer, &SignLayer::getSignStatusFail>();
+    toLayer<CommentLayer, &CommentLayer::getUserHonorFail>();
+    toLayer<FriendLayer, &FriendLayer::getUserHonorFail>();
 }
 
 }  // namespace
@@ -56,24 +55,23 @@ void routeUserReplies(ReplyTable& replies) {
     using Profile = PersonalInfoLayer;
     // A story that is being opened asks for its author; otherwise the profile asks for the user's balance.
     replies.getOtherInfoByUid.onReply = [](const UserInfo::UserData& record) {
-        if (auto* opening = findLayer<PlayStory>(LayerTag::PlayStory)) return opening->getOtherInfoSuccess(record);
-        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->getMyMoneySuccess(record);
+        if (auto* opening = findLayer<PlayStory>()) return opening->getOtherInfoSuccess(record);
+        if (auto* profile = findLayer<Profile>()) profile->getMyMoneySuccess(record);
     };
     replies.getOtherInfoByUid.onFailure = [] {
-        if (auto* opening = findLayer<PlayStory>(LayerTag::PlayStory)) return opening->getOtherInfoFail();
-        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->getMyMoneyFail();
+        if (auto* opening = findLayer<PlayStory>()) return opening->getOtherInfoFail();
+        if (auto* profile = findLayer<Profile>()) profile->getMyMoneyFail();
     };
     replies.fundsTask.onReply = [] {
-        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(true);
+        if (auto* profile = findLayer<Profile>()) profile->myCashResult(true);
     };
     replies.fundsTask.onFailure = [] {
-        if (auto* profile = findLayer<Profile>(LayerTag::PersonalInfo)) profile->myCashResult(false);
+        if (auto* profile = findLayer<Profile>()) profile->myCashResult(false);
     };
 
-    replies.getOrderListByIncomeUid.onReply = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getFundListSuccess>;
-    replies.getOrderListByIncomeUid.onFailure = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getFundListFail>;
+    replies.getOrderListByIncomeUid.onReply = toLayer<Profile, &Profile::getFundListSuccess>;
+    replies.getOrderListByIncomeUid.onFailure = toLayer<Profile, &Profile::getFundListFail>;
 
-    replies.getIsSecondNameOnly.onReply =
-        toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlySuccess>;
-    replies.getIsSecondNameOnly.onFailure = toLayer<Profile, LayerTag::PersonalInfo, &Profile::getIsSecondNameOnlyFail>;
+    replies.getIsSecondNameOnly.onReply = toLayer<Profile, &Profile::getIsSecondNameOnlySuccess>;
+    replies.getIsSecondNameOnly.onFailure = toLayer<Profile, &Profile::getIsSecondNameOnlyFail>;
 }

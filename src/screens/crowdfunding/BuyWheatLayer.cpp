@@ -36,8 +36,7 @@ constexpr TextStyle kCountStyle = TextStyle{46, {247, 218, 67}}.outlined({110, 6
 
 }  // namespace
 
-REGISTER_SCREEN(BuyWheatLayer, {.open = [] { showLayer(BuyWheatLayer::create(), LayerTag::BuyWheat); },
-                                .reach = ScreenEntry::Reach::Nobody});
+REGISTER_SCREEN(BuyWheatLayer, {.open = openLayer<BuyWheatLayer>, .reach = ScreenEntry::Reach::Nobody});
 
 BuyWheatLayer::BuyWheatLayer() : PanelLayer(Backdrop::Shade) {
     panel_->add(makeNineSlice("universalbg.png", kPanelSize), kPanelCenter);

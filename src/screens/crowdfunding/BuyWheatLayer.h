@@ -3,10 +3,14 @@
 #pragma once
 
 #include "model/Enums.h"
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class BuyWheatLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::BuyWheat;
+    static constexpr ZBand kZOrder = ZBand::Purchase;
+
     static BuyWheatLayer* create() { return new BuyWheatLayer; }
 
     // The payment went through: the wheat that it brings and the money, in fen, as the host reports them.

@@ -42,7 +42,7 @@ REGISTER_SCREEN(CrowdfundingAddLayer, {.open = [] {
                                                           .title = "Moon",
                                                           .desc = "Craters and a rocket",
                                                           .itemInfo = {{.index = 1, .desc = "A rocket"}}};
-                    showLayer(CrowdfundingAddLayer::create(sample), LayerTag::CrowdfundingPopup);
+                    showLayer(CrowdfundingAddLayer::create(sample));
                 }});
 
 CrowdfundingAddLayer::CrowdfundingAddLayer(const Record::CrowdfundingInfo& project)
@@ -169,7 +169,7 @@ void CrowdfundingAddLayer::saveCallback() {
         scheduleOnce(&CrowdfundingAddLayer::modifySuccess, kResultDelaySeconds);
     else
         scheduleOnce(&CrowdfundingAddLayer::saveSuccess, kResultDelaySeconds);
-    if (auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding)) screen->updateMyCrowdfundingList(*project);
+    if (auto* screen = findLayer<CrowdfundingLayer>()) screen->updateMyCrowdfundingList(*project);
 }
 
 void CrowdfundingAddLayer::modifyOldCrowdfundingCallback() {
@@ -179,7 +179,7 @@ void CrowdfundingAddLayer::modifyOldCrowdfundingCallback() {
     if (!database->updateCrowdfundingInfo(*project)) return Global::showInfo(Text::submitFailed);
     Global::getWaitTip();
     scheduleOnce(&CrowdfundingAddLayer::modifySuccess, kResultDelaySeconds);
-    auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
+    auto* screen = findLayer<CrowdfundingLayer>();
     if (!screen) return;
     screen->updateMyCrowdfundingList(*project);
     if (auto* detail = screen->getMyProjectDetail()) detail->updateCrowdInfo(*project);

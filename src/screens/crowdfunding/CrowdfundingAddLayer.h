@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "model/ScreenTag.h"
 #include "model/records/Crowdfunding.h"
 
 class ListView;
@@ -15,6 +16,9 @@ class MyButton;
 
 class CrowdfundingAddLayer : public Layer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::CrowdfundingPopup;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static constexpr int kItemLines = 30;
     // The title, the description, then the item lines.
     static constexpr int kRows = 2 + kItemLines;

@@ -74,13 +74,12 @@ std::string statusText(const CrowdfundingLayer::Project& project) {
 }
 
 CrowdfundingAddLayer* findForm(Node* content) {
-    return content->getChildByTag<CrowdfundingAddLayer>(LayerTag::CrowdfundingAdd);
+    return content->getChildByTag<CrowdfundingAddLayer>(ChildTag::CrowdfundingAdd);
 }
 
 }  // namespace
 
-REGISTER_SCREEN(CrowdfundingLayer,
-                {.open = [] { showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding, kHubPanelZOrder); }});
+REGISTER_SCREEN(CrowdfundingLayer, {.open = openLayer<CrowdfundingLayer>});
 
 CrowdfundingLayer::CrowdfundingLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
@@ -283,11 +282,11 @@ void CrowdfundingLayer::showChosen() {
 void CrowdfundingLayer::showMyCrowdfundingInfo(const Project& project) {
     contentNode_->removeAllChildren();
     itemTable_ = nullptr;
-    contentNode_->addChild(ShowCrowdfundingLayer::create(project), 0, LayerTag::ShowCrowdfunding);
+    contentNode_->addChild(ShowCrowdfundingLayer::create(project), 0, ChildTag::ShowCrowdfunding);
 }
 
 ShowCrowdfundingLayer* CrowdfundingLayer::getMyProjectDetail() const {
-    return contentNode_->getChildByTag<ShowCrowdfundingLayer>(LayerTag::ShowCrowdfunding);
+    return contentNode_->getChildByTag<ShowCrowdfundingLayer>(ChildTag::ShowCrowdfunding);
 }
 
 void CrowdfundingLayer::showNextButton() {
@@ -340,7 +339,7 @@ void CrowdfundingLayer::addNewCrowdfundingCallback() {
     if (const auto* form = findForm(contentNode_); form && !form->isSaved()) return;
     contentNode_->removeAllChildren();
     itemTable_ = nullptr;
-    contentNode_->addChild(CrowdfundingAddLayer::create(), 0, LayerTag::CrowdfundingAdd);
+    contentNode_->addChild(CrowdfundingAddLayer::create(), 0, ChildTag::CrowdfundingAdd);
     nextButton_->setVisible(false);
 }
 

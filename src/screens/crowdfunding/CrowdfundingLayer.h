@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/Crowdfunding.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -15,6 +16,9 @@ class ShowCrowdfundingLayer;
 
 class CrowdfundingLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Crowdfunding;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using Project = Record::CrowdfundingInfo;
     enum class Tab { All, Mine, Supported };
 

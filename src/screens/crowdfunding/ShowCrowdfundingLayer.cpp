@@ -47,7 +47,7 @@ REGISTER_SCREEN(ShowCrowdfundingLayer, {.open = [] {
                                                           .title = "Moon",
                                                           .desc = "Craters and a rocket",
                                                           .itemInfo = {{.index = 1, .desc = "A rocket"}}};
-                    showLayer(ShowCrowdfundingLayer::create(sample), LayerTag::CrowdfundingPopup);
+                    showLayer(ShowCrowdfundingLayer::create(sample));
                 }});
 
 ShowCrowdfundingLayer::ShowCrowdfundingLayer(const Record::CrowdfundingInfo& project) : project(project) {
@@ -110,7 +110,7 @@ void ShowCrowdfundingLayer::submitCallback() {
 
 void ShowCrowdfundingLayer::submitResult(bool ok) {
     Global::removeWaitTip();
-    auto* screen = findLayer<CrowdfundingLayer>(LayerTag::Crowdfunding);
+    auto* screen = findLayer<CrowdfundingLayer>();
     if (!ok) return Global::showInfo(Text::submitFailed);
     project.status = CrowdfundingStatus::Submitted;
     {
@@ -126,7 +126,7 @@ void ShowCrowdfundingLayer::submitResult(bool ok) {
 
 void ShowCrowdfundingLayer::modifyCallback() {
     auto* form = CrowdfundingAddLayer::create(project);
-    showLayer(form, LayerTag::CrowdfundingPopup);
+    showLayer(form);
 }
 
 void ShowCrowdfundingLayer::updateCrowdInfo(const Record::CrowdfundingInfo& changed) {

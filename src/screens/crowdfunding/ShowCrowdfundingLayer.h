@@ -1,9 +1,10 @@
 // One of the user's own wish projects, in the right-hand side of the wish projects: its description, its item lines and
 // where it stands. Until it is sent for review it offers to send it and to change it; the changing form tells it of
-// the new text. The server's answer to the sending finds it in the screen's content under LayerTag::ShowCrowdfunding.
+// the new text. The server's answer to the sending finds it in the screen's content under ChildTag::ShowCrowdfunding.
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "model/ScreenTag.h"
 #include "model/records/Crowdfunding.h"
 
 class Label;
@@ -12,6 +13,9 @@ class Menu;
 
 class ShowCrowdfundingLayer : public Layer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::CrowdfundingPopup;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static ShowCrowdfundingLayer* create(const Record::CrowdfundingInfo& project) {
         return new ShowCrowdfundingLayer(project);
     }

@@ -7,4 +7,4 @@
 BoutiqueListLayer::BoutiqueListLayer(const std::vector<StoryInfo>& stories)
     : StoryListLayer(stories, {}, false, Text::featuredTitle) {}
 
-REGISTER_SCREEN(BoutiqueListLayer, {.open = [] { showLayer(BoutiqueListLayer::create({}), LayerTag::BoutiqueList); }});
+REGISTER_SCREEN(BoutiqueListLayer, {.open = [] { showLayer(BoutiqueListLayer::create({})); }});

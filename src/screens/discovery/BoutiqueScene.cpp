@@ -84,7 +84,7 @@ void BoutiqueScene::addMenu() {
     auto* upload = MyButton::create("uploadstory01.png");
     uploadButton_ = upload;
     addButton(menu_, upload, {kWinSize.width - upload->getWidth() / 2 - 10, upload->getHeight() / 2 + 10},
-              [] { showLayer(UploadStoryLayer::create(), LayerTag::UploadStory); });
+              openLayer<UploadStoryLayer>);
     auto* back = MyButton::create("back01.png");
     addButton(menu_, back, {kWinSize.width - back->getWidth() / 2 - 10, kWinSize.height - back->getHeight() / 2 - 10},
               [] { Director::getInstance()->replaceScene(StartScene::create()); });
@@ -157,16 +157,16 @@ void BoutiqueScene::moveGlass(const Touch& touch) {
 }
 
 void BoutiqueScene::openStory(int index) {
-    if (index >= static_cast<int>(storyList_.size()) || findLayer(LayerTag::StoryDetailPopup)) return;
+    if (index >= static_cast<int>(storyList_.size()) || findLayer(ScreenTag::StoryDetailPopup)) return;
     const StoryInfo& story = storyList_[index];
-    showLayer(StoryDetailPopup::create(story, catalogue_, heads_.get(story.uid)), LayerTag::StoryDetailPopup);
+    showLayer(StoryDetailPopup::create(story, catalogue_, heads_.get(story.uid)));
 }
 
 void BoutiqueScene::booklistCallback() {
     const auto rest = storyList_.size() > kShelfBooks
                           ? std::vector<StoryInfo>(storyList_.begin() + kShelfBooks, storyList_.end())
                           : std::vector<StoryInfo>{};
-    showLayer(BoutiqueListLayer::create(rest), LayerTag::BoutiqueList, 2);
+    showLayer(BoutiqueListLayer::create(rest));
 }
 
 void BoutiqueScene::setMenuEnable(bool enable) {

@@ -156,7 +156,7 @@ void Calendar::updateCalendar() {
 void Calendar::everyRecommendCallback(const Day& day) {
     if (compareDate(today_, day) < 0) return;
     Global::playButtonEffect();
-    showLayer(RecommendedDailyLayer::create(day.day, day.month, day.year, true), LayerTag::RecommendedDaily);
+    showLayer(RecommendedDailyLayer::create(day.day, day.month, day.year, true));
 }
 
 // Checking in
@@ -195,5 +195,9 @@ void Calendar::addSignedMark() {
     if (todayItem_) dayContainer_->add(makeSprite("suresignin.png"), todayItem_->getPosition(), 1);
 }
 
-REGISTER_SCREEN(Calendar,
-                {.open = [] { showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar, kHubPanelZOrder); }});
+REGISTER_SCREEN(Calendar, {.open = Calendar::open});
+
+void Calendar::open() {
+    // Where it starts does not matter: it shows the month of today.
+    showLayer(create(2017, 12, 20));
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class Label;
@@ -13,10 +14,15 @@ class MyButton;
 
 class Calendar : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Calendar;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     static constexpr int kSignInStars = 5;
 
     // The date is only where it starts; it shows today's month at once.
     static Calendar* create(int year, int month, int day) { return new Calendar(year, month, day); }
+    // Shows it at this month, as the hub's button does.
+    static void open();
 
     void signInResult(bool isSignedIn);
 

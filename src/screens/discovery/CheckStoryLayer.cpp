@@ -19,4 +19,4 @@ void CheckStoryLayer::getCheckStoryListFail() {
     Global::showInfo(Text::networkError);
 }
 
-REGISTER_SCREEN(CheckStoryLayer, {.open = [] { showLayer(CheckStoryLayer::create(), LayerTag::CheckStory); }});
+REGISTER_SCREEN(CheckStoryLayer, {.open = openLayer<CheckStoryLayer>});

@@ -159,7 +159,7 @@ void HallOfFameLayer::showUserStoryListSuccess(const std::vector<UserInfo::Story
     std::vector<UserInfo::StoryInfo> list;
     for (auto story = stories.rbegin(); story != stories.rend(); ++story)
         if (std::ranges::find(members, story->storyId) == members.end()) list.push_back(*story);
-    if (!findLayer(LayerTag::StoryList)) showLayer(StoryListLayer::create(list, chosenBrief_), LayerTag::StoryList);
+    if (!findLayer(ScreenTag::StoryList)) showLayer(StoryListLayer::create(list, chosenBrief_));
 }
 
 void HallOfFameLayer::showUserStoryListFail() {
@@ -167,5 +167,4 @@ void HallOfFameLayer::showUserStoryListFail() {
     Global::showInfo(Text::userStoriesFailed);
 }
 
-REGISTER_SCREEN(HallOfFameLayer,
-                {.open = [] { showLayer(HallOfFameLayer::create(), LayerTag::HallOfFame, kHubPanelZOrder); }});
+REGISTER_SCREEN(HallOfFameLayer, {.open = openLayer<HallOfFameLayer>});

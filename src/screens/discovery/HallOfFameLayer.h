@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -13,6 +14,9 @@ class MyButton;
 
 class HallOfFameLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::HallOfFame;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     static constexpr int kUsersPerPage = 4;
 
     static HallOfFameLayer* create() { return new HallOfFameLayer; }

@@ -7,18 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
 
 class Label;
 class ListView;
+class SideTabs;
 class Sprite;
 class MyButton;
 class PlayStory;
 
 class RanklistLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Ranklist;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using StoryInfo = UserInfo::StoryInfo;
     // In the order of the tabs, and of the first requests.
     enum class Ranking { Best, Liked, Newest, Rewarded };
@@ -78,7 +83,7 @@ private:
     Node* detailHolder_;
     MyButton* nextButton_;
     std::array<ListView*, kRankingCount> tables_{};
-    std::vector<Sprite*> tabs_;
+    SideTabs* tabs_ = nullptr;
     std::array<std::vector<StoryInfo>, kRankingCount> lists_;
     // The 1-based selected row of each ranking; 0 for none.
     std::array<int, kRankingCount> selected_{};

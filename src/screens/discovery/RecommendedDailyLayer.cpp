@@ -112,26 +112,25 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
 }
 
 void RecommendedDailyLayer::showStoryInfoCallback(const StoryInfo& story) {
-    if (findLayer(LayerTag::StoryDetailPopup)) return;
-    showLayer(StoryDetailPopup::create(story, catalogue_, heads_.get(story.uid)), LayerTag::StoryDetailPopup);
+    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    showLayer(StoryDetailPopup::create(story, catalogue_, heads_.get(story.uid)));
 }
 
 void RecommendedDailyLayer::bedtimeCallback() {
     panel_->runAction(Act::sequence(Act::scaleTo(0.2f, 0.02f, Ease::BackIn), Act::call([this] {
-                                        showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory);
+                                        showLayer(BedtimeStoryLayer::create());
                                         removeFromParent();
                                     })));
 }
 
 void RecommendedDailyLayer::searchCallback() {
     panel_->runAction(Act::sequence(Act::scaleTo(0.2f, 0.02f, Ease::BackIn), Act::call([this] {
-                                        showLayer(SearchLayer::create(), LayerTag::Search, LayerTag::RecommendedDaily);
+                                        showLayer(SearchLayer::create());
                                         removeFromParent();
                                     })));
 }
 
 REGISTER_SCREEN(RecommendedDailyLayer, {.open = [] {
                     const auto today = Global::currentDateTime();
-                    showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false),
-                              LayerTag::RecommendedDaily);
+                    showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false));
                 }});

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -12,6 +13,9 @@ class ListView;
 
 class RecommendedDailyLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::RecommendedDaily;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using StoryInfo = UserInfo::StoryInfo;
 
     // Every day shows the server's list of today. `isModal` dims what lies behind in place of the hub's picture.

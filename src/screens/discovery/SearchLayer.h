@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -14,10 +15,14 @@
 class ListView;
 class MyButton;
 class MyEditBox;
+class SideTabs;
 class Sprite;
 
 class SearchLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Search;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using StoryInfo = UserInfo::StoryInfo;
     using UserData = UserInfo::UserData;
     enum class Tab { All, Stories, Users, Tags };
@@ -74,7 +79,7 @@ private:
     MyButton* nextButton_;
     MyEditBox* searchEditBox_;
     std::array<ListView*, kTabCount> tables_{};
-    std::vector<Sprite*> tabs_;
+    SideTabs* tabs_ = nullptr;
     std::array<int, kTabCount> selected_{};
     std::array<std::string, kTabCount> lastText_;
     Tab current_ = Tab::All;

@@ -36,10 +36,8 @@ void ShowGetRewardLayer::buildRow(Node* row, int index) {
     row->add(makeLabel(reward.time, kRowStyle), {200, middle - 40});
 }
 
-REGISTER_SCREEN(ShowGetRewardLayer, {.open = [] {
-                    showLayer(ShowGetRewardLayer::create({{.storyId = "picnic",
-                                                           .rewardUid = "olive",
-                                                           .rewardName = "Olive Owl",
-                                                           .time = "2024-05-05 10:00:00"}}),
-                              LayerTag::ShowGetReward);
-                }});
+REGISTER_SCREEN(
+    ShowGetRewardLayer, {.open = [] {
+        showLayer(ShowGetRewardLayer::create(
+            {{.storyId = "picnic", .rewardUid = "olive", .rewardName = "Olive Owl", .time = "2024-05-05 10:00:00"}}));
+    }});

@@ -3,12 +3,16 @@
 
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
 
 class ShowGetRewardLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ShowGetReward;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static ShowGetRewardLayer* create(const std::vector<UserInfo::RewardInfo>& rewards) {
         return new ShowGetRewardLayer(rewards);
     }

@@ -8,6 +8,7 @@
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/BoutiqueListLayer.h"
 #include "screens/discovery/RanklistLayer.h"
 #include "screens/discovery/ShowGetRewardLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
@@ -283,6 +284,13 @@ void ShowStoryLayer::getRewardListSuccess(const std::vector<UserInfo::RewardInfo
         if (!reward.rewardUid.empty()) heads_.get(reward.rewardUid);
 }
 
+void ShowStoryLayer::addReward(const UserInfo::RewardInfo& reward) {
+    if (reward.storyId != story_.storyId) return;
+    rewards_.insert(rewards_.begin(), reward);
+    heads_.get(reward.rewardUid);
+    if (table_) table_->reloadKeepingPlace();
+}
+
 void ShowStoryLayer::getRewardListFail() {
     Global::showInfo(Text::rewardsFailed);
 }
@@ -306,21 +314,21 @@ void ShowStoryLayer::reloadStoryTable(const StoryInfo& story) {
 // Buttons
 
 void ShowStoryLayer::playStoryCallback() {
-    if (findLayer(LayerTag::PlayStory)) return;
-    auto* player = showLayer(PlayStory::create(story_, catalogue_), LayerTag::PlayStory);
+    if (findLayer(ScreenTag::PlayStory)) return;
+    auto* player = showLayer(PlayStory::create(story_, catalogue_));
     // The lists that mark a played story grey hear of it.
-    if (auto* rankings = findLayer<RanklistLayer>(LayerTag::Ranklist)) rankings->handBrowseListTo(*player);
-    if (auto* list = findLayer<StoryListLayer>(LayerTag::BoutiqueList)) list->handBrowseListTo(*player);
-    if (auto* list = findLayer<StoryListLayer>(LayerTag::StoryList)) list->handBrowseListTo(*player);
+    if (auto* rankings = findLayer<RanklistLayer>()) rankings->handBrowseListTo(*player);
+    if (auto* list = findLayer<BoutiqueListLayer>()) list->handBrowseListTo(*player);
+    if (auto* list = findLayer<StoryListLayer>()) list->handBrowseListTo(*player);
 }
 
 void ShowStoryLayer::showUserInfoCallback() {
     if (author_.uid.empty()) return;
-    showLayer(ShowUserLayer::create(author_, head_, catalogue_), LayerTag::ShowUser);
+    showLayer(ShowUserLayer::create(author_, head_, catalogue_));
 }
 
 void ShowStoryLayer::showRewardList() {
-    showLayer(ShowGetRewardLayer::create(rewards_), LayerTag::ShowGetReward);
+    showLayer(ShowGetRewardLayer::create(rewards_));
 }
 
 void ShowStoryLayer::readStoryBriefCallback() {
@@ -354,7 +362,7 @@ void ShowStoryLayer::getIsBlackUserFail() {
 }
 
 void ShowStoryLayer::openCommentDialog() {
-    showLayer(WriteCommentLayer::create(story_.storyId, story_.uid), LayerTag::WriteComment);
+    showLayer(WriteCommentLayer::create(story_.storyId, story_.uid));
 }
 
 // Story sets
@@ -387,8 +395,8 @@ void ShowStoryLayer::addMember(Node* row, int index) {
 }
 
 void ShowStoryLayer::playCollectStoryCallback(int index) {
-    if (findLayer(LayerTag::PlayStory)) return;
-    showLayer(PlayStory::create(members_[index], catalogue_), LayerTag::PlayStory);
+    if (findLayer(ScreenTag::PlayStory)) return;
+    showLayer(PlayStory::create(members_[index], catalogue_));
     currentMember_ = index;
     scrollToCurrentMember();
 }
@@ -399,18 +407,13 @@ void ShowStoryLayer::scrollToCurrentMember() {
 }
 
 void ShowStoryLayer::step(int direction) {
-    if (!table_ || members_.empty()) return;
-    const int count = static_cast<int>(members_.size());
-    int index = currentMember_ == kNoMember && direction < 0 ? 0 : currentMember_;
-    for (int tried = 0; tried < count; ++tried) {
-        index = (index + direction + count) % count;
-        currentMember_ = index;
-        if (!isAudioStory(members_[index].type) || !canReadStory(members_[index])) continue;
-        auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
-        if (!player) return;
-        player->resetAndPlay(members_[index]);
-        return scrollToCurrentMember();
-    }
+    if (!table_) return;
+    const auto next = nextNarration(members_, currentMember_, direction);
+    auto* player = findLayer<AbsoluteMusicLayer>();
+    if (!next || !player) return;
+    currentMember_ = *next;
+    player->resetAndPlay(members_[currentMember_]);
+    scrollToCurrentMember();
 }
 
 void ShowStoryLayer::buyStoryCallback() {
@@ -422,7 +425,7 @@ void ShowStoryLayer::agreeBuyCollectStory() {
 }
 
 void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
-    removeLayer(LayerTag::Tip);
+    removeLayer<TipLayer>();
     const UserInfo* user = UserInfo::getInstance();
     const std::string now = Global::getCompleteCurrentTime();
     std::vector<UserInfo::BuyStoryInfo> purchases{

@@ -95,11 +95,11 @@ void ShowUserLayer::buildRow(Node* row, int index) {
 void ShowUserLayer::playStoryCallback(int index) {
     const StoryInfo& story = stories_[index];
     if (story.type == StoryType::StorySet) {
-        if (findLayer(LayerTag::BedtimeStorySet)) return;
-        showLayer(BedtimeStorySetLayer::create(story), LayerTag::BedtimeStorySet);
+        if (findLayer(ScreenTag::BedtimeStorySet)) return;
+        showLayer(BedtimeStorySetLayer::create(story));
     } else {
-        if (findLayer(LayerTag::PlayStory)) return;
-        showLayer(PlayStory::create(story, catalogue_), LayerTag::PlayStory);
+        if (findLayer(ScreenTag::PlayStory)) return;
+        showLayer(PlayStory::create(story, catalogue_));
     }
     selectedIndex_ = index;
     showSelected();
@@ -111,33 +111,28 @@ void ShowUserLayer::showSelected() {
 }
 
 void ShowUserLayer::playPreviousStory() {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->playPreviousStory();
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->playPreviousStory();
     step(-1);
 }
 
 void ShowUserLayer::playNextStory() {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->playNextStory();
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->playNextStory();
     step(1);
 }
 
 void ShowUserLayer::step(int direction) {
-    if (!table_ || stories_.empty()) return;
-    const int count = static_cast<int>(stories_.size());
-    int index = selectedIndex_ == kNoStory && direction < 0 ? 0 : selectedIndex_;
-    for (int tried = 0; tried < count; ++tried) {
-        index = (index + direction + count) % count;
-        selectedIndex_ = index;
-        if (!isAudioStory(stories_[index].type) || !canReadStory(stories_[index])) continue;
-        auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
-        if (!player) return;
-        player->resetAndPlay(stories_[index]);
-        return showSelected();
-    }
+    if (!table_) return;
+    const auto next = nextNarration(stories_, selectedIndex_, direction);
+    auto* player = findLayer<AbsoluteMusicLayer>();
+    if (!next || !player) return;
+    selectedIndex_ = *next;
+    player->resetAndPlay(stories_[selectedIndex_]);
+    showSelected();
 }
 
 REGISTER_SCREEN(ShowUserLayer, {.open = [] {
                     UserInfo::UserData olive;
                     olive.uid = "olive";
                     olive.name = "Olive Owl";
-                    showLayer(ShowUserLayer::create(olive, nullptr), LayerTag::ShowUser);
+                    showLayer(ShowUserLayer::create(olive, nullptr));
                 }});

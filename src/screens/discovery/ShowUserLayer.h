@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -13,6 +14,9 @@ class Texture;
 
 class ShowUserLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ShowUser;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using StoryInfo = UserInfo::StoryInfo;
 
     // Without a head the default one stands in.

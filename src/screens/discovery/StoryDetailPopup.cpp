@@ -28,5 +28,5 @@ REGISTER_SCREEN(StoryDetailPopup, {.open = [] {
                     story.name = "Olive Owl";
                     story.storyId = "moon";
                     story.storyName = "The Moon Mouse";
-                    showLayer(StoryDetailPopup::create(story, {}, nullptr), LayerTag::StoryDetailPopup);
+                    showLayer(StoryDetailPopup::create(story, {}, nullptr));
                 }});

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -10,7 +11,10 @@ class Texture;
 
 class StoryDetailPopup : public PanelLayer {
 public:
-    // showLayer(StoryDetailPopup::create(...), LayerTag::StoryDetailPopup)
+    static constexpr ScreenTag kTag = ScreenTag::StoryDetailPopup;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // showLayer(StoryDetailPopup::create(...))
     static StoryDetailPopup* create(const UserInfo::StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue,
                                     Texture* head) {
         return new StoryDetailPopup(story, catalogue, head);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/Text.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
@@ -16,6 +17,9 @@ class PlayStory;
 
 class StoryListLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::StoryList;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using StoryInfo = UserInfo::StoryInfo;
 
     static StoryListLayer* create(const std::vector<StoryInfo>& stories) { return new StoryListLayer(stories); }

@@ -27,10 +27,8 @@ const Record::StoryTagInfo* findTag(const ChooseClassifyLayer::TagList& tags, in
 
 }  // namespace
 
-REGISTER_SCREEN(ChooseClassifyLayer, {.open = [] {
-                    showLayer(ChooseClassifyLayer::create({22}, [](const auto&, const auto&) {}),
-                              LayerTag::ChooseClassify);
-                }});
+REGISTER_SCREEN(ChooseClassifyLayer,
+                {.open = [] { showLayer(ChooseClassifyLayer::create({22}, [](const auto&, const auto&) {})); }});
 
 std::string ChooseClassifyLayer::getClassifyStr(const std::vector<int>& tagIds, const TagList& tags, float width) {
     std::vector<std::string_view> names;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryRelations.h"
 #include "ui/PanelLayer.h"
 
@@ -13,11 +14,14 @@ class ListView;
 
 class ChooseClassifyLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ChooseClassify;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using TagList = std::vector<Record::StoryTagInfo>;
     // `tags` is all that the server offers, for naming the ids.
     using OnChosen = std::function<void(const std::vector<int>& tagIds, const TagList& tags)>;
 
-    // showLayer(ChooseClassifyLayer::create(ids, onChosen), LayerTag::ChooseClassify). Only a confirm calls back.
+    // showLayer(ChooseClassifyLayer::create(ids, onChosen)). Only a confirm calls back.
     static ChooseClassifyLayer* create(std::vector<int> chosenTagIds, OnChosen onChosen) {
         return new ChooseClassifyLayer(std::move(chosenTagIds), std::move(onChosen));
     }

@@ -21,7 +21,7 @@ constexpr Size kRowSize{725, 85};
 REGISTER_SCREEN(ChooseMusicLayer, {.open = ChooseMusicLayer::open});
 
 void ChooseMusicLayer::open() {
-    showLayer(create(Settings::getChooseMusicBgIdFromXml()), LayerTag::ChooseMusic);
+    showLayer(create(Settings::getChooseMusicBgIdFromXml()));
 }
 
 ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Shade), chosenMusicId(currentMusicId) {

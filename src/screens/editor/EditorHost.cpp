@@ -8,21 +8,21 @@
 namespace {
 
 template <class T>
-T* findInHost(LayerTag tagInScene, LayerTag tagInBook) {
+T* findInHost(ChildTag tagInScene, ChildTag tagInBook) {
     if (const EditorBook* book = findEditorBook()) return book->getEditorHolder()->getChildByTag<T>(tagInBook);
-    return findScene<GameScene>() ? findLayer<T>(tagInScene) : nullptr;
+    return findScene<GameScene>() ? findSceneLayer<T>(tagInScene) : nullptr;
 }
 
 }  // namespace
 
 EditorBook* findEditorBook() {
-    return findLayer<EditorBook>(LayerTag::Replay);
+    return findLayer<EditorBook>();
 }
 
 GameLayer* findGameLayer() {
-    return findInHost<GameLayer>(LayerTag::Game, LayerTag::ReplayGame);
+    return findInHost<GameLayer>(ChildTag::Game, ChildTag::ReplayGame);
 }
 
 UiLayer* findUiLayer() {
-    return findInHost<UiLayer>(LayerTag::Ui, LayerTag::ReplayUi);
+    return findInHost<UiLayer>(ChildTag::Ui, ChildTag::ReplayUi);
 }

@@ -2,16 +2,19 @@
 // the canvas or the overlay looks it up here at the moment of use, and keeps no pointer.
 #pragma once
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
 
 class GameLayer;
 class Node;
 class UiLayer;
 
-// What the editor needs of the book, which stands on the running scene under LayerTag::Replay.
+// What the editor needs of the book, which stands on the running scene under ScreenTag::Replay.
 class EditorBook {
 public:
-    // Holds the canvas under LayerTag::ReplayGame and the overlay under LayerTag::ReplayUi.
+    static constexpr ScreenTag kTag = ScreenTag::Replay;
+
+    // Holds the canvas under ChildTag::ReplayGame and the overlay under ChildTag::ReplayUi.
     virtual Node* getEditorHolder() const = 0;
     // The story has been saved: closes the editor and shows the story as it is now.
     virtual void modifyStory(const Record::StoryInfo& story) = 0;

@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kSpeechTipSeconds = 120;
 // The reminder waits for its next turn while one of these is in front.
-constexpr LayerTag kInFront[] = {LayerTag::Guide, LayerTag::PlayStoryLayer, LayerTag::ChooseAnimation,
-                                 LayerTag::ChooseMusic, LayerTag::StoryName};
+constexpr ScreenTag kInFront[] = {ScreenTag::Guide, ScreenTag::PlayStoryLayer, ScreenTag::ChooseAnimation,
+                                  ScreenTag::ChooseMusic, ScreenTag::StoryName};
 
 // The later prompts come only after the first tour of the editor.
 bool isDue(GuideId guide) {
@@ -39,6 +39,6 @@ void GameLayer::scheduleSpeechTip() {
 void GameLayer::setSpeechTip(float) {
     if (!isShowSpeechTip_) return unschedule(&GameLayer::setSpeechTip);
     UiLayer* overlay = findUiLayer();
-    if (!overlay || std::ranges::any_of(kInFront, findLayer<Node>)) return;
+    if (!overlay || std::ranges::any_of(kInFront, [](ScreenTag tag) { return findLayer(tag) != nullptr; })) return;
     showGuide(runningScene(), GuideId::SpeechTip, overlay->getButton(UiLayer::Button::Record));
 }

@@ -219,5 +219,5 @@ void GameLayer::setItemTouchScaleEnable(bool enable) {
 }
 
 void GameLayer::openAnimationChooser(Item* item) {
-    showLayer(ChooseAnimationLayer::create(item), LayerTag::ChooseAnimation);
+    showLayer(ChooseAnimationLayer::create(item));
 }

@@ -19,8 +19,8 @@ REGISTER_SCREEN(GameScene, {.open =
                             .kind = ScreenEntry::Kind::Scene});
 
 GameScene::GameScene(GameLayer* canvas, bool isNewStory) {
-    addChild(canvas, 0, LayerTag::Game);
-    addChild(UiLayer::create(isNewStory), 0, LayerTag::Ui);
+    addChild(canvas, 0, ChildTag::Game);
+    addChild(UiLayer::create(isNewStory), 0, ChildTag::Ui);
 }
 
 GameScene* GameScene::create(int storyBgId, int pageNum, std::vector<Record::ItemInfo> items) {

@@ -24,12 +24,11 @@ constexpr Size kTipPictureSize{84, 72};
 constexpr TextStyle kTipStyle{46, Palette::kBlue};
 
 // The screens on the hub that end with this panel.
-constexpr LayerTag kRecorders[] = {LayerTag::AbsoluteMusic, LayerTag::Read};
+constexpr ScreenTag kRecorders[] = {ScreenTag::AbsoluteMusic, ScreenTag::Read};
 
 }  // namespace
 
-REGISTER_SCREEN(ResultLayer,
-                {.open = [] { showLayer(ResultLayer::create(ScreenRegistry::sampleStory()), LayerTag::Result); }});
+REGISTER_SCREEN(ResultLayer, {.open = [] { showLayer(ResultLayer::create(ScreenRegistry::sampleStory())); }});
 
 ResultLayer::ResultLayer(Record::StoryInfo story) : PanelLayer(Backdrop::Shade), story_(std::move(story)) {
     frame_ = panel_->add(makeSprite("resultbg.png"), kWinCenter);
@@ -45,7 +44,7 @@ ResultLayer::ResultLayer(Record::StoryInfo story) : PanelLayer(Backdrop::Shade),
 void ResultLayer::onEnter() {
     PanelLayer::onEnter();
     std::vector<Node*> beneath{findGameLayer(), findUiLayer()};
-    for (const LayerTag tag : kRecorders) beneath.push_back(findLayer(tag));
+    for (const ScreenTag tag : kRecorders) beneath.push_back(findLayer(tag));
     for (Node* screen : beneath)
         if (screen) Global::pause(screen);
 }
@@ -133,8 +132,8 @@ Node* ResultLayer::getRewardData() {
         return hub;
     }
     close();
-    for (const LayerTag tag : kRecorders) {
-        if (auto* recorder = findLayer<PanelLayer>(tag)) {
+    for (const ScreenTag tag : kRecorders) {
+        if (auto* recorder = dynamic_cast<PanelLayer*>(findLayer(tag))) {
             // A paused panel would never slide out.
             Global::resume(recorder);
             recorder->close();

@@ -1,13 +1,17 @@
 // The panel that follows the saving of a new story: it pays the star coins, gives tips and offers the upload.
-// On the hub it also closes the recorder or the reader beneath it, which is a PanelLayer under its own LayerTag.
+// On the hub it also closes the recorder or the reader beneath it, which is a PanelLayer.
 #pragma once
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
 #include "ui/PanelLayer.h"
 
 class ResultLayer : public PanelLayer {
 public:
-    // showLayer(ResultLayer::create(story), LayerTag::Result)
+    static constexpr ScreenTag kTag = ScreenTag::Result;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // showLayer(ResultLayer::create(story))
     static ResultLayer* create(const Record::StoryInfo& story) { return new ResultLayer(story); }
 
     void uploadStoryResult(bool ok);

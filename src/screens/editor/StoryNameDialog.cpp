@@ -23,8 +23,7 @@ Vec2 addRow(Node* panel, std::string_view symbol, TextId caption, float y) {
 }  // namespace
 
 REGISTER_SCREEN(StoryNameDialog, {.open = [] {
-                    showLayer(StoryNameDialog::create({.onSave = [](const auto&, const auto&) { return true; }}),
-                              LayerTag::StoryName);
+                    showLayer(StoryNameDialog::create({.onSave = [](const auto&, const auto&) { return true; }}));
                 }});
 
 StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), setup_(std::move(setup)) {
@@ -57,7 +56,7 @@ void StoryNameDialog::setClassifyText(const std::string& text) {
 void StoryNameDialog::confirm() {
     if (Global::simplified(nameBox->getText()).empty()) return Global::showInfo(Text::titleMissing);
     // The complaint about an earlier try would outlast this one.
-    removeLayer(LayerTag::Toast);
+    removeLayer(ScreenTag::Toast);
     // Unlike closing, this can be undone: the dialog comes back when saving fails.
     Node* shield = add(Node::create());
     shield->swallowTouches();

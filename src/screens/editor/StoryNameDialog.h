@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class MyButton;
@@ -11,6 +12,9 @@ class MyEditBox;
 
 class StoryNameDialog : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::StoryName;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     // What the tag button's text must fit into.
     static constexpr float kClassifyWidth = 520;
 
@@ -25,7 +29,7 @@ public:
         std::function<bool(const std::string& name, const std::string& brief)> onSave;
     };
 
-    // showLayer(StoryNameDialog::create({...}), LayerTag::StoryName)
+    // showLayer(StoryNameDialog::create({...}))
     static StoryNameDialog* create(Setup setup) { return new StoryNameDialog(std::move(setup)); }
 
     void setClassifyText(const std::string& text);

@@ -113,8 +113,7 @@ void UiLayer::reviewCallback() {
     story.storyId = kPreviewStoryId;
     const UserInfo::UserData owner{*UserInfo::getInstance()};
     showLayer(story.type == StoryType::PictureBook ? PlayStoryLayer::createImageBook(story, owner, nullptr)
-                                                   : PlayStoryLayer::create(story, owner, {}, nullptr),
-              LayerTag::PlayStoryLayer);
+                                                   : PlayStoryLayer::create(story, owner, {}, nullptr));
     // The player wakes both when it closes.
     Global::pause(getGameLayer());
     Global::pause(this);

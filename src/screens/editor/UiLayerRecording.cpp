@@ -47,7 +47,7 @@ void UiLayer::recordCallback() {
 
 void UiLayer::startRecord() {
     // A button can be pressed while the page still turns, and the end of the turn then asks for a recording too.
-    if (isRecording_ || findLayer(LayerTag::StoryName)) return;
+    if (isRecording_ || findLayer(ScreenTag::StoryName)) return;
     const int page = getGameLayer()->getCurPageId();
     const bool hadTake = recordedPages_.contains(page);
     if (VoiceTake::start(page)) {

@@ -27,7 +27,7 @@ void UiLayer::createStoryNameCallback() {
             },
         .onSave = [self](const auto& name, const auto& brief) { return self && self->saveStory(name, brief); },
     });
-    showLayer(dialog, LayerTag::StoryName);
+    showLayer(dialog);
 }
 
 void UiLayer::chooseClassifyCallback() {
@@ -36,12 +36,12 @@ void UiLayer::chooseClassifyCallback() {
         if (!tags.empty()) self->classifyList = tags;
         self->changeClassify(tagIds);
     };
-    showLayer(ChooseClassifyLayer::create(chosenTagIds_, onChosen), LayerTag::ChooseClassify);
+    showLayer(ChooseClassifyLayer::create(chosenTagIds_, onChosen));
 }
 
 void UiLayer::changeClassify(std::vector<int> tagIds) {
     chosenTagIds_ = std::move(tagIds);
-    if (auto* dialog = findLayer<StoryNameDialog>(LayerTag::StoryName)) dialog->setClassifyText(getClassifyStr());
+    if (auto* dialog = findLayer<StoryNameDialog>()) dialog->setClassifyText(getClassifyStr());
 }
 
 std::string UiLayer::getClassifyStr() const {
@@ -84,7 +84,7 @@ bool UiLayer::saveStory(const std::string& name, const std::string& brief) {
     recordedPages_.clear();
     isStorySaved_ = true;
     if (isNewStory_)
-        showLayer(ResultLayer::create(story), LayerTag::Result);
+        showLayer(ResultLayer::create(story));
     else if (auto* book = findEditorBook())
         book->modifyStory(story);
     return true;

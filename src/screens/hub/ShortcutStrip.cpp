@@ -23,11 +23,6 @@ constexpr Vec2 kFirstPlace{kPitch - 50, 13};
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kFoldedScale = 0.02f;
 
-void openCalendar() {
-    // Where it starts does not matter: it shows the month of today.
-    showLayer(Calendar::create(2017, 12, 20), LayerTag::Calendar);
-}
-
 struct Shortcut {
     std::string_view picture;
     float nudge = 0;
@@ -41,30 +36,6 @@ void addShortcuts(Menu* menu, std::initializer_list<Shortcut> shortcuts) {
             ->setAnchorPoint(kAnchorBottom);
         place.x += kPitch;
     }
-}
-
-void openOrders() {
-    showLayer(OrderLayer::create(), LayerTag::Order, kHubPanelZOrder);
-}
-
-void openFriends() {
-    showLayer(FriendLayer::create(), LayerTag::Friend, kHubPanelZOrder);
-}
-
-void openComments() {
-    showLayer(CommentLayer::create(), LayerTag::Comment, kHubPanelZOrder);
-}
-
-void openSharePanel() {
-    showLayer(WeixinLayer::create(), LayerTag::Weixin, kHubPanelZOrder);
-}
-
-void openRealName() {
-    showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister, kHubPanelZOrder);
-}
-
-void openContract() {
-    showLayer(SignLayer::create(), LayerTag::Sign, kHubPanelZOrder);
 }
 
 }  // namespace
@@ -92,20 +63,20 @@ void ShortcutStrip::addDropButtonByColumn(Column column) {
         addShortcuts(dropMenu, {
                                    {"boutiquestory01.png", -10,
                                     [] { Director::getInstance()->replaceScene(BoutiqueScene::create()); }},
-                                   {"calendar01.png", 10, openCalendar},
-                                   {"search01.png", 10, [] { showLayer(SearchLayer::create(), LayerTag::Search); }},
+                                   {"calendar01.png", 10, Calendar::open},
+                                   {"search01.png", 10, openLayer<SearchLayer>},
                                    {"uploadstory01.png", 10, openUploads},
-                                   {"order01.png", 30, openOrders},
+                                   {"order01.png", 30, openLayer<OrderLayer>},
                                    {"read01.png", 30, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::TextBooks); }},
                                });
     } else {
         addShortcuts(dropMenu, {
                                    {"bind01.png", 0, onBind_},
-                                   {"realname01.png", 0, openRealName},
-                                   {"share01.png", 0, openSharePanel},
-                                   {"sign01.png", 0, openContract},
-                                   {"friend01.png", 0, openFriends},
-                                   {"comment01.png", 0, openComments},
+                                   {"realname01.png", 0, openLayer<RealNameRegisterLayer>},
+                                   {"share01.png", 0, openLayer<WeixinLayer>},
+                                   {"sign01.png", 0, openLayer<SignLayer>},
+                                   {"friend01.png", 0, openLayer<FriendLayer>},
+                                   {"comment01.png", 0, openLayer<CommentLayer>},
                                });
     }
 }

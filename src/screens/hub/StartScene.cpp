@@ -55,18 +55,14 @@ constexpr float kMailPollSeconds = 5;
 constexpr float kNetTimeDelay = 0.05f;
 constexpr float kDailyPicksDelaySeconds = 0.4f;
 
-void openRankings() {
-    showLayer(RanklistLayer::create(), LayerTag::Ranklist, kHubPanelZOrder);
-}
-
 void openFeatured() {
     Director::getInstance()->replaceScene(BoutiqueScene::create());
 }
 
 void openDailyPicks() {
-    if (findLayer(LayerTag::RecommendedDaily)) return;
+    if (findLayer(ScreenTag::RecommendedDaily)) return;
     const auto today = Global::currentDateTime();
-    showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false), LayerTag::RecommendedDaily);
+    showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false));
 }
 
 // A part of the landscape that answers a tap.
@@ -82,7 +78,7 @@ MyButton* addFigure(Menu* menu, const std::string& skeleton, std::string_view an
 }
 
 void openShop(ShopTab tab) {
-    showLayer(ShopLayer::create(tab, false), LayerTag::Shop);
+    showLayer(ShopLayer::create(tab, false));
 }
 
 // It names a button of the landscape, and a tap on it is one on that button.
@@ -144,8 +140,7 @@ void StartScene::addMenu() {
     const UserInfo* user = UserInfo::getInstance();
     Menu* menu = addMenuTo(this, kMenuZOrder);
     if (user->isPsychologyTeacher == 1 || user->isCommentTeacher == 1)
-        addButton(menu, "teacherbtn.png", {860, 380},
-                  [] { showLayer(ParentTalkLayer::create(), LayerTag::ParentTalk); });
+        addButton(menu, "teacherbtn.png", {860, 380}, openLayer<ParentTalkLayer>);
 
     starLabel = addCounter(menu, kWinSize.width / 3, "star.png", [] { openShop(ShopTab::Stars); });
     diamondLabel = addCounter(menu, kWinSize.width * 2 / 3, "diamond.png", [] { openShop(ShopTab::Diamonds); });
@@ -155,35 +150,29 @@ void StartScene::addMenu() {
 
     auto* headBox = MyButton::create("headboxbg.png");
     const Vec2 inset = headBox->getCenter() + Vec2{kCornerInset, kCornerInset};
-    headBoxButton = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y},
-                              [] { showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo, kHubPanelZOrder); });
+    headBoxButton = addButton(menu, headBox, {inset.x, kWinSize.height - inset.y}, openLayer<PersonalInfoLayer>);
 
     createStoryButton = addFigure(menu, "ui/createstory/createstory", "write", {kLeftColumn, 730},
                                   [] { beginNewStory(ChooseBgLayer::Mode::Backgrounds); });
     addButton(menu, "gift01.png", {kLeftColumn, 530}, [this] { giftCallback(); });
-    addButton(menu, "absolutemusic01.png", {kLeftColumn, 330},
-              [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); });
-    addButton(menu, "crowdfund01.png", {kLeftColumn, 130},
-              [] { showLayer(CrowdfundingLayer::create(), LayerTag::Crowdfunding, kHubPanelZOrder); });
+    addButton(menu, "absolutemusic01.png", {kLeftColumn, 330}, openLayer<AbsoluteMusicLayer>);
+    addButton(menu, "crowdfund01.png", {kLeftColumn, 130}, openLayer<CrowdfundingLayer>);
 
     addGlow("shopfade.png",
             addButton(menu, "shop01.png", {kRightColumn, 350}, [] { openShop(ShopTab::Stars); })->getPosition());
-    addButton(menu, "rank01.png", {kRightColumn, 550}, openRankings);
-    replayButton = addButton(menu, "replay01.png", {kRightColumn, 750},
-                             [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); });
+    addButton(menu, "rank01.png", {kRightColumn, 550}, openLayer<RanklistLayer>);
+    replayButton = addButton(menu, "replay01.png", {kRightColumn, 750}, openLayer<ReplayLayer>);
     addGlow("replayfade.png", replayButton->getPosition());
     const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] {
         setNoticeBlink(false);
-        showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder);
+        showLayer(EmailLayer::create());
     });
     noticeTip =
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
     noticeTip->setVisible(false);
 
-    addButton(menu, "item87.png", {400, 730}, openRankings);
-    addSignpost(addButton(menu, "item86.png", {900, 730},
-                          [] { showLayer(HallOfFameLayer::create(), LayerTag::HallOfFame, kHubPanelZOrder); }),
-                "hallsignpost.png", {870, 566});
+    addButton(menu, "item87.png", {400, 730}, openLayer<RanklistLayer>);
+    addSignpost(addButton(menu, "item86.png", {900, 730}, openLayer<HallOfFameLayer>), "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }
 
@@ -203,7 +192,7 @@ void StartScene::getNetTimeSuccess(const std::string& serverTime) {
     if (!std::exchange(isAwaitingNetTime, false)) return;
     auto* gift = GiftLayer::create(serverTime);
     if (gift->isShowGift()) {
-        showLayer(gift, LayerTag::Gift, kHubPanelZOrder);
+        showLayer(gift);
         return;
     }
     Global::removeWaitTip();
@@ -243,8 +232,7 @@ void StartScene::addAnimation() {
     using HubLife::Facing;
     Menu* menu = addMenuTo(this);
     if (UserInfo::getInstance()->isCheckUser == 1)
-        addButton(menu, "reviewstory.png", {1530, 887},
-                  [] { showLayer(CheckStoryLayer::create(), LayerTag::CheckStory, kHubPanelZOrder); });
+        addButton(menu, "reviewstory.png", {1530, 887}, openLayer<CheckStoryLayer>);
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
     addHotSpot(menu, {385, 505}, {100, 180}, [] { ChooseReadLayer::open(ChooseReadLayer::Kind::PictureBooks); });
     addHotSpot(menu, {1500, 370}, {300, 240}, openFeatured);
@@ -256,8 +244,7 @@ void StartScene::addAnimation() {
     HubLife::pace(dove, Facing::Right, kWinSize.width - 1020, 100);
     auto* snail = addFigure(menu, "item/item57/item57", "move", {470, 340}, openDailyPicks);
     HubLife::pace(snail, Facing::Left, -190, 20);
-    auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550},
-                          [] { showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory); });
+    auto* cat = addFigure(menu, "ui/sleepcat/sleepcat", "move", {650, 550}, openLayer<BedtimeStoryLayer>);
     cat->setScale(0.7f);
     addSignpost(cat, "bedtimesignpost.png", {678, 434});
 }

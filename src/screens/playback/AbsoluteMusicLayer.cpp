@@ -23,8 +23,7 @@ constexpr TextStyle kBriefStyle = TextStyle{48}.wrap(740).fit(740, 230);
 }  // namespace
 
 // The hub's narration recorder.
-REGISTER_SCREEN(AbsoluteMusicLayer,
-                {.open = [] { showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder); }});
+REGISTER_SCREEN(AbsoluteMusicLayer, {.open = openLayer<AbsoluteMusicLayer>});
 
 AbsoluteMusicLayer::AbsoluteMusicLayer() : PanelLayer(Backdrop::Shade) {
     addScenery("absolutemusic/day.png");

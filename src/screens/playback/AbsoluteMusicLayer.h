@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "screens/playback/StoryVisit.h"
 #include "ui/PanelLayer.h"
@@ -13,7 +14,10 @@ class Turntable;
 
 class AbsoluteMusicLayer : public PanelLayer {
 public:
-    // The recorder: showLayer(AbsoluteMusicLayer::create(), LayerTag::AbsoluteMusic, kHubPanelZOrder)
+    static constexpr ScreenTag kTag = ScreenTag::AbsoluteMusic;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // The recorder: showLayer(AbsoluteMusicLayer::create())
     static AbsoluteMusicLayer* create() { return new AbsoluteMusicLayer; }
     // The player, which PlayStory opens.
     static AbsoluteMusicLayer* create(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,

@@ -20,7 +20,7 @@ void stopForTheNight() {
 
 }  // namespace
 
-REGISTER_SCREEN(BedtimeStoryLayer, {.open = [] { showLayer(BedtimeStoryLayer::create(), LayerTag::BedtimeStory); }});
+REGISTER_SCREEN(BedtimeStoryLayer, {.open = openLayer<BedtimeStoryLayer>});
 
 BedtimeStoryLayer::BedtimeStoryLayer()
     : NightList(Text::bedtimeTitle, "close01.png"),
@@ -52,11 +52,11 @@ void BedtimeStoryLayer::cancelFixedTime() {
 }
 
 void BedtimeStoryLayer::playPreviousStory() {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->playPreviousStory();
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->playPreviousStory();
     NightList::playPreviousStory();
 }
 
 void BedtimeStoryLayer::playNextStory() {
-    if (auto* set = findLayer<BedtimeStorySetLayer>(LayerTag::BedtimeStorySet)) return set->playNextStory();
+    if (auto* set = findLayer<BedtimeStorySetLayer>()) return set->playNextStory();
     NightList::playNextStory();
 }

@@ -1,12 +1,16 @@
 // The stories that are tagged for bedtime, and the sleep timer that ends them.
 #pragma once
 
+#include "model/ScreenTag.h"
 #include "screens/playback/NightList.h"
 
 class SleepTimerBox;
 
 class BedtimeStoryLayer : public NightList {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::BedtimeStory;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static BedtimeStoryLayer* create() { return new BedtimeStoryLayer; }
 
     void getBedtimeStoryListSuccess(const std::vector<StoryInfo>& page);

@@ -14,9 +14,8 @@ constexpr TextStyle kBriefStyle = TextStyle{40, kWhite}.wrap(kCoverSize.width).f
 
 }  // namespace
 
-REGISTER_SCREEN(BedtimeStorySetLayer, {.open = [] {
-                    showLayer(BedtimeStorySetLayer::create(ScreenRegistry::sampleStory()), LayerTag::BedtimeStorySet);
-                }});
+REGISTER_SCREEN(BedtimeStorySetLayer,
+                {.open = [] { showLayer(BedtimeStorySetLayer::create(ScreenRegistry::sampleStory())); }});
 
 BedtimeStorySetLayer::BedtimeStorySetLayer(const StoryInfo& set) : NightList(set.storyName, "nightback.png") {
     auto* card = panel_->add(makeNineSlice("nightrow.png", kCardSize), kSideCenter);

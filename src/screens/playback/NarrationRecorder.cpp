@@ -103,7 +103,7 @@ void NarrationRecorder::askForName() {
     const auto save = [self = Weak<NarrationRecorder>(this)](const std::string& name, const std::string& brief) {
         return self && self->saveStory(name, brief);
     };
-    showLayer(StoryNameDialog::create({.onSave = save}), LayerTag::StoryName);
+    showLayer(StoryNameDialog::create({.onSave = save}));
 }
 
 bool NarrationRecorder::saveStory(const std::string& name, const std::string& brief) {
@@ -114,7 +114,7 @@ bool NarrationRecorder::saveStory(const std::string& name, const std::string& br
     story.durationInfo = std::to_string(static_cast<int>(takeSeconds_));
     if (!saveNewStory(story, {{kOnlyPage, takePath()}})) return false;
     takeSeconds_ = 0;
-    showLayer(ResultLayer::create(story), LayerTag::Result);
+    showLayer(ResultLayer::create(story));
     return true;
 }
 

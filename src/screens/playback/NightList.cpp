@@ -90,7 +90,7 @@ void NightList::playStoryCallback(int index) {
 }
 
 void NightList::step(int direction) {
-    auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
+    auto* player = findLayer<AbsoluteMusicLayer>();
     if (!player) return;
     const int count = static_cast<int>(stories_.size());
     int index = playingIndex_ == kNoStory && direction < 0 ? 0 : playingIndex_;

@@ -21,17 +21,16 @@ constexpr char kCheckDeadline[] = "checkDeadline";
 constexpr float kBrowseRefreshSeconds = 0.1f;
 
 void forOpenPlayers(auto visit) {
-    if (auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic)) visit(*player);
-    if (auto* player = findLayer<PlayStoryLayer>(LayerTag::PlayStoryLayer)) visit(*player);
-    if (auto* player = findLayer<PlayVideoStoryLayer>(LayerTag::PlayVideoStory)) visit(*player);
-    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) visit(*reader);
+    if (auto* player = findLayer<AbsoluteMusicLayer>()) visit(*player);
+    if (auto* player = findLayer<PlayStoryLayer>()) visit(*player);
+    if (auto* player = findLayer<PlayVideoStoryLayer>()) visit(*player);
+    if (auto* reader = findLayer<ReadLayer>()) visit(*reader);
 }
 
 }  // namespace
 
 // The controller, which asks for the author and the narrations before it opens the player.
-REGISTER_SCREEN(PlayStory,
-                {.open = [] { showLayer(PlayStory::create(ScreenRegistry::sampleStory()), LayerTag::PlayStory); }});
+REGISTER_SCREEN(PlayStory, {.open = [] { showLayer(PlayStory::create(ScreenRegistry::sampleStory())); }});
 
 PlayStory::PlayStory(const UserInfo::StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue)
     : story_(story), catalogue_(catalogue) {
@@ -59,7 +58,7 @@ void PlayStory::changeBrowseListAndTable(const std::string& storyId) {
 
 void PlayStory::checkOwner(float) {
     // Two fingers can press two play buttons at once.
-    if (findLayer(LayerTag::PlayStory) != this) return removeFromParent();
+    if (findLayer(ScreenTag::PlayStory) != this) return removeFromParent();
 
     const UserInfo* user = UserInfo::getInstance();
     if (story_.uid == user->uid) {
@@ -142,20 +141,20 @@ void PlayStory::startPlayStory() {
     if (stage_ != Stage::FetchingMedia) return;
     stage_ = Stage::Playing;
     if (isAudioStory(story_.type)) {
-        showLayer(AbsoluteMusicLayer::create(story_, owner_, this), LayerTag::AbsoluteMusic);
+        showLayer(AbsoluteMusicLayer::create(story_, owner_, this));
     } else if (story_.type == StoryType::Picture) {
-        showLayer(PlayStoryLayer::create(story_, owner_, catalogue_, this), LayerTag::PlayStoryLayer);
+        showLayer(PlayStoryLayer::create(story_, owner_, catalogue_, this));
     } else if (story_.type == StoryType::PictureBook) {
-        showLayer(PlayStoryLayer::createImageBook(story_, owner_, this), LayerTag::PlayStoryLayer);
+        showLayer(PlayStoryLayer::createImageBook(story_, owner_, this));
     } else if (story_.type == StoryType::ReadAloud) {
         auto* reader = ReadLayer::create(story_, this);
         if (!reader) return giveUp(Text::storyLoadFailed);
-        showLayer(reader, LayerTag::Read);
+        showLayer(reader);
     } else if (story_.type == StoryType::Video) {
-        showLayer(PlayVideoStoryLayer::create(story_, owner_, this), LayerTag::PlayVideoStory);
+        showLayer(PlayVideoStoryLayer::create(story_, owner_, this));
     } else if (story_.type == StoryType::StorySet) {
         // The list plays each of them with a controller of its own.
-        if (!findLayer(LayerTag::StoryList)) showLayer(StoryListLayer::create(members_), LayerTag::StoryList);
+        if (!findLayer(ScreenTag::StoryList)) showLayer(StoryListLayer::create(members_));
         removeFromParent();
     } else {
         giveUp(Text::storyLoadFailed);
@@ -178,6 +177,6 @@ void PlayStory::refuseBuyStory() {
 }
 
 void PlayStory::buyStorySuccess(PayType payType) {
-    removeLayer(LayerTag::Tip);
+    removeLayer<TipLayer>();
     forOpenPlayers([payType](auto& player) { player.buyStorySuccess(payType); });
 }

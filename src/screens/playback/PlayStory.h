@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 
 class MyTableView;
 
 class PlayStory : public Node {
 public:
-    // showLayer(PlayStory::create(story), LayerTag::PlayStory). Without a catalogue, items are looked up as needed.
+    static constexpr ScreenTag kTag = ScreenTag::PlayStory;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // showLayer(PlayStory::create(story)). Without a catalogue, items are looked up as needed.
     static PlayStory* create(const UserInfo::StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue = {}) {
         return new PlayStory(story, catalogue);
     }

@@ -32,8 +32,7 @@ constexpr float kInviteInset = 190;
 REGISTER_SCREEN(PlayStoryLayer, {.open = [] {
                     auto story = ScreenRegistry::sampleStory();
                     story.uid = UserInfo::getInstance()->uid;
-                    showLayer(PlayStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, {}, nullptr),
-                              LayerTag::PlayStoryLayer);
+                    showLayer(PlayStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, {}, nullptr));
                 }});
 
 PlayStoryLayer::PlayStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
@@ -103,7 +102,7 @@ void PlayStoryLayer::inviteTeacherCallback() {
     if (user->isVisitor()) return Global::showResultInfo(Text::visitorCannotInvite, this);
     if (user->isBlackUser == 1) return Global::showResultInfo(Text::blockedFromInviting, this);
     if (user->isInviteTeacher != InviteState::None) return Global::showResultInfo(Text::invitationPending, this);
-    showLayer(InviteTeacherLayer::create(getStory().storyId, getStory().storyName), LayerTag::InviteTeacher);
+    showLayer(InviteTeacherLayer::create(getStory().storyId, getStory().storyName));
 }
 
 void PlayStoryLayer::setMenuEnable(bool enable) {

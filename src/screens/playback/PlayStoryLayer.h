@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "items/LivePages.h"
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "screens/playback/StoryVisit.h"
 
@@ -15,7 +16,10 @@ class PageTrail;
 
 class PlayStoryLayer : public LivePages {
 public:
-    // Show either under LayerTag::PlayStoryLayer. An item that `catalogue` lacks is looked up in the database.
+    static constexpr ScreenTag kTag = ScreenTag::PlayStoryLayer;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // Show either under ScreenTag::PlayStoryLayer. An item that `catalogue` lacks is looked up in the database.
     static PlayStoryLayer* create(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                                   const std::vector<UserInfo::ItemInfo>& catalogue, Node* controller) {
         return new PlayStoryLayer(story, owner, catalogue, controller);

@@ -23,8 +23,8 @@ constexpr float kAuthorX = 1770;
 REGISTER_SCREEN(PlayVideoStoryLayer, {.open = [] {
                     auto story = ScreenRegistry::sampleStory(StoryType::Video);
                     story.uid = UserInfo::getInstance()->uid;
-                    showLayer(PlayVideoStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, nullptr),
-                              LayerTag::PlayVideoStory);
+                    showLayer(
+                        PlayVideoStoryLayer::create(story, UserInfo::UserData{*UserInfo::getInstance()}, nullptr));
                 }});
 
 PlayVideoStoryLayer::PlayVideoStoryLayer(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,

@@ -1,6 +1,7 @@
 // Plays a video story through the host's video player, on the stage of a little theatre.
 #pragma once
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "screens/playback/StoryVisit.h"
 #include "ui/PanelLayer.h"
@@ -9,6 +10,9 @@ class MediaControls;
 
 class PlayVideoStoryLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::PlayVideoStory;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static PlayVideoStoryLayer* create(const UserInfo::StoryInfo& story, const UserInfo::UserData& owner,
                                        Node* controller) {
         return new PlayVideoStoryLayer(story, owner, controller);

@@ -74,7 +74,7 @@ bool isPictureBookReading(const Record::StoryInfo& story) {
 
 }  // namespace
 
-REGISTER_SCREEN(ReplayLayer, {.open = [] { showLayer(ReplayLayer::create(), LayerTag::Replay, kHubPanelZOrder); }});
+REGISTER_SCREEN(ReplayLayer, {.open = openLayer<ReplayLayer>});
 
 ReplayLayer::ReplayLayer() : PanelLayer(Backdrop::BlurredHub) {
     addTabs();
@@ -257,12 +257,14 @@ void ReplayLayer::addOwnStoryButtons(const StoryInfo& story) {
 }
 
 void ReplayLayer::offerGuides() {
-    // Not over a player, the editor, a dialog or another guide.
-    const auto covers = [this](const Node* layer) {
-        return layer->getLocalZOrder() > getLocalZOrder() && !layer->hasTag(LayerTag::Toast);
-    };
-    const bool isCovered = std::ranges::any_of(getParent()->getChildren(), covers) || !panel_->isVisible();
-    if (shelf_ != Shelf::Own || isCovered || isClosing() || getChildByTag(LayerTag::Guide)) return;
+    // Not under a player, the editor, a dialog or another guide: the children are in drawing order, so whatever stands
+    // after this one covers it.
+    const auto& layers = getParent()->getChildren();
+    const auto above = std::ranges::find(layers, this, [](const Strong<Node>& layer) { return layer.get(); });
+    const bool isCovered = std::any_of(above == layers.end() ? above : above + 1, layers.end(),
+                                       [](const Strong<Node>& layer) { return !layer->hasTag(ScreenTag::Toast); }) ||
+                           !panel_->isVisible();
+    if (shelf_ != Shelf::Own || isCovered || isClosing() || getChildByTag(ScreenTag::Guide)) return;
     for (const auto& [guide, button] : {std::pair{GuideId::PlayStory, Button::Play},
                                         {GuideId::UploadStory, Button::Upload},
                                         {GuideId::RecommendStory, Button::Recommend}})

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
 #include "model/records/UserData.h"
 #include "screens/editor/EditorHost.h"
@@ -15,6 +16,9 @@ class StoryDetailPage;
 
 class ReplayLayer : public PanelLayer, public EditorBook {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Replay;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using StoryInfo = Record::StoryInfo;
     enum class Shelf { Own, Bought, History };
 

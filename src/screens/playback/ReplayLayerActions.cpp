@@ -71,7 +71,7 @@ bool ReplayLayer::saveStoryResult(bool ok) {
 void ReplayLayer::uploadCallback() {
     if (UserInfo::getInstance()->isVisitor()) return Global::showInfo(Text::signInToUpload);
     if (!hasUploadPlace()) {
-        showLayer(MaxUploadStoryNumLayer::create([this] { initStoryList(); }), LayerTag::MaxUploadStoryNum);
+        showLayer(MaxUploadStoryNumLayer::create([this] { initStoryList(); }));
         return;
     }
     begin(PendingAction::Upload);
@@ -117,7 +117,7 @@ void ReplayLayer::shareCallback() {
     if (chosen_.status == StoryStatus::Waiting || chosen_.status == StoryStatus::InReview)
         return Global::showInfo(Text::shareAfterReview);
     if (chosen_.status != StoryStatus::Passed) return Global::showInfo(Text::shareAfterUpload);
-    showLayer(WeixinLayer::create(chosen_), LayerTag::Weixin);
+    showLayer(WeixinLayer::create(chosen_));
 }
 
 void ReplayLayer::deleteStoryCallback() {

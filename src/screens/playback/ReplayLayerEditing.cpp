@@ -13,7 +13,7 @@
 void ReplayLayer::modifyStoryCallback() {
     // A reading is recorded anew in the reader, which finds its book itself.
     if (chosen_.type == StoryType::ReadAloud) {
-        if (auto* reader = ReadLayer::createModify(chosen_)) showLayer(reader, LayerTag::Read);
+        if (auto* reader = ReadLayer::createModify(chosen_)) showLayer(reader);
         return;
     }
     begin(PendingAction::Edit);
@@ -46,8 +46,8 @@ void ReplayLayer::openEditor() {
     if (!canvas) return;
     // Hidden, the book takes no taps, and this layer goes on keeping them from the hub.
     panel_->setVisible(false);
-    editorHolder_->addChild(canvas, 0, LayerTag::ReplayGame);
-    editorHolder_->addChild(UiLayer::create(false), 1, LayerTag::ReplayUi);
+    editorHolder_->addChild(canvas, 0, ChildTag::ReplayGame);
+    editorHolder_->addChild(UiLayer::create(false), 1, ChildTag::ReplayUi);
 }
 
 void ReplayLayer::modifyStory(const StoryInfo& story) {

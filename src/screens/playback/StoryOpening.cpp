@@ -5,9 +5,9 @@
 #include "ui/Layers.h"
 
 void openStory(const Record::StoryInfo& story) {
-    if (findLayer(LayerTag::PlayStory)) return;
+    if (findLayer(ScreenTag::PlayStory)) return;
     if (story.type != StoryType::StorySet)
-        showLayer(PlayStory::create(story), LayerTag::PlayStory);
-    else if (!findLayer(LayerTag::BedtimeStorySet))
-        showLayer(BedtimeStorySetLayer::create(story), LayerTag::BedtimeStorySet);
+        showLayer(PlayStory::create(story));
+    else if (!findLayer(ScreenTag::BedtimeStorySet))
+        showLayer(BedtimeStorySetLayer::create(story));
 }

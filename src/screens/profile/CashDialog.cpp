@@ -4,8 +4,7 @@
 #include "ui/Layers.h"
 #include "ui/ScreenRegistry.h"
 
-REGISTER_SCREEN(CashDialog,
-                {.open = [] { showLayer(CashDialog::create([](const std::string&) {}), LayerTag::CashDialog); }});
+REGISTER_SCREEN(CashDialog, {.open = [] { showLayer(CashDialog::create([](const std::string&) {})); }});
 
 CashDialog::CashDialog(std::function<void(const std::string&)> onConfirm)
     : OneFieldDialog(Text::withdrawalCaption, Text::withdrawalPlaceholder, std::move(onConfirm)) {}

@@ -4,10 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "model/ScreenTag.h"
 #include "screens/profile/OneFieldDialog.h"
 
 class CashDialog : public OneFieldDialog {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::CashDialog;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     // `onConfirm` hears the amount as it was typed.
     static CashDialog* create(std::function<void(const std::string&)> onConfirm) {
         return new CashDialog(std::move(onConfirm));

@@ -90,8 +90,8 @@ void HelpLayer::videoTutorialCallback() {
 // The story's detail, over everything; its author's picture is asked for once.
 void HelpLayer::getVideoSuccess(const UserInfo::StoryInfo& story) {
     Global::removeWaitTip();
-    if (findLayer(LayerTag::StoryDetailPopup)) return;
-    showLayer(StoryDetailPopup::create(story, {}, headList.get(story.uid)), LayerTag::StoryDetailPopup);
+    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    showLayer(StoryDetailPopup::create(story, {}, headList.get(story.uid)));
 }
 
 void HelpLayer::getVideoFail() {

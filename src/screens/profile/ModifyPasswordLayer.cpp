@@ -29,8 +29,7 @@ constexpr TextStyle kNoteStyle = TextStyle{30, Palette::kBlue}.left().wrap(200);
 
 }  // namespace
 
-REGISTER_SCREEN(ModifyPasswordLayer,
-                {.open = [] { showLayer(ModifyPasswordLayer::create(), LayerTag::ModifyPassword); }});
+REGISTER_SCREEN(ModifyPasswordLayer, {.open = openLayer<ModifyPasswordLayer>});
 
 // It is simply there, and goes at once.
 ModifyPasswordLayer::ModifyPasswordLayer() : PanelLayer(Backdrop::Shade) {
@@ -83,6 +82,6 @@ void ModifyPasswordLayer::sureCallback() {
     if (!Global::regexMatch(fresh, AppConstants::kCashPasswordPattern))
         return Global::showInfo(Text::newPasswordInvalid);
     if (repeatPasswordBox->getText() != fresh) return Global::showInfo(Text::newPasswordsDiffer);
-    if (auto* contract = findLayer<SignLayer>(LayerTag::Sign)) contract->modifyPassword(fresh);
+    if (auto* contract = findLayer<SignLayer>()) contract->modifyPassword(fresh);
     removeFromParent();
 }

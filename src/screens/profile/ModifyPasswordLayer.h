@@ -2,6 +2,7 @@
 // contract screen, which sends it with the contract.
 #pragma once
 
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class MyEditBox;
@@ -9,6 +10,9 @@ class Sprite;
 
 class ModifyPasswordLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ModifyPassword;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static ModifyPasswordLayer* create() { return new ModifyPasswordLayer; }
 
 private:

@@ -6,9 +6,8 @@
 #include "ui/MyEditBox.h"
 #include "ui/ScreenRegistry.h"
 
-REGISTER_SCREEN(NicknameDialog,
-                {.open = [] { showLayer(NicknameDialog::create([](const std::string&) {}), LayerTag::Nickname); },
-                 .reach = ScreenEntry::Reach::Child});
+REGISTER_SCREEN(NicknameDialog, {.open = [] { showLayer(NicknameDialog::create([](const std::string&) {})); },
+                                 .reach = ScreenEntry::Reach::Child});
 
 NicknameDialog::NicknameDialog(std::function<void(const std::string&)> onConfirm)
     : OneFieldDialog(UserInfo::getInstance()->secondName.empty() ? Text::nicknameCaption : Text::newNicknameCaption,
@@ -18,7 +17,7 @@ NicknameDialog::NicknameDialog(std::function<void(const std::string&)> onConfirm
 }
 
 NicknameDialog* NicknameDialog::findOpen() {
-    auto* dialog = findLayer<NicknameDialog>(LayerTag::Nickname);
+    auto* dialog = findLayer<NicknameDialog>();
     return dialog && !dialog->isClosing() ? dialog : nullptr;
 }
 

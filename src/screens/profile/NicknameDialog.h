@@ -4,12 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "model/ScreenTag.h"
 #include "screens/profile/OneFieldDialog.h"
 
 class MyEditBox;
 
 class NicknameDialog : public OneFieldDialog {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Nickname;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     // `onConfirm` hears the text as it was typed.
     static NicknameDialog* create(std::function<void(const std::string&)> onConfirm) {
         return new NicknameDialog(std::move(onConfirm));

@@ -73,8 +73,7 @@ constexpr float kCoverX = 160;
 
 }  // namespace
 
-REGISTER_SCREEN(PersonalInfoLayer,
-                {.open = [] { showLayer(PersonalInfoLayer::create(), LayerTag::PersonalInfo, kHubPanelZOrder); }});
+REGISTER_SCREEN(PersonalInfoLayer, {.open = openLayer<PersonalInfoLayer>});
 
 PersonalInfoLayer::PersonalInfoLayer() : PanelLayer(Backdrop::BlurredHub) {
     initStoryListAndOwnItemInfo();
@@ -303,7 +302,7 @@ void PersonalInfoLayer::showBrowStoryFail() {
 }
 
 void PersonalInfoLayer::showStoryPopup(const UserInfo::StoryInfo& story, Texture* head) {
-    if (findLayer(LayerTag::StoryDetailPopup)) return;
+    if (findLayer(ScreenTag::StoryDetailPopup)) return;
     if (itemList.empty()) itemList = MySqlite::catalogue()->getAllItemInfo();
-    showLayer(StoryDetailPopup::create(story, itemList, head), LayerTag::StoryDetailPopup);
+    showLayer(StoryDetailPopup::create(story, itemList, head));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -19,6 +20,9 @@ class Texture;
 
 class PersonalInfoLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::PersonalInfo;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     // The tags of the tabs, which name their pages.
     enum class ProfileTab { Info = 11, Settings = 12, Help = 13, About = 14, MyFund = 15, History = 16 };
 

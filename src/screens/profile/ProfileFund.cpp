@@ -82,7 +82,7 @@ void PersonalInfoLayer::myFundCallback() {
 void PersonalInfoLayer::getFundListSuccess(const std::vector<UserInfo::OrderInfo>& orders) {
     Global::removeWaitTip();
     if (orders.empty()) return Global::showInfo(Text::noIncomeYet);
-    showLayer(FundHistoryLayer::create(orders), LayerTag::FundHistory);
+    showLayer(FundHistoryLayer::create(orders));
 }
 
 void PersonalInfoLayer::getFundListFail() {
@@ -91,8 +91,7 @@ void PersonalInfoLayer::getFundListFail() {
 }
 
 void PersonalInfoLayer::myCashCallback(float balanceFen) {
-    showLayer(CashDialog::create([this, balanceFen](const std::string& typed) { funsTask(typed, balanceFen); }),
-              LayerTag::CashDialog);
+    showLayer(CashDialog::create([this, balanceFen](const std::string& typed) { funsTask(typed, balanceFen); }));
 }
 
 // The amount must be a number of yuan of at least a fen, and no more than the balance.
@@ -111,7 +110,7 @@ void PersonalInfoLayer::funsTask(const std::string& typed, float balanceFen) {
                                            .money = fen,
                                            .status = 0,
                                            .createTime = Global::getCompleteCurrentTime()});
-    if (auto* dialog = findLayer<CashDialog>(LayerTag::CashDialog)) dialog->close();
+    if (auto* dialog = findLayer<CashDialog>()) dialog->close();
 }
 
 void PersonalInfoLayer::myCashResult(bool ok) {

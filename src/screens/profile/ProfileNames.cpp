@@ -23,8 +23,7 @@ constexpr Size kPickerHeadSize{315, 315};
 }  // namespace
 
 void PersonalInfoLayer::setSecondNameCallback() {
-    showLayer(NicknameDialog::create([this](const std::string& typed) { sendSecondNameCallback(typed); }),
-              LayerTag::Nickname);
+    showLayer(NicknameDialog::create([this](const std::string& typed) { sendSecondNameCallback(typed); }));
 }
 
 // The checks on the device come first; the server is asked only about a name that passes them.

@@ -32,9 +32,7 @@ bool isBlankLed(const std::string& text) {
 
 }  // namespace
 
-REGISTER_SCREEN(RealNameRegisterLayer, {.open = [] {
-                    showLayer(RealNameRegisterLayer::create(), LayerTag::RealNameRegister, kHubPanelZOrder);
-                }});
+REGISTER_SCREEN(RealNameRegisterLayer, {.open = [] { showLayer(RealNameRegisterLayer::create()); }});
 
 RealNameRegisterLayer::RealNameRegisterLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();

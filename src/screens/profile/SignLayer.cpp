@@ -208,7 +208,7 @@ const SignLayer::Field& SignLayer::fieldOf(ContractFieldId id) {
     return *std::ranges::find(kFields, std::optional(id), &Field::id);
 }
 
-REGISTER_SCREEN(SignLayer, {.open = [] { showLayer(SignLayer::create(), LayerTag::Sign, kHubPanelZOrder); }});
+REGISTER_SCREEN(SignLayer, {.open = openLayer<SignLayer>});
 
 // The frame comes at once, the rest with the state that the server tells.
 SignLayer::SignLayer() : PanelLayer(Backdrop::BlurredHub) {
@@ -360,7 +360,7 @@ void SignLayer::addAgreementBtn(Node* menu, Vec2 position) {
     auto* link = MyButton::createWithNode(makeLabel(Text::agreementLink, kLinkStyle));
     addButton(menu, link, position, [] {
         auto* reading = ReadContentLayer::create(ReadContentLayer::ContentType::Text, Files::read("agreement.txt"));
-        showLayer(reading, LayerTag::ReadContent);
+        showLayer(reading);
     });
 }
 
@@ -425,7 +425,7 @@ void SignLayer::addModifyBtn(Node* menu, Vec2 position, NineSlice* valueBox, con
                 cashPasswordBox->setText(stored);
                 cashPasswordBox->setEnabled(false);
             }
-            showLayer(ModifyPasswordLayer::create(), LayerTag::ModifyPassword);
+            showLayer(ModifyPasswordLayer::create());
             return;
         }
         pen->setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -15,6 +16,9 @@ class Sprite;
 
 class SignLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Sign;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     // Where the contract stands, as the user record keeps it.
     enum class SignStatus { NotSigned = 0, Waiting = 1, Signed = 2, Refused = 3 };
     // What a pen edits.

@@ -18,7 +18,7 @@ constexpr Rect kListBox{{515, 230}, {890, 670}};
 // Over the uploads, as the form of a set shows it, with no members chosen yet.
 REGISTER_SCREEN(ChooseMembersDialog, {.open = [] {
                     openUploads();
-                    if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory))
+                    if (auto* uploads = findLayer<UploadStoryLayer>())
                         uploads->add(ChooseMembersDialog::create({}, [](auto) {}));
                 }});
 

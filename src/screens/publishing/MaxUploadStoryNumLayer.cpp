@@ -21,14 +21,13 @@ constexpr int kHidden = 0;
 // The shop, scrolled to the capacity prop that gives more uploads.
 void openShop() {
     auto* shop = ShopLayer::create(ShopTab::Props, true);
-    showLayer(shop, LayerTag::Shop);
+    showLayer(shop);
     shop->setJumpPropInfo("4,3");
 }
 
 }  // namespace
 
-REGISTER_SCREEN(MaxUploadStoryNumLayer,
-                {.open = [] { showLayer(MaxUploadStoryNumLayer::create([] {}), LayerTag::MaxUploadStoryNum); }});
+REGISTER_SCREEN(MaxUploadStoryNumLayer, {.open = [] { showLayer(MaxUploadStoryNumLayer::create([] {})); }});
 
 MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     : PanelLayer(Backdrop::Shade), onDeleted_(std::move(onDeleted)) {

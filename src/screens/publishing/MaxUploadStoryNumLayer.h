@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -12,6 +13,9 @@ class StoryChecklist;
 
 class MaxUploadStoryNumLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::MaxUploadStoryNum;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     // `onDeleted` tells the screen beneath that some of its stories have gone.
     static MaxUploadStoryNumLayer* create(std::function<void()> onDeleted) {
         return new MaxUploadStoryNumLayer(std::move(onDeleted));

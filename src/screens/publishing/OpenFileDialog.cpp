@@ -20,7 +20,7 @@ constexpr float kRowHeight = 125;
 
 }  // namespace
 
-REGISTER_SCREEN(OpenFileDialog, {.open = [] { showLayer(OpenFileDialog::create(), LayerTag::OpenFileDialog); }});
+REGISTER_SCREEN(OpenFileDialog, {.open = openLayer<OpenFileDialog>});
 
 OpenFileDialog::OpenFileDialog() : PanelLayer(Backdrop::Shade) {
     coverScreensBelow();

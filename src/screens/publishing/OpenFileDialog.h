@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/Text.h"
 #include "model/records/Device.h"
 #include "ui/PanelLayer.h"
@@ -12,6 +13,9 @@ class ListView;
 
 class OpenFileDialog : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::OpenFileDialog;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static OpenFileDialog* create() { return new OpenFileDialog; }
 
     // What the scan finds is shown once it has ended.

@@ -15,7 +15,7 @@ constexpr int kMaxDigits = 3;
 // Over the uploads, as a paid file's form asks.
 REGISTER_SCREEN(PriceDialog, {.open = [] {
                     openUploads();
-                    if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory))
+                    if (auto* uploads = findLayer<UploadStoryLayer>())
                         uploads->add(PriceDialog::create("", [](int) {}));
                 }});
 

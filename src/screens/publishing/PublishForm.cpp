@@ -60,7 +60,7 @@ void PublishForm::chooseTags() {
                                           ? Text::tapToChoose.str()
                                           : ChooseClassifyLayer::getClassifyStr(tagIds, tags, kFieldSize.width));
     };
-    showLayer(ChooseClassifyLayer::create(tagIds_, onChosen), LayerTag::ChooseClassify);
+    showLayer(ChooseClassifyLayer::create(tagIds_, onChosen));
 }
 
 bool PublishForm::checkTitle() const {
@@ -72,9 +72,9 @@ bool PublishForm::checkTitle() const {
 bool PublishForm::checkPlace() const {
     if (hasUploadPlace()) return true;
     const auto onDeleted = [] {
-        if (auto* uploads = findLayer<UploadStoryLayer>(LayerTag::UploadStory)) uploads->initUploadListAndItemList();
+        if (auto* uploads = findLayer<UploadStoryLayer>()) uploads->initUploadListAndItemList();
     };
-    showLayer(MaxUploadStoryNumLayer::create(onDeleted), LayerTag::MaxUploadStoryNum);
+    showLayer(MaxUploadStoryNumLayer::create(onDeleted));
     return false;
 }
 
@@ -91,13 +91,13 @@ Record::StoryInfo PublishForm::makeStory(StoryType type, int price) const {
 }
 
 void PublishForm::publish(Record::StoryInfo story, UploadFiles files) {
-    if (findLayer(LayerTag::Upload)) return;
+    if (findLayer(ScreenTag::Upload)) return;
     story_ = std::move(story);
     files_ = std::make_shared<const UploadFiles>(std::move(files));
     const auto onUploaded = [self = Weak<PublishForm>(this)] {
         if (self) self->sendRecord();
     };
-    showLayer(UploadLayer::create(files_, onUploaded), LayerTag::Upload);
+    showLayer(UploadLayer::create(files_, onUploaded));
 }
 
 void PublishForm::sendRecord() {

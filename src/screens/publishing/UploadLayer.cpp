@@ -25,7 +25,7 @@ constexpr TextStyle kStatusStyle = kHeadingStyle.fit(880);
 // One narration on its way.
 REGISTER_SCREEN(UploadLayer, {.open = [] {
                     const auto files = std::make_shared<UploadFiles>(UploadFiles{{"s1_1.mp3", "ID3"}});
-                    showLayer(UploadLayer::create(files, [] {}), LayerTag::Upload);
+                    showLayer(UploadLayer::create(files, [] {}));
                 }});
 
 UploadLayer::UploadLayer(std::shared_ptr<const UploadFiles> files, std::function<void()> onUploaded)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/ScreenTag.h"
 #include "screens/publishing/MediaUpload.h"
 #include "ui/PanelLayer.h"
 
@@ -12,6 +13,9 @@ class ProgressBar;
 
 class UploadLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Upload;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     // It starts at once. When the server has all the files, the dialog leaves and calls `onUploaded`.
     static UploadLayer* create(std::shared_ptr<const UploadFiles> files, std::function<void()> onUploaded) {
         return new UploadLayer(std::move(files), std::move(onUploaded));

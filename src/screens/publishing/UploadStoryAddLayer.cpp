@@ -22,8 +22,8 @@ constexpr Vec2 kGuideOrigin{420, 520};
 UploadStoryAddLayer::UploadStoryAddLayer(bool isCharge)
     : PublishForm(isCharge ? Text::newPaidUpload : Text::newFreeUpload), isCharge_(isCharge) {
     const Vec2 field = addRow(kFileRow, "publishfile.png", Text::fileCaption);
-    chooseFileButton_ = addButton(this, Text::chooseFile, "surebtn01.png", field + Vec2{-125, -14},
-                                  [] { showLayer(OpenFileDialog::create(), LayerTag::OpenFileDialog); });
+    chooseFileButton_ =
+        addButton(this, Text::chooseFile, "surebtn01.png", field + Vec2{-125, -14}, openLayer<OpenFileDialog>);
 
     fileCard_ = add(Node::create(), kCardCorner);
     fileCard_->setContentSize(kCardSize);
@@ -55,7 +55,7 @@ void UploadStoryAddLayer::showChooseFileName(const std::string& name, const std:
     media_ = std::move(media);
     fileCard_->removeAllChildren();
     buildFileRow(fileCard_, {name, path, media_->seconds, size}, media_->type == StoryType::Video);
-    if (auto* chooser = findLayer<OpenFileDialog>(LayerTag::OpenFileDialog)) chooser->close();
+    if (auto* chooser = findLayer<OpenFileDialog>()) chooser->close();
 }
 
 void UploadStoryAddLayer::uploadCallback() {

@@ -42,7 +42,7 @@ constexpr ShelfLook kShelves[] = {
 REGISTER_SCREEN(UploadStoryLayer, {.open = openUploads});
 
 void openUploads() {
-    showLayer(UploadStoryLayer::create(), LayerTag::UploadStory);
+    showLayer(UploadStoryLayer::create());
 }
 
 UploadStoryLayer::UploadStoryLayer() : PanelLayer(Backdrop::BlurredHub) {
@@ -95,7 +95,7 @@ void UploadStoryLayer::addInvitation() {
 }
 
 UploadCollectStoryLayer* UploadStoryLayer::getSetForm() const {
-    return formHolder_->getChildByTag<UploadCollectStoryLayer>(LayerTag::UploadCollectStory);
+    return formHolder_->getChildByTag<UploadCollectStoryLayer>(ChildTag::UploadCollectStory);
 }
 
 void UploadStoryLayer::initUploadListAndItemList() {
@@ -119,7 +119,7 @@ void UploadStoryLayer::openForm() {
     if (UserInfo::getInstance()->isVisitor()) return Global::showInfo(Text::signInToUpload);
     formHolder_->removeAllChildren();
     if (shelf_ == Shelf::Sets)
-        formHolder_->addChild(UploadCollectStoryLayer::create(), 0, LayerTag::UploadCollectStory);
+        formHolder_->addChild(UploadCollectStoryLayer::create(), 0, ChildTag::UploadCollectStory);
     else
         formHolder_->add(UploadStoryAddLayer::create(shelf_ == Shelf::Paid));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -13,6 +14,9 @@ class UploadCollectStoryLayer;
 
 class UploadStoryLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::UploadStory;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     enum class Shelf { Free, Paid, Sets };
 
     static UploadStoryLayer* create() { return new UploadStoryLayer; }

@@ -35,7 +35,7 @@ constexpr Target kTargets[] = {
 
 }  // namespace
 
-REGISTER_SCREEN(WeixinLayer, {.open = [] { showLayer(WeixinLayer::create(), LayerTag::Weixin, kHubPanelZOrder); }});
+REGISTER_SCREEN(WeixinLayer, {.open = openLayer<WeixinLayer>});
 
 WeixinLayer::WeixinLayer(std::optional<Record::StoryInfo> story)
     : PanelLayer(story ? Backdrop::Shade : Backdrop::BlurredHub), story_(std::move(story)) {

@@ -3,11 +3,15 @@
 
 #include <optional>
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
 #include "ui/PanelLayer.h"
 
 class WeixinLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Weixin;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     // With a list to choose the story from.
     static WeixinLayer* create() { return new WeixinLayer(std::nullopt); }
     static WeixinLayer* create(const Record::StoryInfo& story) { return new WeixinLayer(story); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/Catalogue.h"
 #include "ui/PanelLayer.h"
 
@@ -17,6 +18,9 @@ class Sprite;
 
 class ChooseReadLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ChooseRead;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     enum class Kind { TextBooks = 1, PictureBooks = 2 };
 
     static ChooseReadLayer* create(Kind kind) { return new ChooseReadLayer(kind); }
@@ -76,8 +80,8 @@ private:
     void fadeInOutStoryUpdate(float dt);
     void finishPageExchange();
     bool onTouchBegan(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void touchPageTurnning(const Touch& touch);
+    // A swipe across the book turns its page, unless there is none that way.
+    void swipePage(int step);
 
     // Cells.
     Node* makeTextCell(int index);
@@ -105,7 +109,6 @@ private:
     MenuItem* startButton = nullptr;
     TouchListener* blockListener = nullptr;  // Enabled while a page is being exchanged.
     bool isTouching = false;
-    bool isPageTurn = true;  // The touch under way may still turn the page.
 
     std::vector<CoverButton> coverButtons_;
 

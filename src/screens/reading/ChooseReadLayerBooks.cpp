@@ -25,7 +25,7 @@ void ChooseReadLayer::lockBookCallback(const Record::ReadStoryInfo& book) {
 void ChooseReadLayer::buySuccess(PayType payType) {
     if (!buyBook_) return;
     const Record::ReadStoryInfo book = *std::exchange(buyBook_, std::nullopt);
-    removeLayer(LayerTag::Tip);
+    removeLayer<TipLayer>();
     if (!buyBook(book, priceOf(book), payType)) return Global::showResultInfo(Text::paymentFailed, this);
     refreshHubCounters();
     fadeInOutReadStory();

@@ -18,8 +18,7 @@ constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined(Palette::kBlue,
 
 }  // namespace
 
-REGISTER_SCREEN(ChooseScoreLayer,
-                {.open = [] { showLayer(ChooseScoreLayer::create(3, "sample"), LayerTag::ChooseScore); }});
+REGISTER_SCREEN(ChooseScoreLayer, {.open = [] { showLayer(ChooseScoreLayer::create(3, "sample")); }});
 
 ChooseScoreLayer::ChooseScoreLayer(int score, std::string storyId)
     : PanelLayer(Backdrop::Shade), score_(score), storyId_(std::move(storyId)) {
@@ -57,6 +56,6 @@ void ChooseScoreLayer::choose(int index) {
 void ChooseScoreLayer::confirm() {
     close();
     MySqlite::user()->setStoryScore(storyId_, score_);
-    if (auto* reader = findLayer<ReadLayer>(LayerTag::Read)) reader->setStoryScore(score_);
-    if (auto* review = findLayer<ReviewReadLayer>(LayerTag::ReviewRead)) review->updateStoryScore(storyId_, score_);
+    if (auto* reader = findLayer<ReadLayer>()) reader->setStoryScore(score_);
+    if (auto* review = findLayer<ReviewReadLayer>()) review->updateStoryScore(storyId_, score_);
 }

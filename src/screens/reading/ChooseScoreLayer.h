@@ -3,13 +3,17 @@
 
 #include <string>
 
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class ListView;
 
 class ChooseScoreLayer : public PanelLayer {
 public:
-    // showLayer(ChooseScoreLayer::create(score, storyId), LayerTag::ChooseScore). A score of 0 chooses no row.
+    static constexpr ScreenTag kTag = ScreenTag::ChooseScore;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // showLayer(ChooseScoreLayer::create(score, storyId)). A score of 0 chooses no row.
     static ChooseScoreLayer* create(int score, const std::string& storyId) {
         return new ChooseScoreLayer(score, storyId);
     }

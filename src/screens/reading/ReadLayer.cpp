@@ -19,6 +19,7 @@
 #include "model/Settings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/editor/ChooseMusicLayer.h"
+#include "screens/playback/PlayStory.h"
 #include "screens/playback/Turntable.h"
 #include "screens/reading/ReadingBooks.h"
 #include "ui/BackgroundMusic.h"
@@ -86,6 +87,9 @@ int countPictures(const std::string& folder) {
 // The picture viewer: a picture over the whole screen, which one finger drags, two pinch and the wheel zooms.
 class PictureViewer : public Node {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::PictureViewer;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static PictureViewer* create(const std::string& path) { return new PictureViewer(path); }
 
 private:
@@ -154,7 +158,7 @@ REGISTER_SCREEN(ReadLayer, {.open = [] {
                     const Record::ReadStoryInfo book{.readId = 5, .title = "Puddles", .fileId = "puddles"};
                     if (!isBookOnDevice(book))
                         (void)Files::write(LocalFileLayout::bookText(book.fileId), "\xEF\xBB\xBFIt rained all night.");
-                    if (auto* reader = ReadLayer::create(book)) showLayer(reader, LayerTag::Read);
+                    if (auto* reader = ReadLayer::create(book)) showLayer(reader);
                 }});
 
 ReadLayer* ReadLayer::create(const Record::ReadStoryInfo& book) {
@@ -263,7 +267,7 @@ void ReadLayer::getReadFileResult(bool ok) {
     Global::removeWaitTip();
     if (ok && isBookOnDevice(link_.type, link_.fileId)) return downloadSuccess();
     Global::showInfo(Text::downloadFailed);
-    removeLayer(LayerTag::PlayStory);
+    removeLayer<PlayStory>();
     removeFromParent();
 }
 
@@ -400,8 +404,8 @@ Node* ReadLayer::getPictureBook(const std::string& path) {
 
 void ReadLayer::showOriginalImage(const std::string& path) {
     isAutoPlay_ = false;
-    removeLayer(LayerTag::PictureViewer);
-    showLayer(PictureViewer::create(path), LayerTag::PictureViewer);
+    removeLayer<PictureViewer>();
+    showLayer(PictureViewer::create(path));
 }
 
 void ReadLayer::backPageCallback() {
@@ -470,7 +474,7 @@ void ReadLayer::fadeInOutStoryContentUpdate(float) {
 
 void ReadLayer::closeCallback() {
     if (isClosing()) return;
-    removeLayer(LayerTag::PlayStory);
+    removeLayer<PlayStory>();
     if (mode_ == Mode::Replay) {
         stopPlayRecord();
         menu_->removeFromParent();

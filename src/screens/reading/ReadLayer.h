@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/ReadStoryLink.h"
+#include "model/ScreenTag.h"
 #include "model/records/Catalogue.h"
 #include "model/records/StoryInfo.h"
 #include "model/records/StoryRelations.h"
@@ -31,9 +32,12 @@ class Turntable;
 
 class ReadLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Read;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     enum class Mode { NewReading = 0, Replay = 1, Rerecording = 2 };
 
-    // Show it under LayerTag::Read. Null when the saved reading names no book.
+    // Show it under ScreenTag::Read. Null when the saved reading names no book.
     static ReadLayer* create(const Record::ReadStoryInfo& book);
     // `controller` is the PlayStory that opened the replay.
     static ReadLayer* create(const Record::StoryInfo& story, Node* controller = nullptr);

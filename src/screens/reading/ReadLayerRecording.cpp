@@ -15,6 +15,7 @@
 #include "screens/editor/ChooseClassifyLayer.h"
 #include "screens/editor/ResultLayer.h"
 #include "screens/editor/StoryNameDialog.h"
+#include "screens/playback/PlayStory.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/Turntable.h"
 #include "screens/reading/ReadLayer.h"
@@ -115,7 +116,7 @@ void ReadLayer::setStoryName() {
                 return isNew ? self->saveStory(name, brief) : self->saveModifyStory(name, brief);
             },
     });
-    showLayer(dialog, LayerTag::StoryName);
+    showLayer(dialog);
 }
 
 void ReadLayer::chooseClassifyCallback() {
@@ -123,10 +124,9 @@ void ReadLayer::chooseClassifyCallback() {
         if (!self) return;
         if (!tags.empty()) self->classifyList_ = tags;
         self->chosenTagIds_ = tagIds;
-        if (auto* dialog = findLayer<StoryNameDialog>(LayerTag::StoryName))
-            dialog->setClassifyText(self->getClassifyStr());
+        if (auto* dialog = findLayer<StoryNameDialog>()) dialog->setClassifyText(self->getClassifyStr());
     };
-    showLayer(ChooseClassifyLayer::create(chosenTagIds_, onChosen), LayerTag::ChooseClassify);
+    showLayer(ChooseClassifyLayer::create(chosenTagIds_, onChosen));
 }
 
 std::string ReadLayer::getClassifyStr() const {
@@ -167,7 +167,7 @@ bool ReadLayer::saveStory(const std::string& name, const std::string& brief) {
     const Record::StoryInfo story = composeStory(name, brief);
     if (!saveNewStory(story, recordingsOf(recordedSpreads_, durations_))) return false;
     recordedSpreads_.clear();
-    showLayer(ResultLayer::create(story), LayerTag::Result);
+    showLayer(ResultLayer::create(story));
     return true;
 }
 
@@ -176,9 +176,9 @@ bool ReadLayer::saveModifyStory(const std::string& name, const std::string& brie
     if (!saveEditedStory(story, recordingsOf(recordedSpreads_, durations_))) return false;
     recordedSpreads_.clear();
     story_ = story;
-    if (auto* book = findLayer<ReplayLayer>(LayerTag::Replay)) {
+    if (auto* book = findLayer<ReplayLayer>()) {
         book->modifyStory(story);
-        removeLayer(LayerTag::PlayStory);
+        removeLayer<PlayStory>();
         removeFromParent();
     }
     return true;

@@ -121,9 +121,9 @@ void ReadLayer::recordProgressAction(float seconds) {
 }
 
 void ReadLayer::showChooseScoreLayer() {
-    if (!findLayer<ReviewReadLayer>(LayerTag::ReviewRead) || story_.uid != UserInfo::getInstance()->uid) return;
-    if (findLayer(LayerTag::ChooseScore)) return;
-    showLayer(ChooseScoreLayer::create(story_.score, story_.storyId), LayerTag::ChooseScore);
+    if (!findLayer<ReviewReadLayer>() || story_.uid != UserInfo::getInstance()->uid) return;
+    if (findLayer(ScreenTag::ChooseScore)) return;
+    showLayer(ChooseScoreLayer::create(story_.score, story_.storyId));
 }
 
 void ReadLayer::saveBrowseStoryInfo() {

@@ -28,7 +28,7 @@ constexpr float kExchangeSeconds = 0.22f;
 
 }  // namespace
 
-REGISTER_SCREEN(ReviewReadLayer, {.open = [] { showLayer(ReviewReadLayer::create(6), LayerTag::ReviewRead); }});
+REGISTER_SCREEN(ReviewReadLayer, {.open = [] { showLayer(ReviewReadLayer::create(6)); }});
 
 ReviewReadLayer::ReviewReadLayer(int readId) : PanelLayer(Backdrop::Shade) {
     recordings_ = MySqlite::user()->getStoryListByReadId(UserInfo::getInstance()->uid, readId);
@@ -117,8 +117,8 @@ void ReviewReadLayer::fadeInOutStoryUpdate(float) {
 }
 
 void ReviewReadLayer::replayReadStoryCallback(const Record::StoryInfo& recording) {
-    if (findLayer(LayerTag::PlayStory)) return;
-    showLayer(PlayStory::create(recording), LayerTag::PlayStory);
+    if (findLayer(ScreenTag::PlayStory)) return;
+    showLayer(PlayStory::create(recording));
 }
 
 void ReviewReadLayer::updateStoryScore(const std::string& storyId, int score) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -13,7 +14,10 @@ class Sprite;
 
 class ReviewReadLayer : public PanelLayer {
 public:
-    // showLayer(ReviewReadLayer::create(readId), LayerTag::ReviewRead)
+    static constexpr ScreenTag kTag = ScreenTag::ReviewRead;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // showLayer(ReviewReadLayer::create(readId))
     static ReviewReadLayer* create(int readId) { return new ReviewReadLayer(readId); }
 
     // The score picker has stored a score.

@@ -72,7 +72,7 @@ REGISTER_SCREEN(FundHistoryLayer, {.open = [] {
                         {.time = now, .type = OrderType::Reward, .result = 1, .incomeMoney = 500},
                         {.time = now, .type = OrderType::Story, .result = 0, .incomeMoney = 1234},
                     };
-                    showLayer(FundHistoryLayer::create(orders), LayerTag::FundHistory);
+                    showLayer(FundHistoryLayer::create(orders));
                 }});
 
 FundHistoryLayer::FundHistoryLayer(const std::vector<UserInfo::OrderInfo>& orders) : PanelLayer(Backdrop::Shade) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -14,10 +15,13 @@ class Sprite;
 
 class FundHistoryLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::FundHistory;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     // The tags of the option buttons, which name the lists.
     enum class Period { Week = 4, Month = 5, Recent = 6 };
 
-    // showLayer(FundHistoryLayer::create(orders), LayerTag::FundHistory)
+    // showLayer(FundHistoryLayer::create(orders))
     static FundHistoryLayer* create(const std::vector<UserInfo::OrderInfo>& orders) {
         return new FundHistoryLayer(orders);
     }

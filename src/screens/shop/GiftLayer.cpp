@@ -47,7 +47,7 @@ struct Star {
 
 REGISTER_SCREEN(GiftLayer, {.open = [] {
                     auto* gift = GiftLayer::create(Global::getCompleteCurrentTime());
-                    if (gift->isShowGift()) showLayer(gift, LayerTag::Gift, kHubPanelZOrder);
+                    if (gift->isShowGift()) showLayer(gift);
                 }});
 
 GiftLayer::GiftLayer(const std::string& serverTime) : PanelLayer(Backdrop::BlurredHub), serverTime(serverTime) {

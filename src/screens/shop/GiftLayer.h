@@ -1,6 +1,6 @@
 // The weekly gift pack: star coins and diamonds in random amounts and one shop prop that the user lacks, or a bonus of
 // diamonds where there is none, for 6 yuan, once in the server's week. An offer keeps its amounts until it is bought.
-// The hub shows it only while one is on offer; the replies and the payment find it under LayerTag::Gift.
+// The hub shows it only while one is on offer; the replies and the payment find it under ScreenTag::Gift.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -15,6 +16,9 @@ class MyButton;
 
 class GiftLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Gift;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     // `serverTime` is the server's time, as "2019-05-10 08:00:00".
     static GiftLayer* create(const std::string& serverTime) { return new GiftLayer(serverTime); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/ListView.h"
 #include "ui/MyButton.h"
@@ -11,6 +12,9 @@
 
 class OrderLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Order;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     enum class OrderTab { Week = 4, Month = 5, All = 6 };
 
     static OrderLayer* create() { return new OrderLayer; }
@@ -18,8 +22,8 @@ public:
     void getOrderListSuccess(const std::vector<UserInfo::OrderInfo>& orders);
     void getOrderListFail();
 
-    // Of the user's own story with that id; 0 when there is none.
-    int getStoryRecommendStatus(const std::string& storyId) const;
+    // Of the user's own story with that id; None when there is none.
+    RecommendStatus getStoryRecommendStatus(const std::string& storyId) const;
 
 private:
     OrderLayer();

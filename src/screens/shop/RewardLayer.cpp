@@ -8,6 +8,7 @@
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
@@ -61,12 +62,12 @@ RewardLayer::RewardLayer(const UserInfo::StoryInfo& story) : PanelLayer(Backdrop
 // The picture-story player beneath stands still while the dialog is open.
 void RewardLayer::onEnter() {
     PanelLayer::onEnter();
-    if (auto* player = findLayer<Node>(LayerTag::PlayStoryLayer)) Global::pause(player);
+    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::pause(player);
     Audio::pauseBackgroundMusic();
 }
 
 void RewardLayer::onExit() {
-    if (auto* player = findLayer<Node>(LayerTag::PlayStoryLayer)) Global::resume(player);
+    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::resume(player);
     Audio::resumeBackgroundMusic();
     PanelLayer::onExit();
 }
@@ -96,13 +97,16 @@ void RewardLayer::rewardSuccess(PayType payType) {
     NetworkUtil* network = NetworkUtil::getInstance();
     network->saveStory(story);
     const std::string now = Global::getCompleteCurrentTime();
-    network->saveReward({.storyId = story.storyId,
-                         .storyName = story.storyName,
-                         .uid = story.uid,
-                         .rewardUid = user->uid,
-                         .rewardName = user->showName != 0 ? user->secondName : user->name,
-                         .rewardMoney = double(yuan),
-                         .time = now});
+    const UserInfo::RewardInfo reward{.storyId = story.storyId,
+                                      .storyName = story.storyName,
+                                      .uid = story.uid,
+                                      .rewardUid = user->uid,
+                                      .rewardName = user->showName != 0 ? user->secondName : user->name,
+                                      .rewardMoney = double(yuan),
+                                      .time = now};
+    network->saveReward(reward);
+    // The story's card under the player shows the gift at once.
+    if (ShowStoryLayer* card = user->showStoryLayer) card->addReward(reward);
     network->saveOrder({.orderId = MySqlite::createCrowdfundingId(),
                         .uid = user->uid,
                         .desc1 = story.storyName,
@@ -127,10 +131,9 @@ void Global::openReward(const UserInfo::StoryInfo& story) {
     const auto* user = UserInfo::getInstance();
     if (user->isVisitor()) return Global::showInfo(Text::visitorCannotReward);
     if (user->isBlackUser == 1) return Global::showInfo(Text::blockedFromRewards);
-    showLayer(RewardLayer::create(story), LayerTag::Reward);
+    showLayer(RewardLayer::create(story));
 }
 
 REGISTER_SCREEN(RewardLayer, {.open = [] {
-                    showLayer(RewardLayer::create({.uid = "author", .storyId = "s1", .storyName = "Sea"}),
-                              LayerTag::Reward);
+                    showLayer(RewardLayer::create({.uid = "author", .storyId = "s1", .storyName = "Sea"}));
                 }});

@@ -4,12 +4,16 @@
 #pragma once
 
 #include "engine/nodes/Sprite.h"
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/MyEditBox.h"
 #include "ui/PanelLayer.h"
 
 class RewardLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Reward;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static RewardLayer* create(const UserInfo::StoryInfo& story) { return new RewardLayer(story); }
 
     void rewardSuccess(PayType payType);

@@ -152,11 +152,11 @@ void ShopLayer::addMenu() {
 void ShopLayer::closeCallback() {
     close();
     // A purchase may have opened things that the screens below show as locked.
-    if (auto* items = findLayer<ChooseItemLayer>(LayerTag::ChooseItem))
+    if (auto* items = findLayer<ChooseItemLayer>())
         items->reloadItemTables();
-    else if (auto* backgrounds = findLayer<ChooseBgLayer>(LayerTag::ChooseBg))
+    else if (auto* backgrounds = findLayer<ChooseBgLayer>())
         backgrounds->fadeInOutStoryBg();
-    if (auto* shelf = findLayer<ChooseReadLayer>(LayerTag::ChooseRead)) shelf->fadeInOutReadStory();
+    if (auto* shelf = findLayer<ChooseReadLayer>()) shelf->fadeInOutReadStory();
 }
 
 ShopLayer::Card& ShopLayer::addCard(ShopTab tab, float tabX, TextId title) {
@@ -313,4 +313,4 @@ void ShopLayer::setRotateCallback(ShopTab front, ShopTab previous) {
         if (other.tab != front && other.tab != previous) other.node->setLocalZOrder(z--);
 }
 
-REGISTER_SCREEN(ShopLayer, {.open = [] { showLayer(ShopLayer::create(ShopTab::Stars, false), LayerTag::Shop); }});
+REGISTER_SCREEN(ShopLayer, {.open = [] { showLayer(ShopLayer::create(ShopTab::Stars, false)); }});

@@ -1,6 +1,6 @@
 // The shop: stacked cards with tabs on their top edges. Diamonds are bought for money, star coins for diamonds, and the
 // props of the server's list (capacity, packs, backgrounds, books, VIP months, story sets) for either or for money.
-// Touching a tab turns its card to the front. Other screens find it under LayerTag::Shop: the replies, the payment's
+// Touching a tab turns its card to the front. Other screens find it under ScreenTag::Shop: the replies, the payment's
 // result and the confirm dialog.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
+#include "model/ScreenTag.h"
 #include "model/TextId.h"
 #include "model/UserInfo.h"
 #include "ui/ListView.h"
@@ -18,6 +19,9 @@ enum class ShopTab { Diamonds = 1, Stars = 2, Props = 3, Wheat = 4 };
 
 class ShopLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Shop;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     // What a payment in money that the shop started is for.
     enum class PayMode { Diamonds = 0, Prop = 1, Vip = 2, Wheat = 3 };
 

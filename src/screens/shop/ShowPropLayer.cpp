@@ -51,7 +51,7 @@ REGISTER_SCREEN(ShowPropLayer, {.open = [] {
                 }});
 
 void ShowPropLayer::open(const UserInfo::PropInfo& prop) {
-    showLayer(ShowPropLayer::create(prop), LayerTag::ShowProp);
+    showLayer(ShowPropLayer::create(prop));
 }
 
 std::vector<ShowPropLayer::ItemOrStoryBg> ShowPropLayer::listedThings(const UserInfo::PropInfo& prop) {
@@ -209,7 +209,7 @@ void ShowPropLayer::addStoryTile(Node* row, int column, const UserInfo::StoryInf
 }
 
 void ShowPropLayer::playStoryCallback(const UserInfo::StoryInfo& story) {
-    showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory);
+    showLayer(PlayStory::create(story, itemInfoList));
 }
 
 void ShowPropLayer::getStoryInfoSuccess(const UserInfo::StoryInfo& story) {

@@ -1,11 +1,12 @@
 // What a shop prop holds, before or after it is bought: the paid items and backgrounds of a pack or of a background,
 // each as a tile; the stories of a set, each with its cover and a play button; or else the prop's description. The
-// shop's list and the gift pack open it; the story replies find it under LayerTag::ShowProp.
+// shop's list and the gift pack open it; the story replies find it under ScreenTag::ShowProp.
 #pragma once
 
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -13,6 +14,9 @@ class ListView;
 
 class ShowPropLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ShowProp;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     struct ItemOrStoryBg {
         int id = 0;
         bool isStoryBg = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Layer.h"
+#include "model/ScreenTag.h"
 
 class ChatLayer;
 class Label;
@@ -14,6 +15,9 @@ class Sprite;
 // It serves the chat that opened it, on whichever screen that chat lies.
 class ChatSpeechTipLayer : public Layer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ChatSpeechTip;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static ChatSpeechTipLayer* create(ChatLayer* chat) { return new ChatSpeechTipLayer(chat); }
 
     void setContent(std::string_view text);

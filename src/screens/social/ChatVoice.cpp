@@ -15,7 +15,7 @@ constexpr int kMaxSpeechSeconds = 60;
 constexpr float kStopSeconds = 1;
 
 ChatSpeechTipLayer* findTip() {
-    return findLayer<ChatSpeechTipLayer>(LayerTag::ChatSpeechTip);
+    return findLayer<ChatSpeechTipLayer>();
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void ChatLayer::removeTip() {
 
 void ChatLayer::speechCallback() {
     startSpeech();
-    if (!findTip()) showLayer(ChatSpeechTipLayer::create(this), LayerTag::ChatSpeechTip);
+    if (!findTip()) showLayer(ChatSpeechTipLayer::create(this));
 }
 
 void ChatLayer::startSpeech() {

@@ -132,13 +132,13 @@ void CommentLayer::getUserHonorFail() {
 }
 
 void CommentLayer::playStoryCallback(const StoryInfo& story) {
-    if (findLayer(LayerTag::PlayStory)) return;
-    auto* player = showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory);
+    if (findLayer(ScreenTag::PlayStory)) return;
+    auto* player = showLayer(PlayStory::create(story, itemInfoList));
     player->setBrowseListAndTable(this, &browseStoryIdList, {sendTable, receiveTable});
 }
 
 void CommentLayer::reportCallback(const CommentInfo& comment) {
-    showLayer(TipoffLayer::create(comment), LayerTag::Tipoff);
+    showLayer(TipoffLayer::create(comment));
 }
 
 void CommentLayer::tipoffSumbitSuccess(const CommentInfo& comment) {

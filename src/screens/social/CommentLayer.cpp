@@ -37,7 +37,7 @@ constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBro
 
 }  // namespace
 
-REGISTER_SCREEN(CommentLayer, {.open = [] { showLayer(CommentLayer::create(), LayerTag::Comment, kHubPanelZOrder); }});
+REGISTER_SCREEN(CommentLayer, {.open = openLayer<CommentLayer>});
 
 CommentLayer::CommentLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();

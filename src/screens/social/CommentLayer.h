@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -16,6 +17,9 @@ class SideTabs;
 
 class CommentLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Comment;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using CommentInfo = UserInfo::CommentInfo;
     using StoryInfo = UserInfo::StoryInfo;
     using UserData = UserInfo::UserData;

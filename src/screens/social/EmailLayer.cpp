@@ -42,7 +42,7 @@ bool isListed(const UserInfo::PrizeInfo& prize, const std::string& now) {
 
 }  // namespace
 
-REGISTER_SCREEN(EmailLayer, {.open = [] { showLayer(EmailLayer::create(), LayerTag::Email, kHubPanelZOrder); }});
+REGISTER_SCREEN(EmailLayer, {.open = openLayer<EmailLayer>});
 
 EmailLayer::EmailLayer() : PanelLayer(Backdrop::BlurredHub) {
     itemInfoList = MySqlite::catalogue()->getAllItemInfo();
@@ -234,8 +234,8 @@ void EmailLayer::readFriendStoryCallback(const std::string& storyId) {
 void EmailLayer::getFriendStoryInfoSuccess(const UserInfo::StoryInfo& story) {
     if (!std::exchange(isAwaitingStory_, false)) return;
     Global::removeWaitTip();
-    if (findLayer(LayerTag::StoryDetailPopup)) return;
-    showLayer(StoryDetailPopup::create(story, itemInfoList, headList.get(story.uid)), LayerTag::StoryDetailPopup);
+    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    showLayer(StoryDetailPopup::create(story, itemInfoList, headList.get(story.uid)));
 }
 
 void EmailLayer::getFriendStoryInfoFail() {

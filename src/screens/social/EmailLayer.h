@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "protocol/wire/FriendEvent.h"
 #include "ui/HeadPicture.h"
@@ -14,6 +15,9 @@ class ListView;
 
 class EmailLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Email;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using PrizeInfo = UserInfo::PrizeInfo;
 
     static EmailLayer* create() { return new EmailLayer; }

@@ -30,10 +30,12 @@ void FriendLayer::clearContent() {
     contentNode->removeAllChildren();
     storyTable_ = nullptr;
     isAwaitingStories_ = false;
+    cardUid_.clear();
 }
 
 void FriendLayer::showPlayerInfo(const UserData& user) {
     clearContent();
+    cardUid_ = user.uid;
     addCardHead(user.uid, user);
     addCardLabels(user.name, user.uploadStoryNum);
     isAwaitingStories_ = true;
@@ -44,6 +46,7 @@ void FriendLayer::showPlayerInfo(const UserData& user) {
 // Until the sender's record comes, the profile opens with what the request tells of them.
 void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
     clearContent();
+    cardUid_ = request.sendUid;
     const UserData* record = getUserHonorFromList(request.sendUid);
     addCardHead(
         request.sendUid,
@@ -69,8 +72,8 @@ void FriendLayer::addCardHead(const std::string& uid, const UserData& record) {
 }
 
 void FriendLayer::showUserInfoCallback(Texture* picture, const UserData& user) {
-    if (findLayer(LayerTag::ShowUser)) return;
-    showLayer(ShowUserLayer::create(user, picture, itemInfoList), LayerTag::ShowUser);
+    if (findLayer(ScreenTag::ShowUser)) return;
+    showLayer(ShowUserLayer::create(user, picture, itemInfoList));
 }
 
 void FriendLayer::addCardLabels(std::string_view name, int stories) {
@@ -99,8 +102,11 @@ void FriendLayer::getUserHonorFail() {
     if (MyButton* head = cardHead_) head->setEnabled(false);
 }
 
+// The stories of someone chosen before are not the card's: its own are still to come.
 void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
-    if (!std::exchange(isAwaitingStories_, false)) return;
+    if (!isAwaitingStories_) return;
+    if (std::ranges::any_of(stories, [this](const StoryInfo& story) { return story.uid != cardUid_; })) return;
+    isAwaitingStories_ = false;
     Global::removeWaitTip();
     std::set<std::string> members;
     for (const StoryInfo& story : stories)
@@ -136,6 +142,6 @@ void FriendLayer::buildStoryRow(Node* row, int index) {
 
 // A second tap while the first story opens plays nothing more.
 void FriendLayer::playStoryCallback(const StoryInfo& story) {
-    if (findLayer(LayerTag::PlayStory)) return;
-    showLayer(PlayStory::create(story, itemInfoList), LayerTag::PlayStory);
+    if (findLayer(ScreenTag::PlayStory)) return;
+    showLayer(PlayStory::create(story, itemInfoList));
 }

@@ -9,6 +9,7 @@
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void FriendLayer::receiveNewsMark() {
 }
 
 ChatLayer* FriendLayer::getChatLayer() const {
-    return contentNode->getChildByTag<ChatLayer>(LayerTag::Chat);
+    return contentNode->getChildByTag<ChatLayer>(ChildTag::Chat);
 }
 
 void FriendLayer::getRecordResult() {
@@ -157,5 +158,5 @@ void FriendLayer::addChatLayer(const std::string& uid, const std::string& name) 
     setNotReadToRead(uid);
     auto* chat = ChatLayer::create(uid, name, headList);
     chat->setPosition(kChatPosition);
-    contentNode->addChild(chat, 0, LayerTag::Chat);
+    contentNode->addChild(chat, 0, ChildTag::Chat);
 }

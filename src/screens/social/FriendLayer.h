@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "protocol/wire/FriendEvent.h"
 #include "ui/HeadPicture.h"
@@ -23,6 +24,9 @@ class Texture;
 
 class FriendLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Friend;
+    static constexpr ZBand kZOrder = ZBand::Panel;
+
     using UserData = UserInfo::UserData;
     using FriendReceiveInfo = UserInfo::FriendReceiveInfo;
     using StoryInfo = UserInfo::StoryInfo;
@@ -157,5 +161,6 @@ private:
     int addFriendIndex = -1;
     // The card's reply is awaited; any other is not for it.
     bool isAwaitingStories_ = false;
+    std::string cardUid_;  // Whose card is shown; empty when none is.
     bool isAwaitingHonor_ = false;
 };

@@ -43,7 +43,7 @@ REGISTER_SCREEN(TipoffLayer, {.open = [] {
                     comment.commentId = "sample";
                     comment.sendName = "Olive Owl";
                     comment.content = ScreenRegistry::kSampleText;
-                    showLayer(TipoffLayer::create(comment), LayerTag::Tipoff);
+                    showLayer(TipoffLayer::create(comment));
                 }});
 
 TipoffLayer::TipoffLayer(const CommentInfo& comment) : PanelLayer(Backdrop::Shade), reportedComment(comment) {
@@ -145,6 +145,6 @@ void TipoffLayer::tipoffReasonMoveRight() {
 
 void TipoffLayer::tipoffResult(bool ok) {
     answerSent(this, ok, [this] {
-        if (auto* comments = findLayer<CommentLayer>(LayerTag::Comment)) comments->tipoffSumbitSuccess(reportedComment);
+        if (auto* comments = findLayer<CommentLayer>()) comments->tipoffSumbitSuccess(reportedComment);
     });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -13,6 +14,9 @@ class MyEditBox;
 
 class TipoffLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::Tipoff;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using CommentInfo = UserInfo::CommentInfo;
 
     static TipoffLayer* create(const CommentInfo& comment) { return new TipoffLayer(comment); }

@@ -19,10 +19,8 @@ constexpr float kCloseInset = 20;
 
 }  // namespace
 
-REGISTER_SCREEN(WriteCommentLayer, {.open = [] {
-                    showLayer(WriteCommentLayer::create("moon0000000000000000000000000000", "olive"),
-                              LayerTag::WriteComment);
-                }});
+REGISTER_SCREEN(WriteCommentLayer,
+                {.open = [] { showLayer(WriteCommentLayer::create("moon0000000000000000000000000000", "olive")); }});
 
 WriteCommentLayer::WriteCommentLayer(const std::string& storyId, const std::string& storyUid)
     : PanelLayer(Backdrop::Shade), storyId(storyId), storyUid(storyUid), wordCheck(new SensitiveWordCheck) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "model/ScreenTag.h"
 #include "model/SensitiveWordCheck.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
@@ -13,6 +14,9 @@ class MyEditBox;
 
 class WriteCommentLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::WriteComment;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static WriteCommentLayer* create(const std::string& storyId, const std::string& storyUid) {
         return new WriteCommentLayer(storyId, storyUid);
     }

@@ -91,13 +91,13 @@ void LoginScene::checkVersionFromServer(float) {
 }
 
 void LoginScene::getVersionSuceess(const std::string& version) {
-    removeLayer(LayerTag::Toast);
+    removeLayer(ScreenTag::Toast);
     hasNewerVersion_ = version > AppConstants::kVersion;
     NetworkUtil::getInstance()->activityInfo();
 }
 
 void LoginScene::getVersionFail() {
-    if (!findLayer(LayerTag::Toast)) Global::showInfo(Text::serverUnreachable);
+    if (!findLayer(ScreenTag::Toast)) Global::showInfo(Text::serverUnreachable);
     NetworkUtil::getInstance()->getVersion();
 }
 

@@ -25,9 +25,7 @@ constexpr int kMostCharacters = 120;
 
 }  // namespace
 
-REGISTER_SCREEN(ExpertCommentLayer, {.open = [] {
-                    showLayer(ExpertCommentLayer::create("willow", "Ms Willow"), LayerTag::ExpertComment);
-                }});
+REGISTER_SCREEN(ExpertCommentLayer, {.open = [] { showLayer(ExpertCommentLayer::create("willow", "Ms Willow")); }});
 
 ExpertCommentLayer::ExpertCommentLayer(const std::string& expertUid, const std::string& expertName)
     : PanelLayer(Backdrop::Shade), expertUid(expertUid), expertName(expertName) {
@@ -94,6 +92,6 @@ void ExpertCommentLayer::submitCallback() {
 
 void ExpertCommentLayer::submitResult(bool ok) {
     answerSent(this, ok, [this] {
-        if (auto* talk = findLayer<ExpertTalkLayer>(LayerTag::ExpertTalk)) talk->saveCommentSuccess(commentInfo);
+        if (auto* talk = findLayer<ExpertTalkLayer>()) talk->saveCommentSuccess(commentInfo);
     });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
 
@@ -12,6 +13,9 @@ class MyEditBox;
 
 class ExpertCommentLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ExpertComment;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     static ExpertCommentLayer* create(const std::string& expertUid, const std::string& expertName) {
         return new ExpertCommentLayer(expertUid, expertName);
     }

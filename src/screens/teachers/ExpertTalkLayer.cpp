@@ -45,8 +45,7 @@ float textHeight(const std::string& text) {
 
 }  // namespace
 
-REGISTER_SCREEN(ExpertTalkLayer,
-                {.open = [] { showLayer(ExpertTalkLayer::create("willow", "", ""), LayerTag::ExpertTalk); }});
+REGISTER_SCREEN(ExpertTalkLayer, {.open = [] { showLayer(ExpertTalkLayer::create("willow", "", "")); }});
 
 ExpertTalkLayer::ExpertTalkLayer(const std::string& expertUid, const std::string& storyId, const std::string& inviteId)
     : PanelLayer(Backdrop::Shade), expertUid(expertUid), storyId(storyId), inviteId(inviteId) {
@@ -180,12 +179,12 @@ void ExpertTalkLayer::buildRow(Node* row, int index) {
 
 void ExpertTalkLayer::addChatLayer() {
     auto* chat = ChatLayer::create(expertInfo.uid, expertInfo.shownName(), headList);
-    bgSprite->addChild(chat, 0, LayerTag::Chat);
+    bgSprite->addChild(chat, 0, ChildTag::Chat);
     chat->setPosition(kChatPosition);
 }
 
 ChatLayer* ExpertTalkLayer::getChatLayer() const {
-    return bgSprite->getChildByTag<ChatLayer>(LayerTag::Chat);
+    return bgSprite->getChildByTag<ChatLayer>(ChildTag::Chat);
 }
 
 void ExpertTalkLayer::receiveFriendInfo(float) {
@@ -249,6 +248,5 @@ void ExpertTalkLayer::receiveFinishChatFromServer(const FriendEvent& event) {
 }
 
 void ExpertTalkLayer::addCommentLayer() {
-    showLayer(ExpertCommentLayer::create(expertUid, expertInfo.uid.empty() ? expertUid : expertInfo.shownName()),
-              LayerTag::ExpertComment);
+    showLayer(ExpertCommentLayer::create(expertUid, expertInfo.uid.empty() ? expertUid : expertInfo.shownName()));
 }

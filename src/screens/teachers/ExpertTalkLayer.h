@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "protocol/wire/FriendEvent.h"
 #include "ui/HeadPicture.h"
@@ -17,6 +18,9 @@ class MyButton;
 
 class ExpertTalkLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ExpertTalk;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using UserData = UserInfo::UserData;
     using CommentInfo = UserInfo::CommentInfo;
 

@@ -17,6 +17,7 @@
 #include "ui/ReadContentLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string cutBrief(const std::string& brief) {
 
 REGISTER_SCREEN(InviteTeacherLayer, {.open = [] {
                     const auto story = ScreenRegistry::sampleStory();
-                    showLayer(InviteTeacherLayer::create(story.storyId, story.storyName), LayerTag::InviteTeacher);
+                    showLayer(InviteTeacherLayer::create(story.storyId, story.storyName));
                 }});
 
 InviteTeacherLayer::InviteTeacherLayer(const std::string& storyId, const std::string& storyName)
@@ -215,7 +216,7 @@ void InviteTeacherLayer::buildRow(Node* row, const UserData& teacher) {
 
 void InviteTeacherLayer::readBriefCallback(const std::string& brief) {
     Global::playButtonEffect();
-    showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, brief), LayerTag::ReadContent);
+    showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, brief));
 }
 
 // Paying.
@@ -236,7 +237,7 @@ void InviteTeacherLayer::agreePayInvite(int price) {
 // talk, and the poll waits for the teacher.
 void InviteTeacherLayer::payInviteSuccess(PayType payType) {
     if (std::exchange(isPaid_, true)) return;
-    removeLayer(LayerTag::Tip);
+    removeLayer<TipLayer>();
     UserInfo* user = UserInfo::getInstance();
     const int fen = teacherData.price * kFenPerYuan;
     const std::string now = Global::getCompleteCurrentTime();

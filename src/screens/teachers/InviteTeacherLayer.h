@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
@@ -15,6 +16,9 @@ class SideTabs;
 
 class InviteTeacherLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::InviteTeacher;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using UserData = UserInfo::UserData;
     using WaitPeopleInfo = UserInfo::WaitPeopleInfo;
 

@@ -38,7 +38,7 @@ Node* makeSwitchFace(std::string_view picture, TextId caption) {
 
 }  // namespace
 
-REGISTER_SCREEN(ParentTalkLayer, {.open = [] { showLayer(ParentTalkLayer::create(), LayerTag::ParentTalk); }});
+REGISTER_SCREEN(ParentTalkLayer, {.open = openLayer<ParentTalkLayer>});
 
 ParentTalkLayer::ParentTalkLayer(const std::vector<InviteTeacherInfo>& invitations)
     : PanelLayer(Backdrop::BlurredHub), inviteList(invitations) {
@@ -173,12 +173,12 @@ void ParentTalkLayer::addChatLayer() {
         return;
     }
     auto* chat = ChatLayer::create(currentStory.uid, currentStory.name, headList);
-    bgSprite->addChild(chat, 0, LayerTag::Chat);
+    bgSprite->addChild(chat, 0, ChildTag::Chat);
     chat->setPosition(kChatPosition);
 }
 
 ChatLayer* ParentTalkLayer::getChatLayer() const {
-    return bgSprite->getChildByTag<ChatLayer>(LayerTag::Chat);
+    return bgSprite->getChildByTag<ChatLayer>(ChildTag::Chat);
 }
 
 // Ending a talk.

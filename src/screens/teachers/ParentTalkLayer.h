@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "protocol/wire/FriendEvent.h"
 #include "ui/HeadPicture.h"
@@ -18,6 +19,9 @@ class MyButton;
 
 class ParentTalkLayer : public PanelLayer {
 public:
+    static constexpr ScreenTag kTag = ScreenTag::ParentTalk;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
     using InviteTeacherInfo = UserInfo::InviteTeacherInfo;
     using StoryInfo = UserInfo::StoryInfo;
 

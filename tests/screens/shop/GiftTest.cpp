@@ -26,7 +26,7 @@ protected:
 // to come.
 TEST_F(Gift, APaidPackIsGrantedBeforeItCanClose) {
     auto* user = UserInfo::getInstance();
-    auto* gift = showLayer(GiftLayer::create("2024-01-05 10:00:00"), LayerTag::Gift);
+    auto* gift = showLayer(GiftLayer::create("2024-01-05 10:00:00"));
     ASSERT_TRUE(gift->isShowGift());
     EXPECT_EQ(user->buyGiftTime, AppConstants::kGiftTimeMarker);
     gift->getGoodsListFail();
@@ -41,7 +41,7 @@ TEST_F(Gift, APaidPackIsGrantedBeforeItCanClose) {
     director->advance(250);
     tapOn("removebtn01.png");
     settle();
-    ASSERT_EQ(findLayer<GiftLayer>(LayerTag::Gift), gift);
+    ASSERT_EQ(findLayer<GiftLayer>(), gift);
 
     gift->getNetTimeFail();
     EXPECT_EQ(user->starNum, stars + gift->getPackStarNum());
@@ -52,13 +52,13 @@ TEST_F(Gift, APaidPackIsGrantedBeforeItCanClose) {
     EXPECT_EQ(device.askUserDatabase("select buyGiftNum || ' ' || buyGiftTime || ' ' || starNum from t_user"),
               fmt::format("1 2024-01-05 {}", user->starNum));
     director->advance(1);
-    EXPECT_FALSE(findLayer(LayerTag::Gift));
+    EXPECT_FALSE(findLayer(ScreenTag::Gift));
 }
 
 // The prop picked for a pack is one that the user lacks; VIP time and goods not sold never are.
 TEST_F(Gift, APackHoldsAPropThatTheUserLacks) {
     UserInfo::getInstance()->ownedShopProps = {4};
-    auto* gift = showLayer(GiftLayer::create("2024-01-05 10:00:00"), LayerTag::Gift);
+    auto* gift = showLayer(GiftLayer::create("2024-01-05 10:00:00"));
     gift->getGoodsListSuccess({{.propId = 4, .propName = "Owned", .type = PropType::Pack},
                                {.propId = 8, .propName = "VIP", .info = "1", .type = PropType::Vip},
                                {.propId = 21, .propName = "Badge", .type = PropType::NotSold},

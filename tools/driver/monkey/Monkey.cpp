@@ -98,7 +98,7 @@ std::string firstWords(const Node& node) {
 std::string topScreenName() {
     std::string name;
     for (const Node* node : Finder::shownNodes())
-        if (isScreen(*node) && !node->hasTag(LayerTag::Wait)) name = Finder::className(*node);
+        if (isScreen(*node) && !node->hasTag(ScreenTag::Wait)) name = Finder::className(*node);
     return name;
 }
 
@@ -128,7 +128,7 @@ std::vector<Node*> screensInFront() {
     std::vector<Node*> front;
     const auto nodes = Finder::shownNodes();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (!isScreen(**node) || (*node)->hasTag(LayerTag::Wait)) continue;
+        if (!isScreen(**node) || (*node)->hasTag(ScreenTag::Wait)) continue;
         if (!dynamic_cast<const Hub*>(*node)) front.push_back(*node);
         if (keepsTouchesFromBelow(**node)) break;
     }
@@ -378,7 +378,7 @@ void Monkey::noteScreens() {
 }
 
 void Monkey::waitOutBusyOverlay() {
-    const Weak<Node> overlay = findLayer(LayerTag::Wait);
+    const Weak<Node> overlay = findLayer(ScreenTag::Wait);
     // The device's own sheets lie above the overlay, and wait for an answer.
     const auto isFree = [&] { return !overlay || !Director::getInstance()->getOverlay()->getChildren().empty(); };
     if (draw(4) > 0 || session_.waitUntil(isFree, kBusyPatienceSeconds) || !overlay->isActive()) return;

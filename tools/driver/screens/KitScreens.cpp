@@ -3,6 +3,8 @@
 #include "engine/widgets/RichText.h"
 #include "model/AppConstants.h"
 #include "model/UserInfo.h"
+#include "screens/shop/GiftLayer.h"
+#include "ui/GuideLayer.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
@@ -81,17 +83,15 @@ void openTip(Call& call) {
 
 void openBlurred(Call&) {
     Global::screenShotAndGaussEffect(AppConstants::kStartGauss, runningScene());
-    Global::addGaussBg(AppConstants::kStartGauss, showLayer(Layer::create(), LayerTag::Guide), 0);
+    Global::addGaussBg(AppConstants::kStartGauss, showAs<GuideLayer>(Layer::create()), 0);
 }
 
 const Screens kKitScreens{
-    {"widgets", [](Call&) { showLayer(new WidgetGallery, LayerTag::Gift); }},
+    {"widgets", [](Call&) { showAs<GiftLayer>(new WidgetGallery); }},
     {"tip", openTip},
     {"toast", [](Call& call) { Global::showInfo(call.text()); }},
     {"reading",
-     [](Call& call) {
-         showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, call.text()), LayerTag::ReadContent);
-     }},
+     [](Call& call) { showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, call.text())); }},
     {"blurred", openBlurred},
 };
 

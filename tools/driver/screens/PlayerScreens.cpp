@@ -24,7 +24,7 @@ void openPlay(Call& call) {
     const std::string storyId = fmt::format("{:0<32}", call.text());
     auto story = MySqlite::user()->getStoryInfo(storyId);
     if (story.storyId.empty()) story = fetchStory(call.session, storyId);
-    showLayer(PlayStory::create(story), LayerTag::PlayStory);
+    showLayer(PlayStory::create(story));
 }
 
 const Screens kScreens{{"play", openPlay}};

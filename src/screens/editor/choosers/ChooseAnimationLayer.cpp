@@ -26,7 +26,7 @@ REGISTER_SCREEN(ChooseAnimationLayer, {.open = [] {
                     Item* panda =
                         runningScene()->add(Item::create(MySqlite::catalogue()->getItemInfoById(kPanda), 100));
                     panda->setVisible(false);
-                    showLayer(ChooseAnimationLayer::create(panda), LayerTag::ChooseAnimation);
+                    showLayer(ChooseAnimationLayer::create(panda));
                 }});
 
 ChooseAnimationLayer::ChooseAnimationLayer(Item* item)

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/ScreenTag.h"
 #include "ui/PanelLayer.h"
 
 class Item;
@@ -12,7 +13,10 @@ class MenuItem;
 
 class ChooseAnimationLayer : public PanelLayer {
 public:
-    // Show it under LayerTag::ChooseAnimation.
+    static constexpr ScreenTag kTag = ScreenTag::ChooseAnimation;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // Show it under ScreenTag::ChooseAnimation.
     static ChooseAnimationLayer* create(Item* item) { return new ChooseAnimationLayer(item); }
 
 private:

@@ -94,7 +94,7 @@ void ChooseBgLayer::lockImageBookCallback(const Book& book) {
 void ChooseBgLayer::buySuccess(PayType payType) {
     if (!buyBook_) return;
     const Book book = *std::exchange(buyBook_, std::nullopt);
-    removeLayer(LayerTag::Tip);
+    removeLayer<TipLayer>();
     if (!buyBook(book, priceOf(book), payType)) return Global::showResultInfo(Text::paymentFailed, this);
     fadeInOutStoryBg();
     scheduleOnce(
@@ -127,5 +127,5 @@ void ChooseBgLayer::startPendingBook() {
 
 void ChooseBgLayer::startImageBookChooseItem(int readId) {
     const auto book = std::ranges::find(imageBookList, readId, &Book::readId);
-    if (book != imageBookList.end()) showLayer(ChooseItemLayer::create(readId, book->fileId), LayerTag::ChooseItem);
+    if (book != imageBookList.end()) showLayer(ChooseItemLayer::create(readId, book->fileId));
 }

@@ -42,7 +42,7 @@ constexpr int kNaturalTrim = 100;
 }  // namespace
 
 // The things of the meadow, for a story of three pages.
-REGISTER_SCREEN(ChooseItemLayer, {.open = [] { showLayer(ChooseItemLayer::create(1, 3), LayerTag::ChooseItem); }});
+REGISTER_SCREEN(ChooseItemLayer, {.open = [] { showLayer(ChooseItemLayer::create(1, 3)); }});
 
 ChooseItemLayer* ChooseItemLayer::create(int storyBgId, int pageNum) {
     const auto items = MySqlite::catalogue()->getItemInfoByStoryBgId(storyBgId);

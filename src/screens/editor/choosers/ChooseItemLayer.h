@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ScreenTag.h"
 #include "model/records/Catalogue.h"
 #include "ui/PanelLayer.h"
 
@@ -14,7 +15,10 @@ class Sprite;
 
 class ChooseItemLayer : public PanelLayer {
 public:
-    // Show it under LayerTag::ChooseItem.
+    static constexpr ScreenTag kTag = ScreenTag::ChooseItem;
+    static constexpr ZBand kZOrder = ZBand::Screen;
+
+    // Show it under ScreenTag::ChooseItem.
     static ChooseItemLayer* create(int storyBgId, int pageNum);
     static ChooseItemLayer* create(int imageBookId, const std::string& folder);
 

@@ -13,13 +13,12 @@ constexpr float kShrunkScale = 0.02f;
 
 }  // namespace
 
-REGISTER_SCREEN(CreativeTipLayer, {.open = [] {
-                    showLayer(CreativeTipLayer::create(ChooseBgLayer::Mode::Backgrounds), LayerTag::CreativeTip);
-                }});
+REGISTER_SCREEN(CreativeTipLayer,
+                {.open = [] { showLayer(CreativeTipLayer::create(ChooseBgLayer::Mode::Backgrounds)); }});
 
 void beginNewStory(ChooseBgLayer::Mode mode) {
     if (Settings::isShowCreateStoryTip())
-        showLayer(CreativeTipLayer::create(mode), LayerTag::CreativeTip);
+        showLayer(CreativeTipLayer::create(mode));
     else
         ChooseBgLayer::open(mode);
 }
