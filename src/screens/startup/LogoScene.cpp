@@ -24,7 +24,6 @@ namespace {
 constexpr char kLogo[] = "storybg/logo.png";
 constexpr char kSplash[] = "ui/splasha/splasha";
 constexpr float kSplashSpeed = 1.3f;
-// The logo stays this long, the loading under it counted in.
 constexpr float kLingerSeconds = 2;
 constexpr int kGuideZOrder = 30;
 
@@ -114,8 +113,7 @@ void LogoScene::addHealthTip() {
 }
 
 // One sound a step, so that the splash keeps moving.
-void LogoScene::update(float dt) {
-    elapsedSeconds_ += dt;
+void LogoScene::update(float) {
     if (nextSound_ < std::size(kEffects)) return Audio::preloadEffect(kEffects[nextSound_++]);
     if (nextSound_ < std::size(kEffects) + std::size(kTunes))
         return Audio::preloadBackgroundMusic(kTunes[nextSound_++ - std::size(kEffects)]);
@@ -124,8 +122,7 @@ void LogoScene::update(float dt) {
 
     unscheduleUpdate();
     createFile();
-    if (elapsedSeconds_ >= kLingerSeconds) return startLogin(0);
-    scheduleOnce(&LogoScene::startLogin, kLingerSeconds - elapsedSeconds_);
+    scheduleOnce(&LogoScene::startLogin, kLingerSeconds);
 }
 
 void LogoScene::loadingRes() {

@@ -38,5 +38,4 @@ private:
     std::size_t nextSound_ = 0;
     bool hasAskedForSheets_ = false;
     std::size_t awaitedSheets_ = 0;
-    float elapsedSeconds_ = 0;
 };
