@@ -1,9 +1,13 @@
 // Reading and writing the file formats of Image.
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -130,6 +134,63 @@ Image widened(const SDL_Surface& surface) {
     return image;
 }
 
+// The pictures of the package, and most others, are PNG of eight bits a channel, RGB or RGBA, not interlaced, with no
+// transparent colour or gamma of their own. Those are read straight into the picture, without the library's surface
+// and the copy from it, and without zlib's checksum of the pixels, which the CRC of each chunk of them covers already:
+// a fifth of the decoding. Any other file goes the general way, which gives the same pixels for these, and so does a
+// damaged one, which then fails as it always has.
+struct PngReading {
+    std::string_view bytes;
+    std::size_t offset = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+    Image image;
+    bool isPlain = false;
+
+    ~PngReading() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+// False when the library reports an error. What it changes lies in `reading`, outside the frame that it jumps back to.
+bool readPng(PngReading& reading) {
+    if (setjmp(png_jmpbuf(reading.png))) return false;
+    png_set_read_fn(reading.png, &reading, [](png_structp png, png_bytep data, png_size_t length) {
+        auto& from = *static_cast<PngReading*>(png_get_io_ptr(png));
+        if (length > from.bytes.size() - from.offset) png_error(png, "the file ends early");
+        std::memcpy(data, from.bytes.data() + from.offset, length);
+        from.offset += length;
+    });
+    png_set_option(reading.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(reading.png, reading.info);
+    const int type = png_get_color_type(reading.png, reading.info);
+    const Size size{static_cast<float>(png_get_image_width(reading.png, reading.info)),
+                    static_cast<float>(png_get_image_height(reading.png, reading.info))};
+    reading.isPlain = png_get_bit_depth(reading.png, reading.info) == 8 &&
+                      png_get_interlace_type(reading.png, reading.info) == PNG_INTERLACE_NONE &&
+                      (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA) &&
+                      !png_get_valid(reading.png, reading.info,
+                                     PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM) &&
+                      isSensible(size);
+    if (!reading.isPlain) return true;
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(reading.png, 0xFF, PNG_FILLER_AFTER);
+    reading.image = Image(static_cast<int>(size.width), static_cast<int>(size.height));
+    reading.rows.resize(static_cast<std::size_t>(reading.image.getHeight()));
+    for (int y = 0; y < reading.image.getHeight(); ++y) reading.rows[y] = reading.image.row(y);
+    png_read_image(reading.png, reading.rows.data());
+    return true;
+}
+
+std::optional<Image> readPlainPng(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8;
+    if (bytes.size() < kSignature || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignature) != 0)
+        return std::nullopt;
+    PngReading reading{.bytes = bytes};
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, const char*) {});
+    if (reading.png) reading.info = png_create_info_struct(reading.png);
+    if (!reading.info || !readPng(reading) || !reading.isPlain) return std::nullopt;
+    return std::move(reading.image);
+}
+
 }  // namespace
 
 Image Image::decode(std::string_view bytes) {
@@ -137,6 +198,7 @@ Image Image::decode(std::string_view bytes) {
     std::istringstream header{std::string(bytes)};
     if (const auto size = readHeaderSize(header); !size || !isSensible(*size)) return {};
 
+    if (auto plain = readPlainPng(bytes)) return std::move(*plain);
     startCodecs();
     auto surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && isSensible({surface->w, surface->h}))
