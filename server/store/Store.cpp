@@ -61,7 +61,8 @@ Store::Store(const std::string& folder, std::string recordKey)
       tags(database, "tags", byNumber),
       comments(database, "comments",
                [](auto& note) {
-                   return Keys{note.commentId, note.sendUid, note.receiveStoryId};
+                   const bool isRating = note.type == CommentType::Rating;
+                   return Keys{note.commentId, note.sendUid, isRating ? note.receiveCommentUid : note.receiveStoryId};
                }),
       rewards(database, "rewards", rewardKeys),
       likes(database, "likes",
@@ -136,9 +137,10 @@ bool Store::prepare(const std::string& worldFolder) {
             for (const auto& support : supports.all()) supports.put(support);
             setSetting(kSupportsSetting, "by project");
         }
-        // And users without their names.
+        // And users without their names, and ratings without the teacher that they rate.
         if (setting(kUsersSetting).empty()) {
             for (const auto& user : users.all()) users.put(user);
+            for (const auto& comment : comments.all()) comments.put(comment);
             setSetting(kUsersSetting, "by name");
         }
         if (Files::isFolder(worldFolder) && setting(kWorldSetting).empty()) isImported = importWorld(worldFolder);

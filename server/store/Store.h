@@ -42,7 +42,7 @@ public:
                             // the name that they show.
     Table<StoryInfo> stories;
     Table<StoryTagInfo> tags;
-    Table<CommentInfo> comments;
+    Table<CommentInfo> comments;  // About a story, or for a rating the teacher.
     Table<RewardInfo> rewards;
     Table<UpInfo> likes;
     Table<BrowseStoryInfo> browsed;
