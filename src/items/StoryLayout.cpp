@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextBreaks.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/EditBox.h"
@@ -64,12 +65,14 @@ std::string captionOf(const Node& box) {
     return Global::replaceAll(Global::replaceAll(Global::simplified(field->getText()), ",", "."), "/", "／");
 }
 
-// The player draws a caption as one line, as long as it is.
+// The player draws a caption as one line, as long as it is. The limit counts as a caption box does, and a cut keeps
+// emoji sequences whole.
 std::string boundedCaption(const std::string& text) {
-    auto characters = decodeUtf8(text);
-    if (std::ssize(characters) <= StoryLayout::kCaptionMaxLength) return text;
-    characters.resize(StoryLayout::kCaptionMaxLength - kCut.size());
-    return encodeUtf8(characters) + std::string(kCut);
+    constexpr int kColumns = 2 * StoryLayout::kCaptionMaxLength;
+    const auto characters = decodeUtf8(text);
+    if (columnsOf(characters) <= kColumns) return text;
+    const std::size_t kept = lengthWithin(characters, kColumns - static_cast<int>(kCut.size()));
+    return encodeUtf8(std::u32string_view(characters).substr(0, kept)) + std::string(kCut);
 }
 
 }  // namespace

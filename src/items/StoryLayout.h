@@ -10,7 +10,8 @@
 struct StoryLayout {
     // The tag of the edit box inside a caption box.
     static constexpr int kCaptionFieldTag = 10;
-    // The characters that a caption box takes. A longer caption in a layout is cut to this, "..." included.
+    // The wide characters that a caption box takes, as its edit box counts them: a letter takes half of one. A longer
+    // caption in a layout is cut to this, "..." included.
     static constexpr int kCaptionMaxLength = 18;
 
     struct ItemRecord {

@@ -1,6 +1,7 @@
 // Sharing to WeChat's moments earns coins: once a day, and three times in all.
 #include "host/Host.h"
 #include "model/Dates.h"
+#include "model/Text.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/Wallet.h"
 
@@ -9,11 +10,6 @@ namespace {
 constexpr int kRewardedShares = 3;
 constexpr int kRewardStars = 50;
 constexpr int kRewardDiamonds = 5;
-
-constexpr char kTitle[] = "友情提示";
-constexpr char kShared[] = "恭喜，分享成功！";
-constexpr char kSharedAndRewarded[] = "恭喜，分享成功，已经获取50星光币和5钻石的奖励！";
-constexpr char kAddedToFavourites[] = "恭喜，收藏成功！";
 
 bool isRewardDue() {
     return UserInfo::getSendNum() < kRewardedShares && UserInfo::getWXShareDate() != Global::getCurrentDate();
@@ -27,14 +23,20 @@ bool grantReward() {
     return true;
 }
 
+std::string rewardMessage() {
+    return fmt::format("{}{}{}{}{}", Text::sharedRewardHead, kRewardStars, Text::sharedStarsTail, kRewardDiamonds,
+                       Text::sharedDiamondsTail);
+}
+
 }  // namespace
 
 void NetworkUtil::shareReward() {
     Host& host = Host::get();
     switch (UserInfo::getInstance()->shareScene) {
-        case WxShareScene::Chat: return host.messageBox(kShared, kTitle);
+        case WxShareScene::Chat: return host.messageBox(Text::sharedStory, Text::sharedTitle);
         case WxShareScene::Moments:
-            return host.messageBox(isRewardDue() && grantReward() ? kSharedAndRewarded : kShared, kTitle);
-        case WxShareScene::Favourites: return host.messageBox(kAddedToFavourites, kTitle);
+            return host.messageBox(isRewardDue() && grantReward() ? rewardMessage() : Text::sharedStory.str(),
+                                   Text::sharedTitle);
+        case WxShareScene::Favourites: return host.messageBox(Text::sharedToFavourites, Text::sharedTitle);
     }
 }

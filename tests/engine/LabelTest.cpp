@@ -12,11 +12,28 @@ TEST_F(LabelTest, BreaksLines) {
         std::vector<std::u32string> lines;
     };
     const Case cases[] = {
-        {"one two one", "one two", {U"one two", U"one"}},  {"one two", "one tw", {U"one", U"two"}},
-        {"one    one", "one  ", {U"one", U"one"}},         {"aaaaaaa", "aaa", {U"aaa", U"aaa", U"a"}},
-        {"a\n\na\n", "aaa", {U"a", U"", U"a", U""}},       {"从前有座山", "从前有", {U"从前有", U"座山"}},
-        {"从前有，座", "从前有", {U"从前", U"有，座"}},    {"a 山b", "", {U"a", U" ", U"山", U"b"}},
-        {"\xE5\xB1 \x80", "aaaaaaaa", {U"\uFFFD \uFFFD"}}, {"", "a", {}},
+        {"one two one", "one two", {U"one two", U"one"}},
+        {"one two", "one tw", {U"one", U"two"}},
+        {"one    one", "one  ", {U"one", U"one"}},
+        {"aaaaaaa", "aaa", {U"aaa", U"aaa", U"a"}},
+        {"a\n\na\n", "aaa", {U"a", U"", U"a", U""}},
+        {"从前有座山", "从前有", {U"从前有", U"座山"}},
+        {"从前有，座", "从前有", {U"从前", U"有，座"}},
+        {"a 山b", "", {U"a", U" ", U"山", U"b"}},
+        {"\xE5\xB1 \x80", "aaaaaaaa", {U"\uFFFD \uFFFD"}},
+        {"", "a", {}},
+        // English breaks between words, and a stop or a comma never begins a line.
+        {"the rabbit, the fox", "the rabbit", {U"the", U"rabbit,", U"the fox"}},
+        {"a big tree.", "a big tree", {U"a big", U"tree."}},
+        {"ice-cream", "ice-crea", {U"ice-", U"cream"}},
+        {"Panda finds a big tree.", "Panda finds a", {U"Panda finds a", U"big tree."}},
+        // A word longer than the line is cut, but not before its comma.
+        {"abcdef, b", "abcdef", {U"abcde", U"f, b"}},
+        // Emoji sequences stay whole: a family joined by ZWJ, a skin tone, a flag.
+        {"a \U0001F468\u200D\U0001F469\u200D\U0001F467 b",
+         "a ",
+         {U"a", U"\U0001F468\u200D\U0001F469\u200D\U0001F467", U"b"}},
+        {"\U0001F44B\U0001F3FD\U0001F1EC\U0001F1E7", "", {U"\U0001F44B\U0001F3FD", U"\U0001F1EC\U0001F1E7"}},
     };
     for (const auto& [text, widthOf, expected] : cases) {
         auto* label = Label::create(text, kFont, 46);
@@ -87,6 +104,32 @@ TEST_F(LabelTest, WhatTheFontLacksIsDrawnFromTheFallback) {
         EXPECT_EQ(font.getAdvance(invisible, 40), 0);
         EXPECT_TRUE(font.getGlyph(invisible, 40, 0)->coverage.empty());
     }
+}
+
+// The canvas and the player drew emoji as thin outlines in the text's colour.
+TEST_F(LabelTest, EmojiOfTheSetAreDrawnInColourAndWhole) {
+    Font& font = Font::get(kFont);
+    const float emoji = font.measure(U"\U0001F431", 80);
+    EXPECT_NEAR(emoji, 88, 0.5);
+    // A skin tone is a part of its hand; a family that the set lacks is drawn as the three that it joins.
+    EXPECT_EQ(font.measure(U"\U0001F44B\U0001F3FD", 80), emoji);
+    EXPECT_EQ(font.measure(U"\U0001F468\u200D\U0001F469\u200D\U0001F467", 80), 3 * emoji);
+    // Text by default stays text.
+    EXPECT_EQ(font.measure(U"#", 80), font.getAdvance(U'#', 80));
+
+    auto* label = scene->add(Label::create("\U0001F431", kFont, 80), {200, 200});
+    label->setTextColor(kBlue);
+    shoot();
+    int orange = 0;
+    int blue = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const Color pixel = at(x, y);
+            orange += pixel.r > 200 && pixel.g > 100 && pixel.g < 220 && pixel.b < 100;
+            blue += pixel == kBlue;
+        }
+    EXPECT_GT(orange, 1000);
+    EXPECT_EQ(blue, 0);
 }
 
 TEST_F(LabelTest, DamagedFontStillMeasures) {

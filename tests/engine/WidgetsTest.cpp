@@ -191,16 +191,50 @@ protected:
     EditBox* field = scene->add(EditBox::create({400, 70}, nullptr, kFont), kWinCenter);
 };
 
-TEST_F(EditBoxTest, EditsByCharactersAtTheCaret) {
+// An emoji sequence is typed, moved over and erased as one.
+TEST_F(EditBoxTest, EditsByClustersAtTheCaret) {
+    const std::string family = "👨\u200D👩\u200D👧";
     field->setMaxLength(4);
-    Input::textTyped("a小猫bcd");
-    EXPECT_EQ(field->getText(), "a小猫b");
+    Input::textTyped("a小猫bcde");
+    EXPECT_EQ(field->getText(), "a小猫bcd");
     press({Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete});
-    Input::textTyped("🐟");
-    EXPECT_EQ(field->getText(), "🐟小b");
+    EXPECT_EQ(field->getText(), "小猫bd");
+    Input::textTyped(family);
+    EXPECT_EQ(field->getText(), family + "小猫bd");
+    press({Key::Left, Key::Right, Key::Backspace, Key::End, Key::Backspace, Key::Backspace});
+    EXPECT_EQ(field->getText(), "小猫");
     tap(kWinCenter + Vec2{190, 0});
     Input::textTyped("!");
-    EXPECT_EQ(field->getText(), "🐟小b!");
+    EXPECT_EQ(field->getText(), "小猫!");
+}
+
+// Limits were counted for Chinese, where eight characters make a title, and "Panda Day" was kept as "Panda Da".
+TEST_F(EditBoxTest, ALimitHoldsAnEnglishTextAsWideAndShowsWhenItIsFull) {
+    field->setMaxLength(8);
+    const Vec2 restingPlace = field->getPosition();
+    Input::textTyped("Panda Day");
+    EXPECT_EQ(field->getText(), "Panda Day");
+    EXPECT_FALSE(field->isFull());
+
+    field->setText("");
+    Input::textTyped("从前有座山从前有座山");
+    EXPECT_EQ(field->getText(), "从前有座山从前有");
+    EXPECT_TRUE(field->isFull());
+    director->step();
+    EXPECT_NE(field->getPosition(), restingPlace);
+    for (int frame = 0; frame < 60; ++frame) director->step();
+    EXPECT_EQ(field->getPosition(), restingPlace);
+    press({Key::Backspace});
+    EXPECT_FALSE(field->isFull());
+
+    // Digits and passwords still count characters.
+    for (const bool masked : {false, true}) {
+        field->setInputMode(masked ? EditBox::InputMode::SingleLine : EditBox::InputMode::Numeric);
+        field->setPassword(masked);
+        field->setText("");
+        Input::textTyped("1234567890");
+        EXPECT_EQ(field->getText(), "12345678");
+    }
 }
 
 TEST_F(EditBoxTest, ShowsPlaceholderCompositionAndMask) {

@@ -87,17 +87,24 @@ TEST_F(LayoutTest, WhatTheEditorCouldNotHaveWrittenIsCut) {
         for (int time = 0; time < times; ++time) text += piece;
         return text;
     };
-    const auto captions = StoryLayout::parse("10001,960,250," + repeated("a", 60'000) + "/10002,2880,250," +
-                                             repeated("b", 18) + "/10003,4800,250," + repeated("🐱", 19))
-                              .captions;
-    ASSERT_EQ(captions.size(), 3u);
-    EXPECT_EQ(captions[0].text, repeated("a", 15) + "...");
-    EXPECT_EQ(captions[1].text, repeated("b", 18));
-    EXPECT_EQ(captions[2].text, repeated("🐱", 15) + "...");
+    // A caption box holds 18 wide characters, or an English text as wide; a cut keeps a family emoji whole.
+    const std::string family = "👨\u200D👩\u200D👧";
+    const auto captions =
+        StoryLayout::parse("10001,960,250," + repeated("a", 60'000) + "/10002,2880,250," + repeated("b", 36) +
+                           "/10003,4800,250," + repeated("🐱", 19) + "/10004,6720,250,Panda finds a big tree." +
+                           "/10005,8640,250," + repeated("c", 31) + repeated(family, 3))
+            .captions;
+    ASSERT_EQ(captions.size(), 5u);
+    EXPECT_EQ(captions[0].text, repeated("a", 33) + "...");
+    EXPECT_EQ(captions[1].text, repeated("b", 36));
+    EXPECT_EQ(captions[2].text, repeated("🐱", 16) + "...");
+    EXPECT_EQ(captions[3].text, "Panda finds a big tree.");
+    EXPECT_EQ(captions[4].text, repeated("c", 31) + family + "...");
     rebuild("10001,960,250," + repeated("a", 60'000));
-    const Node* shown = findShown(repeated("a", 15) + "...");
+    const Node* shown = findShown(repeated("a", 33) + "...");
     ASSERT_TRUE(shown);
-    EXPECT_LT(shown->getContentSize().width, 800);
+    // About as wide as a caption of 18 Chinese characters.
+    EXPECT_LT(shown->getContentSize().width, 1000);
 
     EXPECT_EQ(StoryLayout::parse(repeated("4,1,1,0,100/", 2'100)).items.size(), 2'000u);
     EXPECT_EQ(StoryLayout::parse(repeated("10001,1,1,Hi/", 150)).captions.size(), 100u);

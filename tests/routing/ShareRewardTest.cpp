@@ -39,8 +39,9 @@ protected:
 
 TEST_F(ShareReward, MomentsPayOnceADayAndThreeTimesInAll) {
     for (int day = 1; day <= 5; ++day) {
-        EXPECT_EQ(share(WxShareScene::Moments).find("50") != std::string::npos, day <= 3) << day;
-        EXPECT_EQ(share(WxShareScene::Moments), "恭喜，分享成功！");
+        EXPECT_EQ(share(WxShareScene::Moments) == "Your story is shared. You got 50 stars and 5 diamonds!", day <= 3)
+            << day;
+        EXPECT_EQ(share(WxShareScene::Moments), "Your story is shared.");
         EXPECT_EQ(UserInfo::getInstance()->starNum, 100 + 50 * std::min(day, 3));
         Clock::shift(48h);
     }
@@ -49,8 +50,8 @@ TEST_F(ShareReward, MomentsPayOnceADayAndThreeTimesInAll) {
 }
 
 TEST_F(ShareReward, OtherTargetsOnlyConfirm) {
-    EXPECT_EQ(share(WxShareScene::Chat), "恭喜，分享成功！");
-    EXPECT_EQ(share(WxShareScene::Favourites), "恭喜，收藏成功！");
+    EXPECT_EQ(share(WxShareScene::Chat), "Your story is shared.");
+    EXPECT_EQ(share(WxShareScene::Favourites), "Your story is kept in your favourites.");
     EXPECT_EQ(UserInfo::getInstance()->starNum, 100);
     EXPECT_EQ(UserInfo::getSendNum(), 0);
 }

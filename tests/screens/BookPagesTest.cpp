@@ -18,6 +18,18 @@ BookPages::Measure linesOf(int perLine) {
     };
 }
 
+// Back to the end of a word: here words are parted by single blanks, and CJK characters part themselves.
+int atWordEnd(const std::string& text, int cut) {
+    const std::u32string characters = decodeUtf8(text);
+    const auto isWide = [](char32_t character) { return character >= 0x2E80; };
+    if (cut <= 0 || cut >= static_cast<int>(characters.size())) return cut;
+    for (int end = cut; end > 0; --end)
+        if (characters[end] == U' ' || characters[end - 1] == U' ' ||
+            (isWide(characters[end - 1]) && isWide(characters[end])))
+            return end;
+    return cut;
+}
+
 // The breaks as the reader's rules state them, one measurement after another.
 int linearCut(const std::string& text, int start, float height, const BookPages::Measure& measure) {
     int cut = static_cast<int>(text.size());
@@ -27,7 +39,7 @@ int linearCut(const std::string& text, int start, float height, const BookPages:
             break;
         }
     }
-    return std::max(0, cut - 2);
+    return atWordEnd(text, std::max(0, cut - 2));
 }
 
 std::vector<std::string> linearSpread(std::string& text, float first, float second, const BookPages::Measure& measure) {
@@ -70,6 +82,28 @@ TEST(BookPages, CutsAsTheRulesSayOneMeasurementAtATime) {
                 ASSERT_EQ(halved, stepped);
             }
         }
+    }
+}
+
+// "rabbit, t" on one page and the rest of the word on the next, or a lone "." at the top of a page.
+TEST(BookPages, PagesEndBetweenWordsAndStillFit) {
+    std::string story;
+    for (int sentence = 0; sentence < 40; ++sentence)
+        story += "The rabbit, the fox and the owl went out to play. Hooray! ";
+    for (const int perLine : {7, 11, 19}) {
+        const auto measure = linesOf(perLine);
+        auto book = BookPages::forText("\xEF\xBB\xBF" + story, measure);
+        for (int more = 0; more < 20; ++more) book.loadNext();
+        std::string joined;
+        for (std::size_t i = 0; i < book.pages().size(); ++i) {
+            const std::string& page = book.pages()[i].text;
+            ASSERT_FALSE(page.empty());
+            EXPECT_LE(measure(page), i == 0 ? BookPages::kTitlePageHeight : BookPages::kPageHeight) << page;
+            EXPECT_EQ(std::string_view(",.!").find(page.front()), std::string_view::npos) << page;
+            joined += Global::simplified(page) + " ";
+        }
+        // Nothing is lost, and each page ends with a whole word.
+        EXPECT_EQ(joined, story) << perLine;
     }
 }
 

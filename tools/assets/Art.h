@@ -23,6 +23,7 @@ public:
     const std::set<std::string>& sheets() const { return sheets_; }
     const std::vector<Placed>& pictures() const { return pictures_; }
     const std::vector<Skeleton>& skeletons() const { return skeletons_; }
+    const Icons& icons() const { return stock_.icons; }
 
     // The entries that start with one of the words which builder steps read for themselves.
     std::vector<Entry> entries(std::string_view word) const;

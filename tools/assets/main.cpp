@@ -17,6 +17,7 @@ constexpr void (*kSteps[])(const Sources&, Builder&) = {
     addCopies,        //
     addCatalogue,     //
     addUserDatabase,  //
+    addEmoji,         //
 };
 
 constexpr const char* kSourceFolder = STORY_ROOT "/assets";

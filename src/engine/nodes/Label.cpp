@@ -1,6 +1,7 @@
 #include "engine/nodes/Label.h"
 
 #include "engine/text/Font.h"
+#include "engine/text/TextBreaks.h"
 
 Label* Label::create(std::string_view text, std::string_view fontFile, float fontSize) {
     return new Label(text, fontFile, fontSize);
@@ -100,8 +101,7 @@ Vec2 Label::getCaretPosition(std::size_t index) const {
     if (lines.empty()) return getLineOrigin(0, 0);
     const auto line = std::ranges::upper_bound(lines, index, {}, &TextLine::start) - 1;
     Vec2 caret = getLineOrigin(line - lines.begin(), line->width);
-    for (const char32_t character : line->characters.substr(0, index - line->start))
-        caret.x += font_->getAdvance(character, fontSize_);
+    caret.x += font_->measure(std::u32string_view(line->characters).substr(0, index - line->start), fontSize_);
     return caret;
 }
 
@@ -111,13 +111,14 @@ std::size_t Label::getCaretIndexAt(Vec2 point) const {
     std::size_t row = 0;
     while (row + 1 < lines.size() && point.y < getLineOrigin(row, 0).y) ++row;
 
-    std::size_t index = lines[row].start;
+    const std::u32string_view characters = lines[row].characters;
+    const auto bounds = clusterBounds(characters);
     float x = getLineOrigin(row, lines[row].width).x;
-    for (const char32_t character : lines[row].characters) {
-        const float advance = font_->getAdvance(character, fontSize_);
-        if (point.x < x + advance / 2) break;
+    for (std::size_t cluster = 0; cluster + 1 < bounds.size(); ++cluster) {
+        const float advance =
+            font_->measureCluster(characters.substr(bounds[cluster], bounds[cluster + 1] - bounds[cluster]), fontSize_);
+        if (point.x < x + advance / 2) return lines[row].start + bounds[cluster];
         x += advance;
-        ++index;
     }
-    return index;
+    return lines[row].start + characters.size();
 }

@@ -1,19 +1,24 @@
 // Each line of a label becomes a texture when it first comes into view, at the size that it has on screen.
 #include <climits>
 
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/nodes/Label.h"
+#include "engine/text/EmojiSet.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextBreaks.h"
 
 namespace {
 
 constexpr float kSmallestZoom = 0.25f;
 constexpr float kLargestZoom = 4;
 
+// A glyph's coverage in a colour, or a colour picture in the glyph's place.
 struct Stamp {
     std::shared_ptr<const Font::Glyph> glyph;
     int penX;
     Color color;
+    std::shared_ptr<const Image> picture;
 };
 
 // Rounds up to half octaves, so that a label which grows or shrinks is not painted anew in every frame.
@@ -36,7 +41,17 @@ void blendOver(std::uint8_t* pixel, Color color, int coverage) {
 // `left` and `top` place the image like a glyph.
 Image paint(const std::vector<Stamp>& stamps, int left, int top, int width, int height) {
     Image image(width, height);
-    for (const auto& [glyph, penX, color] : stamps) {
+    for (const auto& [glyph, penX, color, picture] : stamps) {
+        if (picture) {
+            for (int y = 0; y < glyph->height; ++y) {
+                const std::uint8_t* source = picture->row(y);
+                std::uint8_t* pixel =
+                    image.row(glyph->top - top + y) + (penX + glyph->left - left) * Image::kBytesPerPixel;
+                for (int x = glyph->width; x > 0; --x, source += Image::kBytesPerPixel, pixel += Image::kBytesPerPixel)
+                    if (source[3]) blendOver(pixel, {source[0], source[1], source[2], 255}, source[3]);
+            }
+            continue;
+        }
         const std::uint8_t* coverage = glyph->coverage.data();
         for (int y = 0; y < glyph->height; ++y) {
             std::uint8_t* pixel = image.row(glyph->top - top + y) + (penX + glyph->left - left) * Image::kBytesPerPixel;
@@ -51,12 +66,38 @@ Image paint(const std::vector<Stamp>& stamps, int left, int top, int width, int 
 
 Label::LinePicture Label::paintLine(const TextLine& line) const {
     std::vector<Stamp> stamps;
+    const std::u32string_view characters = line.characters;
+    const auto bounds = clusterBounds(characters);
+    // An emoji's picture goes over the text's outline, and has none of its own.
+    const auto stampEmoji = [&](const std::string& file, float pen) {
+        const int side = std::max(1, static_cast<int>(std::lround(EmojiSet::kSide * fontSize_ * pictureScale_)));
+        auto picture = EmojiSet::picture(file, side);
+        if (picture->isEmpty()) return;
+        const float inset = (EmojiSet::kAdvance - EmojiSet::kSide) / 2 * fontSize_;
+        const int top =
+            static_cast<int>(std::lround((EmojiSet::kDescent - EmojiSet::kSide) * fontSize_ * pictureScale_));
+        auto place =
+            std::make_shared<const Font::Glyph>(Font::Glyph{0, top, picture->getWidth(), picture->getHeight()});
+        stamps.push_back({std::move(place), static_cast<int>(std::lround((pen + inset) * pictureScale_)), kWhite,
+                          std::move(picture)});
+    };
     const auto stampLine = [&](int outlineWidth, Color color) {
         float pen = 0;
-        for (const char32_t character : line.characters) {
-            if (auto glyph = font_->getGlyph(character, fontSize_ * pictureScale_, outlineWidth); glyph->width > 0)
-                stamps.push_back({std::move(glyph), static_cast<int>(std::lround(pen * pictureScale_)), color});
-            pen += font_->getAdvance(character, fontSize_);
+        for (std::size_t cluster = 0; cluster + 1 < bounds.size(); ++cluster) {
+            const auto text = characters.substr(bounds[cluster], bounds[cluster + 1] - bounds[cluster]);
+            for (const auto& [part, file] : EmojiSet::partsOf(text)) {
+                if (!file.empty()) {
+                    if (outlineWidth == 0) stampEmoji(file, pen);
+                    pen += EmojiSet::kAdvance * fontSize_;
+                    continue;
+                }
+                for (const char32_t character : part) {
+                    if (auto glyph = font_->getGlyph(character, fontSize_ * pictureScale_, outlineWidth);
+                        glyph->width > 0)
+                        stamps.push_back({std::move(glyph), static_cast<int>(std::lround(pen * pictureScale_)), color});
+                    pen += font_->getAdvance(character, fontSize_);
+                }
+            }
         }
     };
     if (outlineWidth_ > 0) stampLine(std::max<int>(std::lround(outlineWidth_ * pictureScale_), 1), outlineColor_);
@@ -65,7 +106,7 @@ Label::LinePicture Label::paintLine(const TextLine& line) const {
 
     // One empty pixel all round keeps the edge smooth when the label is turned.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const auto& [glyph, penX, color] : stamps) {
+    for (const auto& [glyph, penX, color, picture] : stamps) {
         left = std::min(left, penX + glyph->left - 1);
         top = std::min(top, glyph->top - 1);
         right = std::max(right, penX + glyph->left + glyph->width + 1);

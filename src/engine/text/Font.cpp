@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/text/EmojiSet.h"
+#include "engine/text/TextBreaks.h"
 #include "engine/text/TextLayout.h"
 
 namespace {
@@ -119,8 +121,26 @@ float Font::getAdvance(char32_t character, float size) {
 }
 
 float Font::measure(std::string_view text, float size) {
+    return measure(decodeUtf8(text), size);
+}
+
+float Font::measure(std::u32string_view characters, float size) {
+    const auto bounds = clusterBounds(characters);
     float width = 0;
-    for (const char32_t character : decodeUtf8(text)) width += getAdvance(character, size);
+    for (std::size_t index = 0; index + 1 < bounds.size(); ++index)
+        width += measureCluster(characters.substr(bounds[index], bounds[index + 1] - bounds[index]), size);
+    return width;
+}
+
+float Font::measureCluster(std::u32string_view cluster, float size) {
+    float width = 0;
+    for (const auto& [characters, picture] : EmojiSet::partsOf(cluster)) {
+        if (!picture.empty()) {
+            width += EmojiSet::kAdvance * size;
+            continue;
+        }
+        for (const char32_t character : characters) width += getAdvance(character, size);
+    }
     return width;
 }
 

@@ -22,8 +22,9 @@ public:
     };
 
     // Fonts last for the rest of the process. A missing one is logged once; it measures roughly and draws nothing.
-    // A character that a font lacks, such as an emoji, is measured and drawn from the package's fallback font when
-    // that has it; joiners and variation selectors take no room at all.
+    // An emoji that the package has a colour picture of is drawn from that (EmojiSet). Any other character that a font
+    // lacks is measured and drawn from the package's fallback font when that has it; joiners and variation selectors
+    // take no room at all.
     static Font& get(std::string_view file);
     static constexpr std::string_view kFallbackFile = "fonts/fallback.ttf";
 
@@ -32,6 +33,9 @@ public:
     float getAdvance(char32_t character, float size);
     // As one line.
     float measure(std::string_view text, float size);
+    float measure(std::u32string_view characters, float size);
+    // A grapheme cluster: an emoji of the package's set takes the width of its picture.
+    float measureCluster(std::u32string_view cluster, float size);
 
     // With an outline width, the band along the glyph's edge. Main thread only, like all of the above.
     std::shared_ptr<const Glyph> getGlyph(char32_t character, float pixelSize, int outlineWidth);

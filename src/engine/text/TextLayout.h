@@ -1,4 +1,5 @@
-// Breaks a text into lines: at a blank where there is one, between CJK characters, and inside a word only if it must.
+// Breaks a text into lines where Unicode's rules allow (after a word's blanks, between CJK characters, never before
+// closing punctuation), and inside a word only when the word alone is longer than the line. Clusters stay whole.
 #pragma once
 
 #include <string>

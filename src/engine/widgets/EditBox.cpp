@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/actions/Actions.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/text/TextBreaks.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/ClipBox.h"
 
@@ -16,6 +18,11 @@ constexpr float kDefaultFontSize = 40;
 constexpr Color kPlaceholderColor{166, 166, 166};
 constexpr float kCaretWidth = 3;
 constexpr float kBlinkSeconds = 0.5f;
+// A full box shakes its text sideways, quickly enough to be read as "no more".
+constexpr float kShakeSeconds = 0.05f;
+constexpr float kShakeDistance = 8;
+constexpr int kShakes = 2;
+constexpr int kShakeTag = 0x5AE;
 
 }  // namespace
 
@@ -55,6 +62,7 @@ std::string EditBox::getText() const {
 
 void EditBox::setText(const std::string& text) {
     text_ = decodeUtf8(text);
+    isFull_ = false;
     composition_.clear();
     caretIndex_ = text_.size();
     layOut();
@@ -161,15 +169,42 @@ bool EditBox::accepts(char32_t character) const {
     return false;
 }
 
+bool EditBox::fitsLimit(const std::u32string& text) const {
+    if (maxLength_ <= 0) return true;
+    const bool countsWidth = !isPassword_ && (mode_ == InputMode::SingleLine || mode_ == InputMode::Any);
+    return countsWidth ? columnsOf(text) <= 2 * maxLength_ : std::ssize(text) <= maxLength_;
+}
+
+void EditBox::showFull() {
+    isFull_ = true;
+    if (hasAction(kShakeTag)) return;
+    // The box moves, not its text, which each change lays out anew.
+    const Vec2 nudge{kShakeDistance, 0};
+    runAction(Act::repeat(Act::sequence(Act::moveBy(kShakeSeconds, nudge), Act::moveBy(2 * kShakeSeconds, nudge * -2),
+                                        Act::moveBy(kShakeSeconds, nudge)),
+                          kShakes),
+              kShakeTag);
+}
+
 void EditBox::insertText(const std::string& text) {
     composition_.clear();
     const size_t oldLength = text_.size();
+    bool isRefused = false;
     for (char32_t character : decodeUtf8(text)) {
-        if (maxLength_ > 0 && std::ssize(text_) >= maxLength_) break;
         // Pasted lines and columns stay apart.
         if (character == U'\t' || (character == U'\n' && mode_ != InputMode::Any)) character = U' ';
-        if (accepts(character)) text_.insert(caretIndex_++, 1, character);
+        if (!accepts(character)) continue;
+        auto longer = text_;
+        longer.insert(caretIndex_, 1, character);
+        if (!fitsLimit(longer)) {
+            isRefused = true;
+            break;
+        }
+        text_ = std::move(longer);
+        ++caretIndex_;
     }
+    if (text_.size() != oldLength) isFull_ = false;
+    if (isRefused) showFull();
     if (text_.size() == oldLength) return layOut();
     textChanged();
 }
@@ -179,11 +214,24 @@ void EditBox::setComposition(const std::string& text) {
     layOut();
 }
 
-void EditBox::erase(size_t index) {
-    if (index >= text_.size()) return;
-    text_.erase(index, 1);
-    caretIndex_ = index;
+void EditBox::erase(size_t from, size_t to) {
+    if (from >= to || to > text_.size()) return;
+    text_.erase(from, to - from);
+    caretIndex_ = from;
+    isFull_ = false;
     textChanged();
+}
+
+size_t EditBox::clusterBefore(size_t index) const {
+    const auto bounds = clusterBounds(text_);
+    const auto before = std::ranges::lower_bound(bounds, index);
+    return before == bounds.begin() ? index : *(before - 1);
+}
+
+size_t EditBox::clusterAfter(size_t index) const {
+    const auto bounds = clusterBounds(text_);
+    const auto after = std::ranges::upper_bound(bounds, index);
+    return after == bounds.end() ? index : *after;
 }
 
 void EditBox::textChanged() {
@@ -201,15 +249,16 @@ void EditBox::handleKey(Key key) {
     const Vec2 line{0, label_->getLineHeight()};
     const Vec2 caretMiddle = label_->getCaretPosition(caretIndex_) + line / 2;
     switch (key) {
-        case Key::Backspace: return caretIndex_ > 0 ? erase(caretIndex_ - 1) : void();
-        case Key::Delete: return erase(caretIndex_);
+        // An emoji sequence, or a letter with its marks, goes as one.
+        case Key::Backspace: return erase(clusterBefore(caretIndex_), caretIndex_);
+        case Key::Delete: return erase(caretIndex_, clusterAfter(caretIndex_));
         case Key::Enter:
             if (mode_ == InputMode::Any) return insertText("\n");
             unfocus();
             return onReturn ? onReturn() : void();
         case Key::Back: return unfocus();
-        case Key::Left: caretIndex_ -= caretIndex_ > 0; break;
-        case Key::Right: caretIndex_ += caretIndex_ < text_.size(); break;
+        case Key::Left: caretIndex_ = clusterBefore(caretIndex_); break;
+        case Key::Right: caretIndex_ = clusterAfter(caretIndex_); break;
         case Key::Up: moveCaretTo(caretMiddle + line); break;
         case Key::Down: moveCaretTo(caretMiddle - line); break;
         case Key::Home: caretIndex_ = 0; break;

@@ -33,8 +33,12 @@ public:
     void setPlaceHolder(const std::string& text);
     void setPlaceholderFontSize(float size);
     void setPlaceholderFontColor(Color color);
-    // In characters; 0 for no limit.
+    // 0 for no limit. In a box of words the limit counts wide characters, such as Chinese ones, and a letter, a digit
+    // or a blank takes half of one, so that a limit that holds a Chinese title holds an English one as wide. In a box
+    // of digits, or of a password, it counts characters. What does not fit is refused, and the box shakes to say so.
     void setMaxLength(int length) { maxLength_ = length; }
+    // Whether the limit has refused a character since the text last changed in any other way.
+    bool isFull() const { return isFull_; }
     void setInputMode(InputMode mode);
     bool isPassword() const { return isPassword_; }
     void setPassword(bool masked);
@@ -69,7 +73,12 @@ private:
     Rect getInputBox() const override { return getWorldBox(); }
 
     bool accepts(char32_t character) const;
-    void erase(size_t index);
+    bool fitsLimit(const std::u32string& text) const;
+    void showFull();
+    // The cluster boundary next to the caret, or the caret itself at either end.
+    size_t clusterBefore(size_t index) const;
+    size_t clusterAfter(size_t index) const;
+    void erase(size_t from, size_t to);
     void textChanged();
     void moveCaretTo(Vec2 pointInLabel);
     void layOut();
@@ -78,6 +87,7 @@ private:
     InputMode mode_ = InputMode::SingleLine;
     int maxLength_ = 0;
     bool isPassword_ = false;
+    bool isFull_ = false;
 
     std::u32string text_;
     std::u32string composition_;

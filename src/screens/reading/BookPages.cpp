@@ -1,12 +1,15 @@
 // The breaks keep to the reader's rules: one probe of 550 characters settles a short text; otherwise the first page of
 // a text is the longest odd count of characters from 1, and every later page the longest even count from 30, that
-// fits, less two. Heights only grow with length, so the longest count is found by halving.
+// fits, less two, moved back to the end of a word. Heights only grow with length, so the longest count is found by
+// halving.
 #include "screens/reading/BookPages.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "engine/text/TextBreaks.h"
+#include "engine/text/TextLayout.h"
 #include "model/Strings.h"
 
 namespace {
@@ -20,6 +23,8 @@ constexpr int kCountStep = 2;
 constexpr int kCutBack = 2;
 constexpr int kPicturesAtOpening = 3;
 constexpr int kPicturesPerStep = 2;
+// Whether a page may end at a character depends on a few after it at most.
+constexpr int kBreakContext = 32;
 
 int characterCount(std::string_view text) {
     int count = 0;
@@ -63,6 +68,22 @@ int cutFor(std::string_view text, int start, float height, const BookPages::Meas
     return start + kCountStep * low - kCutBack;
 }
 
+// A page ends where a line may: the count moves back to the end of the last word that it holds whole, so that no word
+// is split across two pages and none begins with a stop. A single word longer than the page is cut between clusters.
+int atWordEnd(std::string_view text, int count) {
+    if (count <= 0) return count;
+    const std::u32string characters = decodeUtf8(firstCharacters(text, count + kBreakContext));
+    const std::size_t cut = std::min<std::size_t>(static_cast<std::size_t>(count), characters.size());
+    if (cut == characters.size()) return count;
+    const auto breaks = lineBreaks(characters);
+    for (std::size_t end = cut; end > 0; --end)
+        if (characters[end] == U' ' || std::ranges::binary_search(breaks, end)) return static_cast<int>(end);
+    const auto clusters = clusterBounds(characters);
+    auto end = std::ranges::upper_bound(clusters, cut) - 1;
+    while (end - clusters.begin() > 1 && mayNotBeginLine(characters[*end])) --end;
+    return *end > 0 ? static_cast<int>(*end) : count;
+}
+
 std::string withoutMarker(std::string_view stored) {
     return std::string(stored.substr(std::min(kMarkerBytes, stored.size())));
 }
@@ -74,7 +95,7 @@ std::vector<std::string> BookPages::cutSpread(std::string& text, float firstHeig
     if (text.empty()) return {};
     if (fitsWhole(text, firstHeight, measure)) return {std::exchange(text, {})};
 
-    const int firstCut = std::max(0, cutFor(text, kFirstCountStart, firstHeight, measure));
+    const int firstCut = atWordEnd(text, std::max(0, cutFor(text, kFirstCountStart, firstHeight, measure)));
     std::vector<std::string> pages{firstCharacters(text, firstCut)};
     std::string rest = Global::simplified(withoutFirst(text, firstCut));
     if (fitsWhole(rest, secondHeight, measure)) {
@@ -82,7 +103,7 @@ std::vector<std::string> BookPages::cutSpread(std::string& text, float firstHeig
         pages.push_back(std::move(rest));
         return pages;
     }
-    const int secondCut = std::max(0, cutFor(rest, kLaterCountStart, secondHeight, measure));
+    const int secondCut = atWordEnd(rest, std::max(0, cutFor(rest, kLaterCountStart, secondHeight, measure)));
     pages.push_back(firstCharacters(rest, secondCut));
     text = Global::simplified(withoutFirst(rest, secondCut));
     return pages;
@@ -91,14 +112,14 @@ std::vector<std::string> BookPages::cutSpread(std::string& text, float firstHeig
 std::vector<std::string> BookPages::cutAll(std::string text, float firstHeight, float nextHeight,
                                            const Measure& measure) {
     if (fitsWhole(text, firstHeight, measure)) return {std::move(text)};
-    int cut = std::max(0, cutFor(text, kFirstCountStart, firstHeight, measure));
+    int cut = atWordEnd(text, std::max(0, cutFor(text, kFirstCountStart, firstHeight, measure)));
     std::vector<std::string> pages{firstCharacters(text, cut)};
     std::string rest = std::move(text);
     while (true) {
         rest = Global::simplified(withoutFirst(rest, cut));
         if (fitsWhole(rest, nextHeight, measure)) break;
         // A page that took nothing would be taken again and again.
-        cut = std::max(1, cutFor(rest, kLaterCountStart, nextHeight, measure));
+        cut = atWordEnd(rest, std::max(1, cutFor(rest, kLaterCountStart, nextHeight, measure)));
         pages.push_back(firstCharacters(rest, cut));
     }
     pages.push_back(std::move(rest));

@@ -17,6 +17,7 @@
 #include "ui/ReadContentLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
+#include "ui/SideTabs.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 
+#include <filesystem>
+
 #include "assets/Mistake.h"
 #include "assets/drawing/Raster.h"
 
@@ -13,6 +15,15 @@ Icons::Icons(const Path& file) {
     rapidjson::Document set;
     if (!set.ParseInsitu(text.data()).IsObject() || !set.HasMember("icons")) throw Mistake(file, "is no icon set");
     for (const auto& icon : set["icons"].GetObject()) bodies_[icon.name.GetString()] = icon.value["body"].GetString();
+
+    const Path charactersFile = file.parent_path() / "chars.json";
+    if (!std::filesystem::exists(charactersFile)) return;
+    std::string characters = readFile(charactersFile);
+    rapidjson::Document names;
+    if (!names.ParseInsitu(characters.data()).IsObject()) throw Mistake(charactersFile, "is no list of emoji");
+    for (const auto& entry : names.GetObject())
+        if (entry.value.IsString() && bodies_.contains(entry.value.GetString()))
+            emoji_[entry.name.GetString()] = entry.value.GetString();
 }
 
 const std::string& Icons::body(const std::string& name, const Clause& place) const {

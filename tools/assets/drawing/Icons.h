@@ -1,4 +1,4 @@
-// The icon set: SVG fragments by name, each in a square of 32.
+// The icon set: SVG fragments by name, each in a square of 32, and the emoji that they draw.
 #pragma once
 
 #include <map>
@@ -16,6 +16,9 @@ public:
     explicit Icons(const Path& file);
 
     const std::string& body(const std::string& name, const Clause& place) const;
+    // The icon of each emoji by its code points in lower-case hex, joined by "-", without variation selectors: from
+    // "chars.json" beside the set, when it is there.
+    const std::map<std::string, std::string>& emoji() const { return emoji_; }
 
     // The part of its square that an icon covers.
     struct Ink {
@@ -26,6 +29,7 @@ public:
 
 private:
     std::map<std::string, std::string> bodies_;
+    std::map<std::string, std::string> emoji_;
     mutable std::map<std::string, Ink> inks_;
 };
 

@@ -19,5 +19,6 @@ void addParticles(const Sources& sources, Builder& builder);
 void addCopies(const Sources& sources, Builder& builder);
 void addCatalogue(const Sources& sources, Builder& builder);
 void addUserDatabase(const Sources& sources, Builder& builder);
+void addEmoji(const Sources& sources, Builder& builder);
 
 }  // namespace assets
