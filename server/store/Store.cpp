@@ -117,6 +117,8 @@ Store::Store(const std::string& folder, std::string recordKey)
       storyVersions(database, "storyVersions"),
       rewardOrders(database, "rewardOrders"),
       waitingRewards(database, "waitingRewards"),
+      waitingPurchases(database, "waitingPurchases"),
+      usedOrders(database, "usedOrders"),
       heads(folder + "heads/"),
       media(folder + "media/"),
       bookFiles(folder + "books/"),
@@ -131,7 +133,8 @@ bool Store::prepare(const std::string& worldFolder) {
         const auto create = [](auto&... tables) { (tables.create(), ...); };
         create(users, stories, tags, comments, rewards, likes, browsed, events, invitations, orders, boughtStories,
                boughtGoods, withdrawals, goods, projects, supports, signIns, books, prizes, tips);
-        create(friends, friendRequests, blocks, takenPrizes, storyVersions, rewardOrders, waitingRewards);
+        create(friends, friendRequests, blocks, takenPrizes, storyVersions, rewardOrders, waitingRewards,
+               waitingPurchases, usedOrders);
         // Supports were once kept without their project as the subject.
         if (setting(kSupportsSetting).empty()) {
             for (const auto& support : supports.all()) supports.put(support);
