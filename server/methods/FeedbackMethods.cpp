@@ -30,28 +30,29 @@ Reply reportComment(Store& store, const Call& call) {
 }
 
 template <class Test>
-Reply listComments(Store& store, Test test) {
-    return json(newestFirst(only(store.comments.all(), test)));
+Reply listComments(std::vector<CommentInfo> comments, Test test) {
+    return json(newestFirst(only(std::move(comments), test)));
 }
 
 // What the call's "uid" has written: comments and ratings alike.
 Reply listSentComments(Store& store, const Call& call) {
-    return listComments(store, [&](const CommentInfo& comment) { return comment.sendUid == call.text("uid"); });
+    return json(newestFirst(store.comments.of(call.text("uid"))));
 }
 
-// What was said to the call's "uid": the comments on their stories, and the ratings of them.
+// What was said to the call's "uid": the comments on their stories, and the ratings of them. The stories' owner is
+// the one that the comment names, so this reads them all.
 Reply listReceivedComments(Store& store, const Call& call) {
     const std::string uid = call.text("uid");
-    return listComments(store, [&](const CommentInfo& comment) {
+    return listComments(store.comments.all(), [&](const CommentInfo& comment) {
         return comment.type == CommentType::Rating ? comment.receiveCommentUid == uid : comment.receiveStoryUid == uid;
     });
 }
 
 // The comments on a story, or the ratings of a teacher.
-template <bool wantsRatings, std::string CommentInfo::*field>
+template <bool wantsRatings>
 Reply listAbout(Store& store, const Call& call) {
-    return listComments(store, [&](const CommentInfo& comment) {
-        return (comment.type == CommentType::Rating) == wantsRatings && comment.*field == call.text("uid");
+    return listComments(store.comments.about(call.text("uid")), [&](const CommentInfo& comment) {
+        return (comment.type == CommentType::Rating) == wantsRatings;
     });
 }
 
@@ -85,10 +86,10 @@ Reply listRewards(Store& store, const Call& call) {
 constexpr Method kMethods[] = {
     {Service::Story, "comment", saveComment},
     {Service::Story, "updateComment", reportComment},
-    {Service::Story, "getCommentByStoryId", listAbout<false, &CommentInfo::receiveStoryId>},
+    {Service::Story, "getCommentByStoryId", listAbout<false>},
     {Service::Story, "getCommentBySendUid", listSentComments},
     {Service::Story, "getCommentByStoryUid", listReceivedComments},
-    {Service::Story, "getExpertCommentList", listAbout<true, &CommentInfo::receiveCommentUid>},
+    {Service::Story, "getExpertCommentList", listAbout<true>},
     {Service::Story, "upInfo", saveLike},
     {Service::Story, "getUpInfo", listOfUser<&Store::likes>},
     {Service::Story, "rewardInfo", saveReward},

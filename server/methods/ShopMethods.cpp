@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "server/methods/Methods.h"
+#include "server/methods/Purchases.h"
 #include "server/methods/Rewards.h"
 #include "server/methods/Users.h"
 
@@ -53,6 +54,7 @@ Reply saveOrder(Store& store, const Call& call) {
     }
     store.orders.put(*order);
     if (order->type == OrderType::Reward && order->result == 1) pairRewardOrder(store, *order);
+    settlePurchases(store, order->uid);
     return Reply::done();
 }
 
@@ -65,16 +67,19 @@ Reply listEarnings(Store& store, const Call& call) {
     return json(newestFirst(store.orders.about(call.text("uid"))));
 }
 
+// The record is kept either way; a priced story's waits for its order before the buyer has it.
 Reply saveBoughtStory(Store& store, const Call& call) {
     const auto sale = sentRecord<BuyStoryInfo>(call, "buyInfo", &BuyStoryInfo::storyId, &BuyStoryInfo::buyUid);
-    if (sale) store.boughtStories.add(*sale);
-    return Reply::doneIf(sale.has_value());
+    if (!sale) return Reply::refusal();
+    takePurchase(store, *sale);
+    return Reply::done();
 }
 
 Reply saveBoughtGood(Store& store, const Call& call) {
     const auto good = sentRecord<ShopPropInfo>(call, "shopInfo", &ShopPropInfo::uid);
     if (!good || good->shopPropId < 0 || !store.goods.has(std::to_string(good->shopPropId))) return Reply::refusal();
     store.boughtGoods.add(*good);
+    settlePurchases(store, good->uid);
     return Reply::done();
 }
 

@@ -61,7 +61,8 @@ Store::Store(const std::string& folder, std::string recordKey)
       tags(database, "tags", byNumber),
       comments(database, "comments",
                [](auto& note) {
-                   return Keys{note.commentId, note.sendUid, note.receiveStoryId};
+                   const bool isRating = note.type == CommentType::Rating;
+                   return Keys{note.commentId, note.sendUid, isRating ? note.receiveCommentUid : note.receiveStoryId};
                }),
       rewards(database, "rewards", rewardKeys),
       likes(database, "likes",
@@ -116,6 +117,8 @@ Store::Store(const std::string& folder, std::string recordKey)
       storyVersions(database, "storyVersions"),
       rewardOrders(database, "rewardOrders"),
       waitingRewards(database, "waitingRewards"),
+      waitingPurchases(database, "waitingPurchases"),
+      usedOrders(database, "usedOrders"),
       heads(folder + "heads/"),
       media(folder + "media/"),
       bookFiles(folder + "books/"),
@@ -130,15 +133,17 @@ bool Store::prepare(const std::string& worldFolder) {
         const auto create = [](auto&... tables) { (tables.create(), ...); };
         create(users, stories, tags, comments, rewards, likes, browsed, events, invitations, orders, boughtStories,
                boughtGoods, withdrawals, goods, projects, supports, signIns, books, prizes, tips);
-        create(friends, friendRequests, blocks, takenPrizes, storyVersions, rewardOrders, waitingRewards);
+        create(friends, friendRequests, blocks, takenPrizes, storyVersions, rewardOrders, waitingRewards,
+               waitingPurchases, usedOrders);
         // Supports were once kept without their project as the subject.
         if (setting(kSupportsSetting).empty()) {
             for (const auto& support : supports.all()) supports.put(support);
             setSetting(kSupportsSetting, "by project");
         }
-        // And users without their names.
+        // And users without their names, and ratings without the teacher that they rate.
         if (setting(kUsersSetting).empty()) {
             for (const auto& user : users.all()) users.put(user);
+            for (const auto& comment : comments.all()) comments.put(comment);
             setSetting(kUsersSetting, "by name");
         }
         if (Files::isFolder(worldFolder) && setting(kWorldSetting).empty()) isImported = importWorld(worldFolder);

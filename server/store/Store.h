@@ -42,7 +42,7 @@ public:
                             // the name that they show.
     Table<StoryInfo> stories;
     Table<StoryTagInfo> tags;
-    Table<CommentInfo> comments;
+    Table<CommentInfo> comments;  // About a story, or for a rating the teacher.
     Table<RewardInfo> rewards;
     Table<UpInfo> likes;
     Table<BrowseStoryInfo> browsed;
@@ -64,9 +64,11 @@ public:
     Links friendRequests;  // From the asker, until answered.
     Links blocks;          // From the user whose black list it is.
     Links takenPrizes;
-    Links storyVersions;   // From a story to a digest of each content that it has had.
-    Links rewardOrders;    // From a reward's giver, author and amount to each credited order without its record.
-    Links waitingRewards;  // From the same to each reward record that waits for its order.
+    Links storyVersions;     // From a story to a digest of each content that it has had.
+    Links rewardOrders;      // From a reward's giver, author and amount to each credited order without its record.
+    Links waitingRewards;    // From the same to each reward record that waits for its order.
+    Links waitingPurchases;  // From a buyer to each purchase of a priced story that waits for its payment.
+    Links usedOrders;        // From an order to the story that it paid for.
 
     Shelf heads;
     Shelf media;

@@ -137,3 +137,44 @@ TEST_F(ServerMoneyInTheWorld, OnlyGoodsAndPrizesThatExistAreTaken) {
         EXPECT_EQ(askUsers("saveUserPrize", {{"uid", "bob"}, {"prizeId", std::to_string(id)}}), reply) << id;
     EXPECT_EQ(askUsers("getPrizeHistory", {{"uid", "bob"}}), std::to_string(prize));
 }
+
+TEST_F(ServerMoney, APricedStoryIsBoughtOnlyWithTheOrderThatPaysForIt) {
+    auto set = newStory("set");
+    set.storyName = "Owl Set";
+    set.storyInfo = "s1,s2,";
+    set.price = 5;
+    publish(set);
+    publish(newStory("s2"));  // Free on its own.
+    auto other = newStory("s3");
+    other.price = 3;
+    publish(other);
+    const auto buy = [&](const char* storyId, BuyType type = BuyType::Single) {
+        EXPECT_EQ(send("buyStory", "buyInfo", BuyStoryInfo{.storyId = storyId, .buyUid = "bob", .type = type}), "1");
+    };
+    const auto bought = [&] {
+        std::vector<std::string> ids;
+        for (const auto& sale : list<BuyStoryInfo>("getBuyStory", {{"uid", "bob"}})) ids.push_back(sale.storyId);
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const auto pay = [&](const char* orderId, OrderType type, const char* title, int fen) {
+        order({.orderId = orderId, .uid = "bob", .desc1 = title, .money = fen, .type = type, .incomeUid = "ann"});
+    };
+
+    // As the app sends them: the purchase first, then its order.
+    buy("s1");
+    buy("s3");
+    buy("s2");
+    EXPECT_THAT(bought(), testing::ElementsAre("s2"));
+    pay("o1", OrderType::Story, "The Owl s1", 300);
+    EXPECT_THAT(bought(), testing::ElementsAre("s1", "s2"));  // One order pays for one story.
+
+    // A set, and its stories with it.
+    buy("set");
+    buy("s3", BuyType::WithSet);
+    EXPECT_THAT(bought(), testing::ElementsAre("s1", "s2"));
+    pay("o2", OrderType::StorySet, "Owl Set", 500);
+    EXPECT_THAT(bought(), testing::ElementsAre("s1", "s2", "set"));  // s3 is not in the set.
+    pay("o3", OrderType::Story, "The Owl s3", 300);
+    EXPECT_THAT(bought(), testing::ElementsAre("s1", "s2", "s3", "set"));
+}
