@@ -51,37 +51,43 @@ std::optional<std::string_view> quotedAfter(std::string_view head, std::string_v
     return takeUntil(head, opening) ? takeUntil(head, "\"") : std::nullopt;
 }
 
-// The bytes of a file part are left in `file`, for the caller to keep.
-bool readPart(std::string_view part, Call& call, std::string_view& file) {
+// The bytes of a file part are left in `file`, for the caller to keep. A text part is counted in `textBytes` before it
+// is copied out of the body.
+Reply::Status readPart(std::string_view part, Call& call, std::string_view& file, std::size_t& textBytes) {
     const auto head = takeUntil(part, "\r\n\r\n");
     const auto name = head ? quotedAfter(*head, " name=\"") : std::nullopt;
-    if (!name) return false;
+    if (!name) return Reply::kBadRequest;
     if (const auto fileName = quotedAfter(*head, " filename=\"")) {
-        if (call.upload) return false;
+        if (call.upload) return Reply::kBadRequest;
         call.upload = Upload{std::string(*name), std::string(*fileName), {}};
         file = part;
-    } else {
-        call.fields[std::string(*name)] = part;
+        return Reply::kOk;
     }
-    return true;
+    textBytes += part.size();
+    if (textBytes > kMostFormBytes) return Reply::kTooLarge;
+    call.fields[std::string(*name)] = part;
+    return Reply::kOk;
 }
 
-bool readMultipart(std::string_view boundary, std::string_view rest, Call& call, std::string_view& file) {
+Reply::Status readMultipart(std::string_view boundary, std::string_view rest, Call& call, std::string_view& file) {
     const auto delimiter = "--" + std::string(boundary);
-    if (boundary.empty() || !takeUntil(rest, delimiter)) return false;
+    if (boundary.empty() || !takeUntil(rest, delimiter)) return Reply::kBadRequest;
+    std::size_t textBytes = 0;
     while (rest.starts_with(kLineBreak)) {
         const auto part = takeUntil(rest, std::string(kLineBreak) + delimiter);
-        if (!part || !readPart(*part, call, file)) return false;
+        const auto status = part ? readPart(*part, call, file, textBytes) : Reply::kBadRequest;
+        if (status != Reply::kOk) return status;
     }
-    return rest.starts_with("--");
+    return rest.starts_with("--") ? Reply::kOk : Reply::kBadRequest;
 }
 
 }  // namespace
 
-bool readBody(std::string_view contentType, std::string body, Call& call) {
-    if (!contentType.starts_with("multipart/form-data")) return readForm(body, call);
+Reply::Status readBody(std::string_view contentType, std::string body, Call& call) {
+    if (!contentType.starts_with("multipart/form-data")) return readForm(body, call) ? Reply::kOk : Reply::kBadRequest;
     std::string_view file;
-    if (!takeUntil(contentType, "boundary=") || !readMultipart(contentType, body, call, file)) return false;
+    if (!takeUntil(contentType, "boundary=")) return Reply::kBadRequest;
+    if (const auto status = readMultipart(contentType, body, call, file); status != Reply::kOk) return status;
     if (call.upload) {
         // The file is cut out of the body where it lies, rather than copied.
         const auto start = static_cast<std::size_t>(file.data() - body.data());
@@ -89,7 +95,7 @@ bool readBody(std::string_view contentType, std::string body, Call& call) {
         body.erase(0, start);
         call.upload->bytes = std::move(body);
     }
-    return true;
+    return Reply::kOk;
 }
 
 }  // namespace Server

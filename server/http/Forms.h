@@ -8,8 +8,13 @@
 
 namespace Server {
 
-// Adds the body's fields and its file to `call`. False when the body is broken. The file keeps the body's memory, so
-// that an upload takes little more than its size.
-[[nodiscard]] bool readBody(std::string_view contentType, std::string body, Call& call);
+// A form carries records, and the largest, a story with its layout, has a few hundred KB. Reading and storing one takes
+// many times its size, so the text of a request gets less than a multipart upload's file.
+inline constexpr std::size_t kMostFormBytes = 8 << 20;
+
+// Adds the body's fields and its file to `call`. kBadRequest when the body is broken, kTooLarge when its text parts
+// together hold more than a form may. The file keeps the body's memory, so that an upload takes little more than its
+// size.
+[[nodiscard]] Reply::Status readBody(std::string_view contentType, std::string body, Call& call);
 
 }  // namespace Server

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "server/http/Forms.h"
@@ -25,9 +27,13 @@ using std::chrono::milliseconds;
 constexpr int kWorkerCount = 64;
 // The app sends a few short lines. The library already stops each line at 8 KiB, but not the number of lines.
 constexpr std::size_t kMostHeadBytes = 64 << 10;
-// A form carries records, and the largest, a story with its layout, has a few hundred KB. Reading and storing one takes
-// many times its size, so a form gets less than a multipart upload, which carries files.
-constexpr std::size_t kMostFormBytes = 8 << 20;
+// A client that is slow to speak holds a thread, so it gets a few seconds for the head of its request, and then must
+// keep its body coming at a pace that loopback beats by far. The deadline of the whole request still holds.
+constexpr auto kHeadTime = std::chrono::seconds(5);
+constexpr auto kBodyGrace = std::chrono::seconds(5);
+constexpr std::size_t kLeastBodyBytesPerSecond = 64 << 10;
+// Enough for every client that may come at once, where the system allows as many.
+constexpr int kListenQueue = 1024;
 // After an early refusal the client may still be sending; reading on a little keeps the refusal from being lost to a
 // reset.
 constexpr auto kLingerTime = std::chrono::seconds(1);
@@ -38,6 +44,26 @@ Call startCall(const httplib::Request& request) {
     return {request.path, request.method == "POST", {request.params.begin(), request.params.end()}};
 }
 
+// Read a piece at a time as the client takes it. The file stays open, so it may be replaced meanwhile.
+void sendFile(const std::string& path, httplib::Response& response) {
+    auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!*file || error) {
+        response.status = Reply::kServerError;
+        response.body = Wire::kRefusal;
+        return;
+    }
+    response.set_content_provider(
+        size, kBytesType, [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::array<char, 64 << 10> piece{};
+            file->seekg(static_cast<std::streamoff>(offset));
+            file->read(piece.data(), static_cast<std::streamsize>(std::min(length, piece.size())));
+            const auto count = static_cast<std::size_t>(file->gcount());
+            return count > 0 && sink.write(piece.data(), count);
+        });
+}
+
 void send(Reply reply, httplib::Response& response) {
     // The library chooses the status of a success, because a player may have asked for a part of the file.
     if (reply.status != Reply::kOk) response.status = reply.status;
@@ -46,6 +72,7 @@ void send(Reply reply, httplib::Response& response) {
         response.set_header("Content-Disposition", "attachment; filename=" + reply.fileName);
         response.set_header("Accept-Ranges", "bytes");
     }
+    if (!reply.filePath.empty()) return sendFile(reply.filePath, response);
     if (reply.breaksOff) {
         response.set_content_provider(reply.body.size() + 1, kBytesType,
                                       [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -117,7 +144,11 @@ int portOf(const sockaddr_storage& address) {
 class Connection final : public httplib::Stream {
 public:
     Connection(socket_t socket, Clock::time_point deadline, milliseconds quietTime, milliseconds writeTime)
-        : socket_(socket), deadline_(deadline), quietTime_(quietTime), writeTime_(writeTime) {}
+        : socket_(socket),
+          deadline_(deadline),
+          headDeadline_(Clock::now() + kHeadTime),
+          quietTime_(quietTime),
+          writeTime_(writeTime) {}
 
     bool is_readable() const override { return begin_ < end_ || waitFor(POLLIN, timeToWait()); }
     bool is_writable() const override { return !fault_ && waitFor(POLLOUT, writeTime_); }
@@ -125,8 +156,12 @@ public:
     ssize_t read(char* bytes, std::size_t count) override {
         if (begin_ == end_ && !fill()) return fault_ ? -1 : 0;
         count = std::min(count, end_ - begin_);
-        for (std::size_t index = 0; index < count && !isHeadWhole_; ++index) takeHeadByte(buffer_[begin_ + index]);
+        for (std::size_t index = 0; index < count && !isHeadWhole_; ++index) {
+            takeHeadByte(buffer_[begin_ + index]);
+            if (isHeadWhole_) headEnd_ = Clock::now();
+        }
         if (fault_) return -1;
+        if (isHeadWhole_) bodyBytes_ += count;
         std::copy_n(buffer_.data() + begin_, count, bytes);
         begin_ += count;
         return static_cast<ssize_t>(count);
@@ -157,8 +192,16 @@ public:
     }
 
 private:
+    // When the request is due, at the pace that it must keep.
+    Clock::time_point dueTime() const {
+        if (!isHeadWhole_) return std::min(deadline_, headDeadline_);
+        const auto bodyTime = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(double(bodyBytes_) / kLeastBodyBytesPerSecond));
+        return std::min(deadline_, headEnd_ + kBodyGrace + bodyTime);
+    }
+
     Clock::duration timeToWait() const {
-        return std::clamp<Clock::duration>(deadline_ - Clock::now(), Clock::duration::zero(), quietTime_);
+        return std::clamp<Clock::duration>(dueTime() - Clock::now(), Clock::duration::zero(), quietTime_);
     }
 
     bool waitFor(short events, Clock::duration time) const {
@@ -198,6 +241,9 @@ private:
 
     socket_t socket_;
     Clock::time_point deadline_;
+    Clock::time_point headDeadline_;
+    Clock::time_point headEnd_;
+    std::size_t bodyBytes_ = 0;
     milliseconds quietTime_;  // The longest wait for the next bytes.
     milliseconds writeTime_;
     std::array<char, 4096> buffer_{};
@@ -232,6 +278,16 @@ class Listener final : public httplib::Server {
 public:
     explicit Listener(std::chrono::seconds requestTime) : requestTime_(requestTime) {}
 
+    // The library listens with a queue of 5, which resets connections when a few hundred clients come at once. Asked
+    // again, the system takes a longer one.
+    void lengthenQueue() const {
+        if (listening_ != INVALID_SOCKET) ::listen(listening_, kListenQueue);
+    }
+    void setSocketOptions(socket_t socket) {
+        ::Server::setSocketOptions(socket);
+        listening_ = socket;
+    }
+
 private:
     bool process_and_close_socket(socket_t socket) override {
         const auto seconds = [](time_t whole, time_t micro) { return milliseconds(whole * 1000 + micro / 1000); };
@@ -245,12 +301,15 @@ private:
     }
 
     std::chrono::seconds requestTime_;
+    socket_t listening_ = INVALID_SOCKET;
 };
 
 HttpFront::HttpFront(Answer answer, Limits limits) : http_(std::make_unique<Listener>(limits.requestTime)) {
     const auto maxBodyBytes = limits.maxBodyBytes;
     http_->new_task_queue = [] { return new Workers(kWorkerCount); };
-    http_->set_socket_options(setSocketOptions).set_tcp_nodelay(true).set_payload_max_length(maxBodyBytes);
+    http_->set_socket_options([listener = http_.get()](socket_t socket) { listener->setSocketOptions(socket); })
+        .set_tcp_nodelay(true)
+        .set_payload_max_length(maxBodyBytes);
 
     http_->set_pre_routing_handler([maxBodyBytes](const httplib::Request& request, httplib::Response& response) {
         const auto fault = lengthFault(request, maxBodyBytes);
@@ -277,8 +336,8 @@ HttpFront::HttpFront(Answer answer, Limits limits) : http_(std::make_unique<List
             return send(Reply::error(Reply::kTooLarge), response);
 
         auto call = startCall(request);
-        send(isWhole && readBody(contentType, std::move(body), call) ? answer(call) : Reply::error(Reply::kBadRequest),
-             response);
+        const auto status = isWhole ? readBody(contentType, std::move(body), call) : Reply::kBadRequest;
+        send(status == Reply::kOk ? answer(call) : Reply::error(status), response);
     });
 }
 
@@ -293,6 +352,7 @@ std::optional<int> HttpFront::listen(int port) {
     else if (!http_->bind_to_port(kLoopback, port))
         return std::nullopt;
     if (port < 0) return std::nullopt;
+    http_->lengthenQueue();
 
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // A stop before the loop runs would be lost.

@@ -1,5 +1,8 @@
 // The server's state, and the small things of a day: history, sign-ins, prizes and tips.
+#include <chrono>
+
 #include "model/Dates.h"
+#include "model/Strings.h"
 #include "protocol/wire/Constants.h"
 #include "server/methods/Methods.h"
 #include "server/operator/Updates.h"
@@ -40,10 +43,26 @@ Reply forgetBrowsed(Store& store, const Call& call) {
     return Reply::done();
 }
 
+// A day of the calendar in the app's form, as in 2018-3-7.
+bool isDay(std::string_view text) {
+    const auto parts = Global::strSeparateToVector(text, "-");
+    std::vector<int> numbers;
+    for (const auto& part : parts) {
+        const auto number = parseNumber(part);
+        if (!number || part.starts_with('0') || *number <= 0) return false;
+        numbers.push_back(*number);
+    }
+    if (numbers.size() != 3 || numbers[0] < 1000 || numbers[0] > 9999) return false;
+    const std::chrono::year_month_day day{std::chrono::year(numbers[0]), std::chrono::month(numbers[1]),
+                                          std::chrono::day(numbers[2])};
+    return day.ok();
+}
+
 Reply signIn(Store& store, const Call& call) {
     const auto day = sentRecord<SignInInfo>(call, "signInfo", &SignInInfo::uid, &SignInInfo::signInTime);
-    if (day) store.signIns.add(*day);
-    return Reply::doneIf(day.has_value());
+    if (!day || !isDay(day->signInTime)) return Reply::refusal();
+    store.signIns.add(*day);
+    return Reply::done();
 }
 
 // The login screen shows only the first notice of a kind, so the newest come first.
@@ -55,7 +74,7 @@ Reply listPrizes(Store& store, const Call&) {
 
 Reply takePrize(Store& store, const Call& call) {
     const auto prizeId = call.number("prizeId");
-    if (!prizeId || call.text("uid").empty()) return Reply::refusal();
+    if (!prizeId || call.text("uid").empty() || !store.prizes.has(std::to_string(*prizeId))) return Reply::refusal();
     store.takenPrizes.add(call.text("uid"), std::to_string(*prizeId));
     return Reply::done();
 }

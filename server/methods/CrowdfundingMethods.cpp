@@ -1,4 +1,5 @@
 // Projects and their supporters.
+#include <algorithm>
 #include <limits>
 
 #include "server/methods/Methods.h"
@@ -26,12 +27,20 @@ Reply submitProject(Store& store, const Call& call) {
     return Reply::done();
 }
 
-// A supporter's copy, of which only the money counts.
+// A project's money is the number of its supports, whatever a supporter's copy says.
+void countSupports(Store& store, const std::string& projectId) {
+    store.projects.change(projectId, [&](Project& project) {
+        project.money = static_cast<int>(
+            std::min<std::size_t>(store.supports.countAbout(projectId), std::numeric_limits<int>::max()));
+    });
+}
+
+// A supporter's copy, which changes nothing but brings its money up to date.
 Reply updateProject(Store& store, const Call& call) {
-    const auto sent = sentRecord<Project>(call, "crowdInfo");
-    return Reply::doneIf(sent && store.projects.change(sent->crowdfundingId, [&](Project& project) {
-        project.money = std::max(project.money, sent->money);
-    }));
+    const auto sent = sentRecord<Project>(call, "crowdInfo", &Project::crowdfundingId);
+    if (!sent || !store.projects.has(sent->crowdfundingId)) return Reply::refusal();
+    countSupports(store, sent->crowdfundingId);
+    return Reply::done();
 }
 
 Reply listProjects(Store& store, const Call&) {
@@ -42,17 +51,20 @@ Reply getProject(Store& store, const Call& call) {
     return json(store.projects.find(call.text("crowdfundingId")));
 }
 
-// Comes twice: when the support is paid, and when the app has acted on the project's outcome.
+// Comes twice: when the support is paid, and when the app has acted on the project's outcome. Only a user supports,
+// and only a project that is open for support.
 Reply saveSupport(Store& store, const Call& call) {
     const auto support = sentRecord<Support>(call, "crowdSInfo", &Support::supportUid, &Support::crowdfundingId);
     if (!support) return Reply::refusal();
-    if (store.supports.add(*support)) {
-        store.projects.change(support->crowdfundingId, [](Project& project) {
-            if (project.money < std::numeric_limits<int>::max()) ++project.money;
-        });
-    } else if (support->result == 1) {
-        store.supports.put(*support);
+    if (store.supports.has(store.supports.keysOf(*support).id)) {
+        if (support->result == 1) store.supports.put(*support);
+        return Reply::done();
     }
+    const auto project = store.projects.find(support->crowdfundingId);
+    if (!project || project->status != CrowdfundingStatus::Funding || !store.users.has(support->supportUid))
+        return Reply::refusal();
+    store.supports.put(*support);
+    countSupports(store, support->crowdfundingId);
     return Reply::done();
 }
 

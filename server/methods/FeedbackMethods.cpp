@@ -1,13 +1,12 @@
 // Comments, ratings, likes and rewards. The server counts them for the story itself, once each.
+#include <cmath>
 #include <limits>
 
 #include "server/methods/Methods.h"
+#include "server/methods/Rewards.h"
 
 namespace Server {
 namespace {
-
-// More than an order can carry in fen.
-constexpr double kLargestReward = std::numeric_limits<int>::max() / 100;
 
 void countOne(Store& store, const std::string& storyId, int StoryInfo::*counter) {
     store.stories.change(storyId, [&](StoryInfo& story) {
@@ -63,13 +62,18 @@ Reply saveLike(Store& store, const Call& call) {
     return Reply::done();
 }
 
-// The money itself is credited from the order that comes with it.
+// The money itself is credited from the order that comes with it, and the reward counts for the story only beside
+// that order. The story and its author are the server's to say.
 Reply saveReward(Store& store, const Call& call) {
-    const auto reward = sentRecord<RewardInfo>(call, "rewardInfo", &RewardInfo::storyId, &RewardInfo::rewardUid);
-    if (!reward || reward->rewardMoney <= 0 || reward->rewardMoney > kLargestReward) return Reply::refusal();
-    store.rewards.put(*reward);
-    countOne(store, reward->storyId, &StoryInfo::rewardTimes);
-    store.stories.change(reward->storyId, [&](StoryInfo& story) { story.rewardMoney += reward->rewardMoney; });
+    auto reward = sentRecord<RewardInfo>(call, "rewardInfo", &RewardInfo::storyId, &RewardInfo::rewardUid);
+    const auto story = reward ? store.stories.find(reward->storyId) : std::nullopt;
+    const bool isWholeYuan = reward && reward->rewardMoney == std::floor(reward->rewardMoney);
+    if (!story || !isWholeYuan || reward->rewardMoney < kLeastRewardYuan || reward->rewardMoney > kMostRewardYuan ||
+        reward->rewardUid == story->uid || !store.users.has(reward->rewardUid))
+        return Reply::refusal();
+    reward->uid = story->uid;
+    reward->storyName = story->storyName;
+    pairRewardRecord(store, *reward);
     return Reply::done();
 }
 

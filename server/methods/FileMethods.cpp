@@ -1,6 +1,5 @@
 // Heads, narrations, covers, videos and books.
 #include "server/methods/Methods.h"
-#include "server/store/Zip.h"
 
 namespace Server {
 namespace {
@@ -28,15 +27,11 @@ Reply getHead(Store& store, const Call& call) {
     return download(store.heads, call.text("uid"));
 }
 
-// The names are taken while no upload can be half written; the heads are read and packed after.
+// Packed, when the heads have changed, once the store is let go, and streamed from its file.
 Reply getAllHeads(Store& store, const Call&) {
-    return Reply::later([shelf = store.heads, names = store.heads.names()] {
-        std::map<std::string, std::string> heads;
-        for (const auto& name : names) {
-            if (auto bytes = shelf.read(name)) heads[name] = std::move(*bytes);
-        }
-        auto archive = heads.empty() ? std::nullopt : zip(heads);
-        return archive ? Reply{.body = std::move(*archive), .fileName = "allhead.zip"} : Reply::refusal();
+    return Reply::later([archive = &store.headArchive] {
+        const auto path = archive->current();
+        return path ? Reply{.fileName = "allhead.zip", .filePath = *path} : Reply::refusal();
     });
 }
 

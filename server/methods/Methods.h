@@ -5,6 +5,7 @@
 #include <span>
 
 #include "server/http/Call.h"
+#include "server/methods/Bounds.h"
 #include "server/store/Store.h"
 
 namespace Server {
@@ -46,10 +47,11 @@ Reply json(const std::optional<Kind>& record) {
     return record ? json(*record) : Reply::refusal();
 }
 
-// The record in a form field. Nothing when its JSON is broken or one of the `needed` texts is empty.
+// The record in a form field, its texts bounded. Nothing when its JSON is broken or one of the `needed` texts is empty.
 template <class Kind, class... Text>
 std::optional<Kind> sentRecord(const Call& call, std::string_view field, Text... needed) {
     auto record = Wire::parseRecord<Kind>(call.text(field));
+    if (record) bound(*record);
     return record && (!((*record).*needed).empty() && ...) ? record : std::nullopt;
 }
 

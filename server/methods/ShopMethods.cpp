@@ -1,29 +1,58 @@
 // Orders, purchases and the income that they bring.
+#include <cstdint>
+
 #include "server/methods/Methods.h"
+#include "server/methods/Rewards.h"
 #include "server/methods/Users.h"
 
 namespace Server {
 namespace {
 
 // The orders that earn their money for someone: a reward, a story, a teacher's talk, a story set.
-bool earns(const OrderInfo& order) {
-    const bool isEarning = order.type == OrderType::Reward || order.type == OrderType::Story ||
-                           order.type == OrderType::Teacher || order.type == OrderType::StorySet;
-    return isEarning && !order.incomeUid.empty() && order.incomeUid != order.uid;
+bool isEarningKind(OrderType type) {
+    return type == OrderType::Reward || type == OrderType::Story || type == OrderType::Teacher ||
+           type == OrderType::StorySet;
+}
+
+// What the server itself knows an earning order must cost. The order names no story, only its author and title, so
+// a story or set of that author with that title and price will do.
+bool isKnownPrice(Store& store, const OrderInfo& order) {
+    switch (order.type) {
+        case OrderType::Reward:
+            return order.money % kFenPerYuan == 0 && order.money >= kLeastRewardYuan * kFenPerYuan &&
+                   order.money <= kMostRewardYuan * kFenPerYuan && store.users.has(order.incomeUid);
+        case OrderType::Teacher: {
+            const auto teacher = store.users.find(order.incomeUid);
+            return teacher && isTeacher(*teacher) && teacher->price > 0 &&
+                   std::int64_t{teacher->price} * kFenPerYuan == order.money;
+        }
+        case OrderType::Story:
+        case OrderType::StorySet:
+            return std::ranges::any_of(store.stories.of(order.incomeUid), [&](const StoryInfo& story) {
+                return story.price > 0 && std::int64_t{story.price} * kFenPerYuan == order.money &&
+                       story.storyName == order.desc1;
+            });
+        default: return false;
+    }
 }
 
 // Whoever earns from an order gets all of its money, once. Only the server says what an order earned: what the app
-// sends of it counts for nothing, and an order that credits is settled.
+// sends of it counts for nothing, and an order that credits is settled. An order of an earning kind whose amount the
+// server can't confirm is refused, and so is one without an amount.
 Reply saveOrder(Store& store, const Call& call) {
     auto order = sentRecord<OrderInfo>(call, "orderInfo", &OrderInfo::orderId, &OrderInfo::uid);
-    if (!order || order->money < 0) return Reply::refusal();
+    if (!order || order->money <= 0) return Reply::refusal();
     if (store.orders.has(order->orderId)) return Reply::done();
     order->incomeMoney = 0;
-    if (earns(*order) && addIncome(store, order->incomeUid, order->money)) {
+    order->result = 0;
+    const bool paysSomeoneElse = !order->incomeUid.empty() && order->incomeUid != order->uid;
+    if (isEarningKind(order->type) && paysSomeoneElse) {
+        if (!isKnownPrice(store, *order) || !addIncome(store, order->incomeUid, order->money)) return Reply::refusal();
         order->incomeMoney = order->money;
         order->result = 1;
     }
     store.orders.put(*order);
+    if (order->type == OrderType::Reward && order->result == 1) pairRewardOrder(store, *order);
     return Reply::done();
 }
 
@@ -44,8 +73,9 @@ Reply saveBoughtStory(Store& store, const Call& call) {
 
 Reply saveBoughtGood(Store& store, const Call& call) {
     const auto good = sentRecord<ShopPropInfo>(call, "shopInfo", &ShopPropInfo::uid);
-    if (good) store.boughtGoods.add(*good);
-    return Reply::doneIf(good.has_value());
+    if (!good || good->shopPropId < 0 || !store.goods.has(std::to_string(good->shopPropId))) return Reply::refusal();
+    store.boughtGoods.add(*good);
+    return Reply::done();
 }
 
 Reply withdraw(Store& store, const Call& call) {

@@ -36,6 +36,7 @@ bool takeApplication(UserData& user, const UserData& stored, Details details) {
 Reply saveUser(Store& store, const Call& call) {
     auto user = Wire::parseRecord<UserData>(call.upload ? Global::desDecrypt(call.upload->bytes, store.recordKey) : "");
     if (!user || user->uid.empty()) return Reply::refusal();
+    bound(*user);
 
     const auto stored = findUser(store, user->uid).value_or(UserData());
     for (const auto field : kServersOwn) (*user).*field = stored.*field;
@@ -58,15 +59,18 @@ Reply getUser(Store& store, const Call& call) {
     return {Global::desEncrypt(json(user).body, store.recordKey)};
 }
 
+// By id, or by a part of the name that a user shows. A pattern longer than any name finds nothing, and a list holds as
+// many as a child can look through.
 Reply searchUsers(Store& store, const Call& call) {
+    constexpr std::size_t kMostFound = 100;
     const auto& wanted = call.text("name");
-    return json(withoutPrivateData(only(store.users.all(), [&](const UserData& user) {
-        return user.uid == wanted || matchesSearch(user.shownName(), wanted);
-    })));
+    if (wanted.empty() || countCharacters(wanted) > mostCharacters("name")) return json(std::vector<UserData>());
+    return json(withoutPrivateData(
+        store.users.select("id = ?1 OR instr(subject, ?2) > 0", {wanted, searchForm(wanted)}, kMostFound)));
 }
 
 Reply countNickname(Store& store, const Call& call) {
-    return {std::to_string(std::ranges::count(store.users.all(), call.text("name"), &Account::secondName))};
+    return {std::to_string(store.users.countOf(call.text("name")))};
 }
 
 constexpr Method kMethods[] = {

@@ -13,27 +13,34 @@ bool Shelf::isPlainName(std::string_view name) {
     constexpr std::size_t kLongestName = 200;
     constexpr std::string_view kRefused = "/\\\";";
     const auto isFit = [&](unsigned char letter) { return letter >= ' ' && kRefused.find(letter) == kRefused.npos; };
-    return !name.empty() && name.size() <= kLongestName && !name.starts_with('.') && std::ranges::all_of(name, isFit);
+    return !name.empty() && name.size() <= kLongestName && !name.starts_with('.') && !isTemporary(name) &&
+           std::ranges::all_of(name, isFit);
+}
+
+bool Shelf::isTemporary(std::string_view name) {
+    return name.ends_with(".tmp");
 }
 
 std::vector<std::string> Shelf::names() const {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder_, error), end; entry != end; entry.increment(error)) {
-        if (entry->is_regular_file(error)) names.push_back(entry->path().string().substr(folder_.size()));
+        auto name = entry->path().string().substr(folder_.size());
+        if (entry->is_regular_file(error) && !isTemporary(name)) names.push_back(std::move(name));
     }
     std::ranges::sort(names);
     return names;
 }
 
 std::optional<std::string> Shelf::read(const std::string& name) const {
-    if (!Files::isConfined(name) || !Files::exists(folder_ + name)) return std::nullopt;
+    if (!Files::isConfined(name) || isTemporary(name) || !Files::exists(folder_ + name)) return std::nullopt;
     return Files::read(folder_ + name);
 }
 
 bool Shelf::write(const std::string& name, std::string_view bytes) {
     const fs::path path = folder_ + name;
-    return Files::isConfined(name) && Files::createFolder(path.parent_path()) && Files::write(path, bytes);
+    return Files::isConfined(name) && !isTemporary(name) && Files::createFolder(path.parent_path()) &&
+           Files::write(path, bytes);
 }
 
 void Shelf::remove(const std::string& name) {

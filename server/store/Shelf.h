@@ -14,11 +14,13 @@ public:
     // `folder` is absolute and ends with "/".
     explicit Shelf(std::string folder) : folder_(std::move(folder)) {}
 
-    // A file name without a folder, which can also stand unquoted in a header.
+    // A file name without a folder, which can also stand unquoted in a header, and not that of a file half written.
     static bool isPlainName(std::string_view name);
+    // What a write leaves when it is cut off.
+    static bool isTemporary(std::string_view name);
 
     const std::string& folder() const { return folder_; }
-    // Every file below the folder, by its path from there, sorted.
+    // Every file below the folder, by its path from there, sorted. None is temporary.
     std::vector<std::string> names() const;
     std::optional<std::string> read(const std::string& name) const;
     [[nodiscard]] bool write(const std::string& name, std::string_view bytes);

@@ -8,6 +8,8 @@ namespace Server {
 namespace {
 
 constexpr char kWorldSetting[] = "world";
+constexpr char kSupportsSetting[] = "supports";
+constexpr char kUsersSetting[] = "users";
 
 template <class Kind>
 Keys byNumber(const Kind& record) {
@@ -39,10 +41,19 @@ bool import(Table<Kind>& table, const std::string& folder) {
 
 }  // namespace
 
+std::string searchForm(std::string_view name) {
+    std::string form(name);
+    for (auto& letter : form) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return form;
+}
+
 Store::Store(const std::string& folder, std::string recordKey)
     : recordKey(std::move(recordKey)),
       database(folder + "server.sqlite"),
-      users(database, "users", [](auto& user) { return Keys{user.uid}; }),
+      users(database, "users",
+            [](auto& user) {
+                return Keys{user.uid, user.secondName, searchForm(user.shownName())};
+            }),
       stories(database, "stories",
               [](auto& story) {
                   return Keys{story.storyId, story.uid};
@@ -89,7 +100,7 @@ Store::Store(const std::string& folder, std::string recordKey)
                }),
       supports(database, "supports",
                [](auto& gift) {
-                   return Keys{pairId(gift.supportUid, gift.crowdfundingId), gift.supportUid};
+                   return Keys{pairId(gift.supportUid, gift.crowdfundingId), gift.supportUid, gift.crowdfundingId};
                }),
       signIns(database, "signIns",
               [](auto& day) {
@@ -103,11 +114,14 @@ Store::Store(const std::string& folder, std::string recordKey)
       blocks(database, "blocks"),
       takenPrizes(database, "takenPrizes"),
       storyVersions(database, "storyVersions"),
+      rewardOrders(database, "rewardOrders"),
+      waitingRewards(database, "waitingRewards"),
       heads(folder + "heads/"),
       media(folder + "media/"),
       bookFiles(folder + "books/"),
       updates(folder + "update/"),
-      appPackages(folder + "softfile/") {}
+      appPackages(folder + "softfile/"),
+      headArchive(heads, folder + "cache/") {}
 
 bool Store::prepare(const std::string& worldFolder) {
     bool isImported = true;
@@ -116,7 +130,17 @@ bool Store::prepare(const std::string& worldFolder) {
         const auto create = [](auto&... tables) { (tables.create(), ...); };
         create(users, stories, tags, comments, rewards, likes, browsed, events, invitations, orders, boughtStories,
                boughtGoods, withdrawals, goods, projects, supports, signIns, books, prizes, tips);
-        create(friends, friendRequests, blocks, takenPrizes, storyVersions);
+        create(friends, friendRequests, blocks, takenPrizes, storyVersions, rewardOrders, waitingRewards);
+        // Supports were once kept without their project as the subject.
+        if (setting(kSupportsSetting).empty()) {
+            for (const auto& support : supports.all()) supports.put(support);
+            setSetting(kSupportsSetting, "by project");
+        }
+        // And users without their names.
+        if (setting(kUsersSetting).empty()) {
+            for (const auto& user : users.all()) users.put(user);
+            setSetting(kUsersSetting, "by name");
+        }
         if (Files::isFolder(worldFolder) && setting(kWorldSetting).empty()) isImported = importWorld(worldFolder);
         return isImported;
     });

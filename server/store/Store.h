@@ -11,6 +11,7 @@
 #include "model/records/StoryRelations.h"
 #include "model/records/UserData.h"
 #include "protocol/wire/FriendEvent.h"
+#include "server/store/HeadArchive.h"
 #include "server/store/Links.h"
 #include "server/store/Shelf.h"
 #include "server/store/Table.h"
@@ -18,6 +19,9 @@
 namespace Server {
 
 using namespace Record;
+
+// What a search for a name compares: the case of Latin letters doesn't count.
+std::string searchForm(std::string_view name);
 
 class Store {
 public:
@@ -34,7 +38,8 @@ public:
     const std::string recordKey;  // What user records are encrypted under.
     Database database;
 
-    Table<UserData> users;  // Their secrets are sealed; see Users.h.
+    Table<UserData> users;  // Their secrets are sealed; see Users.h. Found by nickname, and by the search form of
+                            // the name that they show.
     Table<StoryInfo> stories;
     Table<StoryTagInfo> tags;
     Table<CommentInfo> comments;
@@ -59,13 +64,16 @@ public:
     Links friendRequests;  // From the asker, until answered.
     Links blocks;          // From the user whose black list it is.
     Links takenPrizes;
-    Links storyVersions;  // From a story to a digest of each content that it has had.
+    Links storyVersions;   // From a story to a digest of each content that it has had.
+    Links rewardOrders;    // From a reward's giver, author and amount to each credited order without its record.
+    Links waitingRewards;  // From the same to each reward record that waits for its order.
 
     Shelf heads;
     Shelf media;
     Shelf bookFiles;
     Shelf updates;
     Shelf appPackages;
+    HeadArchive headArchive;  // Kept beside the shelves, in cache/.
 
 private:
     bool importWorld(const std::string& folder);

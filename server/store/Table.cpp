@@ -29,4 +29,15 @@ std::vector<std::string> Rows::where(std::string_view column, std::string_view v
     return database_.run(fmt::format("SELECT json FROM {} WHERE {} = ? ORDER BY arrival", name_, column), {value});
 }
 
+std::vector<std::string> Rows::select(std::string_view condition, std::initializer_list<std::string_view> values,
+                                      std::size_t most) const {
+    return database_.run(fmt::format("SELECT json FROM {} WHERE {} ORDER BY arrival LIMIT {}", name_, condition, most),
+                         values);
+}
+
+std::size_t Rows::count(std::string_view column, std::string_view value) const {
+    const auto rows = database_.run(fmt::format("SELECT count(*) FROM {} WHERE {} = ?", name_, column), {value});
+    return rows.empty() ? 0 : std::stoul(rows.front());
+}
+
 }  // namespace Server

@@ -36,6 +36,10 @@ public:
     bool has(std::string_view id) const { return !where("id", id).empty(); }
     std::vector<std::string> all() const;
     std::vector<std::string> where(std::string_view column, std::string_view value) const;
+    std::size_t count(std::string_view column, std::string_view value) const;
+    // The rows that meet an SQL condition of the server's own, with `values` in the place of its question marks.
+    std::vector<std::string> select(std::string_view condition, std::initializer_list<std::string_view> values,
+                                    std::size_t most) const;
 
 private:
     Database& database_;
@@ -50,6 +54,8 @@ public:
     Table(Database& database, std::string name, KeysOf keysOf) : Rows(database, std::move(name)), keysOf_(keysOf) {}
 
     using Rows::create, Rows::has, Rows::name, Rows::remove;
+
+    std::size_t countAbout(std::string_view subject) const { return count("subject", subject); }
 
     void put(const Kind& record) { Rows::put(keysOf_(record), Wire::toJson(record)); }
     // False, and nothing changes, when a record with its id is there.
@@ -68,6 +74,7 @@ public:
         return true;
     }
     void removeRecord(const Kind& record) { remove(keysOf_(record).id); }
+    Keys keysOf(const Kind& record) const { return keysOf_(record); }
 
     std::optional<Kind> find(std::string_view id) const {
         const auto rows = where("id", id);
@@ -76,6 +83,12 @@ public:
     std::vector<Kind> all() const { return parse(Rows::all()); }
     std::vector<Kind> of(std::string_view owner) const { return parse(where("owner", owner)); }
     std::vector<Kind> about(std::string_view subject) const { return parse(where("subject", subject)); }
+    std::size_t countOf(std::string_view owner) const { return count("owner", owner); }
+    // Oldest first, as many as `most`.
+    std::vector<Kind> select(std::string_view condition, std::initializer_list<std::string_view> values,
+                             std::size_t most) const {
+        return parse(Rows::select(condition, values, most));
+    }
 
 private:
     static std::vector<Kind> parse(const std::vector<std::string>& rows) {

@@ -31,7 +31,8 @@ constexpr bool isPagedStory(StoryType type) {
 }
 
 enum class StoryStatus { OnDevice = 0, Waiting = 1, Passed = 2, Rejected = 3, InReview = 7 };
-enum class RecommendStatus { None = 0, Requested = 1, Granted = 2, Rewarded = 3 };
+// Reviewing is the server's second look at a request; it reads as waiting.
+enum class RecommendStatus { None = 0, Requested = 1, Granted = 2, Rewarded = 3, Reviewing = 4 };
 enum class BuyType { Single = 0, WithSet = 1 };
 enum class ReadStoryType { Text = 0, PictureBookToRead = 1, PictureBookToEdit = 2 };
 enum class ItemKind { Still = 0, Skeleton = 1, RandomSkeleton = 2, Sun = 3, Rain = 4, Snow = 5 };

@@ -26,8 +26,10 @@ void HostCallbacks::modDiamod(int count, int money) {
     Global::addDiamondByRmb(count, money);
 }
 
+// The channel dialog stays for another try, and the child learns that nothing was paid.
 void HostCallbacks::payFailCallBack() {
     Global::removeWaitTip();
+    Global::showInfo(Text::paymentFailed);
 }
 
 void HostCallbacks::optFailCallBack(Operation kind) {

@@ -1,57 +1,60 @@
 #include "ui/SideTabs.h"
 
-#include <algorithm>
-
-#include "model/Strings.h"
-#include "ui/Buttons.h"
+#include "ui/Click.h"
 #include "ui/Parts.h"
 
 namespace {
 
-constexpr float kTabX = -90;
-constexpr float kTabScale = 0.85f;
-constexpr TextStyle kTabStyle = TextStyle{40, kWhite}.outlined({90, 50, 20}, 3).lineHeight(44);
-constexpr Vec2 kWordNudge{10, 0};
+// The part of a tab that stands out of its panel is its left 80; the word runs down the middle of it.
+constexpr float kWordInset = 44;
+// The word keeps clear of the tab's rounded ends.
+constexpr float kWordEnds = 56;
+constexpr TextStyle kWordStyle = TextStyle{40, kWhite}.outlined(Palette::kBrown, 3);
+constexpr float kWordTurn = -90;
 constexpr Size kHighlightInset{30, 40};
 
-const char* groundOf(bool isShown) {
-    return isShown ? "selectbg.png" : "notselectbg.png";
-}
-
-std::string upright(std::string_view word) {
-    std::string text;
-    for (std::size_t at = 0; at < word.size();) {
-        const std::size_t size = std::min(Global::utf8CharacterSize(word[at]), word.size() - at);
-        if (!text.empty()) text += '\n';
-        text += word.substr(at, size);
-        at += size;
-    }
-    return text;
+const char* groundOf(bool isOpen) {
+    return isOpen ? "selectbg.png" : "notselectbg.png";
 }
 
 }  // namespace
 
-std::vector<Sprite*> addSideTabs(Node* parent, std::span<const SideTab> tabs, int shown,
-                                 std::function<void(int index)> choose) {
-    Menu* menu = addMenuTo(parent, -1);
-    std::vector<Sprite*> grounds;
-    for (int index = 0; const SideTab& tab : tabs) {
-        auto* face = Node::create();
-        auto* ground = face->add(makeSprite(groundOf(index == shown), kTabScale));
-        face->setContentSize(ground->getBoundingBox().size);
-        ground->setPosition(face->getCenter());
-        face->add(makeLabel(upright(tab.name), kTabStyle), face->getCenter() + kWordNudge);
-        auto* button = MenuItem::create(face);
-        button->setAnchorPoint(kAnchorLeft);
-        addButton(menu, button, {kTabX, tab.y}, [choose, index] { choose(index); });
-        grounds.push_back(ground);
-        ++index;
-    }
-    return grounds;
+SideTabs::SideTabs(std::function<void(int)> onSwitch, float scale) : onSwitch_(std::move(onSwitch)), scale_(scale) {
+    addTouchListener({
+        .onBegan = [this](const Touch& touch) { return onTouchBegan(touch.location); },
+        .onEnded = [this](const Touch&) { isTouching_ = false; },
+        .onCancelled = [this](const Touch&) { isTouching_ = false; },
+    });
 }
 
-void showSideTab(std::span<Sprite* const> grounds, int shown) {
-    for (int index = 0; Sprite * ground : grounds) ground->setFrame(groundOf(index++ == shown));
+void SideTabs::addTab(int mode, TextId caption, Vec2 position) {
+    const bool isOpen = tabs_.empty();
+    if (isOpen) mode_ = mode;
+    auto* tab = add(makeSprite(groundOf(isOpen), scale_), position);
+    tab->setAnchorPoint(kAnchorLeft);
+    tab->setTag(mode);
+    const float height = tab->getContentSize().height;
+    auto* word = tab->add(makeLabel(caption, kWordStyle.fit(height - 2 * kWordEnds)), {kWordInset, height / 2});
+    word->setRotation(kWordTurn);
+    tabs_.push_back(tab);
+}
+
+void SideTabs::show(int mode) {
+    mode_ = mode;
+    for (Sprite* tab : tabs_) tab->setFrame(groundOf(tab->getTag() == mode));
+}
+
+bool SideTabs::onTouchBegan(Vec2 location) {
+    if (isTouching_) return false;
+    for (Sprite* tab : tabs_) {
+        if (tab->getTag() == mode_ || !tab->containsWorldPoint(location)) continue;
+        Global::playButtonEffect();
+        show(tab->getTag());
+        isTouching_ = true;
+        onSwitch_(mode_);
+        return true;
+    }
+    return false;
 }
 
 void addSideListRowGround(Node* row, Size rowSize, bool isChosen) {

@@ -1,24 +1,40 @@
-// The tall tabs down the left edge of the rankings and the search, their words one letter below the other. The tabs
-// share one menu, and a menu follows one finger: while a tab is held, a second finger turns to no other.
+// The tall tabs down the left edge of a panel: the rankings, the search, the friends, the comments and the teachers.
+// Each shows its name as a word turned on its side, read from the foot upwards. A touch on a closed tab opens it and
+// tells `onSwitch`; the open tab takes no touch, and one touch switches once, however many fingers follow it.
 #pragma once
 
 #include <functional>
-#include <span>
 #include <vector>
 
-#include "engine/nodes/Sprite.h"
+#include "engine/scene/Node.h"
 #include "model/TextId.h"
 
-struct SideTab {
-    TextId name;
-    float y;
+class Sprite;
+
+class SideTabs : public Node {
+public:
+    // `scale` sizes the tabs' pictures and words together.
+    static SideTabs* create(std::function<void(int mode)> onSwitch, float scale = 1) {
+        return new SideTabs(std::move(onSwitch), scale);
+    }
+
+    // The first tab added is the open one. `position` is that of its left edge's middle.
+    void addTab(int mode, TextId caption, Vec2 position);
+    int getMode() const { return mode_; }
+    // Opens the tab of `mode` without telling anyone, as a screen does when it switches by itself.
+    void show(int mode);
+
+private:
+    SideTabs(std::function<void(int)> onSwitch, float scale);
+    bool onTouchBegan(Vec2 location);
+
+    std::function<void(int)> onSwitch_;
+    float scale_;
+    std::vector<Sprite*> tabs_;
+    int mode_ = 0;
+    bool isTouching_ = false;
 };
 
-// The grounds of the tabs, in the order given; `choose` hears the index of the tab tapped.
-std::vector<Sprite*> addSideTabs(Node* parent, std::span<const SideTab> tabs, int shown,
-                                 std::function<void(int index)> choose);
-void showSideTab(std::span<Sprite* const> grounds, int shown);
-
-// A row of a list beside side tabs (these, or the friends' and the comments'): its ground, and the highlight when it is
-// the chosen one.
+// A row of a list beside side tabs (the rankings', the search's, the friends' and the comments'): its ground, and the
+// highlight when it is the chosen one.
 void addSideListRowGround(Node* row, Size rowSize, bool isChosen);

@@ -207,3 +207,41 @@ TEST_F(FriendReplies, AMessageIsAcknowledgedOnlyOnceItIsKept) {
         for (const auto& event : events) EXPECT_THAT(acknowledged(), Contains(event.msgId));
     }
 }
+
+// The card shows who was chosen last: a new search takes the old card away, and a story list that comes late for
+// someone chosen before stays off the card.
+TEST_F(FriendReplies, TheCardShowsOnlyThePersonChosenLast) {
+    constexpr Vec2 kSearchTab{150, 540};
+    auto* friends = findLayer<FriendLayer>(LayerTag::Friend);
+    ASSERT_TRUE(friends);
+    tap(kSearchTab);
+    const auto user = [](std::string uid, std::string name) {
+        Record::UserData found;
+        found.uid = std::move(uid);
+        found.name = std::move(name);
+        return found;
+    };
+    friends->searchUserSuccess({user("olive", "Olive Owl"), user("tom", "Tom Toad")});
+    director->step();
+    const auto choose = [this](std::string_view name) {
+        const Node* row = findShown(name);
+        ASSERT_TRUE(row) << name;
+        tap(row->getWorldBox().center());
+    };
+    choose("Olive Owl");
+    ASSERT_EQ(countShown("Olive Owl"), 2);
+    choose("Tom Toad");
+    EXPECT_EQ(countShown("Olive Owl"), 1);
+
+    friends->showPlayerInfoSuccess({{.uid = "olive", .storyId = "o1", .storyName = "Owl Nights"}});
+    director->step();
+    EXPECT_FALSE(findShown("Owl Nights"));
+    friends->showPlayerInfoSuccess({{.uid = "tom", .storyId = "t1", .storyName = "Toad Days"}});
+    director->step();
+    EXPECT_TRUE(findShown("Toad Days"));
+
+    friends->searchUserSuccess({user("sam", "Sam Seal")});
+    director->step();
+    EXPECT_EQ(countShown("Tom Toad"), 0);
+    EXPECT_FALSE(findShown("Toad Days"));
+}

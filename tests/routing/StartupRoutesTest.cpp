@@ -13,6 +13,7 @@
 #include "support/UiTest.h"
 #include "ui/DownloadLayer.h"
 #include "ui/Layers.h"
+#include "ui/ShopTipLayer.h"
 
 namespace {
 
@@ -83,4 +84,15 @@ TEST_F(StartupRoutes, ADownloadStartsOverWhatAClosedOneLeftUnfinished) {
     EXPECT_THAT(log.lines, testing::Contains("result:0"));
     deliverResults();
     EXPECT_FALSE(Files::exists(path + ".tmp"));
+}
+
+TEST_F(StartupRoutes, AFailedPaymentSaysSoAndLeavesTheChannelsToTryAgain) {
+    SpriteFrameCache::addSheet("shop/shop.plist");
+    Global::payRMB(600, PayKind::Diamonds);
+    director->step();
+    ASSERT_TRUE(findLayer<ShopTipLayer>(LayerTag::ShopTip));
+    HostCallbacks::payFailCallBack();
+    director->step();
+    EXPECT_TRUE(findShown(Text::paymentFailed));
+    EXPECT_TRUE(findLayer<ShopTipLayer>(LayerTag::ShopTip));
 }

@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
+#include "model/Text.h"
 #include "protocol/wire/Json.h"
 #include "screens/discovery/Calendar.h"
 #include "screens/discovery/RanklistLayer.h"
@@ -10,6 +11,8 @@
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/ShowUserLayer.h"
 #include "screens/discovery/StoryFacts.h"
+#include "screens/playback/StoryVisit.h"
+#include "screens/shop/RewardLayer.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/UiTest.h"
@@ -98,6 +101,53 @@ TEST_F(StoryPanelTest, IsBuiltOnceFromItsOwnAuthorsRecord) {
     panel->getUserHonorFail();
     EXPECT_EQ(panel->getChildren().size(), children);
     EXPECT_NE(findShown("vipsmall01.png"), nullptr);
+}
+
+TEST_F(StoryPanelTest, TheNarrationPlayerGoesRoundPastWhatItCannotPlay) {
+    // 0 a narration, 1 a video, 2 a paid narration not bought, 3 a narration from a file.
+    std::vector<UserInfo::StoryInfo> stories(4, story);
+    stories[1].type = StoryType::Video;
+    stories[2].isCharge = 1;
+    stories[3].type = StoryType::AudioFile;
+    const struct {
+        int at;
+        int direction;
+        int next;
+    } cases[] = {{-1, 1, 0}, {-1, -1, 3}, {0, 1, 3}, {3, 1, 0}, {0, -1, 3}, {3, -1, 0}};
+    for (const auto& [at, direction, next] : cases)
+        EXPECT_EQ(nextNarration(stories, at, direction), next) << at << " by " << direction;
+
+    stories[0].type = StoryType::Picture;
+    stories[3].type = StoryType::Video;
+    EXPECT_EQ(nextNarration(stories, 0, 1), std::nullopt);
+    EXPECT_EQ(nextNarration({}, -1, 1), std::nullopt);
+}
+
+// A gift given from the player over the panel shows among its gifts at once.
+TEST_F(StoryPanelTest, AGiftGivenWhileItIsOpenShowsAtOnce) {
+    SpriteFrameCache::addSheet("reward/reward.plist");
+    ShowStoryLayer* panel = openPanel();
+    UserInfo::UserData author;
+    author.uid = "olive";
+    panel->getUserHonorSuccess(author);
+    panel->getRewardListSuccess({});
+    director->step();
+    const std::string none = Text::rewardsCaption + ": " + Text::noRewardsYet;
+    ASSERT_TRUE(findShown(none));
+
+    // A gift to another story leaves this one's as they are.
+    UserInfo::StoryInfo other = story;
+    other.storyId = "sun";
+    showLayer(RewardLayer::create(other), LayerTag::Reward)->rewardSuccess(PayType::Alipay);
+    director->step();
+    EXPECT_TRUE(findShown(none));
+    removeLayer(LayerTag::Reward);
+    director->step();
+
+    showLayer(RewardLayer::create(story), LayerTag::Reward)->rewardSuccess(PayType::Alipay);
+    director->step();
+    EXPECT_FALSE(findShown(none));
+    EXPECT_TRUE(findShown(std::string(Text::viewRewards)));
 }
 
 }  // namespace

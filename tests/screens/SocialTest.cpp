@@ -10,6 +10,7 @@
 #include "support/UiTest.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/SideTabs.h"
 
 namespace {
 

@@ -157,6 +157,26 @@ TEST_F(ServerHostile, CutsOffARequestThatTakesTooLong) {
     EXPECT_EQ(askPatiently(strict.port(), "method=checkNet"), "A");
 }
 
+// The request may take a minute, but a client that trickles holds a thread only for a few seconds.
+TEST_F(ServerHostile, CutsOffASlowClientLongBeforeTheRequestsDeadline) {
+    const auto head = kFormHead + "Content-Length: 1000\r\n\r\n"s;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", head},
+        {head, "method=checkNet&a=" + std::string(982, 'b')},
+    };
+    std::vector<std::jthread> peers;
+    for (const auto& [atOnce, slowly] : cases) {
+        peers.emplace_back([&, atOnce, slowly] {
+            Peer peer(port);
+            const auto start = Clock::now();
+            peer.say(atOnce);
+            peer.trickle(slowly, 100ms);
+            EXPECT_EQ(statusOf(peer.reply()), 408) << atOnce;
+            EXPECT_LT(Clock::now() - start, kPatience) << atOnce;
+        });
+    }
+}
+
 TEST_F(ServerHostile, RefusesALengthThatIsNoneOrLiesAtOnce) {
     const std::pair<std::string, int> cases[] = {
         {"Content-Length: -5\r\n", 400},

@@ -49,6 +49,14 @@ TEST_F(ServerHttp, HandsOutBooksToAGetAndHeadsAsAnArchive) {
     EXPECT_EQ(askUsers("getHead", {{"uid", "ann.png"}}), "picture");
     EXPECT_THAT(askUsers("getHeadZip"), testing::AllOf(testing::StartsWith("PK"), HasSubstr("ann.png")));
     EXPECT_EQ(ask("getAudio", {{"fileName", "ann.png"}}), "-1");
+    // What a write that was cut off leaves behind is no head.
+    ASSERT_TRUE(Files::write(server.dataFolder() + "heads/bob.png.tmp", "half a picture"));
+    EXPECT_EQ(askUsers("getHead", {{"uid", "bob.png.tmp"}}), "-1");
+    EXPECT_THAT(askUsers("getHeadZip"), testing::Not(HasSubstr("bob.png")));
+    EXPECT_EQ(upload("headData", "cleo.png.tmp", "picture").body, "-1");
+    // The archive follows a new head.
+    upload("headData", "dan.png", "picture");
+    EXPECT_THAT(askUsers("getHeadZip"), HasSubstr("dan.png"));
 
     Files::createFolder(server.dataFolder() + "books");
     ASSERT_TRUE(Files::write(server.dataFolder() + "books/owl.txt", "Hoot."));
@@ -78,6 +86,11 @@ TEST_F(ServerHttp, RefusesBadInputStoresNothingAndGoesOn) {
         {multipart(part), 400},
         {multipart(part + "\r\n--B"), 400},
         {multipart("--B\r\nno head\r\n--B--"), 400},
+        // Text parts carry records, and have no more room than a form.
+        {multipart("--B\r\nContent-Disposition: form-data; name=\"method\"\r\n\r\nsaveStoryInfo\r\n"
+                   "--B\r\nContent-Disposition: form-data; name=\"storyInfo\"\r\n\r\n" +
+                   std::string((8 << 20) + 1, '{') + "\r\n--B--"),
+         413},
         {post(kStoryService, R"(method=saveStoryInfo&storyInfo={"storyId":"s1","uid":"ann")"), 200},
         {post(kStoryService, R"(method=saveStoryInfo&storyInfo={"storyId":7,"uid":"ann"})"), 200},
         {post(kStoryService, "method=saveStoryInfo&storyInfo=" + std::string(200'000, '[')), 200},

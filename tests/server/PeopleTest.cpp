@@ -235,6 +235,12 @@ TEST_F(ServerPeople, OrdersCreditIncomeOnceAndWithdrawalsDebitIt) {
 
 // What an order earns is the server's to say: only the kinds that pay someone, and never the payer.
 TEST_F(ServerPeople, OnlyOrdersThatPaySomeoneElseCreditIncome) {
+    auto priced = newStory("s1");
+    priced.price = 3;
+    save(priced);
+    save(newUser("tess"));
+    server.operate({"give-role", "tess", "story-teacher"});
+    server.operate({"set-price", "tess", "3"});
     struct Case {
         const char* orderId;
         OrderType type;
@@ -242,20 +248,23 @@ TEST_F(ServerPeople, OnlyOrdersThatPaySomeoneElseCreditIncome) {
         int incomeMoney;
     };
     for (const Case& c : {Case{"story", OrderType::Story, "ann", 300}, Case{"set", OrderType::StorySet, "ann", 300},
-                          Case{"talk", OrderType::Teacher, "ann", 300}, Case{"prop", OrderType::BookOrProp, "ann", 0},
+                          Case{"talk", OrderType::Teacher, "tess", 300}, Case{"prop", OrderType::BookOrProp, "ann", 0},
                           Case{"self", OrderType::Reward, "bob", 0}}) {
         send("order", "orderInfo",
              OrderInfo{.orderId = c.orderId,
                        .uid = "bob",
+                       .desc1 = "The Owl s1",
                        .money = 300,
                        .type = c.type,
+                       .result = 1,
                        .incomeUid = c.earner,
                        .incomeMoney = 9999});
         const auto stored = list<OrderInfo>("getOrder", {{"uid", "bob"}}).at(0);
         EXPECT_EQ(stored.incomeMoney, c.incomeMoney) << c.orderId;
         EXPECT_EQ(stored.result, c.incomeMoney > 0 ? 1 : 0) << c.orderId;
     }
-    EXPECT_EQ(user("ann").rewardMoney, 900);
+    EXPECT_EQ(user("ann").rewardMoney, 600);
+    EXPECT_EQ(user("tess").rewardMoney, 300);
 }
 
 TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMoney) {
@@ -267,6 +276,7 @@ TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMon
 
     project.title = "Changed";
     project.money = 1;
+    save(newUser("cleo"));
     for (const auto& [supporter, result] : {std::pair("bob", 0), {"cleo", 0}, {"bob", 1}, {"bob", 0}}) {
         send("crowdSupport", "crowdSInfo",
              CrowdfundingSupportInfo{.supportUid = supporter, .crowdfundingId = "p1", .result = result});
@@ -278,4 +288,45 @@ TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMon
               std::tuple("Moon", 2, CrowdfundingStatus::Funding));
     EXPECT_GT(stored.endTime, stored.startTime);
     EXPECT_EQ(list<CrowdfundingSupportInfo>("getCrowdSupport", {{"uid", "bob"}}).at(0).result, 1);
+}
+
+TEST_F(ServerPeople, TextsAreKeptOnlyAsLongAsTheAppLetsThemBeTyped) {
+    auto long_ = newUser("cleo");
+    long_.name = std::string(300'000, 'n');
+    long_.secondName = "小鸟小鸟小鸟小鸟小鸟";  // Ten characters, of three bytes each, where a nickname has eight.
+    save(long_);
+    const auto kept = user("cleo");
+    EXPECT_EQ(kept.name, std::string(29, 'n') + "...");
+    EXPECT_EQ(kept.secondName, "小鸟小鸟小...");
+
+    send(
+        "comment", "commentInfo",
+        CommentInfo{.commentId = "c1", .content = std::string(1 << 20, 'c'), .sendUid = "bob", .receiveStoryId = "s1"});
+    const auto comment = list<CommentInfo>("getCommentBySendUid", {{"uid", "bob"}}).at(0);
+    EXPECT_EQ(comment.content, std::string(117, 'c') + "...");
+    // What carries a layout is bounded by the request alone.
+    auto story = newStory("s1", "bob");
+    story.storyInfo = std::string(100'000, ',');
+    save(story);
+    EXPECT_EQ(ServerTest::story("s1").storyInfo.size(), 100'000u);
+}
+
+TEST_F(ServerPeople, ASearchFindsByIdOrPartOfTheShownNameAndALongPatternFindsNothing) {
+    auto shown = newUser("cleo");
+    shown.secondName = "Owlet";
+    shown.showName = 1;
+    save(shown);
+    const auto found = [&](const std::string& pattern) {
+        std::vector<std::string> uids;
+        for (const auto& user : list<UserData>("getUserByName", {{"name", pattern}})) uids.push_back(user.uid);
+        return uids;
+    };
+    EXPECT_THAT(found("NAME OF"), testing::ElementsAre("ann", "bob"));
+    EXPECT_THAT(found("wLE"), testing::ElementsAre("cleo"));
+    EXPECT_THAT(found("of cleo"), testing::IsEmpty());  // Not the name that it shows.
+    EXPECT_THAT(found("bob"), testing::ElementsAre("bob"));
+    EXPECT_THAT(found(""), testing::IsEmpty());
+    EXPECT_THAT(found(std::string(20'000, 'N')), testing::IsEmpty());
+    EXPECT_EQ(askUsers("checkName", {{"name", "Owlet"}}), "1");
+    EXPECT_EQ(askUsers("checkName", {{"name", "Owl"}}), "0");
 }

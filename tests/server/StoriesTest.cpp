@@ -1,3 +1,4 @@
+#include "model/records/Shop.h"
 #include "model/records/Social.h"
 #include "model/records/StoryRelations.h"
 #include "server/ServerTest.h"
@@ -138,6 +139,9 @@ TEST_F(ServerStories, LikesCommentsAndRewardsCountOnceEach) {
         save(copy);
         send("comment", "commentInfo", CommentInfo{.commentId = reader, .sendUid = reader, .receiveStoryId = "s1"});
     }
+    for (const auto* uid : {"ann", "bob"}) save(newUser(uid));
+    send("order", "orderInfo",
+         OrderInfo{.orderId = "o1", .uid = "bob", .money = 500, .type = OrderType::Reward, .incomeUid = "ann"});
     for (int time = 0; time < 2; ++time)
         send("rewardInfo", "rewardInfo", RewardInfo{.storyId = "s1", .rewardUid = "bob", .rewardMoney = 5});
     send("comment", "commentInfo",
@@ -145,7 +149,7 @@ TEST_F(ServerStories, LikesCommentsAndRewardsCountOnceEach) {
 
     const auto stored = story("s1");
     EXPECT_EQ(std::tuple(stored.upNum, stored.commentNum, stored.rewardTimes, stored.rewardMoney),
-              std::tuple(2, 2, 2, 10.0));
+              std::tuple(2, 2, 1, 5.0));
     EXPECT_EQ(list<CommentInfo>("getCommentByStoryId", {{"uid", "s1"}}).size(), 2u);
     EXPECT_EQ(list<CommentInfo>("getExpertCommentList", {{"uid", "tess"}}).size(), 1u);
 }

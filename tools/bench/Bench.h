@@ -32,6 +32,15 @@ struct CountedRun {
 // callgrind is missing.
 std::vector<double> countInstructions(const std::vector<std::vector<std::string>>& runs);
 
+// A frame that a counted run dumped with CALLGRIND_DUMP_STATS_AT(WHAT), while the instrumentation was on: the
+// instructions of every thread since the last dump, or since CALLGRIND_ZERO_STATS.
+struct CountedFrame {
+    double instructions;
+    std::string what;
+};
+// The frames that each run dumped, the runs side by side: none for a run that fails, or when callgrind is missing.
+std::vector<std::vector<CountedFrame>> countFrames(const std::vector<std::vector<std::string>>& runs);
+
 // The exit status of the counted run that the command line names, if it names one.
 std::optional<int> runCounted(int argumentCount, char** arguments);
 

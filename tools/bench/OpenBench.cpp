@@ -1,10 +1,12 @@
 // Opening screens, starting up, and what the app holds in memory.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "Bench.h"
 #include "Stage.h"
@@ -71,6 +73,91 @@ double worstOpen() {
     const double tour = Bench::measureAlone(tourWorst);
     const double offers = Bench::measureAlone(offersWorst);
     return std::isnan(tour) || std::isnan(offers) ? NAN : std::max(tour, offers);
+}
+
+// The opening figure counted in instructions, which repeat whatever else the machine is doing: the frames of each line
+// that opens something (a launch, a tap, an `open`) and the two after it, against the reference frame. A frame counts
+// the work of every thread while it lasts, the software drawing on the thread that counts (LP_NUM_THREADS=0), and the
+// decoding on the workers as far as it falls within it. Under callgrind a frame takes seconds, so the other lines'
+// steps are undrawn, and the lines that open are shared out among runs side by side, each of which plays the whole
+// way and counts every `kOpeningRuns`-th of them.
+constexpr int kOpeningRuns = 8;
+constexpr int kFramesAfterOpening = 2;
+// The offers' run counts the reference frames too, after its lines.
+constexpr int kReferenceFrames = 3;
+constexpr const char* kReferenceDump = "the reference";
+
+bool opens(const std::string& line) {
+    return line == "launch" || line.starts_with("tap ") || line.starts_with("open ");
+}
+
+// `story_bench --counted openings tour|offers RUN`: the lines of the start-up and the tour, or of the offers, that fall
+// to this run are counted, each frame in a dump of its own that names the line.
+const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2 || (arguments[0] != "tour" && arguments[0] != "offers"))
+        fail("openings takes tour or offers, and the number of the run");
+    const int run = std::stoi(arguments[1]);
+    setenv("LP_NUM_THREADS", "0", 1);
+    Bench::Stage stage;
+    stage.onFrameDrawn = [](const std::string& line) { CALLGRIND_DUMP_STATS_AT(line.c_str()); };
+    int opening = 0;
+    const auto play = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            if (!opens(line) || opening++ % kOpeningRuns != run) {
+                stage.run(line);
+                continue;
+            }
+            stage.drawSteps(true);
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_START_INSTRUMENTATION;
+            stage.run(line);
+            for (int frame = 0; frame < kFramesAfterOpening; ++frame) stage.frame();
+            CALLGRIND_STOP_INSTRUMENTATION;
+            stage.drawSteps(false);
+        }
+    };
+    if (arguments[0] == "offers") {
+        play(Bench::readLines("tour/offers.drive"));
+        // The first sets up what lasts from frame to frame, as in the ratios.
+        Bench::Stage::referenceFrame();
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int frame = 0; frame < kReferenceFrames; ++frame) {
+            Bench::Stage::referenceFrame();
+            CALLGRIND_DUMP_STATS_AT(kReferenceDump);
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        return;
+    }
+    play(kStartUp);
+    play({"expect \"<GuideLayer>\"", "wait 1"});
+    prepare(stage);
+    stage.drawSteps(false);
+    play(screenTour());
+});
+
+// The most instructions that an opening frame took, in reference frames. It should stay within 4, as
+// `frame.worst_open_ms` within two frames. The line of the script during which it came goes to the error output.
+double worstOpenCounted() {
+    std::vector<std::vector<std::string>> runs{{"openings", "offers", "0"}};
+    for (int run = 0; run < kOpeningRuns; ++run) runs.push_back({"openings", "tour", std::to_string(run)});
+    std::vector<double> reference;
+    Bench::CountedFrame worst{0, ""};
+    for (const auto& frames : Bench::countFrames(runs)) {
+        if (frames.empty()) return NAN;
+        for (const auto& frame : frames) {
+            if (frame.what == kReferenceDump)
+                reference.push_back(frame.instructions);
+            else if (!(frame.instructions <= worst.instructions))
+                worst = frame;
+        }
+    }
+    if (reference.empty()) return NAN;
+    fmt::print(stderr,
+               "The most instructions of an opening frame, {:.0f} million against the reference's {:.0f} "
+               "million, came during the line: {}\n",
+               worst.instructions / 1e6, Bench::median(reference) / 1e6, worst.what);
+    return worst.instructions / Bench::median(reference);
 }
 
 // The tour's check: every registered screen that a child can reach shows during the start-up, the tour and the offers.
@@ -176,6 +263,7 @@ double hubMemory() {
 }
 
 const Bench::Figure kWorstOpen("frame.worst_open_ms", worstOpen, 100);
+const Bench::Figure kWorstOpenCounted("frame.worst_open_counted", worstOpenCounted, 4);
 const Bench::Figure kMemoryGrowth("memory.growth_mb", memoryGrowth, 5);
 const Bench::Figure kStartUpFigure("startup.extra_s", startUp, 1);
 const Bench::Figure kHubMemory("memory.hub_mb", hubMemory, 250);

@@ -62,6 +62,7 @@ Bench::Stage::Stage()
         const auto start = Watch::now();
         Capture::drawFrame([](Renderer& renderer) { Director::getInstance()->draw(renderer); });
         frames_.push_back({std::exchange(pendingSeconds_, 0) + seconds + secondsSince(start), line_});
+        if (onFrameDrawn) onFrameDrawn(line_);
         if (!isPaced_) return;
         // As the window's loop does: it waits for the next step, and then takes the steps that are due in one frame.
         std::this_thread::sleep_until(frameStart_ + std::chrono::duration<double>(pacer_.getSecondsToNextStep()));

@@ -38,6 +38,8 @@ public:
     };
     // The frames since the last call.
     std::vector<Frame> takeFrames();
+    // Runs after each frame that is drawn, with the line of the script during which it came.
+    std::function<void(const std::string& line)> onFrameDrawn;
 
     // One whole frame: the update of a step, drawn. In seconds.
     double frame();

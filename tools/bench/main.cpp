@@ -99,42 +99,81 @@ Bench::CountedRun::CountedRun(std::string name, std::function<void(const std::ve
     countedRuns().emplace(std::move(name), std::move(run));
 }
 
-std::vector<double> Bench::countInstructions(const std::vector<std::vector<std::string>>& runs) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    std::vector<std::pair<pid_t, std::string>> children;
-    std::fflush(stdout);
-    for (const auto& run : runs) {
-        const std::string output =
-            std::filesystem::path(Files::writablePath()) / fmt::format("callgrind-{}.out", children.size());
-        std::vector<std::string> words{"valgrind",
-                                       "--quiet",
-                                       "--tool=callgrind",
-                                       "--instr-atstart=no",
-                                       "--collect-atstart=no",
-                                       "--callgrind-out-file=" + output,
-                                       program,
-                                       std::string(kCountedOption)};
-        words.insert(words.end(), run.begin(), run.end());
-        std::vector<char*> line;
-        for (auto& word : words) line.push_back(word.data());
-        line.push_back(nullptr);
-        pid_t child = 0;
-        if (posix_spawnp(&child, line[0], nullptr, nullptr, line.data(), environ) != 0) {
-            fmt::print(stderr, "valgrind cannot be started\n");
-            child = 0;
-        }
-        children.emplace_back(child, output);
-    }
+namespace {
 
+// Starts `story_bench --counted RUN...` under callgrind, writing to `output`: 0 when valgrind cannot be started. Where
+// `isEachFrame`, every thread counts while the instrumentation is on, and each CALLGRIND_DUMP_STATS_AT leaves a file
+// of its own beside `output`; otherwise the thread that turns the counting on alone counts.
+pid_t spawnCounted(const std::vector<std::string>& run, const std::string& output, bool isEachFrame) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<std::string> words{"valgrind",
+                                   "--quiet",
+                                   "--tool=callgrind",
+                                   "--instr-atstart=no",
+                                   isEachFrame ? "--collect-atstart=yes" : "--collect-atstart=no",
+                                   "--callgrind-out-file=" + output,
+                                   program,
+                                   std::string(kCountedOption)};
+    words.insert(words.end(), run.begin(), run.end());
+    std::vector<char*> line;
+    for (auto& word : words) line.push_back(word.data());
+    line.push_back(nullptr);
+    pid_t child = 0;
+    std::fflush(stdout);
+    if (posix_spawnp(&child, line[0], nullptr, nullptr, line.data(), environ) != 0) {
+        fmt::print(stderr, "valgrind cannot be started\n");
+        return 0;
+    }
+    return child;
+}
+
+bool hasSucceeded(pid_t child) {
+    int status = 0;
+    return child && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+std::string outputOf(std::size_t run) {
+    return std::filesystem::path(Files::writablePath()) / fmt::format("callgrind-{}.out", run);
+}
+
+// What a dump was made for: the words of its CALLGRIND_DUMP_STATS_AT.
+std::string triggerOf(const std::string& path) {
+    constexpr std::string_view kTrigger = "desc: Trigger: Client Request: ";
+    std::ifstream output(path);
+    for (std::string line; std::getline(output, line);)
+        if (line.starts_with(kTrigger)) return line.substr(kTrigger.size());
+    return {};
+}
+
+}  // namespace
+
+std::vector<double> Bench::countInstructions(const std::vector<std::vector<std::string>>& runs) {
+    std::vector<pid_t> children;
+    for (const auto& run : runs) children.push_back(spawnCounted(run, outputOf(children.size()), false));
     std::vector<double> counts;
-    for (const auto& [child, output] : children) {
-        int status = 0;
-        const bool isDone =
-            child && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-        counts.push_back(isDone ? countedEvents(output) : NAN);
-        std::filesystem::remove(output);
+    for (std::size_t run = 0; run < children.size(); ++run) {
+        counts.push_back(hasSucceeded(children[run]) ? countedEvents(outputOf(run)) : NAN);
+        std::filesystem::remove(outputOf(run));
     }
     return counts;
+}
+
+std::vector<std::vector<Bench::CountedFrame>> Bench::countFrames(const std::vector<std::vector<std::string>>& runs) {
+    std::vector<pid_t> children;
+    for (const auto& run : runs) children.push_back(spawnCounted(run, outputOf(children.size()), true));
+    std::vector<std::vector<CountedFrame>> frames;
+    for (std::size_t run = 0; run < children.size(); ++run) {
+        const bool isDone = hasSucceeded(children[run]);
+        auto& counted = frames.emplace_back();
+        for (int dump = 1;; ++dump) {
+            const std::string path = fmt::format("{}.{}", outputOf(run), dump);
+            if (!std::filesystem::exists(path)) break;
+            if (isDone) counted.push_back({countedEvents(path), triggerOf(path)});
+            std::filesystem::remove(path);
+        }
+        std::filesystem::remove(outputOf(run));
+    }
+    return frames;
 }
 
 std::optional<int> Bench::runCounted(int argumentCount, char** arguments) {

@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -53,10 +54,24 @@ void addMipmaps(std::vector<Image>& levels) {
             const std::uint8_t* top = larger.row(std::min(2 * y, larger.getHeight() - 1));
             const std::uint8_t* bottom = larger.row(std::min(2 * y + 1, larger.getHeight() - 1));
             std::uint8_t* target = smaller.row(y);
-            for (int x = 0; x < smaller.getWidth(); ++x, top += 2 * kBytes, bottom += 2 * kBytes)
-                for (int channel = 0; channel < kBytes; ++channel)
-                    *target++ = static_cast<std::uint8_t>(
-                        (top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right] + 2) / 4);
+            for (int x = 0; x < smaller.getWidth(); ++x, top += 2 * kBytes, bottom += 2 * kBytes, target += kBytes) {
+                // The four channels side by side: two in the even bytes, two in the odd, each sum in 16 bits.
+                constexpr std::uint32_t kEven = 0x00FF00FF;
+                constexpr std::uint32_t kRounding = 0x00020002;
+                std::uint32_t corners[4];
+                std::memcpy(&corners[0], top, kBytes);
+                std::memcpy(&corners[1], top + right, kBytes);
+                std::memcpy(&corners[2], bottom, kBytes);
+                std::memcpy(&corners[3], bottom + right, kBytes);
+                std::uint32_t even = kRounding;
+                std::uint32_t odd = kRounding;
+                for (const std::uint32_t corner : corners) {
+                    even += corner & kEven;
+                    odd += corner >> 8 & kEven;
+                }
+                const std::uint32_t average = (even >> 2 & kEven) | (odd >> 2 & kEven) << 8;
+                std::memcpy(target, &average, kBytes);
+            }
         }
         levels.push_back(std::move(smaller));
     }
@@ -93,6 +108,23 @@ Texture::Storage::~Storage() {
     unload();
 }
 
+namespace {
+
+// The first pixel from `x` on whose alpha is not `alpha`, or `width`. Two pixels at a time, since long stretches of a
+// picture are opaque or clear.
+int endOfAlpha(const std::uint8_t* row, int x, int width, std::uint8_t alpha) {
+    constexpr std::uint64_t kAlphas = 0xFF000000FF000000;
+    const std::uint64_t wanted = alpha ? kAlphas : 0;
+    for (std::uint64_t pair = 0; x + 2 <= width; x += 2) {
+        std::memcpy(&pair, row + x * Image::kBytesPerPixel, sizeof pair);
+        if ((pair & kAlphas) != wanted) break;
+    }
+    while (x < width && row[x * Image::kBytesPerPixel + 3] == alpha) ++x;
+    return x;
+}
+
+}  // namespace
+
 Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool withMipmaps) {
     Pixels pixels;
     Image& image = pixels.levels.emplace_back(source());
@@ -100,27 +132,43 @@ Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool wi
     pixels.opaqueRuns.resize(image.getHeight());
     pixels.inkRuns.resize(image.getHeight());
     for (int y = 0; y < image.getHeight(); ++y) {
-        std::uint8_t* pixel = image.row(y);
+        std::uint8_t* row = image.row(y);
         auto& ink = pixels.inkRuns[y];
+        auto& opaque = pixels.opaqueRuns[y];
         // The run of ink being found: none yet.
         Run inking{0, -kShortestInkGap};
-        int begin = 0;
-        for (int x = 0; x < width; ++x, pixel += Image::kBytesPerPixel) {
-            const int alpha = pixel[3];
-            if (alpha != 0) {
-                if (x - inking.end >= kShortestInkGap) {
-                    if (inking.end > inking.begin) ink.push_back(inking);
-                    inking.begin = x;
-                }
-                inking.end = x + 1;
+        const auto addInk = [&](int begin, int end) {
+            if (begin - inking.end >= kShortestInkGap) {
+                if (inking.end > inking.begin) ink.push_back(inking);
+                inking.begin = begin;
             }
+            inking.end = end;
+        };
+        // Where the run of opaque pixels that ends at the next pixel that is not opaque began.
+        int begin = 0;
+        for (int x = 0; x < width;) {
+            std::uint8_t* pixel = row + x * Image::kBytesPerPixel;
+            const int alpha = pixel[3];
             // Most pixels of a picture are opaque, and they stay as they are.
-            if (alpha == 255) continue;
-            if (x - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, x});
-            begin = x + 1;
+            if (alpha == 255) {
+                const int end = endOfAlpha(row, x, width, 255);
+                addInk(x, end);
+                x = end;
+                continue;
+            }
+            if (x - begin >= kShortestRun) opaque.push_back({begin, x});
+            if (alpha == 0) {
+                // Premultiplied, a clear pixel is nothing at all.
+                const int end = endOfAlpha(row, x, width, 0);
+                std::memset(pixel, 0, static_cast<std::size_t>(end - x) * Image::kBytesPerPixel);
+                begin = x = end;
+                continue;
+            }
+            addInk(x, x + 1);
             for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * alpha / 255;
+            begin = ++x;
         }
-        if (width - begin >= kShortestRun) pixels.opaqueRuns[y].push_back({begin, width});
+        if (width - begin >= kShortestRun) opaque.push_back({begin, width});
         if (inking.end > inking.begin) ink.push_back(inking);
     }
     pixels.digest = digestOf(image);

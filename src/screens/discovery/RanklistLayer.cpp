@@ -7,6 +7,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/discovery/StoryFacts.h"
+#include "screens/discovery/StoryListFrame.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -17,24 +18,19 @@
 
 namespace {
 
+using namespace StoryListFrame;
+
+// The tabs stand behind the panel's left edge, a little smaller than those of the social screens.
+constexpr float kTabX = -90;
+constexpr float kTabScale = 0.85f;
+
 using Ranking = RanklistLayer::Ranking;
 
-constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
-constexpr Vec2 kTitlePosition{400, 800};
-constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
-constexpr Vec2 kNextPosition{1195, 60};
-
-constexpr Size kListSize{660, 588};
-constexpr Vec2 kListPosition{50, 170};
-constexpr Size kRowSize{660, 170};
-constexpr float kRowMiddle = kRowSize.height / 2;
 constexpr float kPullToPage = 20;
 constexpr float kFirstRequestSeconds = 0.2f;
 
-constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kLabelBlue{0, 135, 181};
 constexpr TextStyle kRowStyle = TextStyle{40, kLabelBlue}.left();
-constexpr Size kCoverSize{180, 110};
 // The title and the figures beneath it end before the like button, which stands inside the row's ground.
 constexpr float kTextX = 330;
 constexpr float kTitleWidth = 200;
@@ -103,9 +99,9 @@ void RanklistLayer::addBackGround() {
 
 void RanklistLayer::addMenu() {
     const Size size = background_->getContentSize();
-    std::vector<SideTab> sideTabs;
-    for (const Tab& tab : kTabs) sideTabs.push_back({tab.name, tab.y});
-    tabs_ = addSideTabs(background_, sideTabs, index(current_), [this](int i) { chooseTab(kTabs[i].ranking); });
+    tabs_ = background_->add(SideTabs::create([this](int i) { chooseTab(kTabs[i].ranking); }, kTabScale), {}, -1);
+    for (int i = 0; const Tab& tab : kTabs) tabs_->addTab(i++, tab.name, {kTabX, tab.y});
+    tabs_->show(index(current_));
     nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
     addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
@@ -191,7 +187,7 @@ void RanklistLayer::askNextPage() {
 
 void RanklistLayer::chooseTab(Ranking ranking) {
     if (ranking == current_) return;
-    showSideTab(tabs_, index(ranking));
+    tabs_->show(index(ranking));
     for (const Tab& tab : kTabs) {
         tables_[index(tab.ranking)]->setVisible(tab.ranking == ranking);
         if (tab.ranking == ranking) setText(title_, tab.name, kTitleStyle);

@@ -13,6 +13,7 @@
 
 class Label;
 class ListView;
+class SideTabs;
 class Sprite;
 class MyButton;
 class PlayStory;
@@ -78,7 +79,7 @@ private:
     Node* detailHolder_;
     MyButton* nextButton_;
     std::array<ListView*, kRankingCount> tables_{};
-    std::vector<Sprite*> tabs_;
+    SideTabs* tabs_ = nullptr;
     std::array<std::vector<StoryInfo>, kRankingCount> lists_;
     // The 1-based selected row of each ranking; 0 for none.
     std::array<int, kRankingCount> selected_{};

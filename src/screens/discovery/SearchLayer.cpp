@@ -17,6 +17,10 @@
 
 namespace {
 
+// The tabs stand behind the panel's left edge, a little smaller than those of the social screens.
+constexpr float kTabX = -90;
+constexpr float kTabScale = 0.85f;
+
 // Every story of the search plays through the controller, a set too: it fetches the members and lists them.
 void playStory(const Record::StoryInfo& story) {
     if (!findLayer(LayerTag::PlayStory)) showLayer(PlayStory::create(story), LayerTag::PlayStory);
@@ -85,9 +89,9 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
     background_->add(makeLabel(Text::searchTitle, kTitleStyle), {400, 800});
     detailPanel_ = background_->add(Node::create());
 
-    std::vector<SideTab> sideTabs;
-    for (const TabFace& face : kTabs) sideTabs.push_back({face.name, face.y});
-    tabs_ = addSideTabs(background_, sideTabs, index(current_), [this](int i) { chooseTab(kTabs[i].tab); });
+    tabs_ = background_->add(SideTabs::create([this](int i) { chooseTab(kTabs[i].tab); }, kTabScale), {}, -1);
+    for (int i = 0; const TabFace& face : kTabs) tabs_->addTab(i++, face.name, {kTabX, face.y});
+    tabs_->show(index(current_));
     for (const TabFace& face : kTabs) {
         auto* table = ListView::create(
             kListSize, kRowSize.height, [this, tab = face.tab] { return countRows(tab); },
@@ -149,7 +153,7 @@ void SearchLayer::addUserRow(Node* row, const UserData& user) {
 
 void SearchLayer::chooseTab(Tab tab) {
     if (tab == current_) return;
-    showSideTab(tabs_, index(tab));
+    tabs_->show(index(tab));
     for (const TabFace& face : kTabs) {
         tables_[index(face.tab)]->setVisible(face.tab == tab);
         if (face.tab == tab) searchEditBox_->setPlaceHolder(face.placeholder);

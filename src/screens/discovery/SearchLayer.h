@@ -14,6 +14,7 @@
 class ListView;
 class MyButton;
 class MyEditBox;
+class SideTabs;
 class Sprite;
 
 class SearchLayer : public PanelLayer {
@@ -74,7 +75,7 @@ private:
     MyButton* nextButton_;
     MyEditBox* searchEditBox_;
     std::array<ListView*, kTabCount> tables_{};
-    std::vector<Sprite*> tabs_;
+    SideTabs* tabs_ = nullptr;
     std::array<int, kTabCount> selected_{};
     std::array<std::string, kTabCount> lastText_;
     Tab current_ = Tab::All;

@@ -284,6 +284,13 @@ void ShowStoryLayer::getRewardListSuccess(const std::vector<UserInfo::RewardInfo
         if (!reward.rewardUid.empty()) heads_.get(reward.rewardUid);
 }
 
+void ShowStoryLayer::addReward(const UserInfo::RewardInfo& reward) {
+    if (reward.storyId != story_.storyId) return;
+    rewards_.insert(rewards_.begin(), reward);
+    heads_.get(reward.rewardUid);
+    if (table_) table_->reloadKeepingPlace();
+}
+
 void ShowStoryLayer::getRewardListFail() {
     Global::showInfo(Text::rewardsFailed);
 }
@@ -400,18 +407,13 @@ void ShowStoryLayer::scrollToCurrentMember() {
 }
 
 void ShowStoryLayer::step(int direction) {
-    if (!table_ || members_.empty()) return;
-    const int count = static_cast<int>(members_.size());
-    int index = currentMember_ == kNoMember && direction < 0 ? 0 : currentMember_;
-    for (int tried = 0; tried < count; ++tried) {
-        index = (index + direction + count) % count;
-        currentMember_ = index;
-        if (!isAudioStory(members_[index].type) || !canReadStory(members_[index])) continue;
-        auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
-        if (!player) return;
-        player->resetAndPlay(members_[index]);
-        return scrollToCurrentMember();
-    }
+    if (!table_) return;
+    const auto next = nextNarration(members_, currentMember_, direction);
+    auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
+    if (!next || !player) return;
+    currentMember_ = *next;
+    player->resetAndPlay(members_[currentMember_]);
+    scrollToCurrentMember();
 }
 
 void ShowStoryLayer::buyStoryCallback() {

@@ -34,6 +34,8 @@ public:
     void getCommentListFail();
     void getRewardListSuccess(const std::vector<UserInfo::RewardInfo>& rewards);
     void getRewardListFail();
+    // A gift given on this device while the panel is open, shown first among the givers.
+    void addReward(const UserInfo::RewardInfo& reward);
     // Whether the author has blocked the user, asked before the user may comment.
     void getIsBlackUserSuccess(bool isBlocked);
     void getIsBlackUserFail();

@@ -121,18 +121,13 @@ void ShowUserLayer::playNextStory() {
 }
 
 void ShowUserLayer::step(int direction) {
-    if (!table_ || stories_.empty()) return;
-    const int count = static_cast<int>(stories_.size());
-    int index = selectedIndex_ == kNoStory && direction < 0 ? 0 : selectedIndex_;
-    for (int tried = 0; tried < count; ++tried) {
-        index = (index + direction + count) % count;
-        selectedIndex_ = index;
-        if (!isAudioStory(stories_[index].type) || !canReadStory(stories_[index])) continue;
-        auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
-        if (!player) return;
-        player->resetAndPlay(stories_[index]);
-        return showSelected();
-    }
+    if (!table_) return;
+    const auto next = nextNarration(stories_, selectedIndex_, direction);
+    auto* player = findLayer<AbsoluteMusicLayer>(LayerTag::AbsoluteMusic);
+    if (!next || !player) return;
+    selectedIndex_ = *next;
+    player->resetAndPlay(stories_[selectedIndex_]);
+    showSelected();
 }
 
 REGISTER_SCREEN(ShowUserLayer, {.open = [] {

@@ -4,25 +4,19 @@
 
 #include "items/StoryCover.h"
 #include "screens/discovery/ShowStoryLayer.h"
+#include "screens/discovery/StoryListFrame.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
-constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
-constexpr Vec2 kTitlePosition{400, 800};
-constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
-constexpr Vec2 kNextPosition{1195, 60};
-constexpr Size kListSize{660, 588};
-constexpr Vec2 kListPosition{50, 170};
-constexpr Size kRowSize{660, 170};
-constexpr float kRowMiddle = kRowSize.height / 2;
-constexpr Size kCoverSize{180, 110};
-constexpr Color kNameBlue{104, 191, 227};
+using namespace StoryListFrame;
+
 constexpr Color kBriefColor{0, 97, 153};
 constexpr TextStyle kBriefStyle = TextStyle{46, kBriefColor}.topLeft().wrap(700).fit(700, 560);
 
@@ -69,10 +63,7 @@ const StoryListLayer::StoryInfo* StoryListLayer::storyOfRow(int row) const {
 }
 
 void StoryListLayer::buildRow(Node* row, int index) {
-    row->add(makeNineSlice("cellbg.png", kRowSize), {kRowSize.width / 2, kRowMiddle}, -2);
-    if (selectedIndex_ == index + 1)
-        row->add(makeNineSlice("choosebg.png", {kRowSize.width - 30, kRowSize.height - 40}),
-                 {kRowSize.width / 2, kRowMiddle}, -1);
+    addSideListRowGround(row, kRowSize, selectedIndex_ == index + 1);
     const StoryInfo* story = storyOfRow(index + 1);
     if (!story) {
         row->add(makeLabel(Text::userBriefCaption, TextStyle{46, kNameBlue}.fit(560)),

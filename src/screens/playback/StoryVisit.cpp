@@ -36,6 +36,16 @@ std::string mediaSourceOf(const Record::StoryInfo& story) {
     return MySqlite::needsStreaming(story) ? Request::mediaAddress(name) : LocalFileLayout::recordFile(name);
 }
 
+std::optional<int> nextNarration(std::span<const Record::StoryInfo> stories, int at, int direction) {
+    const int count = static_cast<int>(stories.size());
+    int index = at < 0 && direction < 0 ? 0 : at;
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + direction + count) % count;
+        if (isAudioStory(stories[index].type) && canReadStory(stories[index])) return index;
+    }
+    return std::nullopt;
+}
+
 int trialSecondsOf(int seconds) {
     return std::clamp(seconds / kTrialShare, 1, kLongestTrialSeconds);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -12,6 +13,10 @@
 bool canReadStory(const Record::StoryInfo& story);
 // The file of an audio or video story, or its address on the server when the device lacks it.
 std::string mediaSourceOf(const Record::StoryInfo& story);
+// The story that the narration player goes on to from the one at `at` of a list, `direction` (1 or -1) places round
+// and past those that it cannot play: a video, a book, or one not bought. `at` is -1 while none is chosen, so that the
+// first step either way lands on an end. Nothing when the list holds no story to play.
+std::optional<int> nextNarration(std::span<const Record::StoryInfo> stories, int at, int direction);
 // How much of a paid story of that length plays for nothing.
 int trialSecondsOf(int seconds);
 

@@ -14,6 +14,7 @@
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
 #include "ui/MyMenu.h"
+#include "ui/PageSwipe.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/StoryPictures.h"
@@ -62,7 +63,6 @@ constexpr float kListDelaySeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
-constexpr float kSwipeLength = 120;
 
 // The cover as the shelf has it, or one of the default covers while it is being fetched.
 Node* makeCover(const Book& book, bool isLocked) {
@@ -133,9 +133,12 @@ void ChooseReadLayer::addContent() {
     initReadStory();
     addMenu();
     showShelf(kind_);
+    const auto release = [this](const Touch&) { isTouching = false; };
     panel_->addTouchListener({.onBegan = std::bind_front(&ChooseReadLayer::onTouchBegan, this),
-                              .onEnded = std::bind_front(&ChooseReadLayer::onTouchEnded, this),
-                              .onCancelled = [this](const Touch&) { isTouching = false; }});
+                              .onEnded = release,
+                              .onCancelled = release,
+                              .swallows = false});
+    addPageSwipe(panel_, book_, std::bind_front(&ChooseReadLayer::swipePage, this));
 }
 
 void ChooseReadLayer::initReadStory() {
@@ -343,12 +346,10 @@ void ChooseReadLayer::finishPageExchange() {
 }
 
 bool ChooseReadLayer::onTouchBegan(const Touch& touch) {
-    // A second finger ends the first one's swipe.
-    isPageTurn = !std::exchange(isTouching, true);
-    if (!isPageTurn) return true;
+    // One finger at a time chooses a tab.
+    if (std::exchange(isTouching, true)) return true;
     for (const Kind kind : {Kind::TextBooks, Kind::PictureBooks}) {
         if (!shelfOf(kind).tab->containsWorldPoint(touch.location)) continue;
-        isPageTurn = false;
         if (kind == kind_) continue;
         Global::playButtonEffect();
         showShelf(kind);
@@ -356,16 +357,7 @@ bool ChooseReadLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void ChooseReadLayer::onTouchEnded(const Touch& touch) {
-    isTouching = false;
-    if (isPageTurn) touchPageTurnning(touch);
-}
-
-void ChooseReadLayer::touchPageTurnning(const Touch& touch) {
-    const Vec2 travel = touch.location - touch.start;
-    const bool isSwipe = std::abs(travel.x) > std::max(std::abs(travel.y), kSwipeLength);
-    if (!isSwipe || !book_->containsWorldPoint(touch.start)) return;
-    const int step = travel.x > 0 ? -1 : 1;
+void ChooseReadLayer::swipePage(int step) {
     const int page = shelfOf(kind_).page;
     if (step < 0 ? page <= 1 : page >= pageCount(kind_)) return;
     Global::playButtonEffect();

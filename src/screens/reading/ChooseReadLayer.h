@@ -76,8 +76,8 @@ private:
     void fadeInOutStoryUpdate(float dt);
     void finishPageExchange();
     bool onTouchBegan(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void touchPageTurnning(const Touch& touch);
+    // A swipe across the book turns its page, unless there is none that way.
+    void swipePage(int step);
 
     // Cells.
     Node* makeTextCell(int index);
@@ -105,7 +105,6 @@ private:
     MenuItem* startButton = nullptr;
     TouchListener* blockListener = nullptr;  // Enabled while a page is being exchanged.
     bool isTouching = false;
-    bool isPageTurn = true;  // The touch under way may still turn the page.
 
     std::vector<CoverButton> coverButtons_;
 

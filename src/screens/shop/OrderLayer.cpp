@@ -213,9 +213,9 @@ void OrderLayer::showPage(Page& shown) {
     updateNextButton(shown);
 }
 
-int OrderLayer::getStoryRecommendStatus(const std::string& storyId) const {
+RecommendStatus OrderLayer::getStoryRecommendStatus(const std::string& storyId) const {
     const auto story = std::ranges::find(myStoryList, storyId, &UserInfo::StoryInfo::storyId);
-    return story == myStoryList.end() ? 0 : toInt(story->recommendStatus);
+    return story == myStoryList.end() ? RecommendStatus::None : story->recommendStatus;
 }
 
 void OrderLayer::showOrderInfo(const UserInfo::OrderInfo& order) {
@@ -273,10 +273,10 @@ void OrderLayer::showOrderInfo(const UserInfo::OrderInfo& order) {
             title(Text::orderRecommendationTitle);
             std::string state = Text::orderRecommendationStateField;
             switch (getStoryRecommendStatus(order.desc2)) {
-                case 1:
-                case 4: state += Text::recommendationPending; break;
-                case 2: state += Text::recommendationAccepted; break;
-                case 3: state += Text::recommendationRefused; break;
+                case RecommendStatus::Requested:
+                case RecommendStatus::Reviewing: state += Text::recommendationPending; break;
+                case RecommendStatus::Granted: state += Text::recommendationAccepted; break;
+                case RecommendStatus::Rewarded: state += Text::recommendationRewarded; break;
                 default: break;
             }
             flowing({field(Text::orderRecommendedStoryField, order.desc1), state,

@@ -18,8 +18,8 @@ public:
     void getOrderListSuccess(const std::vector<UserInfo::OrderInfo>& orders);
     void getOrderListFail();
 
-    // Of the user's own story with that id; 0 when there is none.
-    int getStoryRecommendStatus(const std::string& storyId) const;
+    // Of the user's own story with that id; None when there is none.
+    RecommendStatus getStoryRecommendStatus(const std::string& storyId) const;
 
 private:
     OrderLayer();

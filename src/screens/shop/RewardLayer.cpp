@@ -8,6 +8,7 @@
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/discovery/ShowStoryLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
@@ -96,13 +97,16 @@ void RewardLayer::rewardSuccess(PayType payType) {
     NetworkUtil* network = NetworkUtil::getInstance();
     network->saveStory(story);
     const std::string now = Global::getCompleteCurrentTime();
-    network->saveReward({.storyId = story.storyId,
-                         .storyName = story.storyName,
-                         .uid = story.uid,
-                         .rewardUid = user->uid,
-                         .rewardName = user->showName != 0 ? user->secondName : user->name,
-                         .rewardMoney = double(yuan),
-                         .time = now});
+    const UserInfo::RewardInfo reward{.storyId = story.storyId,
+                                      .storyName = story.storyName,
+                                      .uid = story.uid,
+                                      .rewardUid = user->uid,
+                                      .rewardName = user->showName != 0 ? user->secondName : user->name,
+                                      .rewardMoney = double(yuan),
+                                      .time = now};
+    network->saveReward(reward);
+    // The story's card under the player shows the gift at once.
+    if (ShowStoryLayer* card = user->showStoryLayer) card->addReward(reward);
     network->saveOrder({.orderId = MySqlite::createCrowdfundingId(),
                         .uid = user->uid,
                         .desc1 = story.storyName,

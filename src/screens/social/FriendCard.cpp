@@ -30,10 +30,12 @@ void FriendLayer::clearContent() {
     contentNode->removeAllChildren();
     storyTable_ = nullptr;
     isAwaitingStories_ = false;
+    cardUid_.clear();
 }
 
 void FriendLayer::showPlayerInfo(const UserData& user) {
     clearContent();
+    cardUid_ = user.uid;
     addCardHead(user.uid, user);
     addCardLabels(user.name, user.uploadStoryNum);
     isAwaitingStories_ = true;
@@ -44,6 +46,7 @@ void FriendLayer::showPlayerInfo(const UserData& user) {
 // Until the sender's record comes, the profile opens with what the request tells of them.
 void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
     clearContent();
+    cardUid_ = request.sendUid;
     const UserData* record = getUserHonorFromList(request.sendUid);
     addCardHead(
         request.sendUid,
@@ -99,8 +102,11 @@ void FriendLayer::getUserHonorFail() {
     if (MyButton* head = cardHead_) head->setEnabled(false);
 }
 
+// The stories of someone chosen before are not the card's: its own are still to come.
 void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
-    if (!std::exchange(isAwaitingStories_, false)) return;
+    if (!isAwaitingStories_) return;
+    if (std::ranges::any_of(stories, [this](const StoryInfo& story) { return story.uid != cardUid_; })) return;
+    isAwaitingStories_ = false;
     Global::removeWaitTip();
     std::set<std::string> members;
     for (const StoryInfo& story : stories)

@@ -9,6 +9,7 @@
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/SideTabs.h"
 
 namespace {
 

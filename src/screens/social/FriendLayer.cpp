@@ -220,6 +220,8 @@ void FriendLayer::searchUserSuccess(const std::vector<UserData>& users) {
     searchList.clear();
     searchText = Global::simplified(searchEditBox->getText());
     reloadSearchData(users);
+    // The card of someone found before goes with the list that held them.
+    if (getMode() == Search) clearContent();
     updateNextButton();
 }
 

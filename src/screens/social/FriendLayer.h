@@ -157,5 +157,6 @@ private:
     int addFriendIndex = -1;
     // The card's reply is awaited; any other is not for it.
     bool isAwaitingStories_ = false;
+    std::string cardUid_;  // Whose card is shown; empty when none is.
     bool isAwaitingHonor_ = false;
 };

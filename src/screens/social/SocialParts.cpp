@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kTabLabelInset = 40;
-constexpr TextStyle kTabStyle = kCaptionStyle.outlined(Palette::kBrown, 3);
 constexpr float kPopupSecondsPerByte = 0.2f;
 constexpr TextStyle kPopupStyle = TextStyle{60, {0, 97, 153}}.wrap(1500).lineHeight(80);
 constexpr Size kPopupMargin{60, 35};
@@ -15,51 +13,7 @@ constexpr ZOrder kPopupZOrder = 10006;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseScale = 1.3f;
 
-// One character a line, so that the caption runs down the tab.
-std::string downwards(std::string_view text) {
-    std::string lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t size = std::clamp<std::size_t>(Global::utf8CharacterSize(text[at]), 1, text.size() - at);
-        if (!lines.empty()) lines += '\n';
-        lines += text.substr(at, size);
-        at += size;
-    }
-    return lines;
-}
-
 }  // namespace
-
-SideTabs::SideTabs(std::function<void(int)> onSwitch) : onSwitch_(std::move(onSwitch)) {
-    addTouchListener({
-        .onBegan = [this](const Touch& touch) { return onTouchBegan(touch.location); },
-        .onEnded = [this](const Touch&) { isTouching_ = false; },
-        .onCancelled = [this](const Touch&) { isTouching_ = false; },
-    });
-}
-
-void SideTabs::addTab(int mode, TextId caption, Vec2 position) {
-    const bool isOpen = tabs_.empty();
-    if (isOpen) mode_ = mode;
-    auto* tab = add(makeSprite(isOpen ? "selectbg.png" : "notselectbg.png"), position);
-    tab->setAnchorPoint(kAnchorLeft);
-    tab->setTag(mode);
-    tab->add(makeLabel(downwards(std::string(caption)), kTabStyle), {kTabLabelInset, tab->getHeight() / 2});
-    tabs_.push_back(tab);
-}
-
-bool SideTabs::onTouchBegan(Vec2 location) {
-    if (isTouching_) return false;
-    for (Sprite* tab : tabs_) {
-        if (tab->getTag() == mode_ || !tab->containsWorldPoint(location)) continue;
-        Global::playButtonEffect();
-        for (Sprite* other : tabs_) other->setFrame(other == tab ? "selectbg.png" : "notselectbg.png");
-        mode_ = tab->getTag();
-        isTouching_ = true;
-        onSwitch_(mode_);
-        return true;
-    }
-    return false;
-}
 
 void pulse(Node* icon, bool on) {
     const float flip = icon->getScaleX() < 0 ? -1 : 1;

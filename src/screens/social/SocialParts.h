@@ -1,5 +1,5 @@
-// What the social screens share: tabs at a panel's edge, a selection that the next button moves on, and the pop-up that
-// shows a shortened name whole.
+// What the social screens share: a selection that the next button moves on, and the pop-up that shows a shortened
+// name whole.
 #pragma once
 
 #include <functional>
@@ -19,26 +19,6 @@ inline const std::string& ownUid() {
 
 // A microphone or a loudspeaker that swells and shrinks while it listens or plays. A mirrored one stays mirrored.
 void pulse(Node* icon, bool on);
-
-// Tabs at the left edge of a panel, each showing its caption one letter a line. A touch on a closed tab opens it and
-// tells `onSwitch`; the open tab takes no touch, and one touch switches once, however many fingers follow it.
-class SideTabs : public Node {
-public:
-    static SideTabs* create(std::function<void(int mode)> onSwitch) { return new SideTabs(std::move(onSwitch)); }
-
-    // The first tab added is the open one. `position` is that of its left edge's middle.
-    void addTab(int mode, TextId caption, Vec2 position);
-    int getMode() const { return mode_; }
-
-private:
-    explicit SideTabs(std::function<void(int)> onSwitch);
-    bool onTouchBegan(Vec2 location);
-
-    std::function<void(int)> onSwitch_;
-    std::vector<Sprite*> tabs_;
-    int mode_ = 0;
-    bool isTouching_ = false;
-};
 
 // A list's selection: the chosen row plus 1, and 0 while no row is chosen.
 namespace Selection {

@@ -18,6 +18,7 @@
 #include "ui/ReadContentLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShopTipLayer.h"
+#include "ui/SideTabs.h"
 
 namespace {
 

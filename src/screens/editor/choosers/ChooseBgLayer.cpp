@@ -5,6 +5,7 @@
 #include "screens/editor/choosers/ChooseItemLayer.h"
 #include "screens/editor/choosers/ChooserTile.h"
 #include "ui/Kit.h"
+#include "ui/PageSwipe.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr float kListDelaySeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
-constexpr float kSwipeLength = 120;
 
 }  // namespace
 
@@ -70,9 +70,12 @@ void ChooseBgLayer::addContent() {
     }
     addMenu();
     showTab(mode_);
+    const auto release = [this](const Touch&) { isTouching = false; };
     panel_->addTouchListener({.onBegan = std::bind_front(&ChooseBgLayer::onTouchBegan, this),
-                              .onEnded = std::bind_front(&ChooseBgLayer::onTouchEnded, this),
-                              .onCancelled = [this](const Touch&) { isTouching = false; }});
+                              .onEnded = release,
+                              .onCancelled = release,
+                              .swallows = false});
+    addPageSwipe(panel_, book_, std::bind_front(&ChooseBgLayer::swipePage, this));
 }
 
 void ChooseBgLayer::addMenu() {
@@ -173,12 +176,10 @@ void ChooseBgLayer::finishPageExchange(float) {
 }
 
 bool ChooseBgLayer::onTouchBegan(const Touch& touch) {
-    // A second finger ends the first one's swipe.
-    isPageTurn = !std::exchange(isTouching, true);
-    if (!isPageTurn) return true;
+    // One finger at a time chooses a tab.
+    if (std::exchange(isTouching, true)) return true;
     for (const Mode mode : {Mode::Backgrounds, Mode::PictureBooks}) {
         if (!tabOf(mode).sprite->containsWorldPoint(touch.location)) continue;
-        isPageTurn = false;
         if (mode == mode_) continue;
         Global::playButtonEffect();
         showTab(mode);
@@ -186,16 +187,8 @@ bool ChooseBgLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void ChooseBgLayer::onTouchEnded(const Touch& touch) {
-    isTouching = false;
-    if (isPageTurn) touchPageTurnning(touch);
-}
-
-void ChooseBgLayer::touchPageTurnning(const Touch& touch) {
-    const Vec2 travel = touch.location - touch.start;
-    const bool isSwipe = std::abs(travel.x) > std::max(std::abs(travel.y), kSwipeLength);
-    const int step = travel.x > 0 ? -1 : 1;
-    if (!isSwipe || !book_->containsWorldPoint(touch.start) || !canTurnPage(step)) return;
+void ChooseBgLayer::swipePage(int step) {
+    if (!canTurnPage(step)) return;
     Global::playButtonEffect();
     turnPage(step);
 }

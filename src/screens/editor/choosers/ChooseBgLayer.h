@@ -62,8 +62,8 @@ private:
     void fadeInOutStoryBgUpdate(float dt);
     void finishPageExchange(float dt);
     bool onTouchBegan(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void touchPageTurnning(const Touch& touch);
+    // A swipe across the book turns its page, unless there is none that way.
+    void swipePage(int step);
 
     // Choosing. An id is a background's or a book's, as the tab in view has it.
     void toggleChoice(int id, ChooserTile* tile);
@@ -96,7 +96,6 @@ private:
     MenuItem* startButton = nullptr;
     TouchListener* blockListener = nullptr;  // Enabled while a page is being exchanged.
     bool isTouching = false;
-    bool isPageTurn = true;  // The touch under way may still turn the page.
 
     std::optional<int> chosenId_;
     Weak<Node> selectMark;
