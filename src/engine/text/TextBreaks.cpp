@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/text/TextLayout.h"
@@ -111,9 +112,10 @@ int columnsOf(std::u32string_view text) {
     return columns;
 }
 
-std::string cutToColumns(std::string_view text, int columns) {
+std::string firstCharactersWhole(std::string_view text, std::size_t count) {
     const std::u32string characters = decodeUtf8(text);
-    const std::size_t length = lengthWithin(characters, columns);
-    return length == characters.size() ? std::string(text)
-                                       : encodeUtf8(std::u32string_view(characters).substr(0, length));
+    if (count >= characters.size()) return std::string(text);
+    const auto bounds = clusterBounds(characters);
+    const std::size_t end = count == 0 ? 0 : *std::ranges::lower_bound(bounds, count);
+    return encodeUtf8(std::u32string_view(characters).substr(0, end));
 }

@@ -20,5 +20,6 @@ bool mayNotBeginLine(char32_t character);
 int columnsOf(std::u32string_view text);
 // The length of the longest beginning of `text` that takes at most `columns`, cut between clusters.
 std::size_t lengthWithin(std::u32string_view text, int columns);
-// `text` cut between clusters to at most `columns`; it is whole when it fits.
-std::string cutToColumns(std::string_view text, int columns);
+// The first `count` characters of `text`, and the rest of a cluster that they end inside, so that a cut to a count
+// never parts an emoji sequence.
+std::string firstCharactersWhole(std::string_view text, std::size_t count);

@@ -1,6 +1,7 @@
 #include "screens/discovery/RecommendedDailyLayer.h"
 
 #include "engine/text/Font.h"
+#include "engine/text/TextBreaks.h"
 #include "items/StoryCover.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
@@ -38,7 +39,7 @@ std::string cutBrief(const std::string& brief) {
     if (makeLabel(brief, kBriefStyle)->getLineCount() <= 2) return brief;
     const std::size_t length = decodeUtf8(brief).size();
     for (unsigned count = 0; count <= length; ++count) {
-        const std::string start = Global::utf8_substr(brief, 0, count);
+        const std::string start = firstCharactersWhole(brief, count);
         if (Font::get(AppConstants::kFont).measure(start, kBriefStyle.size) > kBriefCutWidth) return start + "...";
     }
     return brief + "...";

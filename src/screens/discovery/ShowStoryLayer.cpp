@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextBreaks.h"
 #include "items/StoryCover.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
@@ -84,7 +85,7 @@ float widthOnOneLine(std::string_view text) {
 std::string cutBrief(const std::string& text) {
     const std::size_t length = decodeUtf8(text).size();
     for (unsigned count = kBriefCutFrom; count < length; ++count) {
-        const std::string start = Global::utf8_substr(text, 0, count);
+        const std::string start = firstCharactersWhole(text, count);
         if (widthOnOneLine(start) > kBriefCutWidth) return start + "...";
     }
     return text + "...";

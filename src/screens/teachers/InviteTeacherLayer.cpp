@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/text/TextBreaks.h"
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "model/SubText.h"
@@ -54,8 +55,8 @@ std::string cutBrief(const std::string& brief) {
     const auto height = [](const std::string& text) { return makeLabel(text, kBriefStyle)->getHeight(); };
     if (height(brief) <= kBriefHeight) return brief;
     unsigned count = 3;
-    while (count < brief.size() && height(Global::utf8_substr(brief, 0, count) + "...") <= kBriefHeight) count += 2;
-    return Global::utf8_substr(brief, 0, count - 2) + "...";
+    while (count < brief.size() && height(firstCharactersWhole(brief, count) + "...") <= kBriefHeight) count += 2;
+    return firstCharactersWhole(brief, count - 2) + "...";
 }
 
 }  // namespace
