@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "model/Prices.h"
 #include "model/Text.h"
 #include "ui/Parts.h"
 #include "ui/TipLayer.h"
@@ -42,7 +43,7 @@ Sprite* makeBookPriceTag(const Record::ReadStoryInfo& book, float scale) {
         return tag;
     }
     if (book.coinType == CoinType::Money) {
-        write(price + Text::yuanUnit.str(), kWordPlace, kWordWidth);
+        write(Global::yuanText(priceOf(book)), kWordPlace, kWordWidth);
         return tag;
     }
     const bool isStar = book.coinType == CoinType::Star;

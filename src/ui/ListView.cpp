@@ -1,5 +1,9 @@
 #include "ui/ListView.h"
 
+#include <algorithm>
+
+#include "ui/EmptyNote.h"
+
 ListView* ListView::create(Size viewSize, float rowHeight, std::function<int()> countRows, BuildRow buildRow) {
     return create(
         viewSize, [rowHeight](int) { return rowHeight; }, std::move(countRows), std::move(buildRow));
@@ -36,4 +40,18 @@ void ListView::tableCellTouched(TableView*, TableViewCell* cell) {
 
 void ListView::scrollViewDidScroll(ScrollView*) {
     if (onScroll) onScroll();
+}
+
+// Every reload counts the rows, and so the note follows them.
+int ListView::numberOfCellsInTableView(TableView*) {
+    const int count = countRows_();
+    if (emptyNote_) emptyNote_->setVisible(count == 0);
+    return count;
+}
+
+void ListView::setEmptyNote(std::string_view picture, std::string_view line, bool isLoaded) {
+    if (emptyNote_) emptyNote_->removeFromParent();
+    emptyNote_ =
+        add(makeEmptyNote(picture, line, std::min(kEmptyNoteWidth, getWidth() - 40)), getContentSize().center());
+    emptyNote_->setVisible(isLoaded && countRows_() == 0);
 }

@@ -23,10 +23,14 @@ public:
     std::function<void(int index)> onRowTapped;
     std::function<void()> onScroll;
 
+    // While the list has no rows, a picture and a line stand in its middle (ui/EmptyNote.h). A list whose rows are
+    // still to come shows it from its next reload; one whose rows are all there says so with `isLoaded`.
+    void setEmptyNote(std::string_view picture, std::string_view line, bool isLoaded = false);
+
 private:
     explicit ListView(Size viewSize) : MyTableView(this, viewSize) {}
 
-    int numberOfCellsInTableView(TableView*) override { return countRows_(); }
+    int numberOfCellsInTableView(TableView*) override;
     Size tableCellSizeForIndex(TableView*, int index) override;
     TableViewCell* tableCellAtIndex(TableView*, int index) override;
     void tableCellTouched(TableView*, TableViewCell* cell) override;
@@ -35,4 +39,5 @@ private:
     std::function<float(int)> rowHeight_;
     std::function<int()> countRows_;
     BuildRow buildRow_;
+    Node* emptyNote_ = nullptr;
 };

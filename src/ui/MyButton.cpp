@@ -1,7 +1,10 @@
 #include "ui/MyButton.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "ui/NodeTools.h"
 #include "ui/Parts.h"
 
 namespace {
@@ -19,7 +22,6 @@ constexpr Vec2 kPriceCenter = kPriceSize.center();
 constexpr float kPriceRightEdge = kPriceSize.width - 14;
 constexpr float kPriceGap = 20;
 constexpr float kVipShare = 0.9f;
-constexpr std::uint8_t kOldPriceOpacity = 200;
 
 }  // namespace
 
@@ -106,15 +108,23 @@ void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
     if (icon->hasPicture()) icon->setScale(height / icon->getHeight());
 }
 
+// The price that everyone pays, and after a crown the lower one that VIP members pay: nothing is struck out, since the
+// first is the price of most who see it.
 void MyButton::addDiscountedPrice(int price, int discountPrice) {
-    constexpr Vec2 kStart = kPriceCenter - Vec2{30, 0};
-    constexpr TextStyle kStyle = kPriceStyle.left().fit((kPriceRightEdge - kStart.x - kPriceGap) / 2);
-    Label* oldPrice = addCaption(std::to_string(price), kStyle, kStart);
-    oldPrice->setOpacity(kOldPriceOpacity);
-    const float width = oldPrice->getWidth();
-    auto* strike = getNode()->add(makeLabel("\\", {46, Palette::kRed}), kStart + Vec2{width / 2, 0});
-    strike->setScaleX((width + kPriceGap) / strike->getWidth());
-    getNode()->add(makeLabel(std::to_string(discountPrice), kStyle), kStart + Vec2{width + kPriceGap, 0});
+    constexpr Vec2 kStart = kPriceCenter - Vec2{40, 0};
+    constexpr float kCrownSize = 36;
+    constexpr float kGap = 8;
+    constexpr TextStyle kStyle = kPriceStyle.left().fit((kPriceRightEdge - kStart.x - kCrownSize - 2 * kGap) / 2);
+    Label* full = addCaption(std::to_string(price), kStyle, kStart);
+    Label* vip = getNode()->add(makeLabel(std::to_string(discountPrice), kStyle));
+    // Both numbers at one size, that of the longer.
+    const float size = std::min(full->getFontSize(), vip->getFontSize());
+    full->setFontSize(size);
+    vip->setFontSize(size);
+    const float width = full->getWidth();
+    auto* crown = getNode()->add(makeSprite("vipsmall01.png"), kStart + Vec2{width + kGap + kCrownSize / 2, 0});
+    Global::setScale(crown, {kCrownSize, kCrownSize});
+    vip->setPosition(kStart + Vec2{width + 2 * kGap + kCrownSize, 0});
 }
 
 void MyButton::setContent(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "ui/TipForm.h"
 
+#include "model/Prices.h"
 #include "model/Text.h"
 #include "model/UserInfo.h"
 
@@ -22,38 +23,49 @@ std::string around(TextId head, int number, TextId tail) {
     return fmt::format("{}{}{}", head, number, tail);
 }
 
-std::string currencyOf(CoinType coinType) {
+// How many of what: "100 Stars", "6 Wheat", and money as every price is written, "¥6".
+using Sum = std::string (*)(int amount);
+
+template <const TextId& unit>
+std::string countOf(int amount) {
+    return fmt::format("{} {}", amount, unit);
+}
+
+std::string money(int amount) {
+    return Global::yuanText(amount);
+}
+
+Sum sumOf(CoinType coinType) {
     switch (coinType) {
-        case CoinType::Star: return Text::starCoins;
-        case CoinType::Diamond: return Text::diamonds;
-        case CoinType::Money: return Text::yuanUnit;
+        case CoinType::Star: return countOf<Text::starCoins>;
+        case CoinType::Diamond: return countOf<Text::diamonds>;
+        case CoinType::Money: return money;
     }
-    return {};
+    return money;
 }
 
 struct PriceWords {
     TextId shortHead;
     TextId longHead;
-    std::string currency;
-    std::string shortTail = currency + Text::askPayTail.str();
+    Sum sum;
 };
 
 // Who pays the full price of something that is cheaper with VIP is told both.
 std::string priceText(const PriceWords& words, int amount, const ListPrice& list) {
     const bool hasDiscount = list.isVipDiscount == 1;
     if (list.isVipDiscount == 0 || (hasDiscount && list.discountPrice == amount))
-        return fmt::format("{} {} {}", words.shortHead, amount, words.shortTail);
+        return fmt::format("{} {}{}", words.shortHead, words.sum(amount), Text::askPayTail);
     if (!hasDiscount || list.price != amount) return {};
-    const auto sum = [&words](int number) { return fmt::format(" {} {}", number, words.currency); };
-    return fmt::format("{}{}{}{}{}{}{}{}", words.longHead, sum(list.price), Text::vipPriceHead, sum(list.discountPrice),
-                       Text::vipPriceTail, Text::askPayHead, sum(amount), Text::askPayTail);
+    return fmt::format("{} {}{} {}{}{} {}{}", words.longHead, words.sum(list.price), Text::vipPriceHead,
+                       words.sum(list.discountPrice), Text::vipPriceTail, Text::askPayHead, words.sum(amount),
+                       Text::askPayTail);
 }
 
 }  // namespace
 
 TipForm tipFormOf(TipKind kind, int amount, int option, const ListPrice& listPrice) {
     const auto price = [&](TextId shortHead, TextId longHead) {
-        return priceText({shortHead, longHead, currencyOf(static_cast<CoinType>(option))}, amount, listPrice);
+        return priceText({shortHead, longHead, sumOf(static_cast<CoinType>(option))}, amount, listPrice);
     };
     switch (kind) {
         using enum TipKind;
@@ -64,8 +76,8 @@ TipForm tipFormOf(TipKind kind, int amount, int option, const ListPrice& listPri
         case BuyTextBook: return {kPrice, price(Text::askBuyTextBookHead, Text::textBookPriceHead), Stays};
         case BuyPropWithWheat:
         case BuyVipWithWheat:
-            return {kPrice, priceText({Text::askPayHead, Text::fullPriceHead, Text::wheatUnit, Text::askPayWheatTail},
-                                      amount, listPrice)};
+            return {kPrice,
+                    priceText({Text::askPayHead, Text::fullPriceHead, countOf<Text::wheatUnit>}, amount, listPrice)};
         case BuyDiamonds: return {kSmall, Text::askBuyDiamonds};
         case ConnectionFailed: return {kWrappedNotice, Text::connectionFailed};
         case Start: return {kNotice, Text::start};

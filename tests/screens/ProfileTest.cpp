@@ -260,7 +260,7 @@ protected:
 
 TEST_F(FundTest, AWithdrawalIsChecked) {
     openFund(500);
-    EXPECT_TRUE(findShown(fmt::format("{}: 5.00{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+    EXPECT_TRUE(findShown(fmt::format("{}: {}5.00", Text::balanceCaption.str(), Text::yuanUnit.str())));
     const struct {
         const char* amount;
         TextId toast;
@@ -281,7 +281,7 @@ TEST_F(FundTest, AWithdrawalLowersTheStoredBalanceByWholeFen) {
     EXPECT_TRUE(findLayer(ScreenTag::Wait));
     answer();
     EXPECT_DOUBLE_EQ(user->rewardMoney, 350);
-    EXPECT_TRUE(findShown(fmt::format("{}: 3.50{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+    EXPECT_TRUE(findShown(fmt::format("{}: {}3.50", Text::balanceCaption.str(), Text::yuanUnit.str())));
     EXPECT_TRUE(findShown(Text::withdrawalSent.str()));
 
     user->rewardMoney = 0;
@@ -297,7 +297,7 @@ TEST_F(FundTest, OnlyTheUsersOwnRecordTellsTheBalance) {
     server.replaceReply("getUserById", {encrypted(Wire::toJson(other))});
     tapOn("rewardbutton01.png");
     answer();
-    EXPECT_TRUE(findShown(fmt::format("{}: 7.00{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+    EXPECT_TRUE(findShown(fmt::format("{}: {}7.00", Text::balanceCaption.str(), Text::yuanUnit.str())));
     EXPECT_DOUBLE_EQ(user->rewardMoney, 700);
     // The cash-out is only a word.
     tapOn(Text::withdraw.str());
@@ -310,7 +310,7 @@ TEST_F(FundTest, AReplyThatIsNoRecordShowsTheStoredBalance) {
     server.replaceReply("getUserById", {"garbled"});
     tapOn("rewardbutton01.png");
     answer();
-    EXPECT_TRUE(findShown(fmt::format("{}: 2.50{}", Text::balanceCaption.str(), Text::yuanUnit.str())));
+    EXPECT_TRUE(findShown(fmt::format("{}: {}2.50", Text::balanceCaption.str(), Text::yuanUnit.str())));
 }
 
 }  // namespace
@@ -412,10 +412,10 @@ TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderInRed) {
     showLayer(FundHistoryLayer::create({{.time = now, .type = OrderType::BookOrProp, .result = 0, .incomeMoney = 1234},
                                         {.time = now, .type = OrderType::Teacher, .result = 1, .incomeMoney = 5}}));
     settle();
-    const auto* unpaid = dynamic_cast<const Label*>(findShown("12.34" + Text::yuanUnit.str()));
+    const auto* unpaid = dynamic_cast<const Label*>(findShown(Text::yuanUnit.str() + "12.34"));
     ASSERT_TRUE(unpaid);
     EXPECT_EQ(unpaid->getTextColor(), Color(255, 0, 0));
-    const auto* paid = dynamic_cast<const Label*>(findShown("0.05" + Text::yuanUnit.str()));
+    const auto* paid = dynamic_cast<const Label*>(findShown(Text::yuanUnit.str() + "0.05"));
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->getTextColor(), kWhite);
     EXPECT_TRUE(findShown(Text::incomeFromTalk.str()));

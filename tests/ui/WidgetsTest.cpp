@@ -201,3 +201,32 @@ TEST(TileMapTest, RowsCountFromTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+using KitEmptyNote = UiTest;
+
+// The note stands in the list's place only while it has no rows, and, until they have come, not before they could.
+TEST_F(KitEmptyNote, ShowsOnlyWhileTheListIsEmpty) {
+    std::vector<int> rows;
+    const auto build = [](Node* row, int) { row->add(makeLabel("row", TextStyle{40})); };
+    ListView* awaited = scene->add(ListView::create({600, 400}, 100, &rows, build), {0, 0});
+    awaited->setEmptyNote("emptyfriends.png", "Nobody yet");
+    EXPECT_FALSE(findShown("Nobody yet"));
+    awaited->reloadData();
+    const Node* note = findShown("Nobody yet");
+    ASSERT_TRUE(note);
+    const Rect box = note->getWorldBox();
+    EXPECT_TRUE(awaited->getWorldBox().contains(box.origin) &&
+                awaited->getWorldBox().contains({box.maxX(), box.maxY()}));
+    rows = {1, 2};
+    awaited->reloadData();
+    EXPECT_FALSE(findShown("Nobody yet"));
+
+    std::vector<int> none;
+    ListView* loaded = scene->add(ListView::create({600, 400}, 100, &none, build), {800, 0});
+    loaded->setEmptyNote("emptyfriends.png", "Nothing here", true);
+    EXPECT_TRUE(findShown("Nothing here"));
+}
+
+}  // namespace

@@ -115,7 +115,8 @@ void CrowdfundingAddLayer::buildRow(Node* row, int index) {
         style.mode = EditBox::InputMode::Any;
     } else {
         style.maxLength = kItemLength;
-        style.placeholder = fmt::format("{}{}", Text::projectItemPlaceholderHead, index - 1);
+        style.placeholder =
+            fmt::format("{}{}{}", Text::projectItemPlaceholderHead, index - 1, Text::projectItemPlaceholderTail);
     }
     auto* box = row->add(MyEditBox::create(style), row->getCenter());
     box->setText(textList_[index]);

@@ -198,6 +198,8 @@ void CrowdfundingLayer::addLists() {
         view->setVisible(tab == tab_);
         tables_[index(tab)] = panel_->add(view, kListBox.origin + Vec2{kMargin, kMargin});
     }
+    // The supported projects have all come by the time the lists are made.
+    table(Tab::Supported)->setEmptyNote("emptywishes.png", Text::noWishesSupported, true);
 }
 
 std::vector<CrowdfundingLayer::Project>& CrowdfundingLayer::list(Tab tab) {
@@ -242,7 +244,7 @@ void CrowdfundingLayer::buildStatusArea(Node* row, int i) {
         auto* button = addButton(row, "supportbtn.png", {470, middle}, [this, i] { supportCallback(i); });
         button->setDisabledColor(Palette::kDisabled);
         button->setEnabled(!isSupportCrowdfunding(project.crowdfundingId));
-        row->add(makeLabel(fmt::format("x {}", project.money), kTitleStyle.left().fit(110)), {530, middle});
+        row->add(makeLabel(std::to_string(project.money), kTitleStyle.left().fit(110)), {530, middle});
     } else if (const std::string text = statusText(project); !text.empty()) {
         row->add(makeLabel(text, kTitleStyle.fit(200)), {530, middle});
     }

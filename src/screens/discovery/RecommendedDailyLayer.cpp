@@ -5,6 +5,7 @@
 #include "items/StoryCover.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
+#include "model/Prices.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/SearchLayer.h"
@@ -107,8 +108,7 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
              {coverPosition.x - coverSize.width / 2 - badgeSize.width / 2 + 40,
               coverPosition.y + coverSize.height / 2 - badgeSize.height / 2 - 10},
              1);
-    const std::string price =
-        story.isCharge == 1 ? fmt::format("{}{}", story.price, Text::yuanUnit) : std::string(Text::free);
+    const std::string price = story.isCharge == 1 ? Global::yuanText(story.price) : std::string(Text::free);
     badge->add(makeLabel(price, kBadgeStyle), badge->getCenter())->setRotation(kPriceTilt);
 }
 

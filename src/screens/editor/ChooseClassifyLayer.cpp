@@ -101,7 +101,8 @@ void ChooseClassifyLayer::toggleTag(int tagId) {
 }
 
 void ChooseClassifyLayer::showCount() {
-    countLabel_->setString(fmt::format("{} / {}", chosenTagIds_.size(), kMaxTags));
+    countLabel_->setString(
+        fmt::format("{}{}{}{}", chosenTagIds_.size(), Text::tagsPickedOfTail, kMaxTags, Text::tagsPickedTail));
 }
 
 void ChooseClassifyLayer::confirm() {

@@ -5,9 +5,11 @@
 #include "items/StoryCover.h"
 #include "model/ReadStoryLink.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/editor/choosers/CreativeTipLayer.h"
 #include "screens/playback/StoryDetailPage.h"
 #include "storage/MySqlite.h"
 #include "storage/StoryMerge.h"
+#include "ui/EmptyNote.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
@@ -39,12 +41,13 @@ struct Tab {
     std::string_view picture;
     TextId caption;
     TextId emptyNote;
+    std::string_view emptyPicture;
 };
 
 constexpr Tab kTabs[] = {
-    {Shelf::Own, "mybooktabown.png", Text::shelfOwn, Text::noOwnStories},
-    {Shelf::Bought, "mybooktabbought.png", Text::bought, Text::noBoughtStories},
-    {Shelf::History, "mybooktabseen.png", Text::shelfHistory, Text::noBrowsedStories},
+    {Shelf::Own, "mybooktabown.png", Text::shelfOwn, Text::noOwnStories, "emptybook.png"},
+    {Shelf::Bought, "mybooktabbought.png", Text::bought, Text::noBoughtStories, "emptybook.png"},
+    {Shelf::History, "mybooktabseen.png", Text::shelfHistory, Text::noBrowsedStories, "emptybook.png"},
 };
 
 const char* statusBadge(StoryStatus status) {
@@ -241,7 +244,14 @@ void ReplayLayer::showEmptyShelf() {
     page_->showNoStory();
     const bool isLoading = shelf_ == Shelf::Bought && awaitedBoughtStories_ > 0;
     const TextId note = isLoading ? Text::signInPending : std::ranges::find(kTabs, shelf_, &Tab::shelf)->emptyNote;
-    emptyNote_->add(makeLabel(note, TextStyle{52, Palette::kSoftBrown}.wrap(600)));
+    emptyNote_->add(
+        makeEmptyNote(isLoading ? "emptybook.png" : std::ranges::find(kTabs, shelf_, &Tab::shelf)->emptyPicture, note));
+    // An empty shelf of one's own leads to the first story.
+    if (shelf_ != Shelf::Own || isLoading) return;
+    addButton(emptyNote_, Text::makeFirstStory, "surebtn01.png", {0, -230}, [this] {
+        close();
+        beginNewStory(ChooseBgLayer::Mode::Backgrounds);
+    });
 }
 
 void ReplayLayer::addOwnStoryButtons(const StoryInfo& story) {

@@ -219,7 +219,7 @@ void PersonalInfoLayer::addPersonalInfoOther() {
     const float y = kCounterY - drop;
     const auto addCounter = [&](float x, std::string_view icon, int count, const TextStyle& style) {
         infoPage->add(makeSprite(icon), {x + shift, y});
-        infoPage->add(makeLabel(fmt::format("x{}", count), style), {x + shift + kCounterGap, y});
+        infoPage->add(makeLabel(std::to_string(count), style), {x + shift + kCounterGap, y});
     };
     addCounter(columns[0], "star01.png", user->starNum, kCounterStyle);
     addCounter(columns[1], "diamond01.png", user->diamondNum, kDiamondStyle);

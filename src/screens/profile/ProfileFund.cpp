@@ -5,6 +5,7 @@
 
 #include "model/AppConstants.h"
 #include "model/Dates.h"
+#include "model/Prices.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/profile/CashDialog.h"
@@ -28,7 +29,7 @@ constexpr TextStyle kBalanceStyle = TextStyle{55, kFundColor}.outlined(Palette::
 constexpr float kFenPerYuan = 100;
 
 std::string balanceText(double fen) {
-    return fmt::format("{}: {:.2f}{}", Text::balanceCaption.str(), fen / kFenPerYuan, Text::yuanUnit.str());
+    return fmt::format("{}: {}", Text::balanceCaption.str(), Global::yuanText(fen / kFenPerYuan));
 }
 
 // Whole fen of a typed amount in yuan, what is below a fen dropped: 0.53 gives 53, 12.345 gives 1234.

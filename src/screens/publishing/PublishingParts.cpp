@@ -1,6 +1,7 @@
 #include "screens/publishing/PublishingParts.h"
 
 #include "items/StoryCover.h"
+#include "model/Prices.h"
 #include "model/SubText.h"
 #include "model/UserInfo.h"
 #include "screens/playback/MediaControls.h"
@@ -36,13 +37,6 @@ Rect addListWell(Node* parent, Rect box) {
     return {box.origin + Vec2{kWellMargin, kWellMargin}, {width - 2 * kWellMargin, height - 2 * kWellMargin}};
 }
 
-Node* makeEmptyNote(std::string_view text) {
-    auto* note = Node::create();
-    note->add(makeSprite("publishempty.png"), {0, 70});
-    note->add(makeLabel(text, TextStyle{42, Palette::kSoftBrown}.fit(600)), {0, -120});
-    return note;
-}
-
 void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen) {
     const float middle = row->getCenter().y;
     const float textWidth = row->getWidth() - kTextLeft - kControlWidth;
@@ -53,7 +47,7 @@ void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen) {
     row->add(makeLabel(statusText(story), TextStyle{32, Palette::kSoftBrown}.left().fit(textWidth - kPriceWidth)),
              {kTextLeft, middle - 30});
     if (!story.isCharge) return;
-    row->add(makeLabel(fmt::format("{}{}", Text::yuanUnit, story.price), TextStyle{38, Palette::kBlue}.right()),
+    row->add(makeLabel(Global::yuanText(story.price), TextStyle{38, Palette::kBlue}.right()),
              {kTextLeft + textWidth, middle - 30});
 }
 

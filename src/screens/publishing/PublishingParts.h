@@ -16,8 +16,6 @@ inline constexpr float kStoryRowHeight = 150;
 void addTitledFrame(Node* panel, Rect box, std::string_view title, std::function<void()> onClose);
 // The hollow that a list lies in. Gives the box for the list.
 Rect addListWell(Node* parent, Rect box);
-// A picture and a few words for a list that has no rows.
-Node* makeEmptyNote(std::string_view text);
 // Cover, title, status and price. The right end of the row is left free for a control.
 void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen = false);
 // Symbol, name, length and size.

@@ -1,6 +1,7 @@
 #include "screens/publishing/StoryChecklist.h"
 
 #include "screens/publishing/PublishingParts.h"
+#include "ui/EmptyNote.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 
@@ -10,7 +11,7 @@ StoryChecklist::StoryChecklist(Rect box, Choice choice) : choice_(choice) {
         add(ListView::create(inside.size, kStoryRowHeight, &stories_, std::bind_front(&StoryChecklist::buildRow, this)),
             inside.origin);
     list_->onRowTapped = std::bind_front(&StoryChecklist::toggle, this);
-    emptyNote_ = add(makeEmptyNote(Text::noPublishedStories), inside.origin + list_->getCenter());
+    emptyNote_ = add(makeEmptyNote("publishempty.png", Text::noPublishedStories), inside.origin + list_->getCenter());
 }
 
 void StoryChecklist::setStories(Stories stories, const Stories& chosen) {

@@ -8,6 +8,7 @@
 #include "screens/publishing/UploadCollectStoryLayer.h"
 #include "screens/publishing/UploadStoryAddLayer.h"
 #include "storage/MySqlite.h"
+#include "ui/EmptyNote.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
@@ -82,7 +83,7 @@ void UploadStoryLayer::addList() {
                   [this, index] { openStory(stories_[index]); });
     };
     list_ = panel_->add(ListView::create(inside.size, kStoryRowHeight, &stories_, buildRow), inside.origin);
-    emptyNote_ = panel_->add(makeEmptyNote(Text::noUploads), inside.origin + list_->getCenter());
+    emptyNote_ = panel_->add(makeEmptyNote("publishempty.png", Text::noUploads), inside.origin + list_->getCenter());
     placesLabel_ = panel_->add(makeLabel("", TextStyle{38, Palette::kSoftBrown}), kPlacesPosition);
 }
 

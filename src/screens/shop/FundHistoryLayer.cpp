@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/Dates.h"
+#include "model/Prices.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
@@ -123,6 +124,7 @@ void FundHistoryLayer::addFundList() {
         });
         bgSprite->add(page.table, kTableCorner);
         page.table->setVisible(page.period == Period::Week);
+        page.table->setEmptyNote("emptyincome.png", Text::noIncomeThen, true);
     }
 }
 
@@ -134,8 +136,7 @@ void FundHistoryLayer::selectCallback(Period period, Vec2 buttonPosition) {
 }
 
 void FundHistoryLayer::buildRow(const UserInfo::OrderInfo& order, Node* row) {
-    const std::string money =
-        fmt::format("{:.2f}{}", static_cast<float>(order.incomeMoney) / kFenPerYuan, Text::yuanUnit.str());
+    const std::string money = Global::yuanText(static_cast<double>(order.incomeMoney) / kFenPerYuan);
     const std::string texts[] = {order.time.substr(0, kDateLength), std::string(kindText(order.type)), money};
     const float columns[] = {kDateX, kKindX, kMoneyX};
     for (std::size_t i = 0; i < std::size(texts); ++i) {

@@ -4,6 +4,7 @@
 
 #include "model/AppConstants.h"
 #include "model/Dates.h"
+#include "model/Prices.h"
 #include "model/Random.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/shop/PropGrant.h"
@@ -168,8 +169,7 @@ void GiftLayer::addMenu() {
     const float w = bgSprite->getWidth();
     const float h = bgSprite->getHeight();
     Menu* menu = addMenuTo(bgSprite, 2);
-    addButton(menu, fmt::format("{}{}", packPrice, Text::giftPriceUnit), "surebtn01.png", {w / 2, 80},
-              [this] { buyGiftCallback(); });
+    addButton(menu, Global::yuanText(packPrice), "surebtn01.png", {w / 2, 80}, [this] { buyGiftCallback(); });
     auto* close = addButton(menu, "removebtn01.png", {}, [this] { closeCallback(); });
     close->setPosition({w - close->getWidth() / 2, h - close->getHeight() / 2 - 28});
 }

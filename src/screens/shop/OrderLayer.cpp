@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/Dates.h"
+#include "model/Prices.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
@@ -60,7 +61,7 @@ TextId captionOf(OrderType type) {
 // Money shows in whole yuan, the remainder dropped.
 std::string moneyText(const UserInfo::OrderInfo& order, TextId yuanHead, TextId wheatHead) {
     const int price = order.money / 100;
-    if (order.platformType == 0) return fmt::format("{}{}{}", yuanHead, price, Text::yuanUnit);
+    if (order.platformType == 0) return fmt::format("{}{}", yuanHead, Global::yuanText(price));
     if (order.platformType == 1) return fmt::format("{}{}", wheatHead, price);
     return "";
 }
@@ -234,7 +235,7 @@ void OrderLayer::showOrderInfo(const UserInfo::OrderInfo& order) {
         }
     };
     const auto field = [](TextId head, std::string_view value) { return fmt::format("{}{}", head, value); };
-    const std::string yuan = fmt::format("{}{}{}", Text::orderMoneyField, price, Text::yuanUnit);
+    const std::string yuan = fmt::format("{}{}", Text::orderMoneyField, Global::yuanText(price));
     const std::string paid = moneyText(order, Text::orderMoneyField, Text::orderWheatField);
 
     switch (order.type) {

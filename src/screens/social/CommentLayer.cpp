@@ -84,6 +84,7 @@ void CommentLayer::addTables() {
     sendTable = makeList(&sendCommentList, Sent);
     receiveTable = makeList(&receiveCommentList, Received);
     receiveTable->setVisible(false);
+    sendTable->setEmptyNote("emptycomments.png", Text::noCommentsSent);
 }
 
 void CommentLayer::getCommentDataFromServer() {

@@ -6,6 +6,7 @@
 
 #include "engine/text/TextBreaks.h"
 #include "model/Dates.h"
+#include "model/Prices.h"
 #include "model/Strings.h"
 #include "model/SubText.h"
 #include "protocol/NetworkUtil.h"
@@ -205,7 +206,8 @@ void InviteTeacherLayer::buildRow(Node* row, const UserData& teacher) {
     row->add(makeLabel(cutBrief(teacher.brief), kBriefStyle), kBriefPosition, 1);
 
     auto* pay = addButton(
-        menu, MyButton::create(fmt::format("{}{}", teacher.price, Text::teacherPriceUnit), "surebtn01.png", kPayStyle),
+        menu,
+        MyButton::create(Global::yuanText(teacher.price) + Text::teacherPriceTail.str(), "surebtn01.png", kPayStyle),
         kPayPosition, [this, teacher] { payCallback(teacher); });
     pay->setDisabledColor(Palette::kGrey);
     pay->setEnabled(teacher.uid != ownUid() && teacher.onLine != 0);

@@ -48,7 +48,8 @@ ChooserTile* ChooseBgLayer::makeBackgroundTile(int index) {
 
 void ChooseBgLayer::addPageCounter(ChooserTile* tile, int index) {
     auto* count = tile->add(makeLabel(std::to_string(pageNumList[index]), {60, kOrange}), {-30, kCounterY});
-    tile->add(makeLabel(Text::pagesUnit, TextStyle{55, kOrange}.fit(70)), {30, kCounterY});
+    // A page beside the number says what it counts, also to a child who can't read yet.
+    tile->add(makeSprite("pagecount.png"), {30, kCounterY});
     addButton(tile->getMenu(), "baradd.png", {100, kCounterY}, [=, this] {
         addPageNumCallback(index, count);
     })->setScale(kCounterButtonScale);
