@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Counts.h"
 #include "model/Dates.h"
 #include "model/ListFormats.h"
 #include "model/UserInfo.h"
@@ -398,7 +399,7 @@ void CrowdfundingLayer::sureSupport(PayType payType) {
                                                   .crowdfundingUid = project.uid,
                                                   .crowdfundingName = project.name};
     Project raised = project;
-    ++raised.money;
+    raised.money = Global::oneMore(raised.money);
     const UserInfo::OrderInfo order{.orderId = MySqlite::createCrowdfundingId(),
                                     .uid = user->uid,
                                     .desc1 = project.title,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/Counts.h"
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "model/SubText.h"
@@ -258,7 +259,7 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
                                                  .inviteTime = now};
     const auto invite = [invitation, teacher = teacherData] {
         NetworkUtil::getInstance()->saveInviteTeacherInfo(invitation);
-        NetworkUtil::getInstance()->updateWaitCount(teacher.uid, teacher.waitCount + 1);
+        NetworkUtil::getInstance()->updateWaitCount(teacher.uid, Global::oneMore(teacher.waitCount));
     };
     const bool isKept = Wallet::apply({
         .alsoStore = [] { return MySqlite::user()->setIsInviteTeacher(InviteState::Waiting); },
