@@ -109,6 +109,9 @@ Reply saveEvent(Store& store, const Call& call) {
         if (event->type == type) return Reply::refusal();
     }
     if (event->type == FriendEventType::Chat && !maySpeak(store, *event)) return Reply::refusal();
+    // News of a story reaches the author's friends only.
+    if (event->type == FriendEventType::StoryPublished && !store.friends.has(event->useridb, event->userida))
+        return Reply::refusal();
     if (isTalkEvent(event->type) && !isOfItsTalk(store, *event)) return Reply::refusal();
     if (event->type == FriendEventType::TalkFinished && crossesOtherEnd(store, *event)) return Reply::done();
     if (event->type == FriendEventType::Refused) store.friendRequests.remove(event->userida, event->useridb);

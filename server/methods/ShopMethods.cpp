@@ -1,6 +1,7 @@
 // Orders, purchases and the income that they bring.
 #include <cstdint>
 
+#include "server/methods/CashPasswords.h"
 #include "server/methods/Methods.h"
 #include "server/methods/Purchases.h"
 #include "server/methods/Rewards.h"
@@ -83,10 +84,17 @@ Reply saveBoughtGood(Store& store, const Call& call) {
     return Reply::done();
 }
 
+// Only with the cash-out password that the author's contract set, checked against the hash that the server keeps.
+bool isCashPassword(Store& store, const std::string& uid, std::string_view password) {
+    const auto user = findUser(store, uid);
+    return user && !password.empty() && CashPasswords::verify(password, user->cashPassword);
+}
+
 Reply withdraw(Store& store, const Call& call) {
     const auto withdrawal = sentRecord<FundsInfo>(call, "fundsInfo");
-    if (!withdrawal || withdrawal->money <= 0 || !addIncome(store, withdrawal->uid, -withdrawal->money))
+    if (!withdrawal || withdrawal->money <= 0 || !isCashPassword(store, withdrawal->uid, call.text("cashPassword")))
         return Reply::refusal();
+    if (!addIncome(store, withdrawal->uid, -withdrawal->money)) return Reply::refusal();
     store.withdrawals.put(*withdrawal);
     return Reply::done();
 }

@@ -2,6 +2,7 @@
 
 #include "model/AppConstants.h"
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 
 namespace Global {
 
@@ -15,8 +16,10 @@ std::vector<int> analyzeStoryBgInfo(std::string_view list) {
 
 std::vector<Record::CrowdfundingItemInfo> analyzeCrowdfundingItemInfo(std::string_view itemDescList) {
     std::vector<Record::CrowdfundingItemInfo> items;
-    for (auto& desc : strSeparateToVector(itemDescList, AppConstants::kCrowdfundingItemSeparator))
-        items.push_back({.index = static_cast<int>(items.size()) + 1, .desc = std::move(desc)});
+    for (const auto& desc : strSeparateToVector(itemDescList, AppConstants::kCrowdfundingItemSeparator)) {
+        if (std::ssize(items) == TextLimit::kWishItems) break;
+        items.push_back({.index = static_cast<int>(items.size()) + 1, .desc = cutToLength(desc, TextLimit::kWishItem)});
+    }
     return items;
 }
 

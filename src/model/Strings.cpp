@@ -105,6 +105,19 @@ std::size_t utf8CharacterSize(char lead) {
     return ones >= 2 && ones <= 4 ? ones : 0;
 }
 
+std::string cutToLength(std::string_view text, int characters) {
+    constexpr std::string_view kCut = "...";
+    const auto keptBytes = [&](int count) {
+        std::size_t end = 0;
+        for (int character = 0; character < count && end < text.size(); ++character)
+            end = std::min(text.size(), end + std::max<std::size_t>(1, utf8CharacterSize(text[end])));
+        return end;
+    };
+    if (keptBytes(characters) == text.size()) return std::string(text);
+    const int kept = std::max(0, characters - static_cast<int>(kCut.size()));
+    return std::string(text.substr(0, keptBytes(kept))) + std::string(kCut);
+}
+
 std::string utf8_substr(std::string_view text, unsigned start, unsigned count) {
     std::string result;
     for (unsigned index = 0; !text.empty(); ++index) {

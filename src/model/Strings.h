@@ -32,6 +32,10 @@ std::vector<std::string> strSeparateToVector(std::string_view text, std::string_
 std::vector<int> strToVector(std::string_view text, std::string_view separator);
 std::string vectorToStr(const std::vector<int>& values, std::string_view separator);
 
+// At most `characters` characters: a longer text keeps as many as fit before "..." at its end. A byte that begins no
+// character counts as one.
+std::string cutToLength(std::string_view text, int characters);
+
 // The bytes of the character that begins with `lead`; 0 when none can.
 std::size_t utf8CharacterSize(char lead);
 // Counts in characters. Empty for a text that is not UTF-8.

@@ -120,6 +120,8 @@ public:
     bool isShowDailyRecommend = true;
     // The invitation poll's events that have been acted on: one comes again until its acknowledgement has landed.
     std::vector<std::string> handledInviteEvents;
+    // The friends' uids, as the last friend list said: only they bring news of their stories.
+    std::vector<std::string> friendUids;
 
     // Each of these screens enters itself here while it lives, so that replies can find it. They are weak, so that
     // none of them outlives its screen: a screen that has been destroyed reads as null.

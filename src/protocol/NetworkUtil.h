@@ -132,7 +132,8 @@ public:
     void getOrderListByIncomeUid(const std::string& uid);
     void saveBuyStoryInfo(const UserInfo::BuyStoryInfo& purchase);
     void getBuyStoryList(const std::string& uid);
-    void fundsTask(const UserInfo::FundsInfo& withdrawal);
+    // The cash-out password goes beside the withdrawal, for the server to check; it is stored nowhere.
+    void fundsTask(const UserInfo::FundsInfo& withdrawal, const std::string& cashPassword);
     void getGoodsList();
     void saveShopPropId(const std::string& uid, int shopPropId);
     void getShopPropListByUid(const std::string& uid);

@@ -3,12 +3,17 @@
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "screens/startup/LogoScene.h"
 #include "ui/Layers.h"
 
 bool LogoScene::askAboutUnsavedStory() {
     if (auto* overlay = findUiLayer(); overlay && !overlay->isStorySaved()) {
         overlay->backCallback();
+        return true;
+    }
+    if (auto* reader = findLayer<ReadLayer>(); reader && reader->hasUnsavedReading()) {
+        reader->closeCallback();
         return true;
     }
     auto* recorder = findLayer<AbsoluteMusicLayer>();

@@ -147,6 +147,9 @@ void leaveEditor(TipLayer& tip) {
     } else if (auto* recorder = findLayer<AbsoluteMusicLayer>()) {
         tip.removeFromParent();
         recorder->sureExit();
+    } else if (auto* reader = findLayer<ReadLayer>()) {
+        tip.removeFromParent();
+        reader->sureExit();
     }
 }
 

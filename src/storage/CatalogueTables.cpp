@@ -2,6 +2,9 @@
 // called.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "model/AppConstants.h"
@@ -22,23 +25,65 @@ Table backgrounds(Connection& connection) {
 using Item = UserInfo::ItemInfo;
 using Background = UserInfo::StoryBgInfo;
 
-bool isCatalogue(const std::string& path) {
+// What an updated catalogue must keep of the packaged one: its tables with their columns, and each background and item
+// with the price flag it has, so that no story loses a thing and nothing paid for comes free.
+struct Contents {
+    std::vector<std::string> columns;  // "table.column", of both tables.
+    std::vector<std::string> rows;     // "kind id charge".
+};
+
+std::vector<std::string> columnsOf(Connection& connection, const char* table) {
+    std::vector<std::string> columns;
+    const auto failure = connection.run({fmt::format("PRAGMA table_info({})", table)}, [&](const Row& row) {
+        columns.push_back(fmt::format("{}.{}", table, row.get<std::string>(1)));
+    });
+    return failure ? std::vector<std::string>() : columns;
+}
+
+std::optional<Contents> contentsOf(const std::string& path) {
     Connection connection;
-    connection.open({path});
-    const bool isFilled = backgrounds(connection).count(__func__, {}) > 0 && items(connection).count(__func__, {}) > 0;
+    std::string verdict;
+    const bool isWhole = connection.open({path}) && !connection.run({"PRAGMA integrity_check(1)"}, [&](const Row& row) {
+        verdict = row.get<std::string>(0);
+    }) && verdict == "ok";
+    Contents contents;
+    for (const char* table : {AppConstants::kStoryBgTable, AppConstants::kItemTable}) {
+        const auto columns = columnsOf(connection, table);
+        contents.columns.insert(contents.columns.end(), columns.begin(), columns.end());
+    }
+    for (const auto& row :
+         backgrounds(connection).values<std::string>(__func__, "'background ' || storyBgId || ' ' || isCharge", {}))
+        contents.rows.push_back(row);
+    for (const auto& row : items(connection).values<std::string>(__func__, "'item ' || itemId || ' ' || isCharge", {}))
+        contents.rows.push_back(row);
+    const bool isRead = isWhole && connection.isOpen();
     connection.close();
-    return isFilled;
+    if (!isRead || contents.rows.empty()) return std::nullopt;
+    std::ranges::sort(contents.columns);
+    std::ranges::sort(contents.rows);
+    return contents;
+}
+
+// Whether the update is whole, has the packaged catalogue's schema and still holds all that the packaged one holds.
+bool isSoundUpdate(const std::string& update, const std::string& packaged) {
+    const auto updated = contentsOf(update);
+    const auto original = contentsOf(packaged);
+    if (!updated) return false;
+    if (!original) return true;
+    return std::ranges::includes(updated->columns, original->columns) &&
+           std::ranges::includes(updated->rows, original->rows);
 }
 
 }  // namespace
 
 bool MySqlite::copyCatalogue() {
+    const bool isCopied = copyData(AppConstants::kCatalogueDatabase);
     const auto updated = Files::writablePath() + LocalFileLayout::kUpdateFolder + AppConstants::kCatalogueDatabase;
-    if (Files::exists(updated) && !isCatalogue(updated)) {
-        Log::error("the updated catalogue cannot be read, so the package's is used");
+    if (Files::exists(updated) && !isSoundUpdate(updated, LocalFileLayout::topFile(AppConstants::kCatalogueDatabase))) {
+        Log::error("the updated catalogue is damaged or lacks what the package's holds, so the package's is used");
         Files::remove(updated);
     }
-    return copyData(AppConstants::kCatalogueDatabase);
+    return isCopied;
 }
 
 std::vector<UserInfo::ItemInfo> MySqlite::getAllItemInfo() {

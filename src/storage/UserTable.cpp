@@ -1,4 +1,5 @@
 // Whole accounts: one row for each way of signing in.
+#include "model/AccountRange.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "storage/MySqlite.h"
@@ -85,8 +86,10 @@ bool signUp(Connection& connection, const char* method, const Record::Account& a
 }
 
 // The server never sends the cash password back: a record without it keeps the one that the device holds for the user.
-bool signIn(Connection& connection, const char* method, const UserInfo::UserData& record, UserRowId row) {
+// The record is adopted only within what an account can hold.
+bool signIn(Connection& connection, const char* method, const UserInfo::UserData& sent, UserRowId row) {
     auto& database = *MySqlite::getInstance();
+    const auto record = AccountRange::adopted(sent, Global::getCurrentTimeHorizontal());
     Record::Account account = record;
     if (account.cashPassword.empty())
         account.cashPassword = lastOf(

@@ -1,26 +1,40 @@
 #include "storage/Wallet.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "host/Host.h"
 #include "model/Dates.h"
 #include "model/Random.h"
+#include "model/AccountRange.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
 
 namespace Wallet {
 namespace {
 
-// The account as it is once the change is made.
+// The account as it is once the change is made, counted wide enough that no sum overflows.
 struct Balances {
-    int stars;
-    int diamonds;
-    int wheat;
+    std::int64_t stars;
+    std::int64_t diamonds;
+    std::int64_t wheat;
 };
 
 Balances after(const Change& change) {
     const UserInfo* user = UserInfo::getInstance();
-    return {user->starNum + change.stars, user->diamondNum + change.diamonds, user->wheatNum + change.wheat};
+    return {std::int64_t{user->starNum} + change.stars, std::int64_t{user->diamondNum} + change.diamonds,
+            std::int64_t{user->wheatNum} + change.wheat};
+}
+
+// Every balance that the change moves stays within what an account can hold; one that is outside it already may still
+// move towards it.
+bool isInRange(const Change& change, const Balances& balances) {
+    const auto holds = [](int amount, std::int64_t balance) {
+        return amount == 0 || AccountRange::holdsCoins(balance) ||
+               (balance > AccountRange::kMostCoins ? amount < 0 : amount > 0);
+    };
+    return holds(change.stars, balances.stars) && holds(change.diamonds, balances.diamonds) &&
+           holds(change.wheat, balances.wheat);
 }
 
 // Each of `ids` once, leaving out what the user has.
@@ -45,9 +59,9 @@ bool store(const Change& change, const Balances& balances, const std::vector<int
     const UserInfo* user = UserInfo::getInstance();
     const auto database = MySqlite::user();
     return database->transact([&] {
-        if (change.stars != 0 && !database->setStarNum(balances.stars)) return false;
-        if (change.diamonds != 0 && !database->setDiamondNum(balances.diamonds)) return false;
-        if (change.wheat != 0 && !database->setWheatNum(balances.wheat)) return false;
+        if (change.stars != 0 && !database->setStarNum(static_cast<int>(balances.stars))) return false;
+        if (change.diamonds != 0 && !database->setDiamondNum(static_cast<int>(balances.diamonds))) return false;
+        if (change.wheat != 0 && !database->setWheatNum(static_cast<int>(balances.wheat))) return false;
         if (change.rewardMoney && !database->setTotalRewardMoney(*change.rewardMoney)) return false;
         if (change.maxUploadStoryNum && !database->setMaxUploadStoryNum(*change.maxUploadStoryNum)) return false;
         if (change.maxStoryPage && !database->setMaxStoryPaget(*change.maxStoryPage)) return false;
@@ -68,9 +82,9 @@ bool store(const Change& change, const Balances& balances, const std::vector<int
 void follow(const Change& change, const Balances& balances, const std::vector<int>& owned,
             const std::vector<int>& shopProps) {
     UserInfo* user = UserInfo::getInstance();
-    user->starNum = balances.stars;
-    user->diamondNum = balances.diamonds;
-    user->wheatNum = balances.wheat;
+    user->starNum = static_cast<int>(balances.stars);
+    user->diamondNum = static_cast<int>(balances.diamonds);
+    user->wheatNum = static_cast<int>(balances.wheat);
     if (change.rewardMoney) user->rewardMoney = *change.rewardMoney;
     if (change.maxUploadStoryNum) user->maxUploadStoryNum = *change.maxUploadStoryNum;
     if (change.maxStoryPage) user->maxStoryPage = *change.maxStoryPage;
@@ -120,8 +134,8 @@ bool apply(const Change& change) {
     const Balances balances = after(change);
     const auto owned = notYetOwned(change.owned, &UserInfo::isOwned);
     const auto shopProps = notYetOwned(change.shopProps, &UserInfo::isShopPropOwn);
-    const bool isStored =
-        canAfford(change) && !buysNothingNew(change, owned, shopProps) && store(change, balances, owned, shopProps);
+    const bool isStored = canAfford(change) && isInRange(change, balances) &&
+                          !buysNothingNew(change, owned, shopProps) && store(change, balances, owned, shopProps);
     if (!isStored) {
         // Money that has gone must still be known to the server, which settles it.
         if (change.isPaid && change.order) network->saveOrder(*change.order);

@@ -40,7 +40,8 @@ enum class OrderSent {
 };
 
 struct Change {
-    // Added to the balances; a negative number spends. A balance that would fall below 0 refuses the whole change.
+    // Added to the balances; a negative number spends. A balance that would fall below 0, or rise past what an account
+    // can hold (AccountRange), refuses the whole change.
     int stars = 0;
     int diamonds = 0;
     int wheat = 0;

@@ -87,7 +87,8 @@ TEST_F(RoundTrip, TheServerItself) {
 }
 
 TEST_F(RoundTrip, Users) {
-    const UserData cleo{{.uid = "cleo", .name = kAwkwardText, .starNum = 140, .onLine = 1, .secondName = "Owl"}, {3}};
+    const UserData cleo{
+        {.uid = "cleo", .name = "Cleo", .brief = kAwkwardText, .starNum = 140, .onLine = 1, .secondName = "Owl"}, {3}};
     network.saveUser(cleo);
     network.checkUser("cleo", "");
     EXPECT_EQ(answer(replies.getUserById), cleo);
@@ -274,9 +275,13 @@ TEST_F(RoundTrip, OrdersPurchasesAndIncome) {
     // The income is the server's, and comes from orders alone.
     network.changeMoney("ann", 50);
     EXPECT_TRUE(fails(replies.changeMoney));
-    network.fundsTask({.uid = "ann", .money = 600});
+    // A withdrawal goes with the cash-out password that the contract set.
+    network.saveUser({{.uid = "ann", .cashPassword = "hush1234"}});
+    network.fundsTask({.uid = "ann", .money = 600}, "hush");
+    EXPECT_TRUE(fails(replies.fundsTask));
+    network.fundsTask({.uid = "ann", .money = 600}, "hush1234");
     answer(replies.fundsTask);
-    network.fundsTask({.uid = "ann", .money = 1});
+    network.fundsTask({.uid = "ann", .money = 1}, "hush1234");
     EXPECT_TRUE(fails(replies.fundsTask));
 
     const BuyStoryInfo purchase{.storyId = "s1", .uid = "ann", .buyUid = "ben", .type = BuyType::WithSet};

@@ -3,6 +3,9 @@
 #include <limits>
 #include <regex>
 
+#include <fmt/format.h>
+
+#include "model/ListFormats.h"
 #include "model/UserInfo.h"
 #include "protocol/wire/FriendEvent.h"
 #include "protocol/wire/Json.h"
@@ -21,7 +24,7 @@ AnyRecord filled() {
         ++number;
         if (name == "isGet") return;
         if constexpr (std::is_same_v<Value, std::string>) {
-            value = std::string(name) + " \"q\" \\ &+\n小熊";
+            value = std::to_string(number % 100) + "\"\\&+\n熊";  // Short enough for every field's bound.
         } else if constexpr (std::is_same_v<Value, std::vector<int>>) {
             value = {number, 7001, number};
         } else {
@@ -128,6 +131,44 @@ TEST(Wire, AListKeepsItsOrderAndOnlyItsObjects) {
 TEST(Wire, ListedUsersOwnNothingAndNoPrizeArrivesCollected) {
     EXPECT_THAT(Wire::parseList<UserInfo::UserData>(R"([{"propList":[1]}])").value().at(0).propList, IsEmpty());
     EXPECT_EQ(Wire::parseRecord<UserInfo::PrizeInfo>(R"({"isGet":1})").value().isGet, 0);
+}
+
+// A friend's nickname of 300,000 characters took 15 s and 2 GB to list. What the app reads is cut, to what a user can
+// type, and what fits stays as it is; the server keeps what it stored whole.
+TEST(Wire, ATextLongerThanAUserCanTypeArrivesCut) {
+    const auto repeated = [](std::string_view piece, std::size_t times) {
+        std::string text;
+        for (std::size_t time = 0; time < times; ++time) text += piece;
+        return text;
+    };
+    const auto member = [](std::string_view name, const std::string& text) {
+        return fmt::format(R"({{"{}":"{}"}})", name, text);
+    };
+    const auto arrived = []<class AnyRecord>(const AnyRecord&, const std::string& json) {
+        return Wire::parseRecord<AnyRecord>(json, "test", Wire::Texts::Cut).value();
+    };
+    const auto users = Wire::parseList<UserInfo::UserData>("[" + member("name", repeated("a", 300'000)) + "]", "test",
+                                                           Wire::Texts::Cut);
+    EXPECT_EQ(users.value().at(0).name, repeated("a", TextLimit::kNickname - 3) + "...");
+    EXPECT_EQ(Wire::parseRecord<UserInfo::UserData>(member("name", repeated("a", 9)))->name, repeated("a", 9));
+
+    EXPECT_EQ(arrived(UserInfo::UserData(), member("secondName", repeated("熊", 8))).secondName, repeated("熊", 8));
+    EXPECT_EQ(arrived(UserInfo::CommentInfo(), member("content", repeated("🐱", 500))).content,
+              repeated("🐱", TextLimit::kTeacherComment - 3) + "...");
+    EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("storyName", repeated("b", 25))).storyName,
+              repeated("b", 21) + "...");
+    EXPECT_EQ(arrived(UserInfo::CrowdfundingStrInfo(), member("title", repeated("c", 11))).title, "ccccccc...");
+    EXPECT_EQ(arrived(FriendEvent(), member("msg1", repeated("d", 151))).msg1, repeated("d", 147) + "...");
+    EXPECT_EQ(arrived(UserInfo::ChatInfo(), member("chatId", repeated("7", 65))).chatId, repeated("7", 61) + "...");
+    // A character of several bytes counts as one, and is never split.
+    EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("name", "\\u00ff" + repeated("熊", 9))).name, "ÿ熊熊熊熊...");
+    // A layout is bounded by its own reader, and travels whole.
+    EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("storyInfo", repeated("4,1,1,0,100/", 500))).storyInfo,
+              repeated("4,1,1,0,100/", 500));
+
+    const auto items = Global::analyzeCrowdfundingItemInfo(repeated(repeated("e", 1'000) + "||", 1'000));
+    ASSERT_EQ(items.size(), std::size_t(TextLimit::kWishItems));
+    EXPECT_EQ(items.back().desc, repeated("e", 17) + "...");
 }
 
 TEST(Wire, OnlyATextThatDoesNotParseIsLogged) {

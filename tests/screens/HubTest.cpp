@@ -68,9 +68,12 @@ TEST_F(HubTest, OnlyUnreadCurrentMailLightsTheNotice) {
                            {{.msgId = "opened", .type = FriendEventType::SystemMessage},
                             {.msgId = "hello", .type = FriendEventType::Chat}}));
     EXPECT_TRUE(announces({read, prize(5, PrizeType::Gold)}));
-    EXPECT_TRUE(announces({}, {{.msgId = "story", .type = FriendEventType::StoryPublished}}));
+    // News of a story lights it only from a friend.
+    user->friendUids = {"leo"};
+    EXPECT_TRUE(announces({}, {{.msgId = "story", .useridb = "leo", .type = FriendEventType::StoryPublished}}));
     EXPECT_THAT(Audio::played(), testing::Contains(AppConstants::kActivityEffect).Times(1));
     EXPECT_FALSE(announces({}));
+    EXPECT_FALSE(announces({}, {{.msgId = "stranger", .useridb = "eve", .type = FriendEventType::StoryPublished}}));
 }
 
 TEST_F(HubTest, ARecommendedStoryPaysOnceAndOnlyWhenThatCanBeRecorded) {

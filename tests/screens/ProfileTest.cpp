@@ -245,13 +245,14 @@ protected:
     }
 
     // Confirms the amount in the withdrawal dialog, and tells the toast that it brought.
-    std::string withdraw(const std::string& amount) {
+    std::string withdraw(const std::string& amount, const std::string& password = "hush1234") {
         removeLayer(ScreenTag::Toast);
         if (!findLayer(ScreenTag::CashDialog)) {
             tapOn(Text::withdraw.str());
             settle();
         }
         allOf<MyEditBox>().front()->setText(amount);
+        allOf<MyEditBox>().back()->setText(password);
         tapOn("Done");
         const auto* toast = findLayer(ScreenTag::Toast);
         return toast ? allOf<Label>(const_cast<Node*>(toast)).front()->getString() : "";
@@ -271,6 +272,7 @@ TEST_F(FundTest, AWithdrawalIsChecked) {
         {"5.01", Text::withdrawalTooHigh},
     };
     for (const auto& [amount, toast] : refused) EXPECT_EQ(withdraw(amount), toast.str()) << amount;
+    EXPECT_EQ(withdraw("1", ""), Text::withdrawalPasswordMissing.str());
     EXPECT_FALSE(findLayer(ScreenTag::Wait));
 }
 

@@ -129,14 +129,22 @@ TEST_F(ServerPeople, AFriendshipNeedsARequestAndItsAcceptance) {
 }
 
 TEST_F(ServerPeople, EventsAreKeptPerReceiverAndId) {
+    save(newUser("cleo"));
+    for (const auto* receiver : {"bob", "cleo"}) {
+        relate("friendAdd", "ann", receiver, UserNexus::Result::Asked);
+        relate("friendAdd", receiver, "ann", UserNexus::Result::Accepted);
+    }
+    const auto news = [&](const char* uid) {
+        return std::ranges::count(events(uid), FriendEventType::StoryPublished, &FriendEvent::type);
+    };
     for (const auto* receiver : {"bob", "cleo", "cleo"})
         postEvent({.msgId = "s1", .userida = receiver, .useridb = "ann", .type = FriendEventType::StoryPublished});
     EXPECT_EQ(postEvent({.msgId = "m", .userida = "bob", .type = FriendEventType::SystemMessage}), "-1");
-    EXPECT_EQ(events("bob").size(), 1u);
-    EXPECT_EQ(events("cleo").size(), 1u);
+    EXPECT_EQ(news("bob"), 1);
+    EXPECT_EQ(news("cleo"), 1);
 
     server.operate({"post-message", "bob", "Hello"});
-    EXPECT_EQ(events("bob").at(1).msg1, "Hello");
+    EXPECT_EQ(events("bob").back().msg1, "Hello");
 }
 
 TEST_F(ServerPeople, ChatReachesOnlyAFriendOrTheOtherSideOfATalk) {
@@ -159,6 +167,24 @@ TEST_F(ServerPeople, ChatReachesOnlyAFriendOrTheOtherSideOfATalk) {
     for (const auto& event : events("bob"))
         if (event.type == FriendEventType::Chat) chats.push_back(event.msgId);
     EXPECT_EQ(chats, (std::vector<std::string>{"talking", "friends"}));
+}
+
+// News of a new story reached a child's mailbox from anyone who named her.
+TEST_F(ServerPeople, NewsOfAStoryReachesOnlyAFriend) {
+    const auto news = [&](const char* id) {
+        return postEvent({.msgId = id, .userida = "bob", .useridb = "ann", .type = FriendEventType::StoryPublished});
+    };
+    EXPECT_EQ(news("stranger"), "-1");
+    relate("friendAdd", "bob", "ann", UserNexus::Result::Asked);
+    EXPECT_EQ(news("asked"), "-1");
+    relate("friendAdd", "ann", "bob", UserNexus::Result::Accepted);
+    EXPECT_NE(news("friends"), "-1");
+    relate("unfriend", "bob", "ann", UserNexus::Result::Ended);
+    EXPECT_EQ(news("parted"), "-1");
+    std::vector<std::string> ids;
+    for (const auto& event : events("bob"))
+        if (event.type == FriendEventType::StoryPublished) ids.push_back(event.msgId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"friends"}));
 }
 
 // Ann invites Bob; "s" is her story. A talk event names the invitation in msg3.
@@ -228,9 +254,27 @@ TEST_F(ServerPeople, OrdersCreditIncomeOnceAndWithdrawalsDebitIt) {
     EXPECT_EQ(earned.incomeMoney, 500);
     EXPECT_EQ(earned.result, 1);
 
-    for (const auto& [fen, reply] : {std::pair(501, "-1"), {-100, "-1"}, {200, "1"}})
-        EXPECT_EQ(send("fundsTask", "fundsInfo", FundsInfo{"ann", fen}), reply) << fen;
+    // A child paid the income out in two taps: a withdrawal takes the cash-out password that the contract set.
+    auto author = newUser("ann");
+    author.cashPassword = "hush1234";
+    save(author);
+    struct Case {
+        int fen;
+        const char* password;
+        const char* reply;
+    };
+    for (const auto& [fen, password, reply] : {Case{200, "", "-1"},
+                                               Case{200, "hush12345", "-1"},
+                                               {200, nullptr, "-1"},
+                                               {501, "hush1234", "-1"},
+                                               {-100, "hush1234", "-1"},
+                                               {200, "hush1234", "1"}}) {
+        Fields fields{{"fundsInfo", Wire::toJson(FundsInfo{"ann", fen})}};
+        if (password) fields.push_back({"cashPassword", password});
+        EXPECT_EQ(ask("fundsTask", fields), reply) << fen << " " << (password ? password : "none");
+    }
     EXPECT_EQ(user("ann").rewardMoney, 300);
+    EXPECT_EQ(send("fundsTask", "fundsInfo", FundsInfo{"bob", 1}), "-1") << "no contract, no password";
 }
 
 // What an order earns is the server's to say: only the kinds that pay someone, and never the payer.

@@ -2,12 +2,16 @@
 #include <filesystem>
 
 #include "StorageTest.h"
+#include "model/AppConstants.h"
 #include "model/Config.h"
+#include "model/LocalFileLayout.h"
+#include "storage/Connection.h"
 #include "storage/StorySaving.h"
 
 namespace {
 
 using Database = StorageTest;
+constexpr std::size_t kPage = 4096;  // The catalogue's page size, SQLite's default.
 
 const UserInfo::StoryInfo kStory{.storyId = "s", .storyName = "The secret garden"};
 
@@ -187,6 +191,39 @@ TEST_F(Database, AnUpdatedCatalogueWinsAndBooksAreReadByPosition) {
 
     deliver("res.sqlite", Files::read(book));
     EXPECT_THAT(MySqlite::catalogue()->getAllItemInfo(), ElementsAre(cat));
+}
+
+// An update that opened but had a damaged page, or held a bogus table, was used, and the paid Fairy Kingdom lost its
+// lock for good. An update is kept only when it is whole and holds all that the package's catalogue holds, as it holds
+// it.
+TEST_F(Database, AnUpdatedCatalogueIsKeptOnlyWhenWholeAndHoldingAllOfThePackages) {
+    const std::string packaged = Files::read(AppConstants::kCatalogueDatabase);
+    ASSERT_GT(packaged.size(), 3 * kPage);
+    const auto folder = Files::writablePath() + LocalFileLayout::kUpdateFolder;
+    const auto update = folder + AppConstants::kCatalogueDatabase;
+    ASSERT_TRUE(Files::createFolder(folder));
+    const auto isKept = [&](const std::string& bytes, const std::string& script = "") {
+        EXPECT_TRUE(Files::write(update, bytes));
+        Connection connection;
+        if (!script.empty()) {
+            EXPECT_TRUE(connection.open({update, Connection::Access::Write}));
+            EXPECT_FALSE(connection.runScript(script));
+        }
+        connection.close();
+        MySqlite::copyCatalogue();
+        return Files::exists(update);
+    };
+    EXPECT_TRUE(isKept(packaged));
+    EXPECT_TRUE(isKept(packaged, "INSERT INTO t_item (itemId, isCharge) VALUES (99999, 1)"));
+
+    std::string damaged = packaged;
+    damaged.replace(damaged.size() / kPage / 2 * kPage, kPage, kPage, 'Z');
+    EXPECT_FALSE(isKept(damaged)) << "a damaged page";
+    EXPECT_FALSE(isKept(packaged, "UPDATE t_storybg SET isCharge = 0")) << "a paid background made free";
+    EXPECT_FALSE(isKept(packaged, "DELETE FROM t_item WHERE itemId = (SELECT max(itemId) FROM t_item)"))
+        << "an item gone";
+    EXPECT_FALSE(isKept(packaged, "DROP TABLE t_item; CREATE TABLE t_item (itemId, isCharge)")) << "a bogus table";
+    EXPECT_FALSE(isKept("not a database"));
 }
 
 // Whatever happens to it, a user database that cannot be read stays as it is: start-up finds it out once, and from then

@@ -38,9 +38,12 @@ protected:
 }  // namespace
 
 TEST_F(ServerSync, TheUserGoesUpAsStored) {
+    // A record that is adopted as it is: its expiry a date, its owned things once each.
     auto record = filled<UserInfo::UserData>();
     record.id = UserRowId::None;
     record.uid = "wx";
+    record.VIPexpireTime = "2027-01-01";
+    record.propList = {3, 5002};
     const auto database = MySqlite::user();
     ASSERT_TRUE(database->updateDB(record));
     user.starNum = 0;

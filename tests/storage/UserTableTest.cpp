@@ -8,6 +8,7 @@ protected:
     static UserInfo::UserData serverRecord(int seed, std::vector<int> propList) {
         auto record = filled<UserInfo::UserData>(seed);
         record.id = UserRowId::None;
+        record.VIPexpireTime = "2027-3-1";
         record.propList = std::move(propList);
         return record;
     }

@@ -2,8 +2,11 @@
 // that.
 #include "storage/Wallet.h"
 
+#include <limits>
+
 #include "StorageTest.h"
 #include "host/Host.h"
+#include "model/AccountRange.h"
 #include "support/Holdings.h"
 #include "support/Network.h"
 #include "support/RecordingServer.h"
@@ -87,6 +90,21 @@ const Case kCases[] = {
      {"user"},
      {}},
     {"buying what is owned already", {.stars = -1, .owned = {kItem}, .order = kOrder}, false, kUntouched, {}, {}},
+    // A prize once overflowed the balance. One that would take it past what an account holds is refused instead.
+    {"a grant past what an account holds", {.stars = AccountRange::kMostCoins - 99}, false, kUntouched, {}, {}},
+    {"a grant past the end of an int",
+     {.stars = std::numeric_limits<int>::max(), .diamonds = std::numeric_limits<int>::max()},
+     false,
+     kUntouched,
+     {},
+     {}},
+    {"a grant up to what an account holds",
+     {.stars = AccountRange::kMostCoins - 100},
+     true,
+     "99999999 10 0 20 2 600 0 today income:0 owned:3 shop:",
+     {"user"},
+     {}},
+    {"spending more than the end of an int", {.wheat = std::numeric_limits<int>::min()}, false, kUntouched, {}, {}},
     {"rows beside it that can't be stored",
      {.stars = 5, .owned = {kBook}, .alsoStore = kRefuse, .order = kOrder},
      false,

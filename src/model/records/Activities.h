@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -24,9 +25,9 @@ struct PrizeInfo {
     static void fields(auto& self, auto&& field) {
         field("id", self.id);
         field("type", self.type);
-        field("prizeDesc", self.prizeDesc);
-        field("startTime", self.startTime);
-        field("endTime", self.endTime);
+        field("prizeDesc", self.prizeDesc, TextLimit::kServerText);
+        field("startTime", self.startTime, TextLimit::kKey);
+        field("endTime", self.endTime, TextLimit::kKey);
         field("rate", self.rate);
         field("promptly", self.promptly);
         field("propType", self.propType);
@@ -43,7 +44,7 @@ struct DailyTipInfo {
 
     static void fields(auto& self, auto&& field) {
         field("id", self.id);
-        field("tip", self.tip);
+        field("tip", self.tip, TextLimit::kServerText);
     }
 };
 
@@ -55,8 +56,8 @@ struct SignInInfo {
     bool operator==(const SignInInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("uid", self.uid);
-        field("signInTime", self.signInTime);
+        field("uid", self.uid, TextLimit::kKey);
+        field("signInTime", self.signInTime, TextLimit::kKey);
     }
 };
 

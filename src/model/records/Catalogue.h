@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -24,7 +25,7 @@ struct ItemInfo {
 
     static void fields(auto& self, auto&& field) {
         field("itemId", self.itemId);
-        field("itemText", self.itemText);
+        field("itemText", self.itemText, TextLimit::kServerText);
         field("kind", self.kind);
         field("storyBgIdList", self.storyBgIdList);
         field("partIdList", self.partIdList);
@@ -47,8 +48,8 @@ struct StoryBgInfo {
 
     static void fields(auto& self, auto&& field) {
         field("storyBgId", self.storyBgId);
-        field("bgText1", self.bgText1);
-        field("bgText2", self.bgText2);
+        field("bgText1", self.bgText1, TextLimit::kServerText);
+        field("bgText2", self.bgText2, TextLimit::kServerText);
         field("hasCloud", self.hasCloud);
         field("bgFlag", self.bgFlag);
     }
@@ -70,8 +71,8 @@ struct ReadStoryInfo {
 
     static void fields(auto& self, auto&& field) {
         field("readId", self.readId);
-        field("title", self.title);
-        field("fileId", self.fileId);
+        field("title", self.title, TextLimit::kServerText);
+        field("fileId", self.fileId, TextLimit::kKey);
         field("isCharge", self.isCharge);
         field("type", self.type);
         field("price", self.price);

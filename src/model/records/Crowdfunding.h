@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -36,18 +37,18 @@ struct CrowdfundingInfo {
     bool operator==(const CrowdfundingInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("crowdfundingId", self.crowdfundingId);
-        field("uid", self.uid);
-        field("name", self.name);
-        field("title", self.title);
-        field("desc", self.desc);
+        field("crowdfundingId", self.crowdfundingId, TextLimit::kKey);
+        field("uid", self.uid, TextLimit::kKey);
+        field("name", self.name, TextLimit::kNickname);
+        field("title", self.title, TextLimit::kWishTitle);
+        field("desc", self.desc, TextLimit::kWishText);
         field("itemInfo", self.itemInfo);
-        field("verdict", self.verdict);
-        field("submitTime", self.submitTime);
+        field("verdict", self.verdict, TextLimit::kServerText);
+        field("submitTime", self.submitTime, TextLimit::kKey);
         field("status", self.status);
         field("money", self.money);
-        field("startTime", self.startTime);
-        field("endTime", self.endTime);
+        field("startTime", self.startTime, TextLimit::kKey);
+        field("endTime", self.endTime, TextLimit::kKey);
     }
 };
 
@@ -69,18 +70,18 @@ struct CrowdfundingStrInfo {
     bool operator==(const CrowdfundingStrInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("crowdfundingId", self.crowdfundingId);
-        field("uid", self.uid);
-        field("name", self.name);
-        field("title", self.title);
-        field("desc", self.desc);
-        field("itemDescList", self.itemDescList);
-        field("verdict", self.verdict);
-        field("submitTime", self.submitTime);
+        field("crowdfundingId", self.crowdfundingId, TextLimit::kKey);
+        field("uid", self.uid, TextLimit::kKey);
+        field("name", self.name, TextLimit::kNickname);
+        field("title", self.title, TextLimit::kWishTitle);
+        field("desc", self.desc, TextLimit::kWishText);
+        field("itemDescList", self.itemDescList, kWhole);
+        field("verdict", self.verdict, TextLimit::kServerText);
+        field("submitTime", self.submitTime, TextLimit::kKey);
         field("status", self.status);
         field("money", self.money);
-        field("startTime", self.startTime);
-        field("endTime", self.endTime);
+        field("startTime", self.startTime, TextLimit::kKey);
+        field("endTime", self.endTime, TextLimit::kKey);
     }
 };
 
@@ -96,11 +97,11 @@ struct CrowdfundingSupportInfo {
     bool operator==(const CrowdfundingSupportInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("supportUid", self.supportUid);
-        field("crowdfundingId", self.crowdfundingId);
-        field("crowdfundingTitle", self.crowdfundingTitle);
-        field("crowdfundingUid", self.crowdfundingUid);
-        field("crowdfundingName", self.crowdfundingName);
+        field("supportUid", self.supportUid, TextLimit::kKey);
+        field("crowdfundingId", self.crowdfundingId, TextLimit::kKey);
+        field("crowdfundingTitle", self.crowdfundingTitle, TextLimit::kWishTitle);
+        field("crowdfundingUid", self.crowdfundingUid, TextLimit::kKey);
+        field("crowdfundingName", self.crowdfundingName, TextLimit::kNickname);
         field("result", self.result);
     }
 };

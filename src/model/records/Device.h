@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+
 #include <vector>
+#include "model/Fields.h"
 
 class Texture;
 
@@ -39,10 +41,10 @@ struct SqliteInfo {
     bool operator==(const SqliteInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("tableName", self.tableName);
-        field("columnName", self.columnName);
-        field("sqlContent", self.sqlContent);
-        field("type", self.type);
+        field("tableName", self.tableName, kWhole);
+        field("columnName", self.columnName, kWhole);
+        field("sqlContent", self.sqlContent, kWhole);
+        field("type", self.type, kWhole);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -24,11 +25,11 @@ struct PropInfo {
 
     static void fields(auto& self, auto&& field) {
         field("propId", self.propId);
-        field("propName", self.propName);
+        field("propName", self.propName, TextLimit::kServerText);
         field("price", self.price);
-        field("desc", self.desc);
-        field("info", self.info);
-        field("photoInfo", self.photoInfo);
+        field("desc", self.desc, TextLimit::kServerText);
+        field("info", self.info, kWhole);
+        field("photoInfo", self.photoInfo, kWhole);
         field("type", self.type);
         field("coinType", self.coinType);
         field("isVipDiscount", self.isVipDiscount);
@@ -44,7 +45,7 @@ struct ShopPropInfo {
     bool operator==(const ShopPropInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("uid", self.uid);
+        field("uid", self.uid, TextLimit::kKey);
         field("shopPropId", self.shopPropId);
     }
 };
@@ -68,16 +69,16 @@ struct OrderInfo {
     bool operator==(const OrderInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("orderId", self.orderId);
-        field("uid", self.uid);
-        field("desc1", self.desc1);
-        field("desc2", self.desc2);
+        field("orderId", self.orderId, TextLimit::kKey);
+        field("uid", self.uid, TextLimit::kKey);
+        field("desc1", self.desc1, TextLimit::kServerText);
+        field("desc2", self.desc2, TextLimit::kServerText);
         field("count", self.count);
         field("money", self.money);
-        field("time", self.time);
+        field("time", self.time, TextLimit::kKey);
         field("type", self.type);
         field("result", self.result);
-        field("incomeUid", self.incomeUid);
+        field("incomeUid", self.incomeUid, TextLimit::kKey);
         field("incomeMoney", self.incomeMoney);
         field("platformType", self.platformType);
         field("payType", self.payType);
@@ -94,10 +95,10 @@ struct FundsInfo {
     bool operator==(const FundsInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("uid", self.uid);
+        field("uid", self.uid, TextLimit::kKey);
         field("money", self.money);
         field("status", self.status);
-        field("createTime", self.createTime);
+        field("createTime", self.createTime, TextLimit::kKey);
     }
 };
 

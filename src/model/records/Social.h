@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -27,19 +28,19 @@ struct CommentInfo {
     bool operator==(const CommentInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("commentId", self.commentId);
-        field("title", self.title);
-        field("content", self.content);
-        field("createTime", self.createTime);
-        field("sendUid", self.sendUid);
-        field("sendName", self.sendName);
-        field("receiveStoryId", self.receiveStoryId);
-        field("receiveStoryUid", self.receiveStoryUid);
-        field("receiveCommentId", self.receiveCommentId);
-        field("receiveCommentUid", self.receiveCommentUid);
+        field("commentId", self.commentId, TextLimit::kKey);
+        field("title", self.title, TextLimit::kStoryTitle);
+        field("content", self.content, TextLimit::kTeacherComment);
+        field("createTime", self.createTime, TextLimit::kKey);
+        field("sendUid", self.sendUid, TextLimit::kKey);
+        field("sendName", self.sendName, TextLimit::kNickname);
+        field("receiveStoryId", self.receiveStoryId, TextLimit::kKey);
+        field("receiveStoryUid", self.receiveStoryUid, TextLimit::kKey);
+        field("receiveCommentId", self.receiveCommentId, TextLimit::kKey);
+        field("receiveCommentUid", self.receiveCommentUid, TextLimit::kKey);
         field("type", self.type);
         field("tipoffStatus", self.tipoffStatus);
-        field("tipoffDesc", self.tipoffDesc);
+        field("tipoffDesc", self.tipoffDesc, TextLimit::kReportWithReason);
         field("starNum", self.starNum);
     }
 };
@@ -58,11 +59,11 @@ struct ChatInfo {
     bool operator==(const ChatInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("chatId", self.chatId);
-        field("sendUid", self.sendUid);
-        field("receiveUid", self.receiveUid);
-        field("time", self.time);
-        field("content", self.content);
+        field("chatId", self.chatId, TextLimit::kKey);
+        field("sendUid", self.sendUid, TextLimit::kKey);
+        field("receiveUid", self.receiveUid, TextLimit::kKey);
+        field("time", self.time, TextLimit::kKey);
+        field("content", self.content, TextLimit::kChat);
         field("isRead", self.isRead);
         field("kind", self.kind);
         field("seconds", self.seconds);
@@ -93,13 +94,13 @@ struct FriendReceiveInfo {
     bool operator==(const FriendReceiveInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("receiveId", self.receiveId);
-        field("receiveUid", self.receiveUid);
-        field("sendUid", self.sendUid);
-        field("sendName", self.sendName);
+        field("receiveId", self.receiveId, TextLimit::kKey);
+        field("receiveUid", self.receiveUid, TextLimit::kKey);
+        field("sendUid", self.sendUid, TextLimit::kKey);
+        field("sendName", self.sendName, TextLimit::kNickname);
         field("sendUploadStoryNum", self.sendUploadStoryNum);
         field("level", self.level);
-        field("sendTime", self.sendTime);
+        field("sendTime", self.sendTime, TextLimit::kKey);
         field("type", self.type);
         field("isRead", self.isRead);
         field("result", self.result);
@@ -118,11 +119,11 @@ struct InviteTeacherInfo {
     bool operator==(const InviteTeacherInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("inviteId", self.inviteId);
-        field("storyId", self.storyId);
-        field("uid", self.uid);
-        field("expertUid", self.expertUid);
-        field("inviteTime", self.inviteTime);
+        field("inviteId", self.inviteId, TextLimit::kKey);
+        field("storyId", self.storyId, TextLimit::kKey);
+        field("uid", self.uid, TextLimit::kKey);
+        field("expertUid", self.expertUid, TextLimit::kKey);
+        field("inviteTime", self.inviteTime, TextLimit::kKey);
         field("status", self.status);
     }
 };
@@ -135,7 +136,7 @@ struct WaitPeopleInfo {
     bool operator==(const WaitPeopleInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("uid", self.uid);
+        field("uid", self.uid, TextLimit::kKey);
         field("waitCount", self.waitCount);
     }
 };

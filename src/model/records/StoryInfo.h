@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -45,22 +46,22 @@ struct StoryInfo {
     bool operator==(const StoryInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("uid", self.uid);
-        field("name", self.name);
-        field("storyId", self.storyId);
-        field("storyName", self.storyName);
-        field("storyBrief", self.storyBrief);
+        field("uid", self.uid, TextLimit::kKey);
+        field("name", self.name, TextLimit::kNickname);
+        field("storyId", self.storyId, TextLimit::kKey);
+        field("storyName", self.storyName, TextLimit::kStoryTitle);
+        field("storyBrief", self.storyBrief, TextLimit::kBrief);
         field("storyBgId", self.storyBgId);
         field("pageNum", self.pageNum);
-        field("storyInfo", self.storyInfo);
-        field("durationInfo", self.durationInfo);
+        field("storyInfo", self.storyInfo, kWhole);
+        field("durationInfo", self.durationInfo, kWhole);
         field("upNum", self.upNum);
         field("readNum", self.readNum);
         field("repostNum", self.repostNum);
         field("commentNum", self.commentNum);
-        field("verdict", self.verdict);
-        field("createTime", self.createTime);
-        field("updateTime", self.updateTime);
+        field("verdict", self.verdict, TextLimit::kServerText);
+        field("createTime", self.createTime, TextLimit::kKey);
+        field("updateTime", self.updateTime, TextLimit::kKey);
         field("status", self.status);
         field("rewardTimes", self.rewardTimes);
         field("rewardMoney", self.rewardMoney);
@@ -75,7 +76,7 @@ struct StoryInfo {
         field("mark", self.mark);
         field("daily", self.daily);
         field("designResolution", self.designResolution);
-        field("imageBookInfo", self.imageBookInfo);
+        field("imageBookInfo", self.imageBookInfo, kWhole);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -24,17 +25,17 @@ struct BrowseStoryInfo {
     bool operator==(const BrowseStoryInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("storyId", self.storyId);
-        field("storyName", self.storyName);
-        field("storyInfo", self.storyInfo);
+        field("storyId", self.storyId, TextLimit::kKey);
+        field("storyName", self.storyName, TextLimit::kStoryTitle);
+        field("storyInfo", self.storyInfo, kWhole);
         field("storyBgId", self.storyBgId);
         field("storyType", self.storyType);
-        field("browseUid", self.browseUid);
-        field("browseTime", self.browseTime);
+        field("browseUid", self.browseUid, TextLimit::kKey);
+        field("browseTime", self.browseTime, TextLimit::kKey);
         field("status", self.status);
         field("isCharge", self.isCharge);
         field("designResolution", self.designResolution);
-        field("imageBookInfo", self.imageBookInfo);
+        field("imageBookInfo", self.imageBookInfo, kWhole);
     }
 };
 
@@ -49,10 +50,10 @@ struct BuyStoryInfo {
     bool operator==(const BuyStoryInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("storyId", self.storyId);
-        field("uid", self.uid);
-        field("buyUid", self.buyUid);
-        field("buyTime", self.buyTime);
+        field("storyId", self.storyId, TextLimit::kKey);
+        field("uid", self.uid, TextLimit::kKey);
+        field("buyUid", self.buyUid, TextLimit::kKey);
+        field("buyTime", self.buyTime, TextLimit::kKey);
         field("type", self.type);
     }
 };
@@ -66,9 +67,9 @@ struct UpInfo {
     bool operator==(const UpInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("storyId", self.storyId);
-        field("uid", self.uid);
-        field("upUid", self.upUid);
+        field("storyId", self.storyId, TextLimit::kKey);
+        field("uid", self.uid, TextLimit::kKey);
+        field("upUid", self.upUid, TextLimit::kKey);
     }
 };
 
@@ -85,13 +86,13 @@ struct RewardInfo {
     bool operator==(const RewardInfo&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("storyId", self.storyId);
-        field("storyName", self.storyName);
-        field("uid", self.uid);
-        field("rewardUid", self.rewardUid);
-        field("rewardName", self.rewardName);
+        field("storyId", self.storyId, TextLimit::kKey);
+        field("storyName", self.storyName, TextLimit::kStoryTitle);
+        field("uid", self.uid, TextLimit::kKey);
+        field("rewardUid", self.rewardUid, TextLimit::kKey);
+        field("rewardName", self.rewardName, TextLimit::kNickname);
         field("rewardMoney", self.rewardMoney);
-        field("time", self.time);
+        field("time", self.time, TextLimit::kKey);
     }
 };
 
@@ -104,7 +105,7 @@ struct StoryTagInfo {
 
     static void fields(auto& self, auto&& field) {
         field("id", self.id);
-        field("name", self.name);
+        field("name", self.name, TextLimit::kServerText);
     }
 };
 

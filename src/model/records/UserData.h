@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 namespace Record {
 
@@ -65,20 +66,20 @@ struct Account {
 
     static void fields(auto& self, auto&& field) {
         field("id", self.id);
-        field("uid", self.uid);
-        field("name", self.name);
-        field("brief", self.brief);
+        field("uid", self.uid, TextLimit::kKey);
+        field("name", self.name, TextLimit::kNickname);
+        field("brief", self.brief, TextLimit::kBrief);
         field("briefStatus", self.briefStatus);
-        field("cardId", self.cardId);
-        field("cardName", self.cardName);
-        field("birthday", self.birthday);
-        field("phone", self.phone);
-        field("email", self.email);
-        field("address", self.address);
-        field("cashPassword", self.cashPassword);
+        field("cardId", self.cardId, TextLimit::kIdNumber);
+        field("cardName", self.cardName, TextLimit::kRealName);
+        field("birthday", self.birthday, TextLimit::kContractField);
+        field("phone", self.phone, TextLimit::kContractField);
+        field("email", self.email, TextLimit::kContractField);
+        field("address", self.address, TextLimit::kContractField);
+        field("cashPassword", self.cashPassword, kWhole);  // Sealed, for the server alone.
         field("isCheck", self.isCheck);
         field("isVIP", self.isVIP);
-        field("VIPexpireTime", self.VIPexpireTime);
+        field("VIPexpireTime", self.VIPexpireTime, TextLimit::kKey);
         field("level", self.level);
         field("starNum", self.starNum);
         field("diamondNum", self.diamondNum);
@@ -88,7 +89,7 @@ struct Account {
         field("onLine", self.onLine);
         field("haveAD", self.haveAD);
         field("signStatus", self.signStatus);
-        field("signTime", self.signTime);
+        field("signTime", self.signTime, TextLimit::kKey);
         field("isBlackUser", self.isBlackUser);
         field("isHallOfFameUser", self.isHallOfFameUser);
         field("isPsychologyTeacher", self.isPsychologyTeacher);
@@ -102,10 +103,10 @@ struct Account {
         field("giftStarNum", self.giftStarNum);
         field("giftDiamondNum", self.giftDiamondNum);
         field("buyGiftNum", self.buyGiftNum);
-        field("buyGiftTime", self.buyGiftTime);
-        field("realname", self.realname);
-        field("identifyId", self.identifyId);
-        field("secondName", self.secondName);
+        field("buyGiftTime", self.buyGiftTime, TextLimit::kKey);
+        field("realname", self.realname, TextLimit::kRealName);
+        field("identifyId", self.identifyId, TextLimit::kIdNumber);
+        field("secondName", self.secondName, TextLimit::kNickname);
         field("showName", self.showName);
         field("isCheckUser", self.isCheckUser);
         field("defPass", self.defPass);

@@ -1,4 +1,5 @@
-// The ways of reading a reply. They only read: nothing is stored, sent or shown here.
+// The ways of reading a reply. They only read: nothing is stored, sent or shown here. Each text of a record arrives cut
+// to what a user can type (Wire::Texts::Cut).
 #pragma once
 
 #include <optional>
@@ -63,7 +64,7 @@ Reading<std::vector<std::string>> tipTexts(const HttpResponse& response, std::st
 template <class Record, Instead OnUnreadable = Nothing>
 Reading<Record> record(const HttpResponse& response, std::string_view handler) {
     if (response.body == Wire::kRefusal) return Reading<Record>::failure();
-    if (auto parsed = Wire::parseRecord<Record>(response.body, handler)) return {std::move(parsed)};
+    if (auto parsed = Wire::parseRecord<Record>(response.body, handler, Wire::Texts::Cut)) return {std::move(parsed)};
     return {std::nullopt, OnUnreadable == Failure};
 }
 
@@ -71,7 +72,8 @@ template <class Record, Instead OnRefusal = EmptyList, Instead OnUnreadable = Em
 Reading<std::vector<Record>> list(const HttpResponse& response, std::string_view handler) {
     const bool isRefused = response.body == Wire::kRefusal;
     if (!isRefused) {
-        if (auto records = Wire::parseList<Record>(response.body, handler)) return {std::move(records)};
+        if (auto records = Wire::parseList<Record>(response.body, handler, Wire::Texts::Cut))
+            return {std::move(records)};
     }
     const Instead instead = isRefused ? OnRefusal : OnUnreadable;
     if (instead == EmptyList) return {std::vector<Record>()};

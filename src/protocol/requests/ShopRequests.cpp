@@ -23,8 +23,9 @@ void NetworkUtil::getBuyStoryList(const std::string& uid) {
     Request::post(__func__, Service::Story, Form("getBuyStory").add("uid", uid));
 }
 
-void NetworkUtil::fundsTask(const UserInfo::FundsInfo& withdrawal) {
-    Request::post(__func__, Service::Story, Form("fundsTask").add("fundsInfo", Wire::toJson(withdrawal)));
+void NetworkUtil::fundsTask(const UserInfo::FundsInfo& withdrawal, const std::string& cashPassword) {
+    Request::post(__func__, Service::Story,
+                  Form("fundsTask").add("fundsInfo", Wire::toJson(withdrawal)).add("cashPassword", cashPassword));
 }
 
 void NetworkUtil::getGoodsList() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Enums.h"
+#include "model/Fields.h"
 
 // What the three message fields hold, by type:
 //   Chat            the text or the emoticon's picture; the ChatKind in decimal; a voice message's seconds
@@ -29,19 +30,19 @@ struct FriendEvent {
     bool operator==(const FriendEvent&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("msgId", self.msgId);
-        field("userida", self.userida);
-        field("useridb", self.useridb);
-        field("useridbName", self.useridbName);
+        field("msgId", self.msgId, TextLimit::kKey);
+        field("userida", self.userida, TextLimit::kKey);
+        field("useridb", self.useridb, TextLimit::kKey);
+        field("useridbName", self.useridbName, TextLimit::kNickname);
         field("useridbScore", self.useridbScore);
         field("useridbLevel", self.useridbLevel);
         field("type", self.type);
         field("result", self.result);
         field("handle", self.handle);
-        field("msg1", self.msg1);
-        field("msg2", self.msg2);
-        field("msg3", self.msg3);
-        field("sendTime", self.sendTime);
+        field("msg1", self.msg1, TextLimit::kChat);
+        field("msg2", self.msg2, TextLimit::kStoryTitle);
+        field("msg3", self.msg3, TextLimit::kKey);
+        field("sendTime", self.sendTime, TextLimit::kKey);
     }
 };
 
@@ -57,8 +58,8 @@ struct UserNexus {
     bool operator==(const UserNexus&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        field("userida", self.userida);
-        field("useridb", self.useridb);
+        field("userida", self.userida, TextLimit::kKey);
+        field("useridb", self.useridb, TextLimit::kKey);
         field("type", self.type);
         field("result", self.result);
     }

@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "model/Fields.h"
+#include "model/Strings.h"
 #include "model/records/Activities.h"
 #include "model/records/UserData.h"
 #include "protocol/wire/JsonReader.h"
 #include "protocol/wire/JsonWriter.h"
 
 namespace Wire {
+
+// The app reads what the network brings with each text cut to what a user can type (the bounds of the field tables),
+// once, in its readers of replies. The server keeps what it has stored, and its own checks, as they are.
+enum class Texts { Whole, Cut };
 
 namespace Detail {
 
@@ -38,10 +43,15 @@ void write(JsonWriter& json, const AnyRecord& record, Filter isWritten = travels
     json.endObject();
 }
 
+// Every text that travels has its bound in the record's table, and arrives cut to it where the texts are cut.
 template <class AnyRecord>
-AnyRecord read(const JsonReader& json) {
-    AnyRecord record;
-    forEachField(record, [&]<class Value>(const char* name, Value& value) {
+struct FieldReader {
+    const JsonReader& json;
+    Texts texts;
+
+    template <class Value>
+    void operator()(const char* name, Value& value) const {
+        static_assert(!std::is_same_v<Value, std::string>, "a text that travels needs its bound in the field table");
         if (!travels<AnyRecord>(name)) return;
         if constexpr (std::is_enum_v<Value>) {
             int number = static_cast<int>(value);
@@ -50,7 +60,18 @@ AnyRecord read(const JsonReader& json) {
         } else {
             json.read(name, value);
         }
-    });
+    }
+
+    void operator()(const char* name, std::string& text, TextBound bound) const {
+        json.read(name, text);
+        if (texts == Texts::Cut && bound.characters > 0) text = Global::cutToLength(text, bound.characters);
+    }
+};
+
+template <class AnyRecord>
+AnyRecord read(const JsonReader& json, Texts texts) {
+    AnyRecord record;
+    forEachBoundedField(record, FieldReader<AnyRecord>{json, texts});
     return record;
 }
 
@@ -74,20 +95,22 @@ std::string toJson(const std::vector<AnyRecord>& records) {
 
 // Nothing unless the text is a JSON object. A parse error is logged under the name `reader`.
 template <class AnyRecord>
-std::optional<AnyRecord> parseRecord(std::string_view text, std::string_view reader = "parseRecord") {
+std::optional<AnyRecord> parseRecord(std::string_view text, std::string_view reader = "parseRecord",
+                                     Texts texts = Texts::Whole) {
     const JsonReader json(text, reader);
     if (!json.isObject()) return std::nullopt;
-    return Detail::read<AnyRecord>(json);
+    return Detail::read<AnyRecord>(json, texts);
 }
 
 // Nothing unless the text is a JSON array. Elements that are no objects are skipped, and listed users own nothing.
 template <class AnyRecord>
-std::optional<std::vector<AnyRecord>> parseList(std::string_view text, std::string_view reader = "parseList") {
+std::optional<std::vector<AnyRecord>> parseList(std::string_view text, std::string_view reader = "parseList",
+                                                Texts texts = Texts::Whole) {
     JsonReader json(text, reader);
     if (!json.isArray()) return std::nullopt;
     std::vector<AnyRecord> records;
     while (json.nextObject()) {
-        records.push_back(Detail::read<AnyRecord>(json));
+        records.push_back(Detail::read<AnyRecord>(json, texts));
         if constexpr (std::is_same_v<AnyRecord, Record::UserData>) records.back().propList.clear();
     }
     return records;

@@ -41,7 +41,24 @@ void tellTalks(const std::vector<FriendEvent>& events) {
     tellChats();
 }
 
-void getFriendEventCallBack(const std::vector<FriendEvent>& events) {
+void getFriendListCallback(const std::vector<UserInfo::UserData>& friends) {
+    auto& uids = UserInfo::getInstance()->friendUids;
+    uids.clear();
+    for (const auto& friendData : friends) uids.push_back(friendData.uid);
+    toEach<toSynchro<&SynchroDataScene::receiveFriendListSuccess>, toBook<&ReplayLayer::getMyFriendListSuccess>,
+           toLayer<FriendLayer, &FriendLayer::getFriendListSuccess>>(friends);
+}
+
+// News of a story that comes from someone who is no friend is dropped: the server should not have passed it on.
+bool isFromAStranger(const FriendEvent& event) {
+    return event.type == FriendEventType::StoryPublished &&
+           std::ranges::find(UserInfo::getInstance()->friendUids, event.useridb) ==
+               UserInfo::getInstance()->friendUids.end();
+}
+
+void getFriendEventCallBack(const std::vector<FriendEvent>& sent) {
+    std::vector<FriendEvent> events = sent;
+    std::erase_if(events, isFromAStranger);
     if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
     tellTalks(events);
     if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>() : nullptr)
@@ -66,9 +83,7 @@ void isBlackListUserFail() {
 
 void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
-    replies.friendList.onReply =
-        toEach<toSynchro<&SynchroDataScene::receiveFriendListSuccess>, toBook<&ReplayLayer::getMyFriendListSuccess>,
-               toLayer<FriendLayer, &FriendLayer::getFriendListSuccess>>;
+    replies.friendList.onReply = getFriendListCallback;
     replies.friendList.onFailure =
         toEach<toSynchro<&SynchroDataScene::receiveFriendListFail>, toBook<&ReplayLayer::getMyFriendListFail>,
                toLayer<FriendLayer, &FriendLayer::getFriendListFail>>;

@@ -2,6 +2,7 @@
 
 #include "model/Dates.h"
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "model/UserInfo.h"
 #include "screens/crowdfunding/CrowdfundingLayer.h"
 #include "screens/crowdfunding/ShowCrowdfundingLayer.h"
@@ -18,9 +19,9 @@ constexpr float kResultDelaySeconds = 0.5f;
 constexpr int kTitleRow = 0;
 constexpr int kDescriptionRow = 1;
 constexpr int kFirstItemRow = 2;
-constexpr int kTitleLength = 10;
-constexpr int kDescriptionLength = 120;
-constexpr int kItemLength = 20;
+constexpr int kTitleLength = TextLimit::kWishTitle;
+constexpr int kDescriptionLength = TextLimit::kWishText;
+constexpr int kItemLength = TextLimit::kWishItem;
 
 constexpr Size kFormSize{790, 600};
 constexpr Vec2 kFormCenter{395, 480};

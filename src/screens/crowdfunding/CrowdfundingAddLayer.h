@@ -9,6 +9,7 @@
 
 #include "engine/scene/Layer.h"
 #include "model/ScreenTag.h"
+#include "model/TextLimits.h"
 #include "model/records/Crowdfunding.h"
 
 class ListView;
@@ -19,7 +20,7 @@ public:
     static constexpr ScreenTag kTag = ScreenTag::CrowdfundingPopup;
     static constexpr ZBand kZOrder = ZBand::Screen;
 
-    static constexpr int kItemLines = 30;
+    static constexpr int kItemLines = TextLimit::kWishItems;
     // The title, the description, then the item lines.
     static constexpr int kRows = 2 + kItemLines;
 

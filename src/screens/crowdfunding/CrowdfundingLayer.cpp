@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Counts.h"
 #include "model/Dates.h"
 #include "model/ListFormats.h"
 #include "model/UserInfo.h"
@@ -402,7 +403,7 @@ void CrowdfundingLayer::sureSupport(PayType payType) {
                                                   .crowdfundingUid = project.uid,
                                                   .crowdfundingName = project.name};
     Project raised = project;
-    ++raised.money;
+    raised.money = Global::oneMore(raised.money);
     const auto order = Wallet::newOrder({.desc1 = project.title,
                                          .desc2 = project.name,
                                          .count = 1,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/StoryCover.h"
+#include "model/Counts.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
@@ -304,7 +305,7 @@ void RanklistLayer::upStoryResult(bool isLiked) {
     }
     const std::string storyId = std::exchange(likedStory_.storyId, {});
     if (isUpStoryId(storyId)) return;
-    ++likedStory_.upNum;
+    likedStory_.upNum = Global::oneMore(likedStory_.upNum);
     MySqlite::user()->insertUpStory(storyId, UserInfo::getInstance()->uid);
     upStoryAddOne(storyId);
     likedIds_.push_back(storyId);
@@ -316,7 +317,7 @@ void RanklistLayer::upStoryResult(bool isLiked) {
 void RanklistLayer::upStoryAddOne(const std::string& storyId) {
     for (auto& list : lists_) {
         const auto story = std::ranges::find(list, storyId, &StoryInfo::storyId);
-        if (story != list.end()) ++story->upNum;
+        if (story != list.end()) story->upNum = Global::oneMore(story->upNum);
     }
 }
 

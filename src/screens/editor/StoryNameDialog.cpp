@@ -1,6 +1,7 @@
 #include "screens/editor/StoryNameDialog.h"
 
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr Size kFieldSize{550, 70};
 constexpr int kMaxNameLength = 8;
-constexpr int kMaxBriefLength = 100;
+constexpr int kMaxBriefLength = TextLimit::kBrief;
 constexpr float kShrunkScale = 0.02f;
 
 // Adds a row's symbol and caption, and tells where its field goes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/AppConstants.h"
+#include "model/Counts.h"
 #include "model/Dates.h"
 #include "model/LocalFileLayout.h"
 #include "protocol/NetworkUtil.h"
@@ -59,7 +60,7 @@ void StoryVisit::saveBrowseStoryInfo() {
 
 void StoryVisit::countRead() {
     auto* network = NetworkUtil::getInstance();
-    ++story_.readNum;
+    story_.readNum = Global::oneMore(story_.readNum);
     network->saveStory(story_);
 
     const std::string& uid = UserInfo::getInstance()->uid;

@@ -1,4 +1,5 @@
-// Asks how much of the income to take out. The profile checks the amount and sends the request.
+// Asks how much of the income to take out, and the cash-out password that the contract set. The profile checks the
+// amount and sends the request; the server checks the password.
 #pragma once
 
 #include <functional>
@@ -12,11 +13,12 @@ public:
     static constexpr ScreenTag kTag = ScreenTag::CashDialog;
     static constexpr ZBand kZOrder = ZBand::Screen;
 
-    // `onConfirm` hears the amount as it was typed.
-    static CashDialog* create(std::function<void(const std::string&)> onConfirm) {
-        return new CashDialog(std::move(onConfirm));
-    }
+    // `onConfirm` hears the amount and the password as they were typed.
+    using Confirm = std::function<void(const std::string& amount, const std::string& password)>;
+    static CashDialog* create(Confirm onConfirm) { return new CashDialog(std::move(onConfirm)); }
 
 private:
-    explicit CashDialog(std::function<void(const std::string&)> onConfirm);
+    explicit CashDialog(Confirm onConfirm);
+
+    MyEditBox* password_ = nullptr;
 };

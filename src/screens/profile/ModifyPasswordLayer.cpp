@@ -2,6 +2,7 @@
 
 #include "model/AppConstants.h"
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "screens/profile/SignLayer.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
@@ -20,7 +21,7 @@ constexpr float kRepeatY = 350;
 constexpr float kNoteShift = 345;
 constexpr Size kFrameSize{650, 130};
 constexpr Size kFieldSize{620, 100};
-constexpr int kFieldLength = 20;
+constexpr int kFieldLength = TextLimit::kPassword;
 constexpr float kPlaceholderSize = 55;
 
 constexpr Color kValueColor{0, 135, 181};

@@ -71,7 +71,7 @@ private:
     void addMyFund();
     void myFundCallback();
     void myCashCallback(float balanceFen);
-    void funsTask(const std::string& typed, float balanceFen);
+    void funsTask(const std::string& typed, const std::string& password, float balanceFen);
 
     void addSet();
     void addHelp();

@@ -92,11 +92,13 @@ void PersonalInfoLayer::getFundListFail() {
 }
 
 void PersonalInfoLayer::myCashCallback(float balanceFen) {
-    showLayer(CashDialog::create([this, balanceFen](const std::string& typed) { funsTask(typed, balanceFen); }));
+    showLayer(CashDialog::create([this, balanceFen](const std::string& typed, const std::string& password) {
+        funsTask(typed, password, balanceFen);
+    }));
 }
 
 // The amount must be a number of yuan of at least a fen, and no more than the balance.
-void PersonalInfoLayer::funsTask(const std::string& typed, float balanceFen) {
+void PersonalInfoLayer::funsTask(const std::string& typed, const std::string& password, float balanceFen) {
     const std::string& amount = typed;
     const bool isNumber = Global::regexMatch(amount, AppConstants::kDecimalPattern) ||
                           Global::regexMatch(amount, AppConstants::kWholeNumberPattern);
@@ -105,12 +107,14 @@ void PersonalInfoLayer::funsTask(const std::string& typed, float balanceFen) {
     // Zero is told in whole fen, so that what would be sent as nothing is refused.
     const int fen = toFen(amount);
     if (fen <= 0) return Global::showInfo(Text::withdrawalInvalid);
+    if (password.empty()) return Global::showInfo(Text::withdrawalPasswordMissing);
     Global::getWaitTip();
     cashAmount = fen;
     NetworkUtil::getInstance()->fundsTask({.uid = UserInfo::getInstance()->uid,
                                            .money = fen,
                                            .status = 0,
-                                           .createTime = Global::getCompleteCurrentTime()});
+                                           .createTime = Global::getCompleteCurrentTime()},
+                                          password);
     if (auto* dialog = findLayer<CashDialog>()) dialog->close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/AppConstants.h"
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -19,8 +20,8 @@ constexpr float kTitleRise = 40;
 constexpr Size kFieldSize{480, 60};
 constexpr Vec2 kNamePosition{690, 293};
 constexpr Vec2 kNumberPosition{690, 216};
-constexpr int kNameLength = 16;
-constexpr int kNumberLength = 18;
+constexpr int kNameLength = TextLimit::kRealName;
+constexpr int kNumberLength = TextLimit::kIdNumber;
 constexpr float kFootY = 80;
 constexpr float kNoteShift = 150;
 constexpr TextStyle kNoteStyle = TextStyle{46, Palette::kRed}.fit(560);

@@ -6,6 +6,7 @@
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/profile/ModifyPasswordLayer.h"
 #include "storage/MySqlite.h"
@@ -57,7 +58,7 @@ constexpr float kPenX = 1000;
 constexpr Size kValueBoxSize{650, 130};
 constexpr Size kFieldSize{620, 100};
 constexpr float kValueInset = 40;
-constexpr int kFieldLength = 30;
+constexpr int kFieldLength = TextLimit::kContractField;
 constexpr float kPlaceholderSize = 55;
 
 constexpr Color kCaptionColor = Palette::kBlue;

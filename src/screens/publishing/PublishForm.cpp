@@ -1,6 +1,7 @@
 #include "screens/publishing/PublishForm.h"
 
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/editor/ChooseClassifyLayer.h"
 #include "screens/publishing/MaxUploadStoryNumLayer.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int kMaxNameLength = 24;
-constexpr int kMaxBriefLength = 100;
+constexpr int kMaxNameLength = TextLimit::kStoryTitle;
+constexpr int kMaxBriefLength = TextLimit::kBrief;
 constexpr float kHeadingY = 885;
 constexpr float kFirstRowY = 770;
 constexpr float kRowPitch = 92;

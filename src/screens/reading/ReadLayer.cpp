@@ -472,7 +472,20 @@ void ReadLayer::fadeInOutStoryContentUpdate(float) {
     }
 }
 
+bool ReadLayer::hasUnsavedReading() const {
+    return mode_ != Mode::Replay && (isRecording_ || !recordedSpreads_.empty());
+}
+
+// A reading that is not saved yet is thrown away only once the reader has said so, as the editor's Leave asks.
 void ReadLayer::closeCallback() {
+    if (isClosing()) return;
+    if (!hasUnsavedReading()) return sureExit();
+    isKeepRecording_ = false;
+    stopRecord();
+    Global::getTip(TipKind::LeaveUnsaved);
+}
+
+void ReadLayer::sureExit() {
     if (isClosing()) return;
     removeLayer<PlayStory>();
     if (mode_ == Mode::Replay) {

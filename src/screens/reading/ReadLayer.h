@@ -50,6 +50,13 @@ public:
     // The score picker has stored a new score for the reading.
     void setStoryScore(int score) { story_.score = score; }
 
+    // Whether closing would throw away a reading that has been recorded and not saved.
+    bool hasUnsavedReading() const;
+    // The close button and the back key: they ask first where a reading would be lost.
+    void closeCallback();
+    // Closes it, and throws away what is not saved.
+    void sureExit();
+
     // A missing picture book: asked for again, and come.
     void sureDownloadImageBook();
     void downloadImageBookResult(bool ok);
@@ -80,7 +87,6 @@ private:
     void addSingleReadStoryContent(int pageIndex, Vec2 position);
     Node* getPictureBook(const std::string& path);
     void showOriginalImage(const std::string& path);
-    void closeCallback();
 
     // Turning.
     bool isShowAheadButton() const { return spread_ < spreadCount_; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/AppConstants.h"
+#include "model/Counts.h"
 #include "model/Dates.h"
 #include "model/Prices.h"
 #include "model/Random.h"
@@ -226,7 +227,7 @@ void GiftLayer::buyGiftSuccess() {
         order.desc2 = fmt::format("{}{}{}{}", packDiamondNum + bonus, Text::giftDiamondsUnit, packStarNum,
                                   Text::giftStarCoinsUnit);
 
-    const int bought = user->buyGiftNum + 1;
+    const int bought = Global::oneMore(user->buyGiftNum);
     const std::string day = serverTime.substr(0, kDateLength);
     Wallet::Change change{.stars = packStarNum,
                           .diamonds = packDiamondNum + bonus,

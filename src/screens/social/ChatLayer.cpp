@@ -8,6 +8,7 @@
 #include "model/Dates.h"
 #include "model/LocalFileLayout.h"
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/social/DialogLabel.h"
 #include "screens/social/SocialParts.h"
@@ -86,7 +87,7 @@ ChatLayer::ChatLayer(const std::string& uid, const std::string& name, HeadCache 
 
 void ChatLayer::addBackGround() {
     chatEditBox = add(MyEditBox::create({.size = {480, 70},
-                                         .maxLength = 150,
+                                         .maxLength = TextLimit::kChat,
                                          .placeholder = Text::chatPlaceholder,
                                          .frame = "searchbg.png",
                                          .color = kWhite}),

@@ -3,6 +3,7 @@
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "model/Strings.h"
+#include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/social/CommentForms.h"
 #include "screens/social/CommentLayer.h"
@@ -32,7 +33,7 @@ constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
 // Inside the pale ground, in the light well of the other forms, where the blue words read.
 constexpr Size kFieldFrameSize{kGroundSize.width - 40, 340};
 constexpr Size kFieldSize{kFieldFrameSize.width - 30, 310};
-constexpr int kMaxLength = 100;
+constexpr int kMaxLength = TextLimit::kReport;
 
 constexpr float kPageSeconds = 0.3f;
 

@@ -1,5 +1,6 @@
 #include "screens/social/WriteCommentLayer.h"
 
+#include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/social/CommentForms.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr Size kPanelSize{860, 640};
 constexpr Size kFieldSize{760, 420};
 constexpr Vec2 kFieldCenter{430, 365};
-constexpr int kMaxLength = 100;
+constexpr int kMaxLength = TextLimit::kComment;
 constexpr Vec2 kSubmitPosition{430, 90};
 constexpr float kCloseInset = 20;
 

@@ -1,6 +1,7 @@
 #include "screens/teachers/ExpertCommentLayer.h"
 
 #include "model/SensitiveWordCheck.h"
+#include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/social/CommentForms.h"
 #include "screens/teachers/ExpertTalkLayer.h"
@@ -21,7 +22,7 @@ constexpr Vec2 kSubmitPosition{kWinCenter.x, 100};
 constexpr Vec2 kTextPosition{kWinCenter.x, 405};
 constexpr Size kTextFrame{900, 370};
 constexpr Size kTextBox{870, 340};
-constexpr int kMostCharacters = 120;
+constexpr int kMostCharacters = TextLimit::kTeacherComment;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/text/TextBreaks.h"
+#include "model/Counts.h"
 #include "model/Dates.h"
 #include "model/Prices.h"
 #include "model/Strings.h"
@@ -259,7 +260,7 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
                                                  .inviteTime = now};
     const auto invite = [invitation, teacher = teacherData] {
         NetworkUtil::getInstance()->saveInviteTeacherInfo(invitation);
-        NetworkUtil::getInstance()->updateWaitCount(teacher.uid, teacher.waitCount + 1);
+        NetworkUtil::getInstance()->updateWaitCount(teacher.uid, Global::oneMore(teacher.waitCount));
     };
     const bool isKept = Wallet::apply({
         .alsoStore = [] { return MySqlite::user()->setIsInviteTeacher(InviteState::Waiting); },
