@@ -27,20 +27,10 @@ Reply submitProject(Store& store, const Call& call) {
     return Reply::done();
 }
 
-// A project's money is the number of its supports, whatever a supporter's copy says.
-void countSupports(Store& store, const std::string& projectId) {
-    store.projects.change(projectId, [&](Project& project) {
-        project.money = static_cast<int>(
-            std::min<std::size_t>(store.supports.countAbout(projectId), std::numeric_limits<int>::max()));
-    });
-}
-
-// A supporter's copy, which changes nothing but brings its money up to date.
+// A supporter's copy, whose money counts for nothing: a project's money grows only with its supports.
 Reply updateProject(Store& store, const Call& call) {
     const auto sent = sentRecord<Project>(call, "crowdInfo", &Project::crowdfundingId);
-    if (!sent || !store.projects.has(sent->crowdfundingId)) return Reply::refusal();
-    countSupports(store, sent->crowdfundingId);
-    return Reply::done();
+    return Reply::doneIf(sent && store.projects.has(sent->crowdfundingId));
 }
 
 Reply listProjects(Store& store, const Call&) {
@@ -64,7 +54,9 @@ Reply saveSupport(Store& store, const Call& call) {
     if (!project || project->status != CrowdfundingStatus::Funding || !store.users.has(support->supportUid))
         return Reply::refusal();
     store.supports.put(*support);
-    countSupports(store, support->crowdfundingId);
+    store.projects.change(support->crowdfundingId, [](Project& project) {
+        if (project.money < std::numeric_limits<int>::max()) ++project.money;
+    });
     return Reply::done();
 }
 

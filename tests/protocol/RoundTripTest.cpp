@@ -174,10 +174,13 @@ TEST_F(RoundTrip, CommentsRewardsAndLikes) {
     network.getCommentListByStoryUid("ann");
     EXPECT_THAT(answer(replies.getCommentListByStoryUid), ElementsAre(comment));
 
-    const RewardInfo reward{.storyId = "s1", .uid = "ann", .rewardUid = "ben", .rewardMoney = 6.66};
+    // A reward counts beside its order.
+    network.saveOrder({.orderId = "r1", .uid = "ben", .money = 600, .type = OrderType::Reward, .incomeUid = "ann"});
+    const RewardInfo reward{.storyId = "s1", .uid = "ann", .rewardUid = "ben", .rewardMoney = 6};
     network.saveReward(reward);
     network.getRewardList("storyId", "s1");
-    EXPECT_THAT(answer(replies.getRewardList), ElementsAre(reward));
+    EXPECT_THAT(answer(replies.getRewardList),
+                ElementsAre(AllOf(Field(&RewardInfo::rewardUid, "ben"), Field(&RewardInfo::rewardMoney, 6.0))));
 
     const UpInfo like{.storyId = "s1", .uid = "ann", .upUid = "ben"};
     network.saveUpInfo(like);
@@ -261,7 +264,7 @@ TEST_F(RoundTrip, TeachersAndInvitations) {
 }
 
 TEST_F(RoundTrip, OrdersPurchasesAndIncome) {
-    const OrderInfo sent{.orderId = "o1", .uid = "ben", .money = 600, .type = OrderType::Story, .incomeUid = "ann"};
+    const OrderInfo sent{.orderId = "o1", .uid = "ben", .money = 600, .type = OrderType::Reward, .incomeUid = "ann"};
     network.saveOrder(sent);
     // The server credits the author and settles the order.
     OrderInfo order = sent;
@@ -288,9 +291,10 @@ TEST_F(RoundTrip, OrdersPurchasesAndIncome) {
     network.saveBuyStoryInfo(purchase);
     network.getBuyStoryList("ben");
     EXPECT_THAT(answer(replies.getBuyStoryList), ElementsAre(purchase));
+    // The server sells no good 7.
     network.saveShopPropId("ben", 7);
     network.getShopPropListByUid("ben");
-    EXPECT_THAT(answer(replies.getShopPropListByUid), ElementsAre(7));
+    EXPECT_THAT(answer(replies.getShopPropListByUid), IsEmpty());
 }
 
 TEST_F(RoundTrip, Crowdfunding) {
@@ -310,10 +314,11 @@ TEST_F(RoundTrip, Crowdfunding) {
     network.saveCrowdSupport(support);
     network.getCrowdSupportListBySupportUid("ben");
     EXPECT_THAT(answer(replies.getCrowdSupportListBySupportUid), ElementsAre(support));
+    // A project's money is the number of its supporters, whatever a copy says.
     project.money = 9;
     network.updateCrowd(project);
     network.getCrowdStatusById("p1");
-    EXPECT_EQ(answer(replies.getCrowdStatusById).money, 9);
+    EXPECT_EQ(answer(replies.getCrowdStatusById).money, 1);
 }
 
 TEST_F(RoundTrip, HistorySignInsAndPrizes) {
@@ -336,10 +341,7 @@ TEST_F(RoundTrip, HistorySignInsAndPrizes) {
     operate({"post-notice", "Hello"});
     network.activityInfo();
     EXPECT_THAT(answer(replies.activityInfo), ElementsAre(Field(&PrizeInfo::prizeDesc, "Hello")));
-    network.saveUserPrize("ben", 4);
-    network.saveUserPrize("ben", 6);
-    network.getPrizeHistory("ben");
-    EXPECT_THAT(answer(replies.getPrizeHistory), ElementsAre(4, 6));
+    // Only a prize that exists is taken, and this server has none; the server's own tests take one of the world's.
 }
 
 TEST_F(RoundTrip, WhatNoRequestWrites) {
