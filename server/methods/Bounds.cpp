@@ -9,14 +9,15 @@ namespace {
 
 constexpr std::string_view kCut = "...";
 
-// The app's own fields, and a name, which comes from WeChat or is typed as a nickname.
+// The app's own fields, and a name, which comes from WeChat or is typed as a nickname. The app lets a field hold as
+// many wide characters as these or twice as many letters, so a text of that many characters may come from it.
 constexpr std::pair<std::string_view, std::size_t> kTyped[] = {
-    {"secondName", 8},   {"name", 32},     {"useridbName", 32},
+    {"secondName", 16},  {"name", 32},     {"useridbName", 32},
     {"rewardName", 32},  {"sendName", 32}, {"crowdfundingName", 32},
-    {"realname", 16},    {"brief", 100},   {"storyName", 24},
-    {"storyBrief", 100}, {"title", 24},    {"crowdfundingTitle", 24},
-    {"desc", 120},       {"content", 120}, {"tipoffDesc", 100},
-    {"msg1", 150},       {"verdict", 120},
+    {"realname", 32},    {"brief", 200},   {"storyName", 48},
+    {"storyBrief", 200}, {"title", 48},    {"crowdfundingTitle", 48},
+    {"desc", 240},       {"content", 240}, {"tipoffDesc", 200},
+    {"msg1", 300},       {"verdict", 240},
 };
 
 // What carries a story's layout, the pages of a book or a user's goods: bounded by the size of a request alone.

@@ -1,5 +1,9 @@
 #include "model/Strings.h"
 
+#include "engine/text/TextBreaks.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -107,15 +111,12 @@ std::size_t utf8CharacterSize(char lead) {
 
 std::string cutToLength(std::string_view text, int characters) {
     constexpr std::string_view kCut = "...";
-    const auto keptBytes = [&](int count) {
-        std::size_t end = 0;
-        for (int character = 0; character < count && end < text.size(); ++character)
-            end = std::min(text.size(), end + std::max<std::size_t>(1, utf8CharacterSize(text[end])));
-        return end;
-    };
-    if (keptBytes(characters) == text.size()) return std::string(text);
-    const int kept = std::max(0, characters - static_cast<int>(kCut.size()));
-    return std::string(text.substr(0, keptBytes(kept))) + std::string(kCut);
+    // As in an edit box, a limit of wide characters holds twice as many columns of English (TextBreaks.h).
+    const int columns = 2 * characters;
+    const std::u32string decoded = decodeUtf8(text);
+    if (columnsOf(decoded) <= columns) return std::string(text);
+    const int kept = std::max(0, columns - static_cast<int>(kCut.size()));
+    return encodeUtf8(std::u32string_view(decoded).substr(0, lengthWithin(decoded, kept))) + std::string(kCut);
 }
 
 std::string utf8_substr(std::string_view text, unsigned start, unsigned count) {

@@ -32,8 +32,8 @@ std::vector<std::string> strSeparateToVector(std::string_view text, std::string_
 std::vector<int> strToVector(std::string_view text, std::string_view separator);
 std::string vectorToStr(const std::vector<int>& values, std::string_view separator);
 
-// At most `characters` characters: a longer text keeps as many as fit before "..." at its end. A byte that begins no
-// character counts as one.
+// At most as wide as `characters` wide characters, counted as an edit box counts them (a letter is half of one): a
+// longer text keeps as much as fits before "..." at its end, cut between grapheme clusters.
 std::string cutToLength(std::string_view text, int characters);
 
 // The bytes of the character that begins with `lead`; 0 when none can.

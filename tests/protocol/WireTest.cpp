@@ -149,26 +149,26 @@ TEST(Wire, ATextLongerThanAUserCanTypeArrivesCut) {
     };
     const auto users = Wire::parseList<UserInfo::UserData>("[" + member("name", repeated("a", 300'000)) + "]", "test",
                                                            Wire::Texts::Cut);
-    EXPECT_EQ(users.value().at(0).name, repeated("a", TextLimit::kNickname - 3) + "...");
+    EXPECT_EQ(users.value().at(0).name, repeated("a", 2 * TextLimit::kNickname - 3) + "...");
     EXPECT_EQ(Wire::parseRecord<UserInfo::UserData>(member("name", repeated("a", 9)))->name, repeated("a", 9));
 
     EXPECT_EQ(arrived(UserInfo::UserData(), member("secondName", repeated("熊", 8))).secondName, repeated("熊", 8));
     EXPECT_EQ(arrived(UserInfo::CommentInfo(), member("content", repeated("🐱", 500))).content,
-              repeated("🐱", TextLimit::kTeacherComment - 3) + "...");
-    EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("storyName", repeated("b", 25))).storyName,
-              repeated("b", 21) + "...");
-    EXPECT_EQ(arrived(UserInfo::CrowdfundingStrInfo(), member("title", repeated("c", 11))).title, "ccccccc...");
-    EXPECT_EQ(arrived(FriendEvent(), member("msg1", repeated("d", 151))).msg1, repeated("d", 147) + "...");
-    EXPECT_EQ(arrived(UserInfo::ChatInfo(), member("chatId", repeated("7", 65))).chatId, repeated("7", 61) + "...");
-    // A character of several bytes counts as one, and is never split.
-    EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("name", "\\u00ff" + repeated("熊", 9))).name, "ÿ熊熊熊熊...");
+              repeated("🐱", TextLimit::kTeacherComment - 2) + "...");
+    EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("storyName", repeated("b", 49))).storyName,
+              repeated("b", 45) + "...");
+    EXPECT_EQ(arrived(UserInfo::CrowdfundingStrInfo(), member("title", repeated("c", 21))).title, repeated("c", 17) + "...");
+    EXPECT_EQ(arrived(FriendEvent(), member("msg1", repeated("d", 301))).msg1, repeated("d", 297) + "...");
+    EXPECT_EQ(arrived(UserInfo::ChatInfo(), member("chatId", repeated("7", 129))).chatId, repeated("7", 125) + "...");
+    // As in an edit box, a letter takes half the room of a wide character, and neither is ever split.
+    EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("name", "\\u00ff" + repeated("熊", 9))).name, "ÿ熊熊熊熊熊熊...");
     // A layout is bounded by its own reader, and travels whole.
     EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("storyInfo", repeated("4,1,1,0,100/", 500))).storyInfo,
               repeated("4,1,1,0,100/", 500));
 
     const auto items = Global::analyzeCrowdfundingItemInfo(repeated(repeated("e", 1'000) + "||", 1'000));
     ASSERT_EQ(items.size(), std::size_t(TextLimit::kWishItems));
-    EXPECT_EQ(items.back().desc, repeated("e", 17) + "...");
+    EXPECT_EQ(items.back().desc, repeated("e", 37) + "...");
 }
 
 TEST(Wire, OnlyATextThatDoesNotParseIsLogged) {

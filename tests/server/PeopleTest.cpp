@@ -337,17 +337,18 @@ TEST_F(ServerPeople, AProjectIsListedAfterItsReviewAndSupportersChangeOnlyItsMon
 TEST_F(ServerPeople, TextsAreKeptOnlyAsLongAsTheAppLetsThemBeTyped) {
     auto long_ = newUser("cleo");
     long_.name = std::string(300'000, 'n');
-    long_.secondName = "小鸟小鸟小鸟小鸟小鸟";  // Ten characters, of three bytes each, where a nickname has eight.
+    // Twenty characters, of three bytes each, where a nickname has eight wide ones or sixteen letters.
+    long_.secondName = "小鸟小鸟小鸟小鸟小鸟小鸟小鸟小鸟小鸟小鸟";
     save(long_);
     const auto kept = user("cleo");
     EXPECT_EQ(kept.name, std::string(29, 'n') + "...");
-    EXPECT_EQ(kept.secondName, "小鸟小鸟小...");
+    EXPECT_EQ(kept.secondName, "小鸟小鸟小鸟小鸟小鸟小鸟小...");
 
     send(
         "comment", "commentInfo",
         CommentInfo{.commentId = "c1", .content = std::string(1 << 20, 'c'), .sendUid = "bob", .receiveStoryId = "s1"});
     const auto comment = list<CommentInfo>("getCommentBySendUid", {{"uid", "bob"}}).at(0);
-    EXPECT_EQ(comment.content, std::string(117, 'c') + "...");
+    EXPECT_EQ(comment.content, std::string(237, 'c') + "...");
     // What carries a layout is bounded by the request alone.
     auto story = newStory("s1", "bob");
     story.storyInfo = std::string(100'000, ',');
