@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <semaphore>
+
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/input/Input.h"
 #include "model/Text.h"
@@ -10,6 +13,7 @@
 #include "screens/social/FriendLayer.h"
 #include "support/WriteFaults.h"
 #include "ui/Layers.h"
+#include "ui/WaitLayer.h"
 
 using namespace testing;
 
@@ -215,6 +219,17 @@ TEST_F(FriendReplies, TheCardShowsOnlyThePersonChosenLast) {
     auto* friends = findLayer<FriendLayer>();
     ASSERT_TRUE(friends);
     tap(kSearchTab);
+    // The server's lists stay on the way until the test ends, so that those given here come late, in the order asked.
+    auto mayAnswer = std::make_shared<std::binary_semaphore>(0);
+    server.intercept([mayAnswer](const Server::Call& call, const std::function<Server::Reply()>& answer) {
+        if (call.method() == "getStoryInfo") {
+            mayAnswer->acquire();
+            mayAnswer->release();
+        }
+        return answer();
+    });
+    const std::unique_ptr<std::binary_semaphore, void (*)(std::binary_semaphore*)> answerAtTheEnd(
+        mayAnswer.get(), [](std::binary_semaphore* held) { held->release(); });
     const auto user = [](std::string uid, std::string name) {
         Record::UserData found;
         found.uid = std::move(uid);
@@ -230,9 +245,15 @@ TEST_F(FriendReplies, TheCardShowsOnlyThePersonChosenLast) {
     };
     choose("Olive Owl");
     ASSERT_EQ(countShown("Olive Owl"), 2);
+    // Something else takes the overlay away before Olive's list comes, as a friend list that arrives does.
+    Global::removeWaitTip();
     choose("Tom Toad");
     EXPECT_EQ(countShown("Olive Owl"), 1);
 
+    // Olive has no stories: an empty list names nobody, and still is not Tom's.
+    friends->showPlayerInfoSuccess({});
+    director->step();
+    EXPECT_FALSE(findShown(Text::totalTimeField));
     friends->showPlayerInfoSuccess({{.uid = "olive", .storyId = "o1", .storyName = "Owl Nights"}});
     director->step();
     EXPECT_FALSE(findShown("Owl Nights"));

@@ -38,8 +38,7 @@ void FriendLayer::showPlayerInfo(const UserData& user) {
     cardUid_ = user.uid;
     addCardHead(user.uid, user);
     addCardLabels(user.name, user.uploadStoryNum);
-    isAwaitingStories_ = true;
-    NetworkUtil::getInstance()->getUserStoryList(user.uid);
+    askForStories(user.uid);
     Global::getWaitTip();
 }
 
@@ -56,9 +55,21 @@ void FriendLayer::showPlayerInfo(const FriendReceiveInfo& request) {
         NetworkUtil::getInstance()->getFriendInfoById(request.sendUid);
     }
     addCardLabels(request.sendName, request.sendUploadStoryNum);
-    isAwaitingStories_ = true;
-    NetworkUtil::getInstance()->getUserStoryList(request.sendUid);
+    askForStories(request.sendUid);
     Global::getWaitTip();
+}
+
+// The lists come back in the order they were asked for, so the card's own is the answer to its last request. An empty
+// list names nobody: only the count tells it from one that comes late for someone chosen before.
+void FriendLayer::askForStories(const std::string& uid) {
+    ++storyListsOnTheWay_;
+    isAwaitingStories_ = true;
+    NetworkUtil::getInstance()->getUserStoryList(uid);
+}
+
+bool FriendLayer::isCardsStoryList() {
+    if (storyListsOnTheWay_ > 0) --storyListsOnTheWay_;
+    return isAwaitingStories_ && storyListsOnTheWay_ == 0;
 }
 
 // The head opens the user's page.
@@ -104,7 +115,7 @@ void FriendLayer::getUserHonorFail() {
 
 // The stories of someone chosen before are not the card's: its own are still to come.
 void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
-    if (!isAwaitingStories_) return;
+    if (!isCardsStoryList()) return;
     if (std::ranges::any_of(stories, [this](const StoryInfo& story) { return story.uid != cardUid_; })) return;
     isAwaitingStories_ = false;
     Global::removeWaitTip();
@@ -124,7 +135,8 @@ void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
 }
 
 void FriendLayer::showPlayerInfoFail() {
-    if (!std::exchange(isAwaitingStories_, false)) return;
+    if (!isCardsStoryList()) return;
+    isAwaitingStories_ = false;
     Global::removeWaitTip();
     Global::showInfo(Text::userStoriesFailed);
 }

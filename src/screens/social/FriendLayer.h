@@ -94,6 +94,9 @@ private:
     void clearContent();
     void showPlayerInfo(const UserData& user);
     void showPlayerInfo(const FriendReceiveInfo& request);
+    void askForStories(const std::string& uid);
+    // Takes a story list's reply off the count; true when it is the one that the card awaits.
+    bool isCardsStoryList();
     void addCardHead(const std::string& uid, const UserData& record);
     void showUserInfoCallback(Texture* picture, const UserData& user);
     void addCardLabels(std::string_view name, int stories);
@@ -161,6 +164,7 @@ private:
     int addFriendIndex = -1;
     // The card's reply is awaited; any other is not for it.
     bool isAwaitingStories_ = false;
-    std::string cardUid_;  // Whose card is shown; empty when none is.
+    int storyListsOnTheWay_ = 0;  // Asked for and not yet answered, the card's or not.
+    std::string cardUid_;         // Whose card is shown; empty when none is.
     bool isAwaitingHonor_ = false;
 };
