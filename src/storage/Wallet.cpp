@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "host/Host.h"
+#include "model/AccountRange.h"
 #include "model/Dates.h"
 #include "model/Random.h"
-#include "model/AccountRange.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
 

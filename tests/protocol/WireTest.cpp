@@ -157,7 +157,8 @@ TEST(Wire, ATextLongerThanAUserCanTypeArrivesCut) {
               repeated("🐱", TextLimit::kTeacherComment - 2) + "...");
     EXPECT_EQ(arrived(UserInfo::StoryInfo(), member("storyName", repeated("b", 49))).storyName,
               repeated("b", 45) + "...");
-    EXPECT_EQ(arrived(UserInfo::CrowdfundingStrInfo(), member("title", repeated("c", 21))).title, repeated("c", 17) + "...");
+    EXPECT_EQ(arrived(UserInfo::CrowdfundingStrInfo(), member("title", repeated("c", 21))).title,
+              repeated("c", 17) + "...");
     EXPECT_EQ(arrived(FriendEvent(), member("msg1", repeated("d", 301))).msg1, repeated("d", 297) + "...");
     EXPECT_EQ(arrived(UserInfo::ChatInfo(), member("chatId", repeated("7", 129))).chatId, repeated("7", 125) + "...");
     // As in an edit box, a letter takes half the room of a wide character, and neither is ever split.
