@@ -77,13 +77,14 @@ bool isSoundUpdate(const std::string& update, const std::string& packaged) {
 }  // namespace
 
 bool MySqlite::copyCatalogue() {
-    const bool isCopied = copyData(AppConstants::kCatalogueDatabase);
+    // The update is judged against the package's own catalogue, and before the copy, which would take the update.
     const auto updated = Files::writablePath() + LocalFileLayout::kUpdateFolder + AppConstants::kCatalogueDatabase;
-    if (Files::exists(updated) && !isSoundUpdate(updated, LocalFileLayout::topFile(AppConstants::kCatalogueDatabase))) {
+    const auto packaged = Files::packageFolder() + AppConstants::kCatalogueDatabase;
+    if (Files::exists(updated) && !isSoundUpdate(updated, packaged)) {
         Log::error("the updated catalogue is damaged or lacks what the package's holds, so the package's is used");
         Files::remove(updated);
     }
-    return isCopied;
+    return copyData(AppConstants::kCatalogueDatabase);
 }
 
 std::vector<UserInfo::ItemInfo> MySqlite::getAllItemInfo() {

@@ -181,6 +181,34 @@ TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOver
     EXPECT_EQ(countShown(Text::storyLoadFailed), 1);
 }
 
+// The friend list was fetched before Olive became a friend: her news waits for the list to be asked again, and a
+// stranger's is dropped once the list has not named him.
+TEST_F(FriendReplies, ANewFriendsStoryReachesTheMailboxAndAStrangersDoesNot) {
+    network.saveUser({{.uid = "olive"}});
+    network.friendAdd({.userida = "olive", .useridb = "mia", .result = UserNexus::Result::Asked});
+    network.friendAdd({.userida = "mia", .useridb = "olive", .result = UserNexus::Result::Accepted});
+    findLayer(ScreenTag::Friend)->removeFromParent();
+    showLayer(EmailLayer::create());
+    director->advance(1);
+    deliverResults();
+    const auto news = [](std::string id, std::string uid, std::string name, std::string title) {
+        return FriendEvent{.msgId = std::move(id),
+                           .userida = "mia",
+                           .useridb = std::move(uid),
+                           .useridbName = std::move(name),
+                           .type = FriendEventType::StoryPublished,
+                           .msg1 = std::move(title)};
+    };
+    const auto shown = [](std::string_view name, std::string_view title) {
+        return fmt::format("{}{}{}{}{}", Text::friendStoryHead, name, Text::friendStoryMiddle, title,
+                           Text::friendStoryTail);
+    };
+    poll({news("owl", "olive", "Olive Owl", "Moon"), news("toad", "tom", "Tom Toad", "Pond")});
+    director->advance(1);
+    EXPECT_EQ(countShown(shown("Olive Owl", "Moon")), 1);
+    EXPECT_EQ(countShown(shown("Tom Toad", "Pond")), 0);
+}
+
 TEST_F(FriendReplies, APollOfManyMessagesIsWrittenInOneGoAndShownOnce) {
     const int one = diskCallsOf(messagesFromLeo("a", 1));
     const int many = diskCallsOf(messagesFromLeo("b", 40));

@@ -134,11 +134,21 @@ void tapOnPicture(const std::string& picture) {
     Input::touchEnded(0, point);
 }
 
+// In drawing order.
+void collectEditBoxes(Node* root, std::vector<MyEditBox*>& boxes) {
+    if (auto* box = dynamic_cast<MyEditBox*>(root)) boxes.push_back(box);
+    for (Node* child : root->getChildren()) collectEditBoxes(child, boxes);
+}
+
+std::vector<MyEditBox*> editBoxesIn(Node* root) {
+    std::vector<MyEditBox*> boxes;
+    collectEditBoxes(root, boxes);
+    return boxes;
+}
+
 MyEditBox* editBoxIn(Node* root) {
-    if (auto* box = dynamic_cast<MyEditBox*>(root)) return box;
-    for (Node* child : root->getChildren())
-        if (auto* box = editBoxIn(child)) return box;
-    return nullptr;
+    const auto boxes = editBoxesIn(root);
+    return boxes.empty() ? nullptr : boxes.front();
 }
 
 Record::StoryInfo ownStory() {
@@ -384,7 +394,11 @@ const Caller kCallers[] = {
          Director::getInstance()->advance(1);
          tapOn(Text::withdraw);
          Director::getInstance()->advance(1);
-         editBoxIn(runningScene())->setText("1.50");
+         // The amount, then the cash-out password.
+         const auto boxes = editBoxesIn(runningScene());
+         EXPECT_EQ(boxes.size(), 2U);
+         boxes.front()->setText("1.50");
+         boxes.back()->setText("hush1234");
          tapOnPicture("Done");
          return Act([] {
              findLayer<PersonalInfoLayer>()->myCashResult(true);

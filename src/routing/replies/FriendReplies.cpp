@@ -41,29 +41,64 @@ void tellTalks(const std::vector<FriendEvent>& events) {
     tellChats();
 }
 
+// News of a story from someone who is not on the friend list the app holds waits here while the list is asked for
+// again: the sender may have become a friend since it was fetched. When the list comes, a friend's news is told and a
+// stranger's is dropped, as the server should not have passed it on.
+std::vector<FriendEvent>& heldNews() {
+    static std::vector<FriendEvent> held;
+    return held;
+}
+
+bool isFriend(const std::string& uid) {
+    const auto& uids = UserInfo::getInstance()->friendUids;
+    return std::ranges::find(uids, uid) != uids.end();
+}
+
+bool isFromUnknownSender(const FriendEvent& event) {
+    return event.type == FriendEventType::StoryPublished && !isFriend(event.useridb);
+}
+
+void tellEvents(const std::vector<FriendEvent>& events, bool isLate) {
+    if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
+    tellTalks(events);
+    if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>() : nullptr)
+        return mail->getPrivateMessageSuccess(events);
+    // The hub's notice rests on a whole poll's events, which late news is not; its next poll brings that news again.
+    if (isLate) return;
+    toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);
+}
+
 void getFriendListCallback(const std::vector<UserInfo::UserData>& friends) {
     auto& uids = UserInfo::getInstance()->friendUids;
     uids.clear();
     for (const auto& friendData : friends) uids.push_back(friendData.uid);
     toEach<toSynchro<&SynchroDataScene::receiveFriendListSuccess>, toBook<&ReplayLayer::getMyFriendListSuccess>,
            toLayer<FriendLayer, &FriendLayer::getFriendListSuccess>>(friends);
+    std::vector<FriendEvent> late = std::exchange(heldNews(), {});
+    std::erase_if(late, isFromUnknownSender);
+    if (!late.empty()) tellEvents(late, true);
 }
 
-// News of a story that comes from someone who is no friend is dropped: the server should not have passed it on.
-bool isFromAStranger(const FriendEvent& event) {
-    return event.type == FriendEventType::StoryPublished &&
-           std::ranges::find(UserInfo::getInstance()->friendUids, event.useridb) ==
-               UserInfo::getInstance()->friendUids.end();
+// Held news is let go when the list cannot be had: the next poll brings it again.
+void getFriendListFailure() {
+    heldNews().clear();
+    toEach<toSynchro<&SynchroDataScene::receiveFriendListFail>, toBook<&ReplayLayer::getMyFriendListFail>,
+           toLayer<FriendLayer, &FriendLayer::getFriendListFail>>();
 }
 
 void getFriendEventCallBack(const std::vector<FriendEvent>& sent) {
     std::vector<FriendEvent> events = sent;
-    std::erase_if(events, isFromAStranger);
-    if (auto* friends = findFriends()) friends->receiveFriendEvents(events);
-    tellTalks(events);
-    if (auto* mail = findScene<StartScene>() ? findLayer<EmailLayer>() : nullptr)
-        return mail->getPrivateMessageSuccess(events);
-    toScene<StartScene, &StartScene::getPrivateMessageSuccess>(events);
+    auto& held = heldNews();
+    bool isNewlyHeld = false;
+    for (const FriendEvent& event : events) {
+        const auto isSame = [&event](const FriendEvent& other) { return other.msgId == event.msgId; };
+        if (!isFromUnknownSender(event) || std::ranges::any_of(held, isSame)) continue;
+        held.push_back(event);
+        isNewlyHeld = true;
+    }
+    std::erase_if(events, isFromUnknownSender);
+    if (isNewlyHeld) NetworkUtil::getInstance()->friendList(UserInfo::getInstance()->uid);
+    tellEvents(events, false);
 }
 
 // The player asks before it plays, the detail panel before a comment, the friends screen before a request.
@@ -84,9 +119,7 @@ void isBlackListUserFail() {
 void routeFriendReplies(ReplyTable& replies) {
     // The friend list.
     replies.friendList.onReply = getFriendListCallback;
-    replies.friendList.onFailure =
-        toEach<toSynchro<&SynchroDataScene::receiveFriendListFail>, toBook<&ReplayLayer::getMyFriendListFail>,
-               toLayer<FriendLayer, &FriendLayer::getFriendListFail>>;
+    replies.friendList.onFailure = getFriendListFailure;
 
     // User events.
     replies.getFriendEvent.onReply = getFriendEventCallBack;
