@@ -123,6 +123,18 @@ UserInfo::OrderInfo newOrder(UserInfo::OrderInfo order) {
     return order;
 }
 
+UserInfo::OrderInfo newStoryOrder(const UserInfo::StoryInfo& story, OrderType type, int fen, PayType payType,
+                                  std::string time) {
+    return newOrder({.desc1 = story.storyName,
+                     .desc2 = story.name,
+                     .count = 1,
+                     .money = fen,
+                     .time = std::move(time),
+                     .type = type,
+                     .incomeUid = story.uid,
+                     .payType = payType});
+}
+
 bool canAfford(const Change& change) {
     const Balances balances = after(change);
     return (change.stars >= 0 || balances.stars >= 0) && (change.diamonds >= 0 || balances.diamonds >= 0) &&

@@ -76,6 +76,9 @@ struct Change {
 // The order of something that the signed-in user pays for: `order` says what, for how much and how it was paid; this
 // gives it a new id, the payer and, unless it has one, the time of now.
 UserInfo::OrderInfo newOrder(UserInfo::OrderInfo order);
+// The order of one story, set or reward that earns the story's author `fen`.
+UserInfo::OrderInfo newStoryOrder(const UserInfo::StoryInfo& story, OrderType type, int fen, PayType payType,
+                                  std::string time);
 
 // Whether the user's balances cover the change's spending.
 bool canAfford(const Change& change);

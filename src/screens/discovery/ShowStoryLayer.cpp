@@ -445,14 +445,7 @@ void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
                 return false;
         return true;
     };
-    change.order = Wallet::newOrder({.desc1 = story_.storyName,
-                                     .desc2 = story_.name,
-                                     .count = 1,
-                                     .money = money,
-                                     .time = now,
-                                     .type = OrderType::StorySet,
-                                     .incomeUid = story_.uid,
-                                     .payType = payType});
+    change.order = Wallet::newStoryOrder(story_, OrderType::StorySet, money, payType, now);
     change.isPaid = true;
     change.report = {.kind = Wallet::Report::Kind::Pay,
                      .item = Text::analyticsStorySet + ":" + story_.storyName,

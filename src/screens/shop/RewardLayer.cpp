@@ -110,14 +110,7 @@ void RewardLayer::rewardSuccess(PayType payType) {
                 NetworkUtil::getInstance()->saveStory(raised);
                 NetworkUtil::getInstance()->saveReward(reward);
             },
-        .order = Wallet::newOrder({.desc1 = story.storyName,
-                                   .desc2 = story.name,
-                                   .count = 1,
-                                   .money = fen,
-                                   .time = now,
-                                   .type = OrderType::Reward,
-                                   .incomeUid = story.uid,
-                                   .payType = payType}),
+        .order = Wallet::newStoryOrder(story, OrderType::Reward, fen, payType, now),
         .orderSent = Wallet::OrderSent::BeforeUserRecord,
         .isPaid = true,
         .sendsUserRecord = false,
