@@ -547,7 +547,7 @@ TEST_F(ContractTest, AReplyThatIsNoRecordShowsTheStoredState) {
     answer();
     EXPECT_FALSE(findLayer(ScreenTag::Wait));
     EXPECT_TRUE(findShown("signstatus01.png"));
-    tapOn("exit02.png");
+    tapOn("close01.png");
     settle();
     EXPECT_FALSE(findLayer(ScreenTag::Sign));
 }

@@ -103,7 +103,7 @@ void CrowdfundingLayer::addBackGround() {
     ribbon->add(makeLabel(Text::crowdfundingTitle, kCaptionStyle.sized(54).fit(500)),
                 ribbon->getCenter() + Vec2{0, 10});
     Menu* menu = addMenuTo(panel_, 10);
-    addButton(menu, "exit02.png", origin + Vec2{width - 30, height - 30}, [this] { close(); });
+    addCloseButton(menu, {origin, {width, height}}, [this] { close(); });
     panel_->add(makeNineSlice("crowdwell.png", kListBox.size),
                 kListBox.origin + Vec2{kListBox.size.width / 2, kListBox.size.height / 2});
     panel_->add(makeLabel(Text::startProject, TextStyle{50, {0, 137, 204}}.outlined(kWhite, 3).fit(420)),

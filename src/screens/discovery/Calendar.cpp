@@ -103,7 +103,7 @@ void Calendar::addMenu() {
     const Size size = frame_->getContentSize();
     addButton(frame_, "buttonleft.png", {60, size.height / 2}, [this] { jumpToMonth(-1); });
     addButton(frame_, "buttonright.png", {1350, size.height / 2}, [this] { jumpToMonth(1); });
-    addButton(frame_, "exit02.png", {size.width - 48, size.height - 48}, [this] { close(); });
+    addCloseButton(frame_, [this] { close(); });
     if (MySqlite::user()->isSomeDaySignIn(UserInfo::getInstance()->uid, dayText(today_))) {
         frame_->add(makeSprite("todaysuresignin.png"), kSignInPosition);
     } else {

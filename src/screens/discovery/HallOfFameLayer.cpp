@@ -80,8 +80,8 @@ void HallOfFameLayer::addMenu() {
         background_, "buttonleft.png", {0, 450}, [this] { turnPage(-1); }, 2);
     aheadButton_ = addButton(
         background_, "buttonright.png", {size.width, 450}, [this] { turnPage(1); }, 2);
-    addButton(
-        background_, "exit02.png", {size.width - 48, size.height - 48}, [this] { close(); }, 2);
+    addCloseButton(
+        background_, [this] { close(); }, 2);
     showPageButtons();
 }
 

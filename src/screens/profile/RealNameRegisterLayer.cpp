@@ -91,11 +91,7 @@ void RealNameRegisterLayer::addUi() {
         identityBox->setText(user->identifyId);
         addButton(menu, Text::resubmit, "surebtn01.png", {middle - kNoteShift, kFootY}, [this] { sendCallback(); });
     }
-    auto* exit = MyButton::create("exit02.png");
-    exit->setRotation(-16);
-    exit->setScale(0.81f);
-    addButton(menu, exit, {realNamePanel->getWidth() - exit->getWidth() / 2 - 15, realNamePanel->getHeight() - 27},
-              [this] { close(); });
+    addCloseButton(menu, Rect{{}, realNamePanel->getContentSize()}, [this] { close(); });
 }
 
 // The registration waits for review once it is stored; a device that can't store it says so, and keeps the dialog.

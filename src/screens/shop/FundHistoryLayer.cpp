@@ -113,7 +113,7 @@ void FundHistoryLayer::addMenu() {
         addButton(menu, "selectbox.png", at, choose)->setTag(period);
     }
     selectMark = bgSprite->add(makeSprite("select.png"), kFirstOptionButton + kMarkShift, 3);
-    addButton(menu, "close01.png", {kPanelSize.width, kPanelSize.height}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, kPanelSize}, [this] { close(); });
 }
 
 void FundHistoryLayer::addFundList() {

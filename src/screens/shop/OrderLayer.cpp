@@ -107,7 +107,7 @@ void OrderLayer::addMenu() {
     Menu* menu = addMenuTo(bgSprite, 1);
     nextButton = addButton(menu, "buttondown.png", {1195, 50}, [this] { nextCallback(); });
     nextButton->setVisible(false);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 void OrderLayer::addOrderList(Page& page) {

@@ -91,7 +91,7 @@ void FriendLayer::addMenu() {
     searchButton = addButton(menu, "searchbutton.png", kSearchButtonPosition, [this] { searchCallback(); });
     searchButton->setScale(0.56f);
     searchButton->setVisible(false);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 void FriendLayer::addFriendList() {

@@ -109,7 +109,7 @@ void InviteTeacherLayer::addMenu() {
     tabs_->addTab(Psychology, Text::tabCounsellors, {kTabX, 550});
     tabs_->addTab(Review, Text::tabReviewers, {kTabX, 300});
     Menu* menu = addMenuTo(bgSprite, 1);
-    addButton(menu, "exit02.png", {bgSprite->getWidth() - 48, bgSprite->getHeight() - 48}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 void InviteTeacherLayer::addTeacherList() {

@@ -69,7 +69,7 @@ void ParentTalkLayer::addMenu() {
     });
     for (MyButton* button : {nextButton, finishButton, retryButton}) button->setVisible(false);
     addOnlineBtn(menu);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { exitCallback(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { exitCallback(); });
 }
 
 void ParentTalkLayer::addOnlineBtn(Node* menu) {
