@@ -45,7 +45,7 @@ constexpr Vec2 kStartLabelPosition{510, 115};
 
 constexpr TextStyle kTitleStyle = kBodyStyle.colored({0, 97, 153});
 constexpr TextStyle kOwnerStyle = TextStyle{36, {104, 191, 227}};
-constexpr TextStyle kStatusStyle = TextStyle{46, Palette::kRed};
+constexpr TextStyle kStatusStyle = TextStyle{46, Palette::kStateWaiting};
 
 struct TabLook {
     Tab tab;
@@ -73,6 +73,15 @@ std::string statusText(const CrowdfundingLayer::Project& project) {
         case CrowdfundingStatus::Succeeded: return Text::projectFunded;
         case CrowdfundingStatus::Closed: return Text::projectFinished;
         default: return {};
+    }
+}
+
+// Open for support is waiting; funded is done; finished is neither.
+Color stateColor(const CrowdfundingLayer::Project& project) {
+    switch (project.status) {
+        case CrowdfundingStatus::Funding: return Palette::kStateWaiting;
+        case CrowdfundingStatus::Succeeded: return Palette::kStateDone;
+        default: return Palette::kBrown;
     }
 }
 
@@ -223,7 +232,8 @@ ListView* CrowdfundingLayer::table(Tab tab) const {
 void CrowdfundingLayer::buildRow(Tab tab, Node* row, int i) {
     const Project& project = list(tab)[i];
     const Vec2 middle = row->getCenter();
-    const bool isChosen = chosen(tab) == i + 1;
+    // While the new project's form is shown, no row looks chosen: the form is what the panel shows.
+    const bool isChosen = chosen(tab) == i + 1 && !findForm(contentNode_);
     Node* ground = row->add(
         makeNineSlice(isChosen ? "crowdchosen.png" : "setcellbg.png", {row->getWidth(), kRowHeight - 12}), middle);
     if (tab != Tab::All) {
@@ -266,9 +276,9 @@ void CrowdfundingLayer::chooseRow(int i) {
     int& selection = chosen(tab_);
     if (row == selection && !findForm(contentNode_)) return showNextButton();
     const int before = std::exchange(selection, row);
+    showChosen();
     if (before > 0) table(tab_)->updateCellAtIndex(before - 1);
     table(tab_)->updateCellAtIndex(i);
-    showChosen();
     showNextButton();
 }
 
@@ -303,7 +313,8 @@ void CrowdfundingLayer::showCrowdfundingInfo(const Project& project) {
     contentNode_->removeAllChildren();
     itemTable_ = nullptr;
     if (const std::string status = statusText(project); !status.empty())
-        contentNode_->add(makeLabel(status, kStatusStyle.fit(kDetailWidth)), {kDetailMiddle, kStatusY});
+        contentNode_->add(makeLabel(status, kStatusStyle.colored(stateColor(project)).fit(kDetailWidth)),
+                          {kDetailMiddle, kStatusY});
     contentNode_->add(makeLabel(project.title, kTitleStyle.sized(54).fit(kDetailWidth)), {kDetailMiddle, kHeadingY});
     contentNode_->add(makeLabel(Text::projectHeading, kOwnerStyle.sized(40).fit(kDetailWidth)),
                       {kDetailMiddle, kHeadingY - 60});
@@ -346,6 +357,8 @@ void CrowdfundingLayer::addNewCrowdfundingCallback() {
     itemTable_ = nullptr;
     contentNode_->addChild(CrowdfundingAddLayer::create(), 0, ChildTag::CrowdfundingAdd);
     nextButton_->setVisible(false);
+    for (const Tab each : {Tab::All, Tab::Mine, Tab::Supported})
+        if (chosen(each) > 0) table(each)->updateCellAtIndex(chosen(each) - 1);
 }
 
 void CrowdfundingLayer::updateMyCrowdfundingList(const Project& project) {

@@ -25,7 +25,8 @@ constexpr float kFirstRowTop = 200;
 constexpr Vec2 kSignInPosition{kFrameSize.width - 165, 80};
 
 constexpr Color kDayColor{85, 85, 85};
-constexpr Color kOtherMonthColor{200, 200, 200};
+// Quieter than the month's own days, and still readable at 3:1 on the cream.
+constexpr Color kOtherMonthColor{128, 128, 128};
 constexpr TextStyle kDayStyle = TextStyle{46, kDayColor}.fit(150, 70);
 constexpr TextStyle kWeekdayStyle = TextStyle{46, kDayColor}.fit(160, 70);
 constexpr TextStyle kMonthStyle = TextStyle{40, kWhite}.outlined({20, 70, 120}, 3).fit(900);

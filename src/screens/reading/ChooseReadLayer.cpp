@@ -46,6 +46,8 @@ constexpr Vec2 kPictureMark{200, -118};
 
 constexpr Color kTitleColor{176, 96, 20};
 constexpr Color kLockedColor{153, 153, 153};
+// A locked book's title is still read, to choose it: the lock says that it is locked, and the grey only quiets it.
+constexpr Color kLockedTitleColor{110, 110, 110};
 constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
 constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(380);
 constexpr float kPriceTagScale = 1.2f;
@@ -240,7 +242,7 @@ Node* ChooseReadLayer::makeTextCell(int index) {
     if (index == 0) cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading);
     const bool isOpen = isBookOpen(book);
     auto* title = cell->add(
-        RollingLabel::create(book.title, kTextTitleWidth, kTextTitleSize, isOpen ? kTitleColor : kLockedColor),
+        RollingLabel::create(book.title, kTextTitleWidth, kTextTitleSize, isOpen ? kTitleColor : kLockedTitleColor),
         kTextTitle);
 
     MenuItem::Callback onTap;

@@ -106,6 +106,9 @@ void FriendLayer::addFriendList() {
     requestTable = makeList(&requestList, &FriendLayer::buildRequestRow, Requests);
     searchTable->setVisible(false);
     requestTable->setVisible(false);
+    // The friends come from the server, the requests from this device.
+    friendTable->setEmptyNote("emptyfriends.png", Text::noFriendsYet);
+    requestTable->setEmptyNote("emptyrequests.png", Text::noFriendRequests, true);
 }
 
 void FriendLayer::addFriendSearchEditBox() {
