@@ -21,6 +21,7 @@
 #include "support/Network.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
+#include "ui/RollingLabel.h"
 #include "ui/WaitLayer.h"
 
 namespace {
@@ -388,6 +389,17 @@ TEST_F(SearchTest, ARowOfAReplacedListShowsNothing) {
     settle();
     EXPECT_FALSE(findShown("Beavers"));
     EXPECT_TRUE(findShown("Moles"));
+}
+
+// A story's row of 660 x 170 has its name on the middle of the row, centred at 435, right of its cover.
+TEST_F(SearchTest, AStoryRowHasItsNameBesideItsCover) {
+    search->getRecommendRanklistSuccess(stories({"Otters"}));
+    settle();
+    const Node* name = findShown("Otters");
+    while (name && !dynamic_cast<const RollingLabel*>(name)) name = name->getParent();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getParent()->getContentSize(), (Size{660, 170}));
+    EXPECT_EQ(name->getPosition(), (Vec2{435, 85}));
 }
 
 }  // namespace
