@@ -11,5 +11,8 @@ namespace Global {
 void showInfo(std::string_view text);
 // Inside `parent`, with which it goes.
 void showResultInfo(std::string_view text, Node* parent);
+// The one on the running scene, or null; and taking it away at once.
+Node* findInfo();
+void hideInfo();
 
 }  // namespace Global

@@ -360,11 +360,9 @@ const Caller kCallers[] = {
                                               .type = StoryType::StorySet,
                                               .price = 2},
                                              {});
-         runningScene()->add(page)->setTag(toInt(ChildTag::ShowStory));
-         return Act([] {
-             runningScene()
-                 ->getChildByTag<ShowStoryLayer>(toInt(ChildTag::ShowStory))
-                 ->buyStoryCollectSuccess(PayType::Alipay);
+         const Weak<ShowStoryLayer> onScene = runningScene()->add(page);
+         return Act([onScene] {
+             onScene->buyStoryCollectSuccess(PayType::Alipay);
              return Told(!shown(Text::purchaseNotKept));
          });
      },

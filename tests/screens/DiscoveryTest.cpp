@@ -222,7 +222,7 @@ TEST_F(RankingsTest, FillsAllFourOnlyWhenTheFourthReplyComes) {
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), std::vector<std::string>{"liked"});
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Newest)), (std::vector<std::string>{"new1", "new2"}));
-    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
 }
 
 TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
@@ -230,7 +230,7 @@ TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
     feedReply("nominate", page({"best"}));
     feedReply("reward", page({"gift"}));
     feedReply("updateTime", "<html>");
-    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
 }
 

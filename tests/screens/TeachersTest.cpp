@@ -110,7 +110,7 @@ TEST_F(Desk, NextWhileIdleOnlyLoadsTheFirstWhoWaits) {
     const auto eventsBefore = sent("invitePK", "event").size();
     tapOn(Text::nextTalk);
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::Tip));
+    EXPECT_FALSE(findLayer<TipLayer>());
     EXPECT_THAT(desk->getInviteList(), ElementsAre(Field(&Invitation::inviteId, "b")));
     EXPECT_THAT(sent("getStoryById", "storyId"), ElementsAre("story_a", "story_b"));
     EXPECT_THAT(sent("invitePK", "event"), SizeIs(eventsBefore));
@@ -133,7 +133,7 @@ TEST_F(Desk, LeavingMidTalkEndsItAndShortensTheQueue) {
     // The dialog stills the desk until it has gone.
     settle();
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::ParentTalk));
+    EXPECT_FALSE(findLayer<ParentTalkLayer>());
 }
 
 // Whatever ends the talk, and however often its end comes, one rating is asked for.
@@ -170,7 +170,7 @@ TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
     settle();
     tapOn(Text::cancel);
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::Tip));
+    EXPECT_FALSE(findLayer<TipLayer>());
     EXPECT_TRUE(player->isPaused());
 
     removeLayer<ExpertTalkLayer>();

@@ -159,7 +159,7 @@ void HallOfFameLayer::showUserStoryListSuccess(const std::vector<UserInfo::Story
     std::vector<UserInfo::StoryInfo> list;
     for (auto story = stories.rbegin(); story != stories.rend(); ++story)
         if (std::ranges::find(members, story->storyId) == members.end()) list.push_back(*story);
-    if (!findLayer(ScreenTag::StoryList)) showLayer(StoryListLayer::create(list, chosenBrief_));
+    if (!hasLayer<StoryListLayer>()) showLayer(StoryListLayer::create(list, chosenBrief_));
 }
 
 void HallOfFameLayer::showUserStoryListFail() {

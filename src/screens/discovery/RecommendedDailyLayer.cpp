@@ -113,7 +113,7 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
 }
 
 void RecommendedDailyLayer::showStoryInfoCallback(const StoryInfo& story) {
-    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (hasLayer<StoryDetailPopup>()) return;
     showLayer(StoryDetailPopup::create(story, catalogue_, heads_.get(story.uid)));
 }
 

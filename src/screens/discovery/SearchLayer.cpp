@@ -23,7 +23,7 @@ constexpr float kTabScale = 0.85f;
 
 // Every story of the search plays through the controller, a set too: it fetches the members and lists them.
 void playStory(const Record::StoryInfo& story) {
-    if (!findLayer(ScreenTag::PlayStory)) showLayer(PlayStory::create(story));
+    if (!hasLayer<PlayStory>()) showLayer(PlayStory::create(story));
 }
 
 using Tab = SearchLayer::Tab;

@@ -315,7 +315,7 @@ void ShowStoryLayer::reloadStoryTable(const StoryInfo& story) {
 // Buttons
 
 void ShowStoryLayer::playStoryCallback() {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     auto* player = showLayer(PlayStory::create(story_, catalogue_));
     // The lists that mark a played story grey hear of it.
     if (auto* rankings = findLayer<RanklistLayer>()) rankings->handBrowseListTo(*player);
@@ -396,7 +396,7 @@ void ShowStoryLayer::addMember(Node* row, int index) {
 }
 
 void ShowStoryLayer::playCollectStoryCallback(int index) {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     showLayer(PlayStory::create(members_[index], catalogue_));
     currentMember_ = index;
     scrollToCurrentMember();

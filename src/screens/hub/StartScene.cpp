@@ -60,7 +60,7 @@ void openFeatured() {
 }
 
 void openDailyPicks() {
-    if (findLayer(ScreenTag::RecommendedDaily)) return;
+    if (hasLayer<RecommendedDailyLayer>()) return;
     const auto today = Global::currentDateTime();
     showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false));
 }

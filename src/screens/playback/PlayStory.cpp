@@ -58,7 +58,7 @@ void PlayStory::changeBrowseListAndTable(const std::string& storyId) {
 
 void PlayStory::checkOwner(float) {
     // Two fingers can press two play buttons at once.
-    if (findLayer(ScreenTag::PlayStory) != this) return removeFromParent();
+    if (findLayer<PlayStory>() != this) return removeFromParent();
 
     const UserInfo* user = UserInfo::getInstance();
     if (story_.uid == user->uid) {
@@ -154,7 +154,7 @@ void PlayStory::startPlayStory() {
         showLayer(PlayVideoStoryLayer::create(story_, owner_, this));
     } else if (story_.type == StoryType::StorySet) {
         // The list plays each of them with a controller of its own.
-        if (!findLayer(ScreenTag::StoryList)) showLayer(StoryListLayer::create(members_));
+        if (!hasLayer<StoryListLayer>()) showLayer(StoryListLayer::create(members_));
         removeFromParent();
     } else {
         giveUp(Text::storyLoadFailed);

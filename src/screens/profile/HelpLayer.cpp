@@ -90,7 +90,7 @@ void HelpLayer::videoTutorialCallback() {
 // The story's detail, over everything; its author's picture is asked for once.
 void HelpLayer::getVideoSuccess(const UserInfo::StoryInfo& story) {
     Global::removeWaitTip();
-    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (hasLayer<StoryDetailPopup>()) return;
     showLayer(StoryDetailPopup::create(story, {}, headList.get(story.uid)));
 }
 

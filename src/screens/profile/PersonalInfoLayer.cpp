@@ -302,7 +302,7 @@ void PersonalInfoLayer::showBrowStoryFail() {
 }
 
 void PersonalInfoLayer::showStoryPopup(const UserInfo::StoryInfo& story, Texture* head) {
-    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (hasLayer<StoryDetailPopup>()) return;
     if (itemList.empty()) itemList = MySqlite::catalogue()->getAllItemInfo();
     showLayer(StoryDetailPopup::create(story, itemList, head));
 }

@@ -9,6 +9,7 @@
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
+#include "screens/playback/PlayStoryLayer.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
@@ -62,12 +63,12 @@ RewardLayer::RewardLayer(const UserInfo::StoryInfo& story) : PanelLayer(Backdrop
 // The picture-story player beneath stands still while the dialog is open.
 void RewardLayer::onEnter() {
     PanelLayer::onEnter();
-    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::pause(player);
+    if (auto* player = findLayer<PlayStoryLayer>()) Global::pause(player);
     Audio::pauseBackgroundMusic();
 }
 
 void RewardLayer::onExit() {
-    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::resume(player);
+    if (auto* player = findLayer<PlayStoryLayer>()) Global::resume(player);
     Audio::resumeBackgroundMusic();
     PanelLayer::onExit();
 }

@@ -91,13 +91,13 @@ void LoginScene::checkVersionFromServer(float) {
 }
 
 void LoginScene::getVersionSuceess(const std::string& version) {
-    removeLayer(ScreenTag::Toast);
+    Global::hideInfo();
     hasNewerVersion_ = version > AppConstants::kVersion;
     NetworkUtil::getInstance()->activityInfo();
 }
 
 void LoginScene::getVersionFail() {
-    if (!findLayer(ScreenTag::Toast)) Global::showInfo(Text::serverUnreachable);
+    if (!Global::findInfo()) Global::showInfo(Text::serverUnreachable);
     NetworkUtil::getInstance()->getVersion();
 }
 
