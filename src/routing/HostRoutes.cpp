@@ -13,6 +13,7 @@
 
 namespace {
 
+// The news of a failure waits until the device's own sheet has gone.
 constexpr float kFailureDelaySeconds = 0.4f;
 
 void reportFailure(float) {

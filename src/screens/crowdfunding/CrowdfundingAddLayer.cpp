@@ -15,6 +15,7 @@
 
 namespace {
 
+// The busy overlay stays long enough to be seen, so that a child knows the project was sent.
 constexpr float kResultDelaySeconds = 0.5f;
 constexpr int kTitleRow = 0;
 constexpr int kDescriptionRow = 1;

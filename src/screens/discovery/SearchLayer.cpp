@@ -39,7 +39,6 @@ constexpr Size kDetailCoverSize{680, 380};
 constexpr Vec2 kDetailCoverPosition{1175, 300};
 constexpr Size kPageSize{760, 400};
 constexpr Size kPageRowSize{760, 150};
-constexpr float kRequestSeconds = 0.2f;
 
 constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kDetailColor{0, 97, 153};
@@ -79,7 +78,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
             NetworkUtil::getInstance()->getClassifyList();
             NetworkUtil::getInstance()->userTop(RankType::kNominate, 0);
         },
-        kRequestSeconds);
+        kFirstRequestSeconds);
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
     browsedIds_ = MySqlite::user()->getAllBrowseStoryId(UserInfo::getInstance()->uid);
 

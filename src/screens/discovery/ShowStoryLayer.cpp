@@ -68,8 +68,6 @@ constexpr Size kMemberCoverSize{180, 110};
 constexpr float kBriefCutWidth = 1000;
 constexpr unsigned kBriefCutFrom = 26;
 
-constexpr float kTipDelaySeconds = 0.2f;
-
 constexpr Vec2 kWritePosition{570, 30};
 constexpr float kWriteScale = 0.6f;
 
@@ -457,7 +455,7 @@ void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
     for (const auto& purchase : purchases) NetworkUtil::getInstance()->saveBuyStoryInfo(purchase);
     if (!isStored) return Global::showInfo(Text::purchaseNotKept);
     scheduleOnce(
-        "buy tip", [this](float) { showTipUpdate(); }, kTipDelaySeconds);
+        "buy tip", [this](float) { showTipUpdate(); }, Global::kThanksSeconds);
 }
 
 void ShowStoryLayer::showTipUpdate() {

@@ -18,6 +18,7 @@ namespace {
 // A reply that can't be read reaches nobody, so the checks have an end of their own.
 constexpr float kCheckPatienceSeconds = 30;
 constexpr char kCheckDeadline[] = "checkDeadline";
+// The lists mark the story as seen after the tap that played it, so that its row is not rebuilt under the finger.
 constexpr float kBrowseRefreshSeconds = 0.1f;
 
 void forOpenPlayers(auto visit) {

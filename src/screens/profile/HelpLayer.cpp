@@ -19,6 +19,7 @@ constexpr Vec2 kBackPosition{-10, 340};
 constexpr Vec2 kAheadPosition{930, 340};
 // Under the page turner, since the dots fill the foot of the panel.
 constexpr Vec2 kVideoPosition{930, 160};
+// The busy overlay of the profile goes once the help has been drawn.
 constexpr float kWaitSeconds = 0.1f;
 
 std::string pagePicture(int page) {

@@ -59,7 +59,6 @@ constexpr Size kSearchFieldSize{430, 70};
 constexpr Vec2 kSearchButton{605, 130};
 constexpr int kSearchLength = 15;
 
-constexpr float kListDelaySeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
@@ -99,7 +98,7 @@ void ChooseReadLayer::open(Kind kind) {
 ChooseReadLayer::ChooseReadLayer(Kind kind) : PanelLayer(Backdrop::BlurredHub), kind_(kind) {
     Global::getWaitTip();
     scheduleOnce(
-        "getReadListFromServer", [](float) { NetworkUtil::getInstance()->getReadStoryList(); }, kListDelaySeconds);
+        "getReadListFromServer", [](float) { NetworkUtil::getInstance()->getReadStoryList(); }, kFirstRequestSeconds);
     addBackGround();
     blockListener = add(Node::create(), {}, 100)->swallowTouches();
     blockListener->isEnabled = false;

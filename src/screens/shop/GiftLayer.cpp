@@ -24,7 +24,6 @@ constexpr int kLeastAmount = 20;
 constexpr int kMostAmount = 100;
 constexpr int kSmallBonus = 66;
 constexpr int kLargeBonus = 88;
-constexpr float kToastDelay = 0.2f;
 constexpr float kHaloTurnSeconds = 5;
 constexpr std::size_t kDateLength = 10;
 
@@ -254,7 +253,7 @@ void GiftLayer::buyGiftSuccess() {
     }
     user->buyGiftNum = bought;
     user->buyGiftTime = day;
-    scheduleOnce(&GiftLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&GiftLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void GiftLayer::showTipUpdate(float) {

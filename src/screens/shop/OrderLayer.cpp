@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kRequestDelay = 0.2f;
 constexpr Size kTableSize{660, 588};
 constexpr float kRowHeight = 170;
 constexpr Vec2 kTableCorner{50, 170};
@@ -80,7 +79,7 @@ std::string currencyText(const UserInfo::OrderInfo& order) {
 
 OrderLayer::OrderLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
-    scheduleOnce(&OrderLayer::getOrderListFromServer, kRequestDelay);
+    scheduleOnce(&OrderLayer::getOrderListFromServer, kFirstRequestSeconds);
     myStoryList = MySqlite::user()->getAllStoryInfo(UserInfo::getInstance()->uid);
 
     auto* frame = makeSprite("shopframe.png");

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kThanksDelay = 0.2f;
 constexpr int kMaxDigits = 2;
 constexpr TextStyle kAmountStyle = TextStyle{90, {249, 215, 78}}.outlined({118, 67, 35}, 3).left();
 
@@ -123,7 +122,7 @@ void RewardLayer::rewardSuccess(PayType payType) {
     }));
     // The story's card under the player shows the gift at once.
     if (ShowStoryLayer* card = user->showStoryLayer) card->addReward(reward);
-    scheduleOnce(&RewardLayer::showTipUpdate, kThanksDelay);
+    scheduleOnce(&RewardLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void RewardLayer::showTipUpdate(float) {

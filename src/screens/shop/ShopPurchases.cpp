@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kToastDelay = 0.2f;
 // Orders and analytics count in hundredths, of coins as of yuan.
 constexpr int kHundredths = 100;
 constexpr int kStarsForDiamonds[][2] = {{20, 2}, {150, 12}, {500, 36}, {1500, 100}, {3500, 200}};
@@ -100,7 +99,7 @@ void ShopLayer::buyDiamondSuccess(int count, int money, PayType payType) {
                                                   .cash = double(money),
                                                   .source = toInt(payType)}});
     if (!isKept) return Global::showInfo(Text::paymentFailed);
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyWheatSuccess(int count, int money, PayType payType) {
@@ -109,7 +108,7 @@ void ShopLayer::buyWheatSuccess(int count, int money, PayType payType) {
                                        .orderSent = Wallet::OrderSent::BeforeUserRecord,
                                        .isPaid = true});
     if (!isKept) return Global::showInfo(Text::paymentFailed);
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyStarSuccess(int diamonds, int stars) {
@@ -125,7 +124,7 @@ void ShopLayer::buyStarSuccess(int diamonds, int stars) {
     if (!isKept)
         return Global::showInfo(Wallet::canAfford({.diamonds = -diamonds}) ? Text::paymentFailed
                                                                            : Text::notEnoughDiamonds);
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyPropSuccess(PayType payType) {
@@ -143,7 +142,7 @@ void ShopLayer::buyPropSuccess(PayType payType) {
     PropGrant::add(change, prop, Global::getCompleteCurrentTime());
     if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
     reloadProps();
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyVIPSuccess(PayType payType) {
@@ -167,7 +166,7 @@ void ShopLayer::buyVIPSuccess(PayType payType) {
     if (turnsAdsOff) change.alsoStore = [] { return MySqlite::user()->setHaveAd(1); };
     if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
     if (turnsAdsOff) user->haveAD = 1;
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::reloadProps() {

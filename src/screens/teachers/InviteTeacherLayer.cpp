@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr float kLoadDelaySeconds = 0.2f;
-constexpr float kToastDelaySeconds = 0.2f;
 constexpr Vec2 kPanelOffset{0, -50};
 constexpr Size kFrameSize{1350, 700};
 constexpr float kTabX = -105;
@@ -71,7 +69,7 @@ REGISTER_SCREEN(InviteTeacherLayer, {.open = [] {
 InviteTeacherLayer::InviteTeacherLayer(const std::string& storyId, const std::string& storyName)
     : PanelLayer(Backdrop::Shade), storyId(storyId), storyName(storyName) {
     Global::getWaitTip();
-    scheduleOnce(&InviteTeacherLayer::getDataFromServer, kLoadDelaySeconds);
+    scheduleOnce(&InviteTeacherLayer::getDataFromServer, kFirstRequestSeconds);
     addBackGround();
     addMenu();
     addTeacherList();
@@ -277,7 +275,7 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
     if (!isKept) invite();
     user->isInviteTeacher = InviteState::Waiting;
     user->checkIsInvite();
-    scheduleOnce(&InviteTeacherLayer::showTipUpdate, kToastDelaySeconds);
+    scheduleOnce(&InviteTeacherLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 // The length shown is the queue's before the user joined it.
