@@ -85,8 +85,8 @@ struct Caller {
 
 // The requests of the change, by the kinds above.
 std::vector<std::string> kindsOf(const std::vector<RecordingServer::Request>& requests) {
-    const std::set<std::string> kinds{"order",        "buyStory", "saveShopProp", "saveStoryInfo",
-                                      "crowdSupport", "invitePK", "unUserEvent",  "rewardInfo"};
+    const std::set<std::string> kinds{"order",    "buyStory",    "saveShopProp", "saveStoryInfo", "crowdSupport",
+                                      "invitePK", "unUserEvent", "rewardInfo",   "invite",        "updateWaitCount"};
     std::vector<std::string> sent;
     for (const auto& [head, body] : requests) {
         const auto start = body.find("method=") + 7;
@@ -366,7 +366,7 @@ const Caller kCallers[] = {
              return Told(!shown(Text::purchaseNotKept));
          });
      },
-     {"order", "buyStory", "buyStory", "buyStory"},
+     {"buyStory", "buyStory", "buyStory", "order"},
      "select group_concat(storyId) from (select storyId from t_story_buy order by storyId)"},
     {"CheckIn",
      [] {
@@ -644,7 +644,7 @@ const Caller kCallers[] = {
              return Told();
          });
      },
-     {"order", "user"},
+     {"order", "invite", "user", "updateWaitCount"},
      "select isInviteTeacher from t_user where id = 1"},
     {"Reward",
      [] {

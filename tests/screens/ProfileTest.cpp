@@ -203,6 +203,37 @@ TEST_F(ProfileTest, TheShownNameIsStoredWhenTheProfileCloses) {
     EXPECT_EQ(user->showName, 1);
 }
 
+// The counts stand in three columns, which move right without a nickname; the nickname's and the VIP's lines push them
+// and the list of stories down.
+TEST_F(ProfileTest, TheCountsMakeRoomForTheNicknameAndTheVipLine) {
+    const struct {
+        const char* nickname;
+        int isVIP;
+        float y;
+        float columns[3];
+        float listHeight;
+    } cases[] = {
+        {"", 0, 550, {630, 880, 1130}, 465},
+        {"Sunny", 0, 480, {500, 800, 1100}, 395},
+        {"", 1, 550, {630, 880, 1130}, 395},
+        {"Sunny", 1, 480, {500, 800, 1100}, 325},
+    };
+    for (const auto& [nickname, isVIP, y, columns, listHeight] : cases) {
+        user->secondName = nickname;
+        user->isVIP = isVIP;
+        profile()->removeFromParent();
+        open();
+        const std::string_view icons[] = {"star01.png", "diamond01.png", "quillms.png"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(findShown(icons[i])->getPosition(), (Vec2{columns[i], y}))
+                << icons[i] << " " << nickname << isVIP;
+        EXPECT_FLOAT_EQ(allOf<ListView>(profile()).front()->getHeight(), listHeight) << nickname << isVIP;
+        if (isVIP) {
+            EXPECT_FLOAT_EQ(findShown(Text::vipUntilHead + user->VIPexpireTime)->getPositionY(), y - 70);
+        }
+    }
+}
+
 TEST_F(ProfileTest, APickedPictureBecomesTheHeadAndNothingElseDoes) {
     const std::string picture = Files::writablePath() + "picked.png";
     ASSERT_TRUE(Files::write(picture, Files::read("help/helpage02.png")));

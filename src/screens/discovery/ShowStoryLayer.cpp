@@ -443,6 +443,11 @@ void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
                 return false;
         return true;
     };
+    // The set's purchase and its members', then the order.
+    const auto sendPurchases = [&] {
+        for (const auto& purchase : purchases) NetworkUtil::getInstance()->saveBuyStoryInfo(purchase);
+    };
+    change.alsoSend = sendPurchases;
     change.order = Wallet::newStoryOrder(story_, OrderType::StorySet, money, payType, now);
     change.isPaid = true;
     change.report = {.kind = Wallet::Report::Kind::Pay,
@@ -450,10 +455,11 @@ void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
                      .price = static_cast<double>(money),
                      .cash = static_cast<double>(money),
                      .source = toInt(payType)};
-    const bool isStored = Wallet::apply(change);
-    // The money has gone either way, so the server hears of what it bought.
-    for (const auto& purchase : purchases) NetworkUtil::getInstance()->saveBuyStoryInfo(purchase);
-    if (!isStored) return Global::showInfo(Text::purchaseNotKept);
+    if (!Wallet::apply(change)) {
+        // The money has gone all the same, so the server hears of what it bought.
+        sendPurchases();
+        return Global::showInfo(Text::purchaseNotKept);
+    }
     scheduleOnce(
         "buy tip", [this](float) { showTipUpdate(); }, Global::kThanksSeconds);
 }

@@ -256,10 +256,8 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
                                                  .uid = user->uid,
                                                  .expertUid = teacherData.uid,
                                                  .inviteTime = now};
-    const auto invite = [invitation, teacher = teacherData] {
-        NetworkUtil::getInstance()->saveInviteTeacherInfo(invitation);
-        NetworkUtil::getInstance()->updateWaitCount(teacher.uid, Global::oneMore(teacher.waitCount));
-    };
+    const auto invite = [invitation] { NetworkUtil::getInstance()->saveInviteTeacherInfo(invitation); };
+    // The order, the invitation and the user's record that waits for it, and then the teacher's longer queue.
     const bool isKept = Wallet::apply({
         .alsoStore = [] { return MySqlite::user()->setIsInviteTeacher(InviteState::Waiting); },
         .alsoSend = invite,
@@ -273,6 +271,7 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
                    .source = static_cast<int>(payType)},
     });
     if (!isKept) invite();
+    NetworkUtil::getInstance()->updateWaitCount(teacherData.uid, Global::oneMore(teacherData.waitCount));
     user->isInviteTeacher = InviteState::Waiting;
     user->checkIsInvite();
     scheduleOnce(&InviteTeacherLayer::showTipUpdate, Global::kThanksSeconds);
