@@ -402,8 +402,8 @@ void CrowdfundingLayer::sureSupport(PayType payType) {
                                                   .crowdfundingName = project.name};
     Project raised = project;
     raised.money = Global::oneMore(raised.money);
-    const auto order = Wallet::newOrder({.desc1 = project.title,
-                                         .desc2 = project.name,
+    const auto order = Wallet::newOrder({.title = project.title,
+                                         .detail = project.name,
                                          .count = 1,
                                          .money = kSupportFen,
                                          .type = OrderType::Crowdfunding,

@@ -132,13 +132,13 @@ void ShopLayer::buyPropSuccess(PayType payType) {
     const int price = ShopRules::payPrice(prop, isVip());
     const bool isMoney = prop.coinType == CoinType::Money;
     auto order = newOrder(OrderType::BookOrProp, 1, price * kHundredths, isMoney ? payType : PayType::Coins);
-    order.desc1 = getPropNameById(prop.propId);
-    order.desc2 = std::to_string(toInt(prop.coinType));
+    order.title = getPropNameById(prop.propId);
+    order.detail = std::to_string(toInt(prop.coinType));
 
     Wallet::Change change{.order = order, .orderSent = Wallet::OrderSent::First};
     takePrice(change, prop.coinType, price);
     change.report =
-        propReport(prop.coinType, fmt::format("{}:{}", Text::analyticsProp, order.desc1), price * kHundredths, payType);
+        propReport(prop.coinType, fmt::format("{}:{}", Text::analyticsProp, order.title), price * kHundredths, payType);
     PropGrant::add(change, prop, Global::getCompleteCurrentTime());
     if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
     reloadProps();
@@ -152,8 +152,8 @@ void ShopLayer::buyVIPSuccess(PayType payType) {
     const int price = ShopRules::payPrice(prop, isVip());
     const bool isMoney = prop.coinType == CoinType::Money;
     auto order = newOrder(OrderType::Vip, 1, price * kHundredths, isMoney ? payType : PayType::Coins);
-    order.desc1 = getPropNameById(prop.propId);
-    order.desc2 = std::to_string(toInt(prop.coinType));
+    order.title = getPropNameById(prop.propId);
+    order.detail = std::to_string(toInt(prop.coinType));
 
     const std::string base = isVip() ? user->VIPexpireTime : Global::getCurrentTimeHorizontal();
     const bool turnsAdsOff = user->haveAD == 0;
@@ -162,7 +162,7 @@ void ShopLayer::buyVIPSuccess(PayType payType) {
                           .order = order,
                           .orderSent = Wallet::OrderSent::BeforeUserRecord};
     takePrice(change, prop.coinType, price);
-    change.report = propReport(prop.coinType, order.desc1, price * kHundredths, payType);
+    change.report = propReport(prop.coinType, order.title, price * kHundredths, payType);
     if (turnsAdsOff) change.alsoStore = [] { return MySqlite::user()->setHaveAd(1); };
     if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
     if (turnsAdsOff) user->haveAD = 1;

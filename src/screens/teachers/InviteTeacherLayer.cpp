@@ -243,8 +243,8 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
     UserInfo* user = UserInfo::getInstance();
     const int fen = teacherData.price * kFenPerYuan;
     const std::string now = Global::getCompleteCurrentTime();
-    const auto order = Wallet::newOrder({.desc1 = teacherData.name,
-                                         .desc2 = storyName,
+    const auto order = Wallet::newOrder({.title = teacherData.name,
+                                         .detail = storyName,
                                          .count = 1,
                                          .money = fen,
                                          .time = now,
