@@ -24,7 +24,7 @@ void reportFailure(float) {
 }  // namespace
 
 void HostCallbacks::modDiamod(int count, int money) {
-    Global::addDiamondByRmb(count, money);
+    Global::deliverPayment(count, money);
 }
 
 // The channel dialog stays for another try, and the child learns that nothing was paid.

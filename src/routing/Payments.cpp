@@ -96,7 +96,7 @@ PayType closeChannelDialog() {
 
 }  // namespace
 
-void Global::addDiamondByRmb(int count, int money) {
+void Global::deliverPayment(int count, int money) {
     const auto pending = takePendingPayKind();
     const Payment payment{count, money, closeChannelDialog(), pending};
     for (const Buyer& buyer : kBuyers)
