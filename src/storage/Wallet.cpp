@@ -117,7 +117,7 @@ bool buysNothingNew(const Change& change, const std::vector<int>& owned, const s
 }  // namespace
 
 UserInfo::OrderInfo newOrder(UserInfo::OrderInfo order) {
-    order.orderId = Ids::createCrowdfundingId();
+    order.orderId = Ids::createRecordId();
     order.uid = UserInfo::getInstance()->uid;
     if (order.time.empty()) order.time = Global::getCompleteCurrentTime();
     return order;

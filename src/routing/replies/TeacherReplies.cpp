@@ -24,7 +24,7 @@ void inviteAgain(const FriendEvent& event) {
     NetworkUtil* network = NetworkUtil::getInstance();
     UserInfo* user = UserInfo::getInstance();
     network->saveInviteTeacherInfo({
-        .inviteId = MySqlite::createCrowdfundingId(),
+        .inviteId = MySqlite::createRecordId(),
         .storyId = event.msg1,
         .uid = user->uid,
         .expertUid = event.useridb,

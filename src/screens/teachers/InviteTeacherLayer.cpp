@@ -251,7 +251,7 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
                                          .type = OrderType::Teacher,
                                          .incomeUid = teacherData.uid,
                                          .payType = payType});
-    const UserInfo::InviteTeacherInfo invitation{.inviteId = MySqlite::createCrowdfundingId(),
+    const UserInfo::InviteTeacherInfo invitation{.inviteId = MySqlite::createRecordId(),
                                                  .storyId = storyId,
                                                  .uid = user->uid,
                                                  .expertUid = teacherData.uid,
