@@ -175,7 +175,8 @@ void ChooseReadLayer::initReadStory() {
 
 void ChooseReadLayer::addMenu() {
     tabs_ = book_->add(SideTabs::create([this](int kind) { showShelf(static_cast<Kind>(kind)); }, kTabScale), {}, -1);
-    for (const TabPlace& tab : kTabs) tabs_->addTab(static_cast<int>(tab.kind), tab.caption, {kTabX, tab.y}, tab.symbol);
+    for (const TabPlace& tab : kTabs)
+        tabs_->addTab(static_cast<int>(tab.kind), tab.caption, {kTabX, tab.y}, tab.symbol);
 
     const Size size = book_->getContentSize();
     Menu* menu = addMenuTo(book_);

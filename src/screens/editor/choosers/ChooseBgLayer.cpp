@@ -81,7 +81,8 @@ void ChooseBgLayer::addContent() {
 
 void ChooseBgLayer::addMenu() {
     tabs_ = book_->add(SideTabs::create([this](int mode) { showTab(static_cast<Mode>(mode)); }, kTabScale), {}, -1);
-    for (const TabPlace& tab : kTabs) tabs_->addTab(static_cast<int>(tab.mode), tab.caption, {kTabX, tab.y}, tab.symbol);
+    for (const TabPlace& tab : kTabs)
+        tabs_->addTab(static_cast<int>(tab.mode), tab.caption, {kTabX, tab.y}, tab.symbol);
 
     const Size size = book_->getContentSize();
     Menu* menu = addMenuTo(book_);
