@@ -83,6 +83,16 @@ Color stateColor(const CrowdfundingLayer::Project& project) {
     }
 }
 
+// The owner's light words stand on a dark tag of their own, as light words stand on the lists' wooden plaques.
+void addOnDarkTag(Node* parent, Label* label, Vec2 position) {
+    constexpr Vec2 kTagMargin{14, 8};
+    const Vec2 anchor = label->getAnchorPoint();
+    const Size size{label->getWidth() + 2 * kTagMargin.x, label->getHeight() + 2 * kTagMargin.y};
+    const Vec2 middle = position + Vec2{(0.5f - anchor.x) * label->getWidth(), (0.5f - anchor.y) * label->getHeight()};
+    parent->add(makeNineSlice("searchbg.png", size), middle);
+    parent->add(label, position);
+}
+
 CrowdfundingAddLayer* findForm(Node* content) {
     return content->getChildByTag<CrowdfundingAddLayer>(ChildTag::CrowdfundingAdd);
 }
@@ -241,7 +251,7 @@ void CrowdfundingLayer::buildRow(Tab tab, Node* row, int i) {
     if (i == 0) guideTarget_ = ground;
     row->add(makeHeadPicture(heads_.get(project.uid), {110, 110}), {85, middle.y});
     row->add(makeLabel(project.title, kTitleStyle.left().fit(250)), {165, middle.y + 28});
-    row->add(makeLabel(project.name, kOwnerStyle.left().fit(250)), {165, middle.y - 32});
+    addOnDarkTag(row, makeLabel(project.name, kOwnerStyle.left().fit(250)), {180, middle.y - 32});
     buildStatusArea(row, i);
 }
 
@@ -314,8 +324,8 @@ void CrowdfundingLayer::showCrowdfundingInfo(const Project& project) {
         contentNode_->add(makeLabel(status, kStatusStyle.colored(stateColor(project)).fit(kDetailWidth)),
                           {kDetailMiddle, kStatusY});
     contentNode_->add(makeLabel(project.title, kTitleStyle.sized(54).fit(kDetailWidth)), {kDetailMiddle, kHeadingY});
-    contentNode_->add(makeLabel(Text::projectHeading, kOwnerStyle.sized(40).fit(kDetailWidth)),
-                      {kDetailMiddle, kHeadingY - 60});
+    addOnDarkTag(contentNode_, makeLabel(Text::projectHeading, kOwnerStyle.sized(40).fit(kDetailWidth)),
+                 {kDetailMiddle, kHeadingY - 60});
     auto* description = contentNode_->add(makeLabel(project.desc, kTitleStyle.sized(42).topLeft().wrap(kDetailWidth)),
                                           {kDetailLeft, kDescriptionTop - 40});
     shownItems_ = project.itemInfo;
