@@ -20,11 +20,11 @@ Keys byNumber(const Kind& record) {
 
 // These two carry no id, and two may be equal in every field.
 Keys rewardKeys(const RewardInfo& reward) {
-    return {Ids::createCrowdfundingId(), reward.uid, reward.storyId};
+    return {Ids::createRecordId(), reward.uid, reward.storyId};
 }
 
 Keys withdrawalKeys(const FundsInfo& withdrawal) {
-    return {Ids::createCrowdfundingId(), withdrawal.uid};
+    return {Ids::createRecordId(), withdrawal.uid};
 }
 
 // A table that has no file in the world stays empty.
