@@ -97,7 +97,7 @@ const CommentInfo kOnMoon{.commentId = "onMoon", .sendUid = "mia", .receiveStory
 const CommentInfo kOnGone{.commentId = "onGone", .sendUid = "mia", .receiveStoryId = "gone", .receiveStoryUid = "pip"};
 const CommentInfo kRatesLeo{.commentId = "ratesLeo",
                             .sendUid = "mia",
-                            .receiveCommentId = "Leo",
+                            .receiveName = "Leo",
                             .receiveCommentUid = "leo",
                             .type = CommentType::Rating};
 

@@ -261,7 +261,7 @@ void CommentLayer::buildRow(Node* row, int index, bool isReceived) {
     addSideListRowGround(row, row->getContentSize(), (isReceived ? receiveChooseIndex : sendChooseIndex) == index + 1);
     if (comment.type == CommentType::Rating) {
         const std::string& uid = isReceived ? comment.sendUid : comment.receiveCommentUid;
-        const std::string& name = isReceived ? comment.sendName : comment.receiveCommentId;
+        const std::string& name = isReceived ? comment.sendName : comment.receiveName;
         row->add(RollingLabel::create(name, kRowNameWidth, 46, kNameColor), kRowNamePosition);
         row->add(makeHeadPicture(headList.get(uid)), kRowPictureCenter);
     } else if (comment.type == CommentType::OnStory) {
