@@ -130,7 +130,7 @@ TEST_F(CommentScreen, TheReceivedListHoldsCommentsOnStoriesOfTheDeviceAndRatings
 
     tap({150, 540});
     director->step();
-    ASSERT_EQ(comments->getMode(), CommentLayer::Received);
+    ASSERT_EQ(comments->getMode(), CommentLayer::Mode::Received);
     EXPECT_NE(findShown(Text::report), nullptr);
     EXPECT_NE(findShown("buttondown.png"), nullptr);
 }
