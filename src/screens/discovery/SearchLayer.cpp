@@ -137,7 +137,7 @@ void SearchLayer::buildRow(Tab tab, Node* row, int i) {
 
 void SearchLayer::addStoryRow(Node* row, const StoryInfo& story) {
     const bool isBrowsed = std::ranges::find(browsedIds_, story.storyId) != browsedIds_.end();
-    row->add(RollingLabel::create(story.storyName, 390, 46, isBrowsed ? Palette::kGrey : kNameBlue), {440, kRowMiddle});
+    row->add(RollingLabel::create(story.storyName, 390, 46, isBrowsed ? Palette::kGrey : kNameBlue), {435, kRowMiddle});
     row->add(StoryCover::create(story, kCoverSize), {140, kRowMiddle});
 }
 

@@ -113,23 +113,6 @@ StartScene::StartScene() {
     // One at a time: a second guide would cover the screen that the first one opens.
     const bool isGuideShown = addGuideStart(createStoryButton) || addGuideReplay(replayButton);
     if (!isGuideShown) scheduleOnce(&StartScene::addRecommendedDaily, kDailyPicksDelaySeconds);
-    decodeThumbnails();
-}
-
-// The book's covers and the choosers show the backgrounds' thumbnails, which take a full decoding each, but little
-// memory. They decode while the hub shows, one a step from the next on, so as not to hold up the hub's first frames.
-void StartScene::decodeThumbnails() {
-    std::vector<Strong<Texture>> thumbnails;
-    for (Texture* thumbnail : Global::getStoryBgThumbnails(MySqlite::catalogue()->getStoryBgNum()))
-        thumbnails.emplace_back(thumbnail);
-    if (thumbnails.empty()) return;
-    const int repeats = static_cast<int>(thumbnails.size()) - 1;
-    schedule(
-        "decode thumbnails",
-        [thumbnails = std::move(thumbnails), next = std::size_t{0}](float) mutable {
-            thumbnails[next++]->decodeAhead();
-        },
-        0, repeats);
 }
 
 void StartScene::addBackGround() {

@@ -44,9 +44,8 @@ constexpr const char* kSheets[] = {
 };
 // clang-format on
 // Decoded while the logo shows, for the login, the synchronisation and the hub. The others wait until they are first
-// drawn, to save memory.
-constexpr std::string_view kSheetsShownNext[] = {"login/login", "ui/ui", "start/start", "game/game",
-                                                 "item/specialitem"};
+// drawn, to save memory: what is decoded ahead is held until it is drawn.
+constexpr std::string_view kSheetsShownNext[] = {"login/login", "ui/ui", "start/start"};
 constexpr const char* kPicturesShownNext[] = {"storybg/startbg.png"};
 constexpr int kBackgroundWithTwoSheets = 9;
 
