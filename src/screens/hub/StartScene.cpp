@@ -52,7 +52,9 @@ constexpr TextStyle kCounterStyle = TextStyle{42, kWhite}.outlined({54, 16, 0}, 
 constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
 
 constexpr float kMailPollSeconds = 5;
+// The busy overlay is drawn once before the time is asked for.
 constexpr float kNetTimeDelay = 0.05f;
+// The picks of the day open once the hub has been drawn, over a hub that stands.
 constexpr float kDailyPicksDelaySeconds = 0.4f;
 
 void openFeatured() {
@@ -60,7 +62,7 @@ void openFeatured() {
 }
 
 void openDailyPicks() {
-    if (findLayer(ScreenTag::RecommendedDaily)) return;
+    if (hasLayer<RecommendedDailyLayer>()) return;
     const auto today = Global::currentDateTime();
     showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false));
 }
