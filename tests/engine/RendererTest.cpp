@@ -312,3 +312,18 @@ TEST_F(RendererTest, BlursASceneThatIsNotRunning) {
 }
 
 }  // namespace
+
+// The mipmaps of a picture on the GPU come from its pixels read back, which must keep their rows in order.
+TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
+    const Image halves = paint(256, 256, [](int, int y) { return y < 128 ? kRed : kBlue; });
+    auto* later = scene->add(spriteOf(halves), {200, 200});
+    shoot();
+    const Color bigHigh = at(200, 260), bigLow = at(200, 140);
+    later->setScale(1 / 16.0f);
+    later->setPosition({300, 300});
+    shoot();
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    shoot();
+    EXPECT_EQ(at(300, 304), bigHigh);
+    EXPECT_EQ(at(300, 296), bigLow);
+}
