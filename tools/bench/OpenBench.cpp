@@ -229,7 +229,7 @@ double startUp() {
            Bench::kStartUpPauseSeconds;
 }
 
-// Resident megabytes on the hub after the start-up, with a second of it drawn. At most 250.
+// Resident megabytes on the hub after the start-up, with a second of it drawn. At most 150.
 double hubMemory() {
     Bench::Stage stage;
     stage.run(Bench::startUpLines());
@@ -243,7 +243,7 @@ const Bench::Figure kWorstOpen("frame.worst_open_ms", worstOpen, 100);
 const Bench::Figure kWorstOpenCounted("frame.worst_open_counted", worstOpenCounted, 4);
 const Bench::Figure kMemoryGrowth("memory.growth_mb", memoryGrowth, 5);
 const Bench::Figure kStartUpFigure("startup.extra_s", startUp, 1);
-const Bench::Figure kHubMemory("memory.hub_mb", hubMemory, 250);
+const Bench::Figure kHubMemory("memory.hub_mb", hubMemory, 150);
 const Bench::Figure kTourUnseen("tour.unseen", tourUnseen, 0);
 
 }  // namespace
