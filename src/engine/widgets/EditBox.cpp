@@ -327,6 +327,7 @@ void EditBox::shortenToWindow(const std::u32string& shown) {
             break;
         kept = end;
     }
+    while (kept > 0 && shown[kept - 1] == U' ') --kept;
     label_->setString(encodeUtf8(shown.substr(0, kept) + std::u32string(kEllipsis)));
 }
 
