@@ -33,8 +33,11 @@ Reply updateProject(Store& store, const Call& call) {
     return Reply::doneIf(sent && store.projects.has(sent->crowdfundingId));
 }
 
+// hasPassedReview, for SQLite.
 Reply listProjects(Store& store, const Call&) {
-    return json(newestFirst(only(store.projects.all(), hasPassedReview)));
+    static const auto kPassedReview = fmt::format("status NOT IN ({}, {})", toInt(CrowdfundingStatus::Submitted),
+                                                  toInt(CrowdfundingStatus::Rejected));
+    return json(store.projects.select({.condition = kPassedReview, .order = "arrival DESC"}));
 }
 
 Reply getProject(Store& store, const Call& call) {

@@ -29,31 +29,26 @@ Reply reportComment(Store& store, const Call& call) {
     }));
 }
 
-template <class Test>
-Reply listComments(std::vector<CommentInfo> comments, Test test) {
-    return json(newestFirst(only(std::move(comments), test)));
-}
+const std::string kRating = std::to_string(toInt(CommentType::Rating));
 
 // What the call's "uid" has written: comments and ratings alike.
 Reply listSentComments(Store& store, const Call& call) {
     return json(newestFirst(store.comments.of(call.text("uid"))));
 }
 
-// What was said to the call's "uid": the comments on their stories, and the ratings of them. The stories' owner is
-// the one that the comment names, so this reads them all.
+// What was said to the call's "uid": the comments on their stories, as the comments name the stories' owner, and the
+// ratings of them.
 Reply listReceivedComments(Store& store, const Call& call) {
-    const std::string uid = call.text("uid");
-    return listComments(store.comments.all(), [&](const CommentInfo& comment) {
-        return comment.type == CommentType::Rating ? comment.receiveCommentUid == uid : comment.receiveStoryUid == uid;
-    });
+    return json(store.comments.select({.condition = "receiver = ?1", .order = "arrival DESC"}, {call.text("uid")}));
 }
 
 // The comments on a story, or the ratings of a teacher.
 template <bool wantsRatings>
 Reply listAbout(Store& store, const Call& call) {
-    return listComments(store.comments.about(call.text("uid")), [&](const CommentInfo& comment) {
-        return (comment.type == CommentType::Rating) == wantsRatings;
-    });
+    return json(
+        store.comments.select({.condition = wantsRatings ? "subject = ?1 AND kind = ?2" : "subject = ?1 AND kind <> ?2",
+                               .order = "arrival DESC"},
+                              {call.text("uid"), kRating}));
 }
 
 Reply saveLike(Store& store, const Call& call) {

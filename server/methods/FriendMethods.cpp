@@ -64,11 +64,10 @@ Reply listFriends(Store& store, const Call& call) {
 
 // A parent and a teacher talk while an invitation between them is in talk.
 bool areTalking(const Store& store, const std::string& one, const std::string& other) {
-    return std::ranges::any_of(store.invitations.all(), [&](const InviteTeacherInfo& invitation) {
-        const bool isPair = (invitation.uid == one && invitation.expertUid == other) ||
-                            (invitation.uid == other && invitation.expertUid == one);
-        return isPair && invitation.status == InviteStatus::Talking;
-    });
+    const auto talking = std::to_string(toInt(InviteStatus::Talking));
+    return store.invitations.countWhere(
+               "status = ?3 AND ((parent = ?1 AND owner = ?2) OR (parent = ?2 AND owner = ?1))",
+               {one, other, talking}) > 0;
 }
 
 // Chat reaches only a friend, or the other side of a talk.

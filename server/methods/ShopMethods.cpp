@@ -32,7 +32,7 @@ bool isKnownPrice(Store& store, const OrderInfo& order) {
         case OrderType::StorySet:
             return std::ranges::any_of(store.stories.of(order.incomeUid), [&](const StoryInfo& story) {
                 return story.price > 0 && std::int64_t{story.price} * kFenPerYuan == order.money &&
-                       story.storyName == order.desc1;
+                       story.storyName == order.title;
             });
         default: return false;
     }

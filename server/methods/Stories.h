@@ -16,7 +16,8 @@ inline bool awaitsReview(const StoryInfo& story) {
 
 // Brings a user's uploadStoryNum up to date, after a story became public or ceased to be.
 inline void countPublicStories(Store& store, const std::string& uid) {
-    const auto count = std::ranges::count_if(store.stories.of(uid), isPublic);
+    const auto passed = std::to_string(toInt(StoryStatus::Passed));
+    const auto count = store.stories.countWhere("owner = ?1 AND shown = 1 AND status = ?2", {uid, passed});
     store.users.change(uid, [&](UserData& user) { user.uploadStoryNum = static_cast<int>(count); });
 }
 

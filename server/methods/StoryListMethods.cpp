@@ -9,82 +9,100 @@ namespace {
 using Stories = std::vector<StoryInfo>;
 
 // The app takes a shorter page as the last.
-constexpr std::size_t kPageSize = 20;
+constexpr std::int64_t kPageSize = 20;
 
-Stories publicStories(Store& store) {
-    return newestFirst(only(store.stories.all(), isPublic));
+// isPublic and awaitsReview, for SQLite.
+const std::string kIsPublic = fmt::format("shown = 1 AND status = {}", toInt(StoryStatus::Passed));
+const std::string kAwaitsReview = fmt::format("shown = 1 AND status = {}", toInt(StoryStatus::Waiting));
+
+// The public stories that meet `condition` too, newest first.
+Stories publicStories(Store& store, std::string_view condition, std::initializer_list<std::string_view> values = {}) {
+    return store.stories.select({.condition = fmt::format("{} AND {}", kIsPublic, condition), .order = "arrival DESC"},
+                                values);
 }
 
-Reply page(const Stories& stories, const Call& call) {
-    const auto start = call.number("startPos");
-    if (!start || *start < 0) return Reply::refusal();
-    const auto first = std::min<std::size_t>(*start, stories.size());
-    const auto last = std::min(first + kPageSize, stories.size());
-    return json(Stories(stories.begin() + first, stories.begin() + last));
-}
+// Each ranking sorts the public stories that it holds by a column from the highest, and equals from the newest.
+struct Ranking {
+    std::string_view type;
+    std::string_view key;
+    std::string holds;
+};
+const Ranking kRankings[] = {
+    {RankType::kUpNum, "likes", kIsPublic},
+    {RankType::kUpdateTime, "updateTime", kIsPublic},
+    {RankType::kReward, "rewardMoney", kIsPublic},
+    {RankType::kNominate, "arrival",
+     fmt::format("{} AND recommendation >= {}", kIsPublic, toInt(RecommendStatus::Granted))},
+};
 
-template <class Value>
-Stories highestFirst(Stories stories, Value StoryInfo::*field) {
-    std::ranges::stable_sort(stories, std::greater(), field);
-    return stories;
-}
-
-std::optional<Stories> ranking(Store& store, std::string_view type) {
-    const auto stories = publicStories(store);
-    if (type == RankType::kUpNum) return highestFirst(stories, &StoryInfo::upNum);
-    if (type == RankType::kUpdateTime) return highestFirst(stories, &StoryInfo::updateTime);
-    if (type == RankType::kReward) return highestFirst(stories, &StoryInfo::rewardMoney);
-    if (type != RankType::kNominate) return std::nullopt;
-    return only(stories, [](const StoryInfo& story) { return story.recommendStatus >= RecommendStatus::Granted; });
+const Ranking* findRanking(std::string_view type) {
+    const auto* ranking = std::ranges::find(kRankings, type, &Ranking::type);
+    return ranking == std::end(kRankings) ? nullptr : ranking;
 }
 
 Reply rankingPage(Store& store, const Call& call) {
-    const auto stories = ranking(store, call.text("type"));
-    return stories ? page(*stories, call) : Reply::refusal();
+    const auto* ranking = findRanking(call.text("type"));
+    const auto start = call.number("startPos");
+    if (!ranking || !start || *start < 0) return Reply::refusal();
+    return json(store.stories.select({.condition = ranking->holds,
+                                      .order = fmt::format("{} DESC, arrival DESC", ranking->key),
+                                      .most = kPageSize,
+                                      .skip = *start}));
 }
 
 // The place of the user's best story, from 1.
 Reply rankingPlace(Store& store, const Call& call) {
-    const auto stories = ranking(store, call.text("type")).value_or(Stories());
-    const auto best = std::ranges::find(stories, call.text("uid"), &StoryInfo::uid);
-    return best == stories.end() ? Reply::refusal() : Reply{std::to_string(best - stories.begin() + 1)};
+    const auto* ranking = findRanking(call.text("type"));
+    const std::string_view uid = call.text("uid");
+    const auto place =
+        ranking ? store.stories.place(ranking->key, ranking->holds, "owner = ?1", std::span(&uid, 1)) : std::nullopt;
+    return place ? Reply{std::to_string(*place)} : Reply::refusal();
 }
 
 // Oldest first; the screens turn it round.
 Reply storiesOfAuthor(Store& store, const Call& call) {
-    return json(only(store.stories.of(call.text("uid")), isPublic));
+    return json(store.stories.select({.condition = kIsPublic + " AND owner = ?1"}, {call.text("uid")}));
 }
 
 // Whatever their review says.
 Reply ownStories(Store& store, const Call& call) {
-    return json(only(store.stories.of(call.text("uid")), [](const StoryInfo& story) { return story.isShow == 1; }));
+    return json(store.stories.select({.condition = "shown = 1 AND owner = ?1"}, {call.text("uid")}));
 }
 
+// As matchesSearch, byte by byte; an empty name finds nothing.
 Reply searchByName(Store& store, const Call& call) {
-    return json(only(publicStories(store),
-                     [&](const StoryInfo& story) { return matchesSearch(story.storyName, call.text("name")); }));
+    const auto wanted = searchForm(call.text("name"));
+    if (wanted.empty()) return json(Stories());
+    return json(publicStories(store, "instr(CAST(name AS BLOB), CAST(?1 AS BLOB)) > 0", {wanted}));
 }
 
 // Stories that carry every one of the tags.
 Reply searchByTags(Store& store, const Call& call) {
-    const auto tags = Global::strToVector(call.text("tags"), ",");
-    const auto hasTags = [&](const StoryInfo& story) {
-        return std::ranges::all_of(tags, [&](int tag) { return std::ranges::count(story.tagList, tag) > 0; });
-    };
-    return page(only(publicStories(store), hasTags), call);
+    const auto start = call.number("startPos");
+    if (!start || *start < 0) return Reply::refusal();
+    std::vector<std::string> marks;
+    std::string condition = kIsPublic;
+    for (const int tag : Global::strToVector(call.text("tags"), ",")) {
+        marks.push_back(fmt::format(",{},", tag));
+        condition += fmt::format(" AND instr(tags, ?{}) > 0", marks.size());
+    }
+    const std::vector<std::string_view> values(marks.begin(), marks.end());
+    return json(store.stories.select(
+        {.condition = condition, .order = "arrival DESC", .most = kPageSize, .skip = *start}, values));
 }
 
 Reply dailyStories(Store& store, const Call&) {
-    return json(only(publicStories(store), [](const StoryInfo& story) { return story.daily == 1; }));
+    return json(publicStories(store, "daily = 1"));
 }
 
 Reply featuredStories(Store& store, const Call& call) {
-    return json(only(publicStories(store), [&](const StoryInfo& story) { return story.mark == call.number("mark"); }));
+    const auto mark = call.number("mark");
+    return json(mark ? publicStories(store, "mark = ?1", {std::to_string(*mark)}) : Stories());
 }
 
 Reply storiesToReview(Store& store, const Call& call) {
     const auto user = store.users.find(call.text("uid"));
-    return json(user && user->isCheckUser == 1 ? only(store.stories.all(), awaitsReview) : Stories());
+    return json(user && user->isCheckUser == 1 ? store.stories.select({.condition = kAwaitsReview}) : Stories());
 }
 
 constexpr Method kMethods[] = {

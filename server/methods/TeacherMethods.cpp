@@ -7,24 +7,26 @@
 namespace Server {
 namespace {
 
-constexpr std::pair<std::string_view, int Account::*> kFlags[] = {
-    {"isHallOfFameUser", &Account::isHallOfFameUser},
-    {"isPsychologyTeacher", &Account::isPsychologyTeacher},
-    {"isCommentTeacher", &Account::isCommentTeacher},
+// Each flag of an account, and the column of the users that holds it.
+constexpr std::pair<std::string_view, std::string_view> kFlags[] = {
+    {"isHallOfFameUser", "hallOfFame"},
+    {"isPsychologyTeacher", "psychologyTeacher"},
+    {"isCommentTeacher", "storyTeacher"},
 };
 
 Reply listFlaggedUsers(Store& store, const Call& call) {
-    for (const auto& flag : kFlags) {
-        if (flag.first != call.text("flag")) continue;
-        return json(
-            withoutPrivateData(only(store.users.all(), [&](const UserData& user) { return user.*flag.second == 1; })));
+    for (const auto& [flag, column] : kFlags) {
+        if (flag == call.text("flag"))
+            return json(withoutPrivateData(store.users.select({.condition = fmt::format("{} = 1", column)})));
     }
     return Reply::refusal();
 }
 
+// isTeacher, for SQLite.
 Reply listQueues(Store& store, const Call&) {
     std::vector<WaitPeopleInfo> queues;
-    for (const auto& teacher : only(store.users.all(), isTeacher)) queues.push_back({teacher.uid, teacher.waitCount});
+    for (const auto& teacher : store.users.select({.condition = "psychologyTeacher = 1 OR storyTeacher = 1"}))
+        queues.push_back({teacher.uid, teacher.waitCount});
     return json(queues);
 }
 

@@ -62,11 +62,11 @@ Reply getUser(Store& store, const Call& call) {
 // By id, or by a part of the name that a user shows. A pattern longer than any name finds nothing, and a list holds as
 // many as a child can look through.
 Reply searchUsers(Store& store, const Call& call) {
-    constexpr std::size_t kMostFound = 100;
+    constexpr std::int64_t kMostFound = 100;
     const auto& wanted = call.text("name");
     if (wanted.empty() || countCharacters(wanted) > mostCharacters("name")) return json(std::vector<UserData>());
-    return json(withoutPrivateData(
-        store.users.select("id = ?1 OR instr(subject, ?2) > 0", {wanted, searchForm(wanted)}, kMostFound)));
+    return json(withoutPrivateData(store.users.select(
+        {.condition = "id = ?1 OR instr(subject, ?2) > 0", .most = kMostFound}, {wanted, searchForm(wanted)})));
 }
 
 Reply countNickname(Store& store, const Call& call) {

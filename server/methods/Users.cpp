@@ -82,7 +82,7 @@ bool addIncome(Store& store, const std::string& uid, int fen) {
 
 void postEvent(Store& store, FriendEventType type, const std::string& receiver, const std::string& sender,
                const std::string& text) {
-    store.events.put({.msgId = Ids::createCrowdfundingId(),
+    store.events.put({.msgId = Ids::createRecordId(),
                       .userida = receiver,
                       .useridb = sender,
                       .type = type,

@@ -24,7 +24,14 @@ Database::Database(const std::string& path) : connection_(open(path), sqlite3_cl
     run("PRAGMA synchronous = NORMAL");
 }
 
-std::vector<std::string> Database::run(const std::string& sql, std::initializer_list<std::string_view> values) {
+std::vector<std::string> Database::run(const std::string& sql, std::span<const std::string_view> values) {
+    std::vector<std::string> firsts;
+    for (auto& row : runRows(sql, values)) firsts.push_back(std::move(row.front()));
+    return firsts;
+}
+
+std::vector<std::vector<std::string>> Database::runRows(const std::string& sql,
+                                                        std::span<const std::string_view> values) {
     sqlite3_stmt* prepared = nullptr;
     int result = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, nullptr);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
@@ -36,11 +43,16 @@ std::vector<std::string> Database::run(const std::string& sql, std::initializer_
                                    static_cast<int>(value.size()), SQLITE_STATIC);
     }
 
-    std::vector<std::string> rows;
+    std::vector<std::vector<std::string>> rows;
     if (result == SQLITE_OK) {
+        const int columns = sqlite3_column_count(prepared);
         while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
-            rows.emplace_back(text ? text : "", sqlite3_column_bytes(prepared, 0));
+            auto& row = rows.emplace_back();
+            for (int column = 0; column < columns; ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+                row.emplace_back(text ? text : "", sqlite3_column_bytes(prepared, column));
+                bytesRead_ += row.back().size();
+            }
         }
     }
     if (result != SQLITE_DONE) {

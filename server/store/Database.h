@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,15 @@ public:
     explicit Database(const std::string& path);
 
     // Runs one statement with `values` in the place of its question marks. Gives the first column of each row.
-    std::vector<std::string> run(const std::string& sql, std::initializer_list<std::string_view> values = {});
+    std::vector<std::string> run(const std::string& sql, std::initializer_list<std::string_view> values = {}) {
+        return run(sql, std::span(values.begin(), values.size()));
+    }
+    std::vector<std::string> run(const std::string& sql, std::span<const std::string_view> values);
+    // The same, with every column of each row.
+    std::vector<std::vector<std::string>> runRows(const std::string& sql, std::span<const std::string_view> values);
+
+    // The bytes of every value that a statement has given so far, which shows what a method read.
+    std::size_t bytesRead() const { return bytesRead_; }
 
     // Keeps what `work` wrote only when it returns true. False when a statement failed, and then nothing is kept.
     [[nodiscard]] bool transaction(const std::function<bool()>& work);
@@ -25,6 +34,7 @@ public:
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     bool hasFailed_ = false;
+    std::size_t bytesRead_ = 0;
 };
 
 }  // namespace Server

@@ -1,5 +1,7 @@
 #include "server/store/Store.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "model/Random.h"
@@ -18,11 +20,11 @@ Keys byNumber(const Kind& record) {
 
 // These two carry no id, and two may be equal in every field.
 Keys rewardKeys(const RewardInfo& reward) {
-    return {Ids::createCrowdfundingId(), reward.uid, reward.storyId};
+    return {Ids::createRecordId(), reward.uid, reward.storyId};
 }
 
 Keys withdrawalKeys(const FundsInfo& withdrawal) {
-    return {Ids::createCrowdfundingId(), withdrawal.uid};
+    return {Ids::createRecordId(), withdrawal.uid};
 }
 
 // A table that has no file in the world stays empty.
@@ -39,6 +41,44 @@ bool import(Table<Kind>& table, const std::string& folder) {
     return true;
 }
 
+// What the listings select and sort by. Store.h names them.
+constexpr Column<StoryInfo> kStoryColumns[] = {
+    column<&StoryInfo::isShow>("shown"),
+    column<&StoryInfo::status>("status"),
+    column<&StoryInfo::upNum>("likes"),
+    column<&StoryInfo::updateTime>("updateTime"),
+    column<&StoryInfo::rewardMoney>("rewardMoney"),
+    column<&StoryInfo::recommendStatus>("recommendation"),
+    column<&StoryInfo::daily>("daily"),
+    column<&StoryInfo::mark>("mark"),
+    {"tags", Affinity::Text, [](const StoryInfo& story) { return fmt::format(",{},", fmt::join(story.tagList, ",")); }},
+    {"name", Affinity::Text, [](const StoryInfo& story) { return searchForm(story.storyName); }},
+};
+
+constexpr Column<CommentInfo> kCommentColumns[] = {
+    column<&CommentInfo::type>("kind"),
+    {"receiver", Affinity::Text,
+     [](const CommentInfo& note) {
+         return note.type == CommentType::Rating ? note.receiveCommentUid : note.receiveStoryUid;
+     }},
+};
+
+constexpr Column<UserData> kUserColumns[] = {
+    {"hallOfFame", Affinity::Integer, [](const UserData& user) { return Columns::text(user.isHallOfFameUser); }},
+    {"psychologyTeacher", Affinity::Integer,
+     [](const UserData& user) { return Columns::text(user.isPsychologyTeacher); }},
+    {"storyTeacher", Affinity::Integer, [](const UserData& user) { return Columns::text(user.isCommentTeacher); }},
+};
+
+constexpr Column<InviteTeacherInfo> kInvitationColumns[] = {
+    column<&InviteTeacherInfo::uid>("parent"),
+    column<&InviteTeacherInfo::status>("status"),
+};
+
+constexpr Column<CrowdfundingStrInfo> kProjectColumns[] = {
+    column<&CrowdfundingStrInfo::status>("status"),
+};
+
 }  // namespace
 
 std::string searchForm(std::string_view name) {
@@ -53,17 +93,22 @@ Store::Store(const std::string& folder, std::string recordKey)
       users(database, "users",
             [](auto& user) {
                 return Keys{user.uid, user.secondName, searchForm(user.shownName())};
-            }),
+            },
+            kUserColumns, {"hallOfFame", "psychologyTeacher", "storyTeacher"}),
       stories(database, "stories",
               [](auto& story) {
                   return Keys{story.storyId, story.uid};
-              }),
+              },
+              kStoryColumns,
+              {"shown, status, likes", "shown, status, updateTime", "shown, status, rewardMoney",
+               "shown, status, recommendation"}),
       tags(database, "tags", byNumber),
       comments(database, "comments",
                [](auto& note) {
                    const bool isRating = note.type == CommentType::Rating;
                    return Keys{note.commentId, note.sendUid, isRating ? note.receiveCommentUid : note.receiveStoryId};
-               }),
+               },
+               kCommentColumns, {"receiver"}),
       rewards(database, "rewards", rewardKeys),
       likes(database, "likes",
             [](auto& like) {
@@ -80,7 +125,8 @@ Store::Store(const std::string& folder, std::string recordKey)
       invitations(database, "invitations",
                   [](auto& invitation) {
                       return Keys{invitation.inviteId, invitation.expertUid};
-                  }),
+                  },
+                  kInvitationColumns, {"parent"}),
       orders(database, "orders",
              [](auto& order) {
                  return Keys{order.orderId, order.uid, order.incomeUid};
@@ -95,10 +141,12 @@ Store::Store(const std::string& folder, std::string recordKey)
                   }),
       withdrawals(database, "withdrawals", withdrawalKeys),
       goods(database, "goods", [](auto& good) { return Keys{std::to_string(good.propId)}; }),
-      projects(database, "projects",
-               [](auto& project) {
-                   return Keys{project.crowdfundingId, project.uid};
-               }),
+      projects(
+          database, "projects",
+          [](auto& project) {
+              return Keys{project.crowdfundingId, project.uid};
+          },
+          kProjectColumns),
       supports(database, "supports",
                [](auto& gift) {
                    return Keys{pairId(gift.supportUid, gift.crowdfundingId), gift.supportUid, gift.crowdfundingId};

@@ -38,22 +38,26 @@ public:
     const std::string recordKey;  // What user records are encrypted under.
     Database database;
 
-    Table<UserData> users;  // Their secrets are sealed; see Users.h. Found by nickname, and by the search form of
-                            // the name that they show.
+    // Their secrets are sealed; see Users.h. Found by nickname, and by the search form of the name that they show.
+    // Columns: hallOfFame, psychologyTeacher, storyTeacher.
+    Table<UserData> users;
+    // Columns: shown, status, likes, updateTime, rewardMoney, recommendation, daily, mark, tags (",22,27,"), name
+    // (its search form).
     Table<StoryInfo> stories;
     Table<StoryTagInfo> tags;
-    Table<CommentInfo> comments;  // About a story, or for a rating the teacher.
+    // About a story, or for a rating the teacher. Columns: kind, receiver (the rated teacher, or the story's owner).
+    Table<CommentInfo> comments;
     Table<RewardInfo> rewards;
     Table<UpInfo> likes;
     Table<BrowseStoryInfo> browsed;
     Table<FriendEvent> events;
-    Table<InviteTeacherInfo> invitations;
+    Table<InviteTeacherInfo> invitations;  // The teacher's. Columns: parent, status.
     Table<OrderInfo> orders;
     Table<BuyStoryInfo> boughtStories;
     Table<ShopPropInfo> boughtGoods;
     Table<FundsInfo> withdrawals;
     Table<PropInfo> goods;
-    Table<CrowdfundingStrInfo> projects;
+    Table<CrowdfundingStrInfo> projects;  // Columns: status.
     Table<CrowdfundingSupportInfo> supports;
     Table<SignInInfo> signIns;
     Table<ReadStoryInfo> books;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/StoryApp.h"
 #include "engine/base/Log.h"
@@ -18,19 +19,26 @@ std::string defaultDataFolder() {
 }  // namespace
 
 int main(int count, char** words) {
-    const bool namesFolder = count == 3 && std::string_view(words[1]) == "--data";
-    if (count > 1 && !namesFolder) {
-        Log::error("usage: story [--data DIR]");
-        return EXIT_FAILURE;
+    std::string dataFolder = defaultDataFolder();
+    DesktopHost::Options options;
+    for (int index = 1; index < count; index += 2) {
+        const std::string_view option = words[index];
+        if (index + 1 == count || (option != "--data" && option != "--microphone")) {
+            Log::error("usage: story [--data DIR] [--microphone SOUND_FILE]");
+            return EXIT_FAILURE;
+        }
+        if (option == "--data")
+            dataFolder = words[index + 1];
+        else
+            options.microphoneFile = std::filesystem::absolute(words[index + 1]);
     }
-    const std::string dataFolder = namesFolder ? words[2] : defaultDataFolder();
     if (!Files::createFolder(dataFolder)) {
         Log::error("cannot make the data folder \"{}\"", dataFolder);
         return EXIT_FAILURE;
     }
     Files::setWritablePath(dataFolder);
 
-    Host::install(std::make_unique<DesktopHost>());
+    Host::install(std::make_unique<DesktopHost>(options));
     const int status = StoryApp().run(StoryApp::kWindowTitle);
     Host::install(nullptr);
     return status;

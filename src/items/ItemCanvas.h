@@ -19,5 +19,6 @@ protected:
     ~ItemCanvas() = default;
 };
 
-// In the editor's scene and in the book of the user's stories, an item that is stopped stays where it is.
+// In the editor's scene and in the book of the user's stories, an item that is stopped stays where it is. The editor
+// defines it, since it knows the book.
 bool isEditingContext();

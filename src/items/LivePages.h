@@ -6,8 +6,9 @@
 
 #include "engine/scene/Layer.h"
 #include "items/StoryPages.h"
+#include "ui/PlayerHold.h"
 
-class LivePages : public Layer {
+class LivePages : public Layer, public HeldPlayer {
 public:
     // The player that lives, or null. It enters itself in UserInfo.
     static LivePages* find();

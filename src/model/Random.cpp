@@ -49,7 +49,7 @@ std::string Ids::createStoryId() {
     return randomText(kKeyboardAlphabet, 32);
 }
 
-std::string Ids::createCrowdfundingId() {
+std::string Ids::createRecordId() {
     return randomText(kKeyboardAlphabet, 32);
 }
 

@@ -23,8 +23,8 @@ namespace Ids {
 std::string createVisitorUid();
 // 32 letters and digits.
 std::string createStoryId();
-// 32 letters and digits: projects, and also orders, comments, invitations and events.
-std::string createCrowdfundingId();
+// 32 letters and digits: orders, projects, comments, invitations and events.
+std::string createRecordId();
 // 33 letters and digits.
 std::string createCommentId();
 

@@ -76,19 +76,21 @@ enum class ScreenTag : int {
 };
 
 // A part inside a scene or a screen that is looked up from outside it. These stand under their own parents, never
-// on the running scene beside the screens, except the editor scene's two layers.
+// on the running scene beside the screens, except the editor scene's two layers; their values lie apart from the
+// screens' all the same, so that a lookup on the wrong parent finds nothing. They are numbered in order from the
+// first, without values of their own, up to `End`.
 enum class ChildTag : int {
-    Game = 1,                 // The editor scene's canvas.
-    Ui = 2,                   // The editor scene's overlay.
-    ReplayGame = 2,           // The canvas in ReplayLayer's editor holder.
-    ReplayUi = 3,             // The overlay there.
-    ShowStory = 14,           // In a list's detail holder.
-    UploadCollectStory = 16,  // In UploadStoryLayer's form holder.
-    Chat = 20,                // In the content of FriendLayer, ExpertTalkLayer and ParentTalkLayer.
-    Help = 30,                // In PersonalInfoLayer's help page.
-    CrowdfundingAdd = 52,     // In CrowdfundingLayer's content.
-    ShowCrowdfunding = 53,    // The same.
-    TipWait = 10001,          // The busy overlay that the confirm dialog adds to itself.
+    Game = 1001,         // The editor scene's canvas.
+    Ui,                  // The editor scene's overlay.
+    ReplayGame,          // The canvas in ReplayLayer's editor holder.
+    ReplayUi,            // The overlay there.
+    UploadCollectStory,  // In UploadStoryLayer's form holder.
+    Chat,                // In the content of FriendLayer, ExpertTalkLayer and ParentTalkLayer.
+    Help,                // In PersonalInfoLayer's help page.
+    CrowdfundingAdd,     // In CrowdfundingLayer's content.
+    ShowCrowdfunding,    // The same.
+    TipWait,             // The busy overlay that the confirm dialog adds to itself.
+    End,
 };
 
 // Where a screen stands among the others on the running scene, lowest first. A band is drawn over the bands before it,

@@ -10,11 +10,12 @@
 
 namespace {
 
+// The news of the finished download shows for a moment before the story covers it.
 constexpr float kStartDelaySeconds = 0.3f;
 
 // A reader or a player is of no use without its book. False when no story was about to be played.
 bool removeWaitingScreens() {
-    const bool wasPlaying = findLayer(ScreenTag::PlayStory) != nullptr;
+    const bool wasPlaying = hasLayer<PlayStory>();
     removeLayer<ReadLayer>();
     removeLayer<PlayStoryLayer>();
     removeLayer<PlayStory>();

@@ -12,6 +12,7 @@
 
 namespace {
 
+// The lists are sorted once the files that the device reports last have come in.
 constexpr float kListDelaySeconds = 0.2f;
 
 OpenFileDialog* findChooser() {

@@ -31,11 +31,6 @@ void leadTo(GuideLayer& guide) {
     if (auto* screen = findLayer<Screen>()) guide.leadOn(next, std::invoke(target, screen));
 }
 
-template <GuideId next, class Screen, LayerTag, auto target>
-void leadTo(GuideLayer& guide) {
-    leadTo<next, Screen, target>(guide);
-}
-
 template <GuideId next, UiLayer::Button button>
 void leadToOverlay(GuideLayer& guide) {
     if (auto* overlay = findUiLayer()) guide.leadOn(next, overlay->getButton(button));

@@ -13,6 +13,7 @@
 
 namespace {
 
+// The news of a failure waits until the device's own sheet has gone.
 constexpr float kFailureDelaySeconds = 0.4f;
 
 void reportFailure(float) {
@@ -23,7 +24,7 @@ void reportFailure(float) {
 }  // namespace
 
 void HostCallbacks::modDiamod(int count, int money) {
-    Global::addDiamondByRmb(count, money);
+    Global::deliverPayment(count, money);
 }
 
 // The channel dialog stays for another try, and the child learns that nothing was paid.

@@ -76,7 +76,7 @@ void NetworkUtil::connectFail() {
     if (findScene<LoginScene>() || findHub()) {
         Global::removeWaitTip();
         Global::showInfo(Text::connectionFailed);
-    } else if (!findLayer(ScreenTag::Tip)) {
+    } else if (!hasLayer<TipLayer>()) {
         Global::getTip(TipKind::ConnectionFailed);
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/scene/Director.h"
 #include "host/Host.h"
 #include "protocol/NetworkUtil.h"
+#include "screens/teachers/ExpertTalkLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Layers.h"
 
@@ -43,7 +44,7 @@ void UserInfo::checkIsInviteUpdate(float) {
     if (isTeacher(*this)) network->getInviteList(uid);
     if (!hasInvited(*this)) return;
     network->resendInvitation();
-    if (!findLayer(ScreenTag::ExpertTalk)) network->getInviteEvent(uid);
+    if (!hasLayer<ExpertTalkLayer>()) network->getInviteEvent(uid);
 }
 
 void UserInfo::cancelInvite() {

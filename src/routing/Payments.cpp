@@ -38,11 +38,6 @@ bool tell(const Payment& payment) {
     return screen != nullptr;
 }
 
-template <class Screen, LayerTag, void (Screen::*method)(PayType)>
-bool tell(const Payment& payment) {
-    return tell<Screen, method>(payment);
-}
-
 // The shop knows what it asked for by its mode; a pending kind that the mode does not serve reaches nothing.
 bool tellShop(const Payment& payment) {
     auto* shop = findLayer<ShopLayer>();
@@ -67,11 +62,6 @@ bool tellAmount(const Payment& payment) {
     auto* screen = findLayer<Screen>();
     if (screen) (screen->*method)(payment.count, payment.money, payment.channel);
     return screen != nullptr;
-}
-
-template <class Screen, LayerTag, void (Screen::*method)(int, int, PayType)>
-bool tellAmount(const Payment& payment) {
-    return tellAmount<Screen, method>(payment);
 }
 
 bool tellStorySet(const Payment& payment) {
@@ -106,7 +96,7 @@ PayType closeChannelDialog() {
 
 }  // namespace
 
-void Global::addDiamondByRmb(int count, int money) {
+void Global::deliverPayment(int count, int money) {
     const auto pending = takePendingPayKind();
     const Payment payment{count, money, closeChannelDialog(), pending};
     for (const Buyer& buyer : kBuyers)

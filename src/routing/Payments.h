@@ -4,6 +4,6 @@ namespace Global {
 
 // A payment of `money` fen went through, for `count` diamonds or wheat where it bought those. Tells the screen that
 // waits for it.
-void addDiamondByRmb(int count, int money);
+void deliverPayment(int count, int money);
 
 }  // namespace Global

@@ -42,11 +42,6 @@ void tell(TipLayer&) {
     if (auto* screen = findLayer<Screen>()) (screen->*method)();
 }
 
-template <class Screen, LayerTag, auto method>
-void tell(TipLayer& tip) {
-    tell<Screen, method>(tip);
-}
-
 void deleteFriend(TipLayer& tip) {
     if (auto* friends = findLayer<FriendLayer>()) friends->deleteFriend(friends->getDeleteUid(), tip.isTicked());
 }
@@ -78,7 +73,7 @@ void downloadAnyway(TipLayer&) {
 }
 
 void buyDiamonds(TipLayer& tip) {
-    tip.addChild(WaitLayer::create(), ChildTag::TipWait, ChildTag::TipWait);
+    tip.addChild(WaitLayer::create(), ZBand::Busy, ChildTag::TipWait);
     Host::get().wxPayFun();
 }
 

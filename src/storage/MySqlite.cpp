@@ -162,6 +162,6 @@ std::string MySqlite::encryData(std::string text) {
 // clang-format off
 std::string MySqlite::createVisitorUid() { return Ids::createVisitorUid(); }
 std::string MySqlite::createStoryId() { return Ids::createStoryId(); }
-std::string MySqlite::createCrowdfundingId() { return Ids::createCrowdfundingId(); }
+std::string MySqlite::createRecordId() { return Ids::createRecordId(); }
 std::string MySqlite::createCommentId() { return Ids::createCommentId(); }
 // clang-format on

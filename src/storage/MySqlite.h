@@ -329,7 +329,7 @@ public:
     // New ids; model/Random.h tells what each is for.
     static std::string createVisitorUid();
     static std::string createStoryId();
-    static std::string createCrowdfundingId();
+    static std::string createRecordId();
     static std::string createCommentId();
 
 private:

@@ -117,7 +117,7 @@ bool buysNothingNew(const Change& change, const std::vector<int>& owned, const s
 }  // namespace
 
 UserInfo::OrderInfo newOrder(UserInfo::OrderInfo order) {
-    order.orderId = Ids::createCrowdfundingId();
+    order.orderId = Ids::createRecordId();
     order.uid = UserInfo::getInstance()->uid;
     if (order.time.empty()) order.time = Global::getCompleteCurrentTime();
     return order;
@@ -125,8 +125,8 @@ UserInfo::OrderInfo newOrder(UserInfo::OrderInfo order) {
 
 UserInfo::OrderInfo newStoryOrder(const UserInfo::StoryInfo& story, OrderType type, int fen, PayType payType,
                                   std::string time) {
-    return newOrder({.desc1 = story.storyName,
-                     .desc2 = story.name,
+    return newOrder({.title = story.storyName,
+                     .detail = story.name,
                      .count = 1,
                      .money = fen,
                      .time = std::move(time),

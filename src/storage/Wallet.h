@@ -5,7 +5,7 @@
 //
 //     const bool isBought = Wallet::apply({.stars = -price,
 //                                          .owned = {propListId(PropListId::ReadStory, book.readId)},
-//                                          .order = Wallet::newOrder({.desc1 = book.title, ...}),
+//                                          .order = Wallet::newOrder({.title = book.title, ...}),
 //                                          .orderSent = Wallet::OrderSent::BeforeUserRecord});
 //     if (!isBought) return Global::showInfo(Text::paymentFailed);
 #pragma once

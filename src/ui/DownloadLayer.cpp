@@ -56,7 +56,7 @@ void DownloadLayer::showForBook(const std::string& fileId) {
 
 DownloadLayer::DownloadLayer(const std::string& url, const std::string& path) : destination_(path) {
     // The news of an earlier failure would cover the bar.
-    removeLayer(ScreenTag::Toast);
+    Global::hideInfo();
     addBackground();
     bar_ = addDownloadProgress(this);
     status_ = add(makeLabel(Text::downloadStatusStarting, kStatusStyle), kWinCenter - Vec2{0, 150});

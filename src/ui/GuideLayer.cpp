@@ -8,6 +8,7 @@
 #include "storage/MySqlite.h"
 #include "ui/GuideForm.h"
 #include "ui/Kit.h"
+#include "ui/PlayerHold.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -135,7 +136,7 @@ void GuideLayer::followTarget() {
 }
 
 void GuideLayer::onEnter() {
-    Node* player = findLayer(ScreenTag::PlayStoryLayer);
+    Node* player = PlayerHold::findPlayer();
     if (!player) return;
     Global::pause(player);
     Global::resume(this);  // It may lie inside the player.
@@ -144,7 +145,7 @@ void GuideLayer::onEnter() {
 
 void GuideLayer::onExit() {
     recordAsSeen(guide_);
-    Node* player = findLayer(ScreenTag::PlayStoryLayer);
+    Node* player = PlayerHold::findPlayer();
     if (!player || showsGuide(getParent(), [this](const GuideLayer* shown) { return shown != this; })) return;
     Global::resume(player);
     Audio::resumeBackgroundMusic();

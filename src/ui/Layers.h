@@ -6,13 +6,13 @@
 //         static constexpr ScreenTag kTag = ScreenTag::Friend;
 //         static constexpr ZBand kZOrder = ZBand::Panel;
 //
-// and then `showLayer(FriendLayer::create())`, `findLayer<FriendLayer>()` and `removeLayer<FriendLayer>()`.
+// and then `showLayer(FriendLayer::create())`, `findLayer<FriendLayer>()`, `hasLayer<FriendLayer>()` and
+// `removeLayer<FriendLayer>()`.
 #pragma once
 
 #include <concepts>
 
 #include "engine/scene/Scene.h"
-#include "model/LayerTag.h"
 #include "model/ScreenTag.h"
 
 // A class that can be looked up on the running scene: a screen, or an interface that one screen implements.
@@ -33,14 +33,10 @@ T* findLayer() {
     return runningScene() ? runningScene()->getChildByTag<T>(T::kTag) : nullptr;
 }
 
-// Whatever stands under the tag: for the few callers that may not include the screen's class.
-inline Node* findLayer(ScreenTag tag) {
-    return runningScene() ? runningScene()->getChildByTag(tag) : nullptr;
-}
-
-// At once, without a slide: for the few callers that may not include the screen's class.
-inline void removeLayer(ScreenTag tag) {
-    if (Node* layer = findLayer(tag)) layer->removeFromParent();
+// Whether anything stands in the place of the screen of the class: the screen, or a stand-in for it.
+template <Tagged T>
+bool hasLayer() {
+    return runningScene() && runningScene()->getChildByTag(T::kTag);
 }
 
 // One of the running scene's own layers, such as the editor's canvas; null when it has no such layer or it is of
@@ -80,25 +76,4 @@ void openLayer() {
 template <Tagged T>
 void removeLayer() {
     if (Node* layer = runningScene() ? runningScene()->getChildByTag(T::kTag) : nullptr) layer->removeFromParent();
-}
-
-// The forms that name the tag beside the class; they go once every caller names the class alone.
-template <class T = Node>
-T* findLayer(LayerTag tag) {
-    return runningScene() ? runningScene()->getChildByTag<T>(tag) : nullptr;
-}
-
-template <class T>
-T* showLayer(T* layer, LayerTag tag, ZOrder z) {
-    if (runningScene()) runningScene()->addChild(layer, z, tag);
-    return layer;
-}
-
-template <class T>
-T* showLayer(T* layer, LayerTag tag) {
-    return showLayer(layer, tag, tag);
-}
-
-inline void removeLayer(LayerTag tag) {
-    if (Node* layer = findLayer(tag)) layer->removeFromParent();
 }

@@ -21,6 +21,10 @@ public:
     bool isClosing() const { return Global::isMovingOut(this); }
 
 protected:
+    // A panel that asks the server for what it shows asks this long after it is built: once it stands on the scene,
+    // where alone its timers run, so that a panel built and never shown asks nothing, and once it has slid in.
+    static constexpr float kFirstRequestSeconds = Global::kSlideSeconds;
+
     explicit PanelLayer(Backdrop backdrop, MoveType moveType = MoveType::Grow);
 
     // For a screen that is simply there when it is shown.

@@ -5,15 +5,10 @@
 #include "ui/NodeTools.h"
 
 namespace PlayerHold {
-namespace {
-
-constexpr ScreenTag kHolders[] = {ScreenTag::InviteTeacher, ScreenTag::ExpertTalk};
 
 Node* findPlayer() {
-    return findLayer(ScreenTag::PlayStoryLayer);
+    return dynamic_cast<Node*>(findLayer<HeldPlayer>());
 }
-
-}  // namespace
 
 void hold() {
     if (Node* player = findPlayer()) Global::pause(player);
@@ -26,8 +21,9 @@ void release() {
 }
 
 void keepHeld() {
-    for (const ScreenTag tag : kHolders) {
-        if (Node* holder = findLayer(tag); holder && holder->isRunning()) return hold();
+    if (!runningScene()) return;
+    for (const Strong<Node>& screen : runningScene()->getChildren()) {
+        if (dynamic_cast<const PlayerHolder*>(screen.get()) && screen->isRunning()) return hold();
     }
 }
 

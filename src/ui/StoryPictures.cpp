@@ -34,14 +34,6 @@ Sprite* Global::makeStoryBgThumbnail(int storyBgId) {
     return texture ? Sprite::createWithTexture(texture) : Sprite::create();
 }
 
-std::vector<Texture*> Global::getStoryBgThumbnails(int storyBgCount) {
-    std::vector<Texture*> thumbnails;
-    for (int id = 1; id <= storyBgCount; ++id)
-        if (Texture* texture = TextureCache::loadReduced(getStoryBgPath(id), kThumbnailDivisor))
-            thumbnails.push_back(texture);
-    return thumbnails;
-}
-
 Sprite* Global::setStoryBgSp(Node* parent, int storyBgId, bool withIceFrame, Size boxSize) {
     const std::string file = getStoryBgPath(storyBgId);
     auto* background = parent->add(makeStoryBgThumbnail(storyBgId));

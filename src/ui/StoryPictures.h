@@ -13,8 +13,6 @@ namespace Global {
 std::string getStoryBgPath(int storyBgId);
 // A background as lists show it: the size of the picture, but drawn from a copy of a third of its width and height.
 Sprite* makeStoryBgThumbnail(int storyBgId);
-// Those of the first `storyBgCount` backgrounds, to decode ahead of the lists that show them.
-std::vector<Texture*> getStoryBgThumbnails(int storyBgCount);
 // Adds the background's thumbnail at the parent's origin, stretched to `boxSize`. `withIceFrame` puts the sky behind
 // it.
 Sprite* setStoryBgSp(Node* parent, int storyBgId, bool withIceFrame, Size boxSize);

@@ -7,7 +7,7 @@
 void sendTalkEvent(FriendEventType type, const std::string& receiver, const std::string& storyId,
                    const std::string& storyName, const std::string& inviteId) {
     const UserInfo* user = UserInfo::getInstance();
-    NetworkUtil::getInstance()->userEvent({.msgId = Ids::createCrowdfundingId(),
+    NetworkUtil::getInstance()->userEvent({.msgId = Ids::createRecordId(),
                                            .userida = receiver,
                                            .useridb = user->uid,
                                            .useridbName = user->shownName(),

@@ -30,4 +30,12 @@ void showResultInfo(std::string_view text, Node* parent) {
     }});
 }
 
+Node* findInfo() {
+    return runningScene() ? runningScene()->getChildByTag(ScreenTag::Toast) : nullptr;
+}
+
+void hideInfo() {
+    if (runningScene()) runningScene()->removeChildByTag(ScreenTag::Toast);
+}
+
 }  // namespace Global

@@ -132,6 +132,27 @@ TEST_F(PictureTest, AReducedCopyDrawsWhereThePictureWould) {
     EXPECT_EQ(at(100, 135), kBlack);
 }
 
+// The package holds such copies of the backgrounds, which would otherwise each take a whole decoding to show small.
+TEST_F(PictureTest, AReducedCopyBesideThePictureIsDrawnInsteadWhenItHasTheSize) {
+    const struct {
+        Size copy;
+        Color drawn;
+    } cases[] = {{{30, 20}, kGreen}, {{31, 20}, kRed}};
+    for (const auto& [copy, drawn] : cases) {
+        TextureCache::clear();
+        write("flag.png", Image(90, 60, kRed).encodePng());
+        write("flag.1of3.png", Image(static_cast<int>(copy.width), static_cast<int>(copy.height), kGreen).encodePng());
+        Texture* reduced = TextureCache::loadReduced("flag.png", 3);
+        ASSERT_TRUE(reduced);
+        EXPECT_EQ(reduced->getSize(), Size(90, 60));
+        auto* sprite = scene->add(Sprite::createWithTexture(reduced), {100, 100});
+        shoot();
+        EXPECT_EQ(at(100, 100), drawn) << copy.width;
+        EXPECT_EQ(at(100, 135), kBlack) << copy.width;
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(PictureTest, DamagedPicturesAreLoggedOnceAndDrawNothing) {
     const std::string png = disc(60).encodePng();
     const std::string files[] = {"", "not a picture", png.substr(0, 18), png.substr(0, png.size() / 2),

@@ -8,7 +8,9 @@
 #include "engine/input/Input.h"
 #include "model/Text.h"
 #include "routing/RoutingTest.h"
+#include "screens/discovery/StoryDetailPopup.h"
 #include "screens/hub/StartScene.h"
+#include "screens/social/ChatSpeechTipLayer.h"
 #include "screens/social/EmailLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "support/WriteFaults.h"
@@ -149,14 +151,14 @@ TEST_F(FriendReplies, AChatThatGoesWhileItRecordsLeavesNoPopUpBehind) {
     auto* friends = findLayer<FriendLayer>();
     ASSERT_NE(friends->getChatLayer(), nullptr);
     tap(kVoiceButton);
-    ASSERT_NE(findLayer(ScreenTag::ChatSpeechTip), nullptr);
+    ASSERT_NE(findLayer<ChatSpeechTipLayer>(), nullptr);
     friends->removeFromParent();
     director->step();
-    EXPECT_EQ(findLayer(ScreenTag::ChatSpeechTip), nullptr);
+    EXPECT_EQ(findLayer<ChatSpeechTipLayer>(), nullptr);
 }
 
 TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOverlayLeft) {
-    findLayer(ScreenTag::Friend)->removeFromParent();
+    findLayer<FriendLayer>()->removeFromParent();
     showLayer(EmailLayer::create());
     director->advance(1);
     deliverResults();
@@ -172,12 +174,12 @@ TEST_F(FriendReplies, AFriendsStoryThatCannotComeIsToldInTheMailboxWithoutAnOver
     // The overlay comes with the tap itself: the answer may be back before the next step.
     Input::touchBegan(0, read->getWorldBox().center());
     Input::touchEnded(0, read->getWorldBox().center());
-    ASSERT_NE(findLayer(ScreenTag::Wait), nullptr);
+    ASSERT_NE(findLayer<WaitLayer>(), nullptr);
     deliverResults();
     director->step();
     EXPECT_THAT(server.calls("getStoryById"), SizeIs(1));
-    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
-    EXPECT_EQ(findLayer(ScreenTag::StoryDetailPopup), nullptr);
+    EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
+    EXPECT_EQ(findLayer<StoryDetailPopup>(), nullptr);
     EXPECT_EQ(countShown(Text::storyLoadFailed), 1);
 }
 
@@ -187,7 +189,7 @@ TEST_F(FriendReplies, ANewFriendsStoryReachesTheMailboxAndAStrangersDoesNot) {
     network.saveUser({{.uid = "olive"}});
     network.friendAdd({.userida = "olive", .useridb = "mia", .result = UserNexus::Result::Asked});
     network.friendAdd({.userida = "mia", .useridb = "olive", .result = UserNexus::Result::Accepted});
-    findLayer(ScreenTag::Friend)->removeFromParent();
+    findLayer<FriendLayer>()->removeFromParent();
     showLayer(EmailLayer::create());
     director->advance(1);
     deliverResults();

@@ -133,5 +133,5 @@ TEST_F(InviteDialog, ATeacherWhoTakesUpTheInvitationIsAnnouncedOnce) {
     tip->removeFromParent();
     network.getInviteEvent("parent");
     deliverResults();
-    EXPECT_FALSE(findLayer(ScreenTag::Tip));
+    EXPECT_FALSE(findLayer<TipLayer>());
 }

@@ -85,8 +85,8 @@ struct Caller {
 
 // The requests of the change, by the kinds above.
 std::vector<std::string> kindsOf(const std::vector<RecordingServer::Request>& requests) {
-    const std::set<std::string> kinds{"order",        "buyStory", "saveShopProp", "saveStoryInfo",
-                                      "crowdSupport", "invitePK", "unUserEvent",  "rewardInfo"};
+    const std::set<std::string> kinds{"order",    "buyStory",    "saveShopProp", "saveStoryInfo", "crowdSupport",
+                                      "invitePK", "unUserEvent", "rewardInfo",   "invite",        "updateWaitCount"};
     std::vector<std::string> sent;
     for (const auto& [head, body] : requests) {
         const auto start = body.find("method=") + 7;
@@ -360,15 +360,13 @@ const Caller kCallers[] = {
                                               .type = StoryType::StorySet,
                                               .price = 2},
                                              {});
-         runningScene()->add(page)->setTag(toInt(ChildTag::ShowStory));
-         return Act([] {
-             runningScene()
-                 ->getChildByTag<ShowStoryLayer>(toInt(ChildTag::ShowStory))
-                 ->buyStoryCollectSuccess(PayType::Alipay);
+         const Weak<ShowStoryLayer> onScene = runningScene()->add(page);
+         return Act([onScene] {
+             onScene->buyStoryCollectSuccess(PayType::Alipay);
              return Told(!shown(Text::purchaseNotKept));
          });
      },
-     {"order", "buyStory", "buyStory", "buyStory"},
+     {"buyStory", "buyStory", "buyStory", "order"},
      "select group_concat(storyId) from (select storyId from t_story_buy order by storyId)"},
     {"CheckIn",
      [] {
@@ -646,7 +644,7 @@ const Caller kCallers[] = {
              return Told();
          });
      },
-     {"order", "user"},
+     {"order", "invite", "user", "updateWaitCount"},
      "select isInviteTeacher from t_user where id = 1"},
     {"Reward",
      [] {

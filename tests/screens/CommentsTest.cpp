@@ -15,6 +15,7 @@
 #include "support/TestServer.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
+#include "ui/WaitLayer.h"
 
 using namespace testing;
 
@@ -108,7 +109,7 @@ TEST_F(CommentScreen, TheSentListLosesOnlyTheCommentsWhoseStoryIsGone) {
     // One story at a time, the rating's too, though it names none.
     EXPECT_THAT(storiesAskedFor(), ElementsAre("", "gone", "s1"));
     EXPECT_THAT(idsOf(comments->getSendCommentList()), ElementsAre("ratesLeo", "onMoon"));
-    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
     // The first is chosen and shown: the rated user, whose badges were asked for.
     EXPECT_NE(findShown("Leo"), nullptr);
     EXPECT_THAT(server.calls("getUserById"), SizeIs(1));
@@ -155,8 +156,8 @@ TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
     ASSERT_THAT(server.calls("updateComment"), SizeIs(1));
     EXPECT_EQ(server.calls("updateComment")[0].text("tipoffDesc"),
               std::string(Text::reportReasonUnkind) + ":" + Text::noReportDetails);
-    EXPECT_EQ(findLayer(ScreenTag::Tipoff), dialog);
-    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer<TipoffLayer>(), dialog);
+    EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
 
     dialog->removeFromParent();
     tap({150, 540});
@@ -169,7 +170,7 @@ TEST_F(CommentScreen, AReportThatFailsCanBeSentAgainAndThenMarksTheComment) {
     settle();
     tapOn(Text::ok);
     settleReplies();
-    EXPECT_EQ(findLayer(ScreenTag::Tipoff), nullptr);
+    EXPECT_EQ(findLayer<TipoffLayer>(), nullptr);
     EXPECT_EQ(comments->getReceiveCommentList()[0].tipoffStatus, ReportStatus::Reported);
     EXPECT_NE(findShown(Text::reportPending), nullptr);
     EXPECT_EQ(findShown(Text::report), nullptr);
@@ -197,11 +198,11 @@ TEST_F(CommentScreen, OnlyAUserWhomTheAuthorHasNotBlockedMayWriteAComment) {
         settleReplies();
         tapOn(Text::writeComment);
         settleReplies();
-        EXPECT_EQ(findLayer(ScreenTag::WriteComment) != nullptr, refusal.empty()) << refusal;
+        EXPECT_EQ(findLayer<WriteCommentLayer>() != nullptr, refusal.empty()) << refusal;
         if (!refusal.empty()) {
             EXPECT_NE(findShown(refusal), nullptr);
         }
-        EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+        EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
         removeLayer<WriteCommentLayer>();
         panel->removeFromParent();
         director->advance(5);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/nodes/Label.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Text.h"
@@ -17,6 +21,7 @@
 #include "support/Network.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
+#include "ui/RollingLabel.h"
 #include "ui/WaitLayer.h"
 
 namespace {
@@ -222,7 +227,7 @@ TEST_F(RankingsTest, FillsAllFourOnlyWhenTheFourthReplyComes) {
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Liked)), std::vector<std::string>{"liked"});
     EXPECT_EQ(idsOf(rankings->getStories(Ranking::Newest)), (std::vector<std::string>{"new1", "new2"}));
-    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
 }
 
 TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
@@ -230,7 +235,7 @@ TEST_F(RankingsTest, AnUnreadableFourthReplyEndsTheWaitAsAFailure) {
     feedReply("nominate", page({"best"}));
     feedReply("reward", page({"gift"}));
     feedReply("updateTime", "<html>");
-    EXPECT_EQ(findLayer(ScreenTag::Wait), nullptr);
+    EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
     EXPECT_TRUE(rankings->getStories(Ranking::Best).empty());
 }
 
@@ -277,6 +282,33 @@ TEST_F(CheckInTest, PaysItsStarsOnceADayAndOnlyForItsOwnRequest) {
     EXPECT_EQ(MySqlite::user()->getSignInTimeByMonth(user->uid, today.month, today.year),
               std::vector<std::string>{day});
     EXPECT_NE(findShown("todaysuresignin.png"), nullptr);
+}
+
+// Each day of the grid stands in its weekday's column, 170 apart from 205, and its week's row, 80 apart downwards, the
+// first at 240 below the frame's top.
+TEST_F(CheckInTest, TheDaysStandInColumnsOfWeekdaysAndRowsOfWeeks) {
+    showLayer(Calendar::create(2017, 12, 20));
+    settle();
+    std::vector<const Node*> days;
+    const std::function<void(const Node*)> collect = [&](const Node* node) {
+        if (dynamic_cast<const Label*>(node) && !node->describe().empty() &&
+            std::ranges::all_of(node->describe(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            days.push_back(node);
+        for (const Node* child : node->getChildren()) collect(child);
+    };
+    collect(findLayer<Calendar>());
+    const auto today = Global::currentDateTime();
+    const auto grid = Calendar::monthGrid(today.year, today.month);
+    ASSERT_EQ(days.size(), grid.size());
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        EXPECT_EQ(days[k]->describe(), std::to_string(grid[k].day));
+        // The number stands in its cell, the cell is the button that the grid places.
+        const Node* button = days[k]->getParent()->getParent();
+        const float frameHeight = button->getParent()->getParent()->getParent()->getHeight();
+        const auto row = static_cast<float>(k / 7);
+        const auto column = static_cast<float>(k % 7);
+        EXPECT_EQ(button->getPosition(), (Vec2{205 + 170 * column, frameHeight - 240 - 80 * row})) << k;
+    }
 }
 
 }  // namespace
@@ -357,6 +389,17 @@ TEST_F(SearchTest, ARowOfAReplacedListShowsNothing) {
     settle();
     EXPECT_FALSE(findShown("Beavers"));
     EXPECT_TRUE(findShown("Moles"));
+}
+
+// A story's row of 660 x 170 has its name on the middle of the row, centred at 435, right of its cover.
+TEST_F(SearchTest, AStoryRowHasItsNameBesideItsCover) {
+    search->getRecommendRanklistSuccess(stories({"Otters"}));
+    settle();
+    const Node* name = findShown("Otters");
+    while (name && !dynamic_cast<const RollingLabel*>(name)) name = name->getParent();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getParent()->getContentSize(), (Size{660, 170}));
+    EXPECT_EQ(name->getPosition(), (Vec2{435, 85}));
 }
 
 }  // namespace

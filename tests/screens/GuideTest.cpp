@@ -9,6 +9,7 @@
 #include "ui/GuideForm.h"
 #include "ui/GuideLayer.h"
 #include "ui/Kit.h"
+#include "ui/PlayerHold.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ TEST_F(GuideTest, TakesStrayTapsAndPressesItsTargetOnce) {
     show(GuideId::MyStories, button);
     show(GuideId::MyStories, button);
     tap({200, 200});
-    EXPECT_TRUE(findLayer(ScreenTag::Guide));
+    EXPECT_TRUE(findLayer<GuideLayer>());
 
     tap(kWinCenter);
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(findLayer(ScreenTag::Guide));
+    EXPECT_FALSE(findLayer<GuideLayer>());
     EXPECT_FALSE(offerGuide(scene, GuideId::MyStories, button));
 
     show(GuideId::MyStories, button);
@@ -53,7 +54,7 @@ TEST_F(GuideTest, AHoleWithoutAShapeIsAsLargeAsItsTargetLooks) {
     button->setScale(0.5f);
     show(GuideId::MyStories, button);
     tap(kWinCenter + Vec2{button->getContentSize().width * 0.4f, 0});
-    EXPECT_TRUE(findLayer(ScreenTag::Guide));
+    EXPECT_TRUE(findLayer<GuideLayer>());
     EXPECT_EQ(taps, 0);
 
     tap(kWinCenter);
@@ -73,7 +74,7 @@ TEST_F(GuideTest, EveryBubbleStaysInTheWindowAndEndsItsStepAfterTheTargetHasGone
         const Rect window{{}, kWinSize};
         EXPECT_TRUE(window.contains(box.origin) && window.contains(box.origin + box.size.center() * 2));
         tapOn(text);
-        EXPECT_FALSE(findLayer(ScreenTag::Guide));
+        EXPECT_FALSE(findLayer<GuideLayer>());
     }
 }
 
@@ -88,7 +89,7 @@ TEST_F(GuideTest, EveryTextFitsItsBubble) {
         SCOPED_TRACE(id);
         Node* target = addButton(scene, "surebtn01.png", kWinCenter, {});
         show(guide, target);
-        const Node* layer = findLayer(ScreenTag::Guide);
+        const Node* layer = findLayer<GuideLayer>();
         ASSERT_TRUE(layer);
         const bool followsText = GuideForm::of(guide).bubble.tail == GuideForm::Bubble::Tail::Below;
         const auto* label = dynamic_cast<const Label*>(findShown(Global::readHelpXml(id + 1), layer));
@@ -108,7 +109,7 @@ TEST_F(GuideTest, EveryTextFitsItsBubble) {
                 offBubble += isInk(letters.getPixel(x, y)) && !isBlue(ground.getPixel(x, y));
         EXPECT_EQ(offBubble, 0) << label->getString() << ": " << label->getWidth() << " x " << label->getHeight();
 
-        findLayer(ScreenTag::Guide)->removeFromParent();
+        findLayer<GuideLayer>()->removeFromParent();
         target->removeFromParent();
         director->step();
     }
@@ -124,7 +125,7 @@ TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
             SCOPED_TRACE(text);
             Global::addGuideLayer(scene, guide, text, button, "");
             director->step();
-            const Node* layer = findLayer(ScreenTag::Guide);
+            const Node* layer = findLayer<GuideLayer>();
             ASSERT_TRUE(layer);
             const auto* label = dynamic_cast<const Label*>(findShown(text, layer));
             const Node* bubble = findShown("guidetextbg02.png", layer);
@@ -132,7 +133,7 @@ TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
             const float k = label->getWidth() / kFullTextWidth;
             EXPECT_FLOAT_EQ(bubble->getScaleX(), look.x * k);
             EXPECT_FLOAT_EQ(bubble->getScaleY(), look.y * k);
-            findLayer(ScreenTag::Guide)->removeFromParent();
+            findLayer<GuideLayer>()->removeFromParent();
             director->step();
         }
     }
@@ -146,11 +147,12 @@ TEST_F(GuideTest, AListCanBeDraggedThroughItsHole) {
     show(GuideId::ScrollItems, list);
     drag({200, 300}, {200, 500});
     EXPECT_NE(list->getContentOffset(), before);
-    EXPECT_FALSE(findLayer(ScreenTag::Guide));
+    EXPECT_FALSE(findLayer<GuideLayer>());
 }
 
 TEST_F(GuideTest, APlayerRestsUntilTheLastGuideHasLeft) {
-    Node* player = showAs<PlayStoryLayer>(Layer::create());
+    struct Player : Layer, HeldPlayer {};
+    Node* player = showAs<PlayStoryLayer>(new Player);
     show(GuideId::PlayerButton, button);
     show(GuideId::Preview, button);
     tap(kWinCenter);

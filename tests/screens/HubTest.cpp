@@ -139,7 +139,7 @@ TEST_F(HubTest, AWeChatAnswerThatComesAfterTheBindingWasGivenUpIsIgnored) {
     findScene<StartScene>()->limitWaitForWeixin();
     director->advance(2.1f);
     EXPECT_TRUE(user->isVisitor());
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<WaitLayer>());
 
     HostCallbacks::wxCallBack("late", "Late", "");
     EXPECT_EQ(NetworkUtil::getInstance()->pendingLoginUid(), "");

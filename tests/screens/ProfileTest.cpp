@@ -7,6 +7,7 @@
 #include "model/LocalFileLayout.h"
 #include "model/Text.h"
 #include "protocol/wire/Json.h"
+#include "screens/profile/CashDialog.h"
 #include "screens/profile/HelpLayer.h"
 #include "screens/profile/ImagePicker.h"
 #include "screens/profile/ModifyPasswordLayer.h"
@@ -24,6 +25,7 @@
 #include "ui/MyButton.h"
 #include "ui/MyControlSlider.h"
 #include "ui/MyEditBox.h"
+#include "ui/Toast.h"
 #include "ui/WaitLayer.h"
 
 namespace {
@@ -71,7 +73,7 @@ protected:
 
     // Opens the nickname dialog and confirms this text in it.
     void confirmNickname(const std::string& text) {
-        removeLayer(ScreenTag::Toast);
+        Global::hideInfo();
         if (!NicknameDialog::findOpen()) {
             tapOn(user->secondName.empty() ? "Nickname" : "penbtn.png");
             settle();
@@ -103,7 +105,7 @@ TEST_F(ProfileTest, ATabSwitchesOnceAndNotWhileItsFingerIsDown) {
     settle();
     EXPECT_EQ(profile()->getCurrentTab(), Tab::Help);
     EXPECT_TRUE(findShown("help/helpage01.png"));
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<WaitLayer>());
 }
 
 TEST_F(ProfileTest, TheSettingsKeepTheirSwitchesAndVolumes) {
@@ -146,7 +148,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     EXPECT_TRUE(findShown(Text::nicknameMissing.str()));
     confirmNickname("a bitch");
     EXPECT_TRUE(findShown(Text::nicknameNotAllowed.str()));
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<WaitLayer>());
 
     server.replaceReply("checkName", {"1"});
     confirmNickname(" Sunny ");
@@ -160,7 +162,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     answer();
     EXPECT_EQ(user->secondName, "Sunny");
     EXPECT_EQ(user->showName, 1);
-    EXPECT_FALSE(findLayer(ScreenTag::Nickname));
+    EXPECT_FALSE(findLayer<NicknameDialog>());
     EXPECT_TRUE(findShown("Sunny"));
     EXPECT_TRUE(findShown("select.png"));
 
@@ -176,7 +178,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     answer();
     EXPECT_EQ(server.calls("checkName").size(), asked);
     EXPECT_EQ(user->secondName, "Sunny");
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<WaitLayer>());
 
     // Nor is a name confirmed while the dialog closes.
     tapOn("penbtn.png");
@@ -184,7 +186,7 @@ TEST_F(ProfileTest, ANicknameIsSavedOnlyWhenFreeAndWhileTheDialogIsOpen) {
     allOf<MyEditBox>().front()->setText("Star");
     tapOn("Cancel");
     tapOn("Done");
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<WaitLayer>());
 }
 
 TEST_F(ProfileTest, TheShownNameIsStoredWhenTheProfileCloses) {
@@ -199,6 +201,37 @@ TEST_F(ProfileTest, TheShownNameIsStoredWhenTheProfileCloses) {
     user->showName = 0;
     ASSERT_TRUE(MySqlite::user()->initVisitorUserInfoFromDB(UserRowId::Visitor));
     EXPECT_EQ(user->showName, 1);
+}
+
+// The counts stand in three columns, which move right without a nickname; the nickname's and the VIP's lines push them
+// and the list of stories down.
+TEST_F(ProfileTest, TheCountsMakeRoomForTheNicknameAndTheVipLine) {
+    const struct {
+        const char* nickname;
+        int isVIP;
+        float y;
+        float columns[3];
+        float listHeight;
+    } cases[] = {
+        {"", 0, 550, {630, 880, 1130}, 465},
+        {"Sunny", 0, 480, {500, 800, 1100}, 395},
+        {"", 1, 550, {630, 880, 1130}, 395},
+        {"Sunny", 1, 480, {500, 800, 1100}, 325},
+    };
+    for (const auto& [nickname, isVIP, y, columns, listHeight] : cases) {
+        user->secondName = nickname;
+        user->isVIP = isVIP;
+        profile()->removeFromParent();
+        open();
+        const std::string_view icons[] = {"star01.png", "diamond01.png", "quillms.png"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(findShown(icons[i])->getPosition(), (Vec2{columns[i], y}))
+                << icons[i] << " " << nickname << isVIP;
+        EXPECT_FLOAT_EQ(allOf<ListView>(profile()).front()->getHeight(), listHeight) << nickname << isVIP;
+        if (isVIP) {
+            EXPECT_FLOAT_EQ(findShown(Text::vipUntilHead + user->VIPexpireTime)->getPositionY(), y - 70);
+        }
+    }
 }
 
 TEST_F(ProfileTest, APickedPictureBecomesTheHeadAndNothingElseDoes) {
@@ -246,15 +279,15 @@ protected:
 
     // Confirms the amount in the withdrawal dialog, and tells the toast that it brought.
     std::string withdraw(const std::string& amount, const std::string& password = "hush1234") {
-        removeLayer(ScreenTag::Toast);
-        if (!findLayer(ScreenTag::CashDialog)) {
+        Global::hideInfo();
+        if (!findLayer<CashDialog>()) {
             tapOn(Text::withdraw.str());
             settle();
         }
         allOf<MyEditBox>().front()->setText(amount);
         allOf<MyEditBox>().back()->setText(password);
         tapOn("Done");
-        const auto* toast = findLayer(ScreenTag::Toast);
+        const auto* toast = Global::findInfo();
         return toast ? allOf<Label>(const_cast<Node*>(toast)).front()->getString() : "";
     }
 };
@@ -273,14 +306,14 @@ TEST_F(FundTest, AWithdrawalIsChecked) {
     };
     for (const auto& [amount, toast] : refused) EXPECT_EQ(withdraw(amount), toast.str()) << amount;
     EXPECT_EQ(withdraw("1", ""), Text::withdrawalPasswordMissing.str());
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<WaitLayer>());
 }
 
 TEST_F(FundTest, AWithdrawalLowersTheStoredBalanceByWholeFen) {
     openFund(500);
     server.replaceReply("fundsTask", Server::Reply::done());
     EXPECT_EQ(withdraw("1.509"), "");
-    EXPECT_TRUE(findLayer(ScreenTag::Wait));
+    EXPECT_TRUE(findLayer<WaitLayer>());
     answer();
     EXPECT_DOUBLE_EQ(user->rewardMoney, 350);
     EXPECT_TRUE(findShown(fmt::format("{}: {}3.50", Text::balanceCaption.str(), Text::yuanUnit.str())));
@@ -304,7 +337,7 @@ TEST_F(FundTest, OnlyTheUsersOwnRecordTellsTheBalance) {
     // The cash-out is only a word.
     tapOn(Text::withdraw.str());
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::CashDialog));
+    EXPECT_FALSE(findLayer<CashDialog>());
 }
 
 TEST_F(FundTest, AReplyThatIsNoRecordShowsTheStoredBalance) {
@@ -355,8 +388,8 @@ TEST_F(IdentityTest, TheNumberIsCheckedBeforeAnythingIsStored) {
         {"1234567890123456A8", false}, {" 123456789012345", false},
     };
     for (const auto& [number, isAccepted] : numbers) {
-        removeLayer(ScreenTag::Toast);
-        if (!findLayer(ScreenTag::RealNameRegister)) openWith(uid);
+        Global::hideInfo();
+        if (!findLayer<RealNameRegisterLayer>()) openWith(uid);
         auto boxes = allOf<MyEditBox>();
         ASSERT_EQ(boxes.size(), 2U);
         boxes[0]->setText("Mia Moss");
@@ -439,15 +472,15 @@ TEST_F(FundTest, AnEmptyIncomeOpensNoHistory) {
     server.replaceReply("getOrderByIncomeUid", {"[]"});
     tapOn(Text::incomeHistory.str());
     answer();
-    EXPECT_FALSE(findLayer(ScreenTag::FundHistory));
+    EXPECT_FALSE(findLayer<FundHistoryLayer>());
     EXPECT_TRUE(findShown(Text::noIncomeYet.str()));
-    removeLayer(ScreenTag::Toast);
+    Global::hideInfo();
 
     server.replaceReply("getOrderByIncomeUid", Server::Reply::refusal());
     tapOn(Text::incomeHistory.str());
     answer();
-    EXPECT_FALSE(findLayer(ScreenTag::FundHistory));
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<FundHistoryLayer>());
+    EXPECT_FALSE(findLayer<WaitLayer>());
 }
 
 }  // namespace
@@ -475,14 +508,14 @@ protected:
 
     // Fills the form, ticks the agreement and sends it; the toast that it brought.
     std::string submit(const std::vector<std::string>& texts) {
-        removeLayer(ScreenTag::Toast);
+        Global::hideInfo();
         auto boxes = allOf<MyEditBox>();
         EXPECT_EQ(boxes.size(), texts.size());
         for (std::size_t i = 0; i < texts.size() && i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
         allOf<ListView>().front()->setContentOffset({0, 0});
         if (!findShown("select.png")) tapOn("selectbox.png");
         tapOn(Text::applyForContract.str());
-        const auto* toast = findLayer(ScreenTag::Toast);
+        const auto* toast = Global::findInfo();
         return toast ? allOf<Label>(const_cast<Node*>(toast)).front()->getString() : "";
     }
 
@@ -545,11 +578,11 @@ TEST_F(ContractTest, AReplyThatIsNoRecordShowsTheStoredState) {
     showLayer(SignLayer::create());
     settle();
     answer();
-    EXPECT_FALSE(findLayer(ScreenTag::Wait));
+    EXPECT_FALSE(findLayer<WaitLayer>());
     EXPECT_TRUE(findShown("signstatus01.png"));
     tapOn("exit02.png");
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::Sign));
+    EXPECT_FALSE(findLayer<SignLayer>());
 }
 
 TEST_F(ContractTest, AVisitorCannotApply) {
@@ -597,7 +630,7 @@ TEST_F(ContractTest, TheNewPasswordReachesTheContractOnlyAfterItsChecks) {
         {"hush1234", "quiet2024", "Quiet2024", Text::newPasswordsDiffer},
     };
     for (const auto& [old, fresh, repeat, toast] : refused) {
-        removeLayer(ScreenTag::Toast);
+        Global::hideInfo();
         boxes[0]->setText(old);
         boxes[1]->setText(fresh);
         boxes[2]->setText(repeat);
@@ -608,7 +641,7 @@ TEST_F(ContractTest, TheNewPasswordReachesTheContractOnlyAfterItsChecks) {
     boxes[2]->setText("quiet2024");
     tapOn(Text::ok.str());
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::ModifyPassword));
+    EXPECT_FALSE(findLayer<ModifyPasswordLayer>());
     const auto contractBoxes = allOf<MyEditBox>();
     ASSERT_EQ(contractBoxes.size(), 1U);
     EXPECT_EQ(contractBoxes[0]->getText(), "quiet2024");

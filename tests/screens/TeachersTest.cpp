@@ -110,7 +110,7 @@ TEST_F(Desk, NextWhileIdleOnlyLoadsTheFirstWhoWaits) {
     const auto eventsBefore = sent("invitePK", "event").size();
     tapOn(Text::nextTalk);
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::Tip));
+    EXPECT_FALSE(findLayer<TipLayer>());
     EXPECT_THAT(desk->getInviteList(), ElementsAre(Field(&Invitation::inviteId, "b")));
     EXPECT_THAT(sent("getStoryById", "storyId"), ElementsAre("story_a", "story_b"));
     EXPECT_THAT(sent("invitePK", "event"), SizeIs(eventsBefore));
@@ -133,7 +133,7 @@ TEST_F(Desk, LeavingMidTalkEndsItAndShortensTheQueue) {
     // The dialog stills the desk until it has gone.
     settle();
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::ParentTalk));
+    EXPECT_FALSE(findLayer<ParentTalkLayer>());
 }
 
 // Whatever ends the talk, and however often its end comes, one rating is asked for.
@@ -158,6 +158,38 @@ TEST_F(Teachers, ATalkEndsOnceWithOneRatingDialog) {
     EXPECT_THAT(sent("invitePK", "event"), IsEmpty()) << "the parent's own end crossed the teacher's";
 }
 
+// The teacher's card lists the brief, a heading and the ratings, each as high as its lines of 57; a rating has one more
+// line above and one below, and a gap.
+TEST_F(Teachers, TheTalksRowsAreAsHighAsTheirLines) {
+    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"));
+    talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo", .brief = "Stories\nand\nsongs"}});
+    // After the empty world's own answer.
+    deliverResults();
+    talk->getCommentListSuccess({{.commentId = "a", .content = "Kind", .createTime = "2026-12-30", .sendName = "Ann"},
+                                 {.commentId = "b", .content = "So\nkind"}});
+    settle();
+    const struct {
+        std::string shown;
+        float height;
+    } rows[] = {
+        {"Stories\nand\nsongs", 3 * 57},
+        {fmt::format("{}: ", Text::commentsCaption), 57},
+        {"Kind", 3 * 57 + 15},
+        {"So\nkind", 4 * 57 + 15},
+    };
+    for (const auto& [shown, height] : rows) {
+        const Node* label = findShown(shown, talk);
+        ASSERT_TRUE(label) << shown;
+        EXPECT_FLOAT_EQ(label->getParent()->getHeight(), height) << shown;
+    }
+    // Who gave a rating and when stand inside its row.
+    const Rect row = findShown("Kind", talk)->getParent()->getWorldBox();
+    for (const std::string& beside : {fmt::format("{}: Ann", Text::commentSenderCaption), std::string("2026-12-30")}) {
+        const Rect box = findShown(beside, talk)->getWorldBox();
+        EXPECT_TRUE(row.contains(box.origin) && row.contains(box.origin + box.size.center() * 2)) << beside;
+    }
+}
+
 // The player under a teacher's screen stays still when a dialog that stilled the whole scene goes.
 TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
     auto story = ScreenRegistry::sampleStory();
@@ -170,7 +202,7 @@ TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
     settle();
     tapOn(Text::cancel);
     settle();
-    EXPECT_FALSE(findLayer(ScreenTag::Tip));
+    EXPECT_FALSE(findLayer<TipLayer>());
     EXPECT_TRUE(player->isPaused());
 
     removeLayer<ExpertTalkLayer>();

@@ -38,7 +38,7 @@ protected:
 TEST_F(ServerMoney, AnOrderThatEarnsMustCostWhatTheServerKnows) {
     const auto storyOrder = [](int fen, const char* author = "ann", const char* title = "The Owl s1") {
         return OrderInfo{
-            .orderId = "o", .uid = "bob", .desc1 = title, .money = fen, .type = OrderType::Story, .incomeUid = author};
+            .orderId = "o", .uid = "bob", .title = title, .money = fen, .type = OrderType::Story, .incomeUid = author};
     };
     OrderInfo talk{.orderId = "o", .uid = "bob", .money = 2000, .type = OrderType::Teacher, .incomeUid = "tess"};
     const std::pair<const char*, OrderInfo> refused[] = {
@@ -158,7 +158,7 @@ TEST_F(ServerMoney, APricedStoryIsBoughtOnlyWithTheOrderThatPaysForIt) {
         return ids;
     };
     const auto pay = [&](const char* orderId, OrderType type, const char* title, int fen) {
-        order({.orderId = orderId, .uid = "bob", .desc1 = title, .money = fen, .type = type, .incomeUid = "ann"});
+        order({.orderId = orderId, .uid = "bob", .title = title, .money = fen, .type = type, .incomeUid = "ann"});
     };
 
     // As the app sends them: the purchase first, then its order.

@@ -297,7 +297,7 @@ TEST_F(ServerPeople, OnlyOrdersThatPaySomeoneElseCreditIncome) {
         send("order", "orderInfo",
              OrderInfo{.orderId = c.orderId,
                        .uid = "bob",
-                       .desc1 = "The Owl s1",
+                       .title = "The Owl s1",
                        .money = 300,
                        .type = c.type,
                        .result = 1,

@@ -4,9 +4,11 @@
 #include <rapidjson/document.h>
 #include <rapidjson/pointer.h>
 
+#include "assets/Builder.h"
 #include "assets/Mistake.h"
 #include "assets/drawing/Atlas.h"
 #include "assets/drawing/Raster.h"
+#include "assets/steps/Steps.h"
 #include "engine/graphics/Image.h"
 #include "support/TempFolder.h"
 
@@ -179,6 +181,23 @@ TEST_F(ArtTest, APngHoldsThePixelsThatCairoWouldWrite) {
         // The colour type: with alpha only where it is needed.
         EXPECT_EQ(bytes.at(25), alpha == 1 ? 2 : 6);
     }
+}
+
+// The app draws the copy instead of resizing the whole, and so it must hold the very pixels that resizing makes.
+TEST_F(ArtTest, AReducedCopyHoldsThePixelsThatTheAppWouldMakeOfTheWhole) {
+    const Art art = read("picture folder/big.png 92x61 reduced=3 | ellipse fill=#4080C0@70 | icon flag x=10\n");
+    const Path package = folder_.path() + "package";
+    Builder builder(package);
+    addPictures({folder_.path() + "assets", art}, builder);
+    ASSERT_EQ(builder.run(), 1);
+    const Image whole = Image::load((package / "folder/big.png").string());
+    const Image copy = Image::load((package / "folder/big.1of3.png").string());
+    const Image expected = whole.resized(30, 20);
+    ASSERT_EQ(copy.getSize(), expected.getSize());
+    for (int y = 0; y < copy.getHeight(); ++y)
+        for (int x = 0; x < copy.getWidth(); ++x)
+            ASSERT_EQ(copy.getPixel(x, y), expected.getPixel(x, y)) << x << ", " << y;
+    EXPECT_THROW(read("picture a.png 9 reduced=1\n"), Mistake);
 }
 
 TEST_F(ArtTest, AnAtlasIsTightAndKeepsItsFramesApart) {

@@ -9,7 +9,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "model/LayerTag.h"
+#include "model/ScreenTag.h"
 #include "support/Package.h"
 #include "support/SceneTest.h"
 #include "ui/Parts.h"
@@ -147,7 +147,7 @@ TEST_F(LooksTest, NothingUnderTheToastIsLookedAt) {
     for (const bool isToast : {false, true}) {
         auto* bubble = LayerColor::create({185, 122, 87, 160}, {300, 100});
         bubble->add(makeLabel("Saved!", kText), {150, 50});
-        scene->addChild(bubble, 1, isToast ? Tag(LayerTag::Toast) : Tag());
+        scene->addChild(bubble, 1, isToast ? Tag(ScreenTag::Toast) : Tag());
         bubble->setPosition(kWinCenter - Vec2{150, 50});
         EXPECT_THAT(found(Looks::Kind::Overlap), SizeIs(isToast ? 0 : 1)) << isToast;
         bubble->removeFromParent();

@@ -57,7 +57,7 @@ TEST_F(Dialogs, AToastGoesByItsLengthOrAtATap) {
     Global::showInfo("Second");
     tap(kWinCenter);
     Global::showInfo("");
-    EXPECT_FALSE(findLayer(ScreenTag::Toast));
+    EXPECT_FALSE(Global::findInfo());
     EXPECT_NE(tapsBelow, -1);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Dialogs, TheHubWakesWhenItsLastPanelHasClosed) {
     tap(kCorner);
     settle();
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(findLayer(ScreenTag::Order));
+    EXPECT_FALSE(findLayer<OrderLayer>());
     EXPECT_FALSE(hub->isEnabled);
     lower->close();
     settle();
@@ -229,10 +229,10 @@ TEST_F(Dialogs, ADoubleTapStartsOnePaymentWhoseKindIsRemembered) {
     settle();
     tapOn(Text::ok);
     // Out of the way, so that the second tap meets the leaving dialog.
-    const Strong<Node> payDialog = findLayer(ScreenTag::ShopTip);
+    const Strong<Node> payDialog = findLayer<ShopTipLayer>();
     payDialog->detach();
     tapOn(Text::ok);
-    EXPECT_FALSE(findLayer(ScreenTag::ShopTip));
+    EXPECT_FALSE(findLayer<ShopTipLayer>());
     scene->addChild(payDialog);
     settle();
 

@@ -140,8 +140,8 @@ UserInfo::OrderInfo makeOrder(int number) {
     const OrderType type = kTypes[number % std::size(kTypes)];
     return {.orderId = fmt::format("order{:03}", number),
             .uid = kUid,
-            .desc1 = fmt::format("Sticker pack {}", number + 1),
-            .desc2 = "1",
+            .title = fmt::format("Sticker pack {}", number + 1),
+            .detail = "1",
             .count = 10 * (number % 5 + 1),
             .money = 100 * (number % 7 + 1),
             .time = fmt::format(kOrderDay, 1 + number % kOrderDays, 8 + number / 10, number % 60),

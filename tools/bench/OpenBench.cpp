@@ -234,6 +234,8 @@ double hubMemory() {
     Bench::Stage stage;
     stage.run(Bench::startUpLines());
     for (int frame = 0; frame < 60; ++frame) stage.frame();
+    fmt::print(stderr, "Of it, {:.1f} MB are backed by no file, and {:.1f} MB are heap in use\n",
+               Bench::anonymousMegabytes(), Bench::heapInUseMegabytes());
     return Bench::residentMegabytes();
 }
 

@@ -20,7 +20,6 @@
 #include "engine/widgets/ClipBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "model/LayerTag.h"
 #include "ui/GuideLayer.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
@@ -245,7 +244,7 @@ bool isBelow(const Node& node, const Node& ancestor) {
 
 // What the app lays over the screen by design.
 bool isCover(const Node& node) {
-    return node.hasTag(LayerTag::Toast) || dynamic_cast<const GuideLayer*>(&node);
+    return node.hasTag(ScreenTag::Toast) || dynamic_cast<const GuideLayer*>(&node);
 }
 
 const Node* coverAround(const Node& node) {

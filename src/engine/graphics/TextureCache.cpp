@@ -40,6 +40,12 @@ std::string keyOf(std::string_view file) {
     return file.starts_with('/') ? std::string(file) : Files::fullPath(file);
 }
 
+// The copy that the package may hold beside a picture, made as `loadShrunk` would make it: "NAME.1ofDIVISOR.png".
+std::string reducedCopyOf(const std::string& path, int divisor) {
+    const std::filesystem::path whole(path);
+    return (whole.parent_path() / fmt::format("{}.1of{}.png", whole.stem().string(), divisor)).string();
+}
+
 // `divisor` shrinks the pixels, but not the size that the texture counts in.
 Texture* loadShrunk(std::string_view file, int divisor) {
     const std::string path = Files::fullPath(file);
@@ -53,7 +59,11 @@ Texture* loadShrunk(std::string_view file, int divisor) {
         if (const auto size = Image::measure(path)) {
             const int width = std::max(static_cast<int>(size->width) / divisor, 1);
             const int height = std::max(static_cast<int>(size->height) / divisor, 1);
-            const auto source = [path, width, height, divisor] {
+            // A copy of that size beside the picture spares decoding the whole.
+            std::string copy = divisor == 1 ? std::string() : reducedCopyOf(path, divisor);
+            if (!copy.empty() && Image::measure(copy) != Size(width, height)) copy.clear();
+            const auto source = [path, copy, width, height, divisor] {
+                if (!copy.empty()) return Image::load(copy);
                 Image image = Image::load(path);
                 // Returned as it is, not copied: a large picture's first frame waits for this.
                 if (divisor == 1 || image.isEmpty()) return image;

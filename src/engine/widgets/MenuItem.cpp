@@ -15,9 +15,7 @@ MenuItem* MenuItem::create(Node* content, Callback callback) {
 
 MenuItem* MenuItem::create(Node* normal, Node* pressed, Callback callback) {
     auto* item = create(normal, std::move(callback));
-    pressed->setAnchorPoint(kAnchorCenter);
-    item->pressedContent_ = item->add(pressed, item->getCenter());
-    item->setSelected(false);
+    item->setPressedNode(pressed);
     return item;
 }
 
@@ -33,6 +31,19 @@ void MenuItem::setNode(Node* content) {
     setContentSize(content->getContentSize());
     content->setAnchorPoint(kAnchorBottomLeft);
     add(content);
+}
+
+void MenuItem::setPressedNode(Node* pressed) {
+    if (pressed == pressedContent_) return;
+    if (pressedContent_) pressedContent_->removeFromParent();
+    pressedContent_ = pressed;
+    if (!pressed) {
+        if (content_) content_->setVisible(true);
+        return;
+    }
+    pressed->setAnchorPoint(kAnchorCenter);
+    add(pressed, getCenter());
+    setSelected(isSelected_);
 }
 
 void MenuItem::setSelected(bool selected) {

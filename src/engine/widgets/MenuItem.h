@@ -27,6 +27,8 @@ public:
     // Replaces what the item shows and takes its size. Null leaves the item empty, and as large as it was.
     void setNode(Node* content);
     Node* getNode() const { return content_; }
+    // Replaces what the item shows while a finger is on it. Null shows `content` then too.
+    void setPressedNode(Node* pressed);
 
 protected:
     MenuItem();

@@ -54,8 +54,12 @@ struct ShopPropInfo {
 struct OrderInfo {
     std::string orderId;
     std::string uid;
-    std::string desc1;
-    std::string desc2;
+    // What was bought, and a word about it, by the order's type: a story, set or reward, its title and author; a
+    // project, its title and owner; a teacher, the teacher's name and the story; a recommendation, the story's title
+    // and id; a book, prop or VIP time, its name and the number of the coin it was paid in; a gift pack, its name and
+    // what it held.
+    std::string title;
+    std::string detail;
     int count = 0;
     int money = 0;  // The price times 100, whether in yuan or in coins.
     std::string time;
@@ -71,8 +75,8 @@ struct OrderInfo {
     static void fields(auto& self, auto&& field) {
         field("orderId", self.orderId, TextLimit::kKey);
         field("uid", self.uid, TextLimit::kKey);
-        field("desc1", self.desc1, TextLimit::kServerText);
-        field("desc2", self.desc2, TextLimit::kServerText);
+        field("desc1", self.title, TextLimit::kServerText);
+        field("desc2", self.detail, TextLimit::kServerText);
         field("count", self.count);
         field("money", self.money);
         field("time", self.time, TextLimit::kKey);

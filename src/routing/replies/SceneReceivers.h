@@ -1,8 +1,6 @@
 // Receivers for the replies that a scene waits for.
 #pragma once
 
-#include <tuple>
-
 #include "screens/playback/ReplayLayer.h"
 #include "screens/startup/SynchroDataScene.h"
 #include "ui/Layers.h"
@@ -13,11 +11,9 @@ inline constexpr auto toScene = [](const auto&... values) {
     if (auto* scene = findScene<SceneClass>()) (scene->*method)(values...);
 };
 
-// The same for the screen of that class, when that is open. The form that names a tag before the method is
-// still taken, and goes once no caller names one.
-template <class Screen, auto... tagAndMethod>
+// The same for the screen of that class, when that is open.
+template <class Screen, auto method>
 inline constexpr auto toLayer = [](const auto&... values) {
-    constexpr auto method = std::get<sizeof...(tagAndMethod) - 1>(std::tuple{tagAndMethod...});
     if (auto* screen = findLayer<Screen>()) (screen->*method)(values...);
 };
 

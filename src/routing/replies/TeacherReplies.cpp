@@ -24,7 +24,7 @@ void inviteAgain(const FriendEvent& event) {
     NetworkUtil* network = NetworkUtil::getInstance();
     UserInfo* user = UserInfo::getInstance();
     network->saveInviteTeacherInfo({
-        .inviteId = MySqlite::createCrowdfundingId(),
+        .inviteId = MySqlite::createRecordId(),
         .storyId = event.msg1,
         .uid = user->uid,
         .expertUid = event.useridb,
@@ -49,7 +49,7 @@ bool isFirstSeen(const std::string& msgId) {
 
 void getInviteEventCallback(const std::vector<FriendEvent>& events) {
     // An open talk screen polls for its own events.
-    if (findLayer(ScreenTag::ExpertTalk)) return;
+    if (hasLayer<ExpertTalkLayer>()) return;
 
     for (const FriendEvent& event : events) {
         if (event.type != FriendEventType::TalkStarted && event.type != FriendEventType::TalkFinished) continue;

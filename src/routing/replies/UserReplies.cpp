@@ -24,7 +24,7 @@ void getFriendInfoByIdCallback(const UserInfo::UserData& user) {
     auto* set = me->showStorySetLayer.get();
     if (story) story->getUserHonorSuccess(user);
     if (set) set->getUserHonorSuccess(user);
-    if (story || set || findLayer(ScreenTag::ExpertTalk)) return;
+    if (story || set || hasLayer<ExpertTalkLayer>()) return;
     toLayer<RealNameRegisterLayer, &RealNameRegisterLayer::getCheckSuccess>(user);
     toLayer<SignLayer, &SignLayer::getSignStatusSuccess>(user);
     if (auto* comments = findLayer<CommentLayer>()) return comments->getUserHonorSuccess(user);
@@ -39,7 +39,7 @@ void getFriendInfoByIdFail() {
     auto* set = me->showStorySetLayer.get();
     if (story) story->getUserHonorFail();
     if (set) set->getUserHonorFail();
-    if (story || set || findLayer(ScreenTag::ExpertTalk)) return;
+    if (story || set || hasLayer<ExpertTalkLayer>()) return;
     toLayer<RealNameRegisterLayer, &RealNameRegisterLayer::getCheckFail>();
     toLayer<SignLayer, &SignLayer::getSignStatusFail>();
     toLayer<CommentLayer, &CommentLayer::getUserHonorFail>();

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kThanksDelaySeconds = 0.2f;
-
 constexpr Size kPanelSize{1400, 840};
 constexpr Vec2 kPanelCenter{960, 500};
 constexpr Vec2 kPanelOrigin{kPanelCenter.x - kPanelSize.width / 2, kPanelCenter.y - kPanelSize.height / 2};
@@ -74,7 +72,7 @@ void BuyWheatLayer::buyWheatSuccess(int wheat, int money, PayType payType) {
     const bool isKept = Wallet::apply(
         {.wheat = wheat, .order = order, .orderSent = Wallet::OrderSent::BeforeUserRecord, .isPaid = true});
     if (!isKept) return Global::showInfo(Text::wheatNotKept);
-    scheduleOnce(&BuyWheatLayer::showTipUpdate, kThanksDelaySeconds);
+    scheduleOnce(&BuyWheatLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void BuyWheatLayer::showTipUpdate(float) {

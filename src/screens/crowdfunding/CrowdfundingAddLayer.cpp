@@ -16,6 +16,7 @@
 
 namespace {
 
+// The busy overlay stays long enough to be seen, so that a child knows the project was sent.
 constexpr float kResultDelaySeconds = 0.5f;
 constexpr int kTitleRow = 0;
 constexpr int kDescriptionRow = 1;
@@ -163,7 +164,7 @@ std::optional<Record::CrowdfundingInfo> CrowdfundingAddLayer::readForm(const std
 void CrowdfundingAddLayer::saveCallback() {
     const auto database = MySqlite::user();
     const bool isStored = !savedId_.empty() && database->haveCrowdfunding(savedId_);
-    auto project = readForm(isStored ? savedId_ : MySqlite::createCrowdfundingId());
+    auto project = readForm(isStored ? savedId_ : MySqlite::createRecordId());
     if (!project) return;
     const bool isKept =
         isStored ? database->updateCrowdfundingInfo(*project) : database->insertCrowdfundingInfo(*project);

@@ -21,8 +21,6 @@ namespace {
 
 using Tab = CrowdfundingLayer::Tab;
 
-constexpr float kLoadDelaySeconds = 0.2f;
-constexpr float kThanksDelaySeconds = 0.2f;
 constexpr int kSupportFen = 100;
 
 constexpr Rect kFrame{{190, 30}, {1640, 930}};
@@ -86,7 +84,7 @@ REGISTER_SCREEN(CrowdfundingLayer, {.open = openLayer<CrowdfundingLayer>});
 
 CrowdfundingLayer::CrowdfundingLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
-    scheduleOnce(&CrowdfundingLayer::requestDataFromServer, kLoadDelaySeconds);
+    scheduleOnce(&CrowdfundingLayer::requestDataFromServer, kFirstRequestSeconds);
     addBackGround();
 }
 
@@ -404,8 +402,8 @@ void CrowdfundingLayer::sureSupport(PayType payType) {
                                                   .crowdfundingName = project.name};
     Project raised = project;
     raised.money = Global::oneMore(raised.money);
-    const auto order = Wallet::newOrder({.desc1 = project.title,
-                                         .desc2 = project.name,
+    const auto order = Wallet::newOrder({.title = project.title,
+                                         .detail = project.name,
                                          .count = 1,
                                          .money = kSupportFen,
                                          .type = OrderType::Crowdfunding,
@@ -441,7 +439,7 @@ void CrowdfundingLayer::sureSupport(PayType payType) {
     supportCrowdList_.insert(supportCrowdList_.begin(), project);
     table(Tab::All)->reloadKeepingPlace();
     table(Tab::Supported)->reloadData();
-    scheduleOnce(&CrowdfundingLayer::showTipUpdate, kThanksDelaySeconds);
+    scheduleOnce(&CrowdfundingLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void CrowdfundingLayer::showTipUpdate(float) {

@@ -157,7 +157,7 @@ void BoutiqueScene::moveGlass(const Touch& touch) {
 }
 
 void BoutiqueScene::openStory(int index) {
-    if (index >= static_cast<int>(storyList_.size()) || findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (index >= static_cast<int>(storyList_.size()) || hasLayer<StoryDetailPopup>()) return;
     const StoryInfo& story = storyList_[index];
     showLayer(StoryDetailPopup::create(story, catalogue_, heads_.get(story.uid)));
 }

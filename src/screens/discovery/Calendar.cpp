@@ -13,14 +13,16 @@ namespace {
 
 using Day = Calendar::Day;
 
-constexpr Size kFrameSize{1425, 840};
+// The frame is as high as the grid of six weeks under the month and the weekdays needs, with the hint below.
+constexpr Size kFrameSize{1425, 800};
 constexpr Vec2 kFramePosition{kWinCenter.x, kWinCenter.y - 50};
 constexpr float kColumnX = 205;
 constexpr float kColumnWidth = 170;
 constexpr float kRowHeight = 80;
 // A cell of the grid, less a narrow gap to the next.
 constexpr Size kDayCellSize{kColumnWidth - 10, kRowHeight - 6};
-constexpr float kFirstRowTop = 200;
+// Below the frame's top, where the first week would stand if it were a row higher.
+constexpr float kGridTop = 160;
 // Inside the frame's border, right of the hint.
 constexpr Vec2 kSignInPosition{kFrameSize.width - 165, 80};
 
@@ -84,7 +86,7 @@ Calendar::Calendar(int year, int month, int day) : PanelLayer(Backdrop::BlurredH
 }
 
 void Calendar::addBackground() {
-    frame_ = panel_->add(makeSprite("universalbg.png"), kFramePosition);
+    frame_ = panel_->add(makeNineSlice("universalbg.png", kFrameSize), kFramePosition);
     const Size size = frame_->getContentSize();
     addRibbon(frame_, "calenderlabel.png");
     frame_->add(makeNineSlice("hallsmallbg.png", {1300, 720}), frame_->getCenter());
@@ -131,7 +133,7 @@ void Calendar::updateCalendar() {
             kMonthStyle);
 
     Menu* menu = addMenuTo(dayContainer_);
-    const float top = frame_->getHeight() - kFirstRowTop;
+    const float top = frame_->getHeight() - kGridTop;
     const auto grid = monthGrid(shown_.year, shown_.month);
     for (std::size_t k = 0; k < grid.size(); ++k) {
         const Day& day = grid[k];

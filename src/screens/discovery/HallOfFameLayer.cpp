@@ -14,7 +14,6 @@ namespace {
 
 constexpr Vec2 kBackgroundPosition{kWinCenter.x, kWinCenter.y - 50};
 constexpr int kCardTag = 1;
-constexpr float kRequestSeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kNewPageSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
@@ -41,7 +40,7 @@ constexpr TextStyle kBriefStyle = TextStyle{40, {40, 140, 190}}.topLeft().wrap(2
 HallOfFameLayer::HallOfFameLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
     scheduleOnce(
-        "hall of fame", [](float) { NetworkUtil::getInstance()->getHallofameList(); }, kRequestSeconds);
+        "hall of fame", [](float) { NetworkUtil::getInstance()->getHallofameList(); }, kFirstRequestSeconds);
     background_ = panel_->add(makeSprite("universalbg.png"), kBackgroundPosition);
     const Size size = background_->getContentSize();
     addRibbon(background_, "hallfamelabel.png");
@@ -159,7 +158,7 @@ void HallOfFameLayer::showUserStoryListSuccess(const std::vector<UserInfo::Story
     std::vector<UserInfo::StoryInfo> list;
     for (auto story = stories.rbegin(); story != stories.rend(); ++story)
         if (std::ranges::find(members, story->storyId) == members.end()) list.push_back(*story);
-    if (!findLayer(ScreenTag::StoryList)) showLayer(StoryListLayer::create(list, chosenBrief_));
+    if (!hasLayer<StoryListLayer>()) showLayer(StoryListLayer::create(list, chosenBrief_));
 }
 
 void HallOfFameLayer::showUserStoryListFail() {

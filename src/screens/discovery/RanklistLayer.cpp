@@ -29,7 +29,6 @@ constexpr float kTabScale = 0.85f;
 using Ranking = RanklistLayer::Ranking;
 
 constexpr float kPullToPage = 20;
-constexpr float kFirstRequestSeconds = 0.2f;
 
 constexpr Color kLabelBlue{0, 135, 181};
 constexpr TextStyle kRowStyle = TextStyle{40, kLabelBlue}.left();

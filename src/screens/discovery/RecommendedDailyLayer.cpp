@@ -26,7 +26,6 @@ constexpr float kColumnWidth = 620;
 constexpr Size kCoverSize{450, 300};
 constexpr float kCoverX = 360;
 constexpr float kCoverY = 320;
-constexpr float kRequestSeconds = 0.2f;
 
 constexpr TextStyle kTitleStyle = TextStyle{38, {0, 71, 128}}.fit(560, 60);
 constexpr float kBriefWidth = 450;
@@ -52,7 +51,7 @@ RecommendedDailyLayer::RecommendedDailyLayer(int, int, int, bool isModal)
     : PanelLayer(isModal ? Backdrop::Shade : Backdrop::BlurredHub) {
     Global::getWaitTip();
     scheduleOnce(
-        "daily picks", [](float) { NetworkUtil::getInstance()->getRecommendedDaily(); }, kRequestSeconds);
+        "daily picks", [](float) { NetworkUtil::getInstance()->getRecommendedDaily(); }, kFirstRequestSeconds);
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
 
     frame_ = panel_->add(makeSprite("shopbg.png"), kFramePosition);
@@ -113,7 +112,7 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
 }
 
 void RecommendedDailyLayer::showStoryInfoCallback(const StoryInfo& story) {
-    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (hasLayer<StoryDetailPopup>()) return;
     showLayer(StoryDetailPopup::create(story, catalogue_, heads_.get(story.uid)));
 }
 

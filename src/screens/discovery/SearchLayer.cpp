@@ -23,7 +23,7 @@ constexpr float kTabScale = 0.85f;
 
 // Every story of the search plays through the controller, a set too: it fetches the members and lists them.
 void playStory(const Record::StoryInfo& story) {
-    if (!findLayer(ScreenTag::PlayStory)) showLayer(PlayStory::create(story));
+    if (!hasLayer<PlayStory>()) showLayer(PlayStory::create(story));
 }
 
 using Tab = SearchLayer::Tab;
@@ -39,7 +39,6 @@ constexpr Size kDetailCoverSize{680, 380};
 constexpr Vec2 kDetailCoverPosition{1175, 300};
 constexpr Size kPageSize{760, 400};
 constexpr Size kPageRowSize{760, 150};
-constexpr float kRequestSeconds = 0.2f;
 
 constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kDetailColor{0, 97, 153};
@@ -79,7 +78,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
             NetworkUtil::getInstance()->getClassifyList();
             NetworkUtil::getInstance()->userTop(RankType::kNominate, 0);
         },
-        kRequestSeconds);
+        kFirstRequestSeconds);
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
     browsedIds_ = MySqlite::user()->getAllBrowseStoryId(UserInfo::getInstance()->uid);
 
@@ -138,7 +137,7 @@ void SearchLayer::buildRow(Tab tab, Node* row, int i) {
 
 void SearchLayer::addStoryRow(Node* row, const StoryInfo& story) {
     const bool isBrowsed = std::ranges::find(browsedIds_, story.storyId) != browsedIds_.end();
-    row->add(RollingLabel::create(story.storyName, 390, 46, isBrowsed ? Palette::kGrey : kNameBlue), {440, kRowMiddle});
+    row->add(RollingLabel::create(story.storyName, 390, 46, isBrowsed ? Palette::kGrey : kNameBlue), {435, kRowMiddle});
     row->add(StoryCover::create(story, kCoverSize), {140, kRowMiddle});
 }
 

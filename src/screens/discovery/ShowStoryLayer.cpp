@@ -68,8 +68,6 @@ constexpr Size kMemberCoverSize{180, 110};
 constexpr float kBriefCutWidth = 1000;
 constexpr unsigned kBriefCutFrom = 26;
 
-constexpr float kTipDelaySeconds = 0.2f;
-
 constexpr Vec2 kWritePosition{570, 30};
 constexpr float kWriteScale = 0.6f;
 
@@ -317,7 +315,7 @@ void ShowStoryLayer::reloadStoryTable(const StoryInfo& story) {
 // Buttons
 
 void ShowStoryLayer::playStoryCallback() {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     auto* player = showLayer(PlayStory::create(story_, catalogue_));
     // The lists that mark a played story grey hear of it.
     if (auto* rankings = findLayer<RanklistLayer>()) rankings->handBrowseListTo(*player);
@@ -398,7 +396,7 @@ void ShowStoryLayer::addMember(Node* row, int index) {
 }
 
 void ShowStoryLayer::playCollectStoryCallback(int index) {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     showLayer(PlayStory::create(members_[index], catalogue_));
     currentMember_ = index;
     scrollToCurrentMember();
@@ -447,6 +445,11 @@ void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
                 return false;
         return true;
     };
+    // The set's purchase and its members', then the order.
+    const auto sendPurchases = [&] {
+        for (const auto& purchase : purchases) NetworkUtil::getInstance()->saveBuyStoryInfo(purchase);
+    };
+    change.alsoSend = sendPurchases;
     change.order = Wallet::newStoryOrder(story_, OrderType::StorySet, money, payType, now);
     change.isPaid = true;
     change.report = {.kind = Wallet::Report::Kind::Pay,
@@ -454,12 +457,13 @@ void ShowStoryLayer::buyStoryCollectSuccess(PayType payType) {
                      .price = static_cast<double>(money),
                      .cash = static_cast<double>(money),
                      .source = toInt(payType)};
-    const bool isStored = Wallet::apply(change);
-    // The money has gone either way, so the server hears of what it bought.
-    for (const auto& purchase : purchases) NetworkUtil::getInstance()->saveBuyStoryInfo(purchase);
-    if (!isStored) return Global::showInfo(Text::purchaseNotKept);
+    if (!Wallet::apply(change)) {
+        // The money has gone all the same, so the server hears of what it bought.
+        sendPurchases();
+        return Global::showInfo(Text::purchaseNotKept);
+    }
     scheduleOnce(
-        "buy tip", [this](float) { showTipUpdate(); }, kTipDelaySeconds);
+        "buy tip", [this](float) { showTipUpdate(); }, Global::kThanksSeconds);
 }
 
 void ShowStoryLayer::showTipUpdate() {

@@ -95,10 +95,10 @@ void ShowUserLayer::buildRow(Node* row, int index) {
 void ShowUserLayer::playStoryCallback(int index) {
     const StoryInfo& story = stories_[index];
     if (story.type == StoryType::StorySet) {
-        if (findLayer(ScreenTag::BedtimeStorySet)) return;
+        if (hasLayer<BedtimeStorySetLayer>()) return;
         showLayer(BedtimeStorySetLayer::create(story));
     } else {
-        if (findLayer(ScreenTag::PlayStory)) return;
+        if (hasLayer<PlayStory>()) return;
         showLayer(PlayStory::create(story, catalogue_));
     }
     selectedIndex_ = index;

@@ -1,5 +1,6 @@
 #include "screens/editor/EditorHost.h"
 
+#include "items/ItemCanvas.h"
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/GameScene.h"
 #include "screens/editor/UiLayer.h"
@@ -25,4 +26,8 @@ GameLayer* findGameLayer() {
 
 UiLayer* findUiLayer() {
     return findInHost<UiLayer>(ChildTag::Ui, ChildTag::ReplayUi);
+}
+
+bool isEditingContext() {
+    return findSceneLayer<ItemCanvas>(ChildTag::Game) || hasLayer<EditorBook>();
 }

@@ -1,8 +1,12 @@
 // The canvas's own prompts: how to take an item away, and a reminder to record.
 #include "model/UserInfo.h"
+#include "screens/editor/ChooseMusicLayer.h"
 #include "screens/editor/EditorHost.h"
 #include "screens/editor/GameLayer.h"
+#include "screens/editor/StoryNameDialog.h"
 #include "screens/editor/UiLayer.h"
+#include "screens/editor/choosers/ChooseAnimationLayer.h"
+#include "screens/playback/PlayStoryLayer.h"
 #include "ui/GuideLayer.h"
 #include "ui/Layers.h"
 
@@ -10,8 +14,10 @@ namespace {
 
 constexpr float kSpeechTipSeconds = 120;
 // The reminder waits for its next turn while one of these is in front.
-constexpr ScreenTag kInFront[] = {ScreenTag::Guide, ScreenTag::PlayStoryLayer, ScreenTag::ChooseAnimation,
-                                  ScreenTag::ChooseMusic, ScreenTag::StoryName};
+bool isAnotherInFront() {
+    return hasLayer<GuideLayer>() || hasLayer<PlayStoryLayer>() || hasLayer<ChooseAnimationLayer>() ||
+           hasLayer<ChooseMusicLayer>() || hasLayer<StoryNameDialog>();
+}
 
 // The later prompts come only after the first tour of the editor.
 bool isDue(GuideId guide) {
@@ -39,6 +45,6 @@ void GameLayer::scheduleSpeechTip() {
 void GameLayer::setSpeechTip(float) {
     if (!isShowSpeechTip_) return unschedule(&GameLayer::setSpeechTip);
     UiLayer* overlay = findUiLayer();
-    if (!overlay || std::ranges::any_of(kInFront, [](ScreenTag tag) { return findLayer(tag) != nullptr; })) return;
+    if (!overlay || isAnotherInFront()) return;
     showGuide(runningScene(), GuideId::SpeechTip, overlay->getButton(UiLayer::Button::Record));
 }

@@ -8,6 +8,8 @@
 #include "screens/editor/GameLayer.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/hub/StartScene.h"
+#include "screens/playback/AbsoluteMusicLayer.h"
+#include "screens/reading/ReadLayer.h"
 #include "storage/MySqlite.h"
 #include "storage/OwnStories.h"
 #include "storage/StoryUploading.h"
@@ -23,8 +25,10 @@ constexpr float kButtonSpread = 200;
 constexpr Size kTipPictureSize{84, 72};
 constexpr TextStyle kTipStyle{46, Palette::kBlue};
 
-// The screens on the hub that end with this panel.
-constexpr ScreenTag kRecorders[] = {ScreenTag::AbsoluteMusic, ScreenTag::Read};
+// The screens on the hub that end with this panel; each is null when it is not open.
+std::array<PanelLayer*, 2> findRecorders() {
+    return {findLayer<AbsoluteMusicLayer>(), findLayer<ReadLayer>()};
+}
 
 }  // namespace
 
@@ -44,7 +48,7 @@ ResultLayer::ResultLayer(Record::StoryInfo story) : PanelLayer(Backdrop::Shade),
 void ResultLayer::onEnter() {
     PanelLayer::onEnter();
     std::vector<Node*> beneath{findGameLayer(), findUiLayer()};
-    for (const ScreenTag tag : kRecorders) beneath.push_back(findLayer(tag));
+    std::ranges::copy(findRecorders(), std::back_inserter(beneath));
     for (Node* screen : beneath)
         if (screen) Global::pause(screen);
 }
@@ -132,8 +136,8 @@ Node* ResultLayer::getRewardData() {
         return hub;
     }
     close();
-    for (const ScreenTag tag : kRecorders) {
-        if (auto* recorder = dynamic_cast<PanelLayer*>(findLayer(tag))) {
+    for (PanelLayer* recorder : findRecorders()) {
+        if (recorder) {
             // A paused panel would never slide out.
             Global::resume(recorder);
             recorder->close();

@@ -57,7 +57,7 @@ void StoryNameDialog::setClassifyText(const std::string& text) {
 void StoryNameDialog::confirm() {
     if (Global::simplified(nameBox->getText()).empty()) return Global::showInfo(Text::titleMissing);
     // The complaint about an earlier try would outlast this one.
-    removeLayer(ScreenTag::Toast);
+    Global::hideInfo();
     // Unlike closing, this can be undone: the dialog comes back when saving fails.
     Node* shield = add(Node::create());
     shield->swallowTouches();

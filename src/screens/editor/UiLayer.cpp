@@ -22,6 +22,7 @@ constexpr int kDefaultTagId = 22;
 constexpr int kNamedPages = 10;
 constexpr float kMenuY = 100;
 constexpr float kButtonScale = 0.8f;
+// The guide to the preview waits until the editor has been drawn once, with its buttons in place.
 constexpr float kGuideDelay = 0.2f;
 constexpr Vec2 kBarPosition{kWinCenter.x + 20, kWinSize.height - 100};
 constexpr TextStyle kPageStyle = TextStyle{50, {131, 36, 5}}.outlined(kWhite, 3);

@@ -4,6 +4,7 @@
 #include "model/Strings.h"
 #include "screens/editor/DurationBar.h"
 #include "screens/editor/GameLayer.h"
+#include "screens/editor/StoryNameDialog.h"
 #include "screens/editor/UiLayer.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -47,7 +48,7 @@ void UiLayer::recordCallback() {
 
 void UiLayer::startRecord() {
     // A button can be pressed while the page still turns, and the end of the turn then asks for a recording too.
-    if (isRecording_ || findLayer(ScreenTag::StoryName)) return;
+    if (isRecording_ || hasLayer<StoryNameDialog>()) return;
     const int page = getGameLayer()->getCurPageId();
     const bool hadTake = recordedPages_.contains(page);
     if (VoiceTake::start(page)) {

@@ -52,7 +52,9 @@ constexpr TextStyle kCounterStyle = TextStyle{42, kWhite}.outlined({54, 16, 0}, 
 constexpr TextStyle kNameStyle = TextStyle{30, {120, 85, 44}}.fit(175, 45);
 
 constexpr float kMailPollSeconds = 5;
+// The busy overlay is drawn once before the time is asked for.
 constexpr float kNetTimeDelay = 0.05f;
+// The picks of the day open once the hub has been drawn, over a hub that stands.
 constexpr float kDailyPicksDelaySeconds = 0.4f;
 
 void openFeatured() {
@@ -60,7 +62,7 @@ void openFeatured() {
 }
 
 void openDailyPicks() {
-    if (findLayer(ScreenTag::RecommendedDaily)) return;
+    if (hasLayer<RecommendedDailyLayer>()) return;
     const auto today = Global::currentDateTime();
     showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false));
 }
@@ -111,23 +113,6 @@ StartScene::StartScene() {
     // One at a time: a second guide would cover the screen that the first one opens.
     const bool isGuideShown = addGuideStart(createStoryButton) || addGuideReplay(replayButton);
     if (!isGuideShown) scheduleOnce(&StartScene::addRecommendedDaily, kDailyPicksDelaySeconds);
-    decodeThumbnails();
-}
-
-// The book's covers and the choosers show the backgrounds' thumbnails, which take a full decoding each, but little
-// memory. They decode while the hub shows, one a step from the next on, so as not to hold up the hub's first frames.
-void StartScene::decodeThumbnails() {
-    std::vector<Strong<Texture>> thumbnails;
-    for (Texture* thumbnail : Global::getStoryBgThumbnails(MySqlite::catalogue()->getStoryBgNum()))
-        thumbnails.emplace_back(thumbnail);
-    if (thumbnails.empty()) return;
-    const int repeats = static_cast<int>(thumbnails.size()) - 1;
-    schedule(
-        "decode thumbnails",
-        [thumbnails = std::move(thumbnails), next = std::size_t{0}](float) mutable {
-            thumbnails[next++]->decodeAhead();
-        },
-        0, repeats);
 }
 
 void StartScene::addBackGround() {

@@ -61,7 +61,6 @@ private:
     void addGlow(std::string_view picture, Vec2 position);
     void addHeadboxAndName();
     void addAnimation();
-    void decodeThumbnails();
     // Each is true when it opened its guide.
     bool addGuideStart(Node* target);
     bool addGuideReplay(Node* target);

@@ -18,6 +18,7 @@ namespace {
 // A reply that can't be read reaches nobody, so the checks have an end of their own.
 constexpr float kCheckPatienceSeconds = 30;
 constexpr char kCheckDeadline[] = "checkDeadline";
+// The lists mark the story as seen after the tap that played it, so that its row is not rebuilt under the finger.
 constexpr float kBrowseRefreshSeconds = 0.1f;
 
 void forOpenPlayers(auto visit) {
@@ -58,7 +59,7 @@ void PlayStory::changeBrowseListAndTable(const std::string& storyId) {
 
 void PlayStory::checkOwner(float) {
     // Two fingers can press two play buttons at once.
-    if (findLayer(ScreenTag::PlayStory) != this) return removeFromParent();
+    if (findLayer<PlayStory>() != this) return removeFromParent();
 
     const UserInfo* user = UserInfo::getInstance();
     if (story_.uid == user->uid) {
@@ -154,7 +155,7 @@ void PlayStory::startPlayStory() {
         showLayer(PlayVideoStoryLayer::create(story_, owner_, this));
     } else if (story_.type == StoryType::StorySet) {
         // The list plays each of them with a controller of its own.
-        if (!findLayer(ScreenTag::StoryList)) showLayer(StoryListLayer::create(members_));
+        if (!hasLayer<StoryListLayer>()) showLayer(StoryListLayer::create(members_));
         removeFromParent();
     } else {
         giveUp(Text::storyLoadFailed);

@@ -18,8 +18,8 @@ constexpr int kRecommendDiamonds = 5;
 constexpr int kHidden = 0;
 
 Record::OrderInfo recommendationOrder(const Record::StoryInfo& story) {
-    return Wallet::newOrder({.desc1 = story.storyName,
-                             .desc2 = story.storyId,
+    return Wallet::newOrder({.title = story.storyName,
+                             .detail = story.storyId,
                              .count = 1,
                              .money = kRecommendDiamonds * kFenPerYuan,
                              .type = OrderType::Recommendation,

@@ -5,9 +5,9 @@
 #include "ui/Layers.h"
 
 void openStory(const Record::StoryInfo& story) {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     if (story.type != StoryType::StorySet)
         showLayer(PlayStory::create(story));
-    else if (!findLayer(ScreenTag::BedtimeStorySet))
+    else if (!hasLayer<BedtimeStorySetLayer>())
         showLayer(BedtimeStorySetLayer::create(story));
 }

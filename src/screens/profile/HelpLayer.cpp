@@ -19,6 +19,7 @@ constexpr Vec2 kBackPosition{-10, 340};
 constexpr Vec2 kAheadPosition{930, 340};
 // Under the page turner, since the dots fill the foot of the panel.
 constexpr Vec2 kVideoPosition{930, 160};
+// The busy overlay of the profile goes once the help has been drawn.
 constexpr float kWaitSeconds = 0.1f;
 
 std::string pagePicture(int page) {
@@ -90,7 +91,7 @@ void HelpLayer::videoTutorialCallback() {
 // The story's detail, over everything; its author's picture is asked for once.
 void HelpLayer::getVideoSuccess(const UserInfo::StoryInfo& story) {
     Global::removeWaitTip();
-    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (hasLayer<StoryDetailPopup>()) return;
     showLayer(StoryDetailPopup::create(story, {}, headList.get(story.uid)));
 }
 

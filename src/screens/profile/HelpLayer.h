@@ -8,8 +8,6 @@
 
 class HelpLayer : public Layer {
 public:
-    // Its tag on the profile's help page.
-    static constexpr int kTag = 30;
     static constexpr int kPageCount = 15;
 
     static HelpLayer* create() { return new HelpLayer; }

@@ -186,13 +186,13 @@ void PersonalInfoLayer::addPersonalInfoOther() {
     const float nameWidth = name->getWidth();
     float shift = 0;
     float drop = 0;
-    float columns[] = {520, 820, 1120};
+    float columns[] = {500, 800, 1100};
     const float besideName = kNamePosition.x - kNameWidth / 2 + nameWidth + kBoxGap;
     showNameBoxes.clear();
     if (user->secondName.empty()) {
         shift = 130;
-        columns[1] = 770;
-        columns[2] = 1020;
+        columns[1] = 750;
+        columns[2] = 1000;
         if (!user->isVisitor()) {
             auto* button = MyButton::create(Text::addNickname, "surebtn01.png");
             button->setScale(0.8f);
@@ -302,7 +302,7 @@ void PersonalInfoLayer::showBrowStoryFail() {
 }
 
 void PersonalInfoLayer::showStoryPopup(const UserInfo::StoryInfo& story, Texture* head) {
-    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (hasLayer<StoryDetailPopup>()) return;
     if (itemList.empty()) itemList = MySqlite::catalogue()->getAllItemInfo();
     showLayer(StoryDetailPopup::create(story, itemList, head));
 }

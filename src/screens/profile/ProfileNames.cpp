@@ -15,6 +15,7 @@
 
 namespace {
 
+// The busy overlay is drawn before the name is asked about, and a new head waits until the picker has slid away.
 constexpr float kAskDelay = 0.2f;
 constexpr float kMarkDrop = 3;
 constexpr Size kProfileHeadSize{135, 135};

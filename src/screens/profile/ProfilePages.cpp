@@ -96,11 +96,11 @@ void PersonalInfoLayer::setVolume(int row, float value) {
 void PersonalInfoLayer::addHelp() {
     Global::getWaitTip();
     helpPage = bgSprite->add(Node::create());
-    helpPage->addChild(HelpLayer::create(), 0, HelpLayer::kTag);
+    helpPage->addChild(HelpLayer::create(), 0, ChildTag::Help);
 }
 
 HelpLayer* PersonalInfoLayer::getHelpLayer() const {
-    return helpPage ? helpPage->getChildByTag<HelpLayer>(HelpLayer::kTag) : nullptr;
+    return helpPage ? helpPage->getChildByTag<HelpLayer>(ChildTag::Help) : nullptr;
 }
 
 void PersonalInfoLayer::addAbout() {

@@ -14,7 +14,6 @@ namespace {
 // The state of the registration, as the user record keeps it.
 enum class CheckStatus { None = 0, Waiting = 1, Accepted = 2, Refused = 3 };
 
-constexpr float kAskDelay = 0.2f;
 constexpr float kTitleRise = 40;
 // Wide enough for the 18 characters of a number.
 constexpr Size kFieldSize{480, 60};
@@ -39,7 +38,7 @@ RealNameRegisterLayer::RealNameRegisterLayer() : PanelLayer(Backdrop::BlurredHub
     Global::getWaitTip();
     scheduleOnce(
         "ask for the state", [](float) { NetworkUtil::getInstance()->getFriendInfoById(UserInfo::getInstance()->uid); },
-        kAskDelay);
+        kFirstRequestSeconds);
     addBackground();
 }
 

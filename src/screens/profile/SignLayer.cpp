@@ -24,7 +24,6 @@ using Status = SignLayer::SignStatus;
 using FieldId = SignLayer::ContractFieldId;
 using InputMode = EditBox::InputMode;
 
-constexpr float kAskDelay = 0.2f;
 constexpr float kPanelDrop = 50;
 constexpr float kTitleRise = 40;
 constexpr Size kWellSize{1350, 700};
@@ -219,7 +218,7 @@ SignLayer::SignLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
     scheduleOnce(
         "ask for the state", [](float) { NetworkUtil::getInstance()->getFriendInfoById(UserInfo::getInstance()->uid); },
-        kAskDelay);
+        kFirstRequestSeconds);
     addBackGround();
 }
 

@@ -92,7 +92,7 @@ Record::StoryInfo PublishForm::makeStory(StoryType type, int price) const {
 }
 
 void PublishForm::publish(Record::StoryInfo story, UploadFiles files) {
-    if (findLayer(ScreenTag::Upload)) return;
+    if (hasLayer<UploadLayer>()) return;
     story_ = std::move(story);
     files_ = std::make_shared<const UploadFiles>(std::move(files));
     const auto onUploaded = [self = Weak<PublishForm>(this)] {

@@ -59,13 +59,16 @@ constexpr Size kSearchFieldSize{430, 70};
 constexpr Vec2 kSearchButton{605, 130};
 constexpr int kSearchLength = 15;
 
-constexpr float kListDelaySeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
 
-// The cover as the shelf has it, or one of the default covers while it is being fetched.
-Node* makeCover(const Book& book, bool isLocked) {
+// Whether a cover that finds no file asks the server for it. A cell draws its cover and its pressed cover, and asks for
+// each. Those drawn when the cover has come ask no more, so that a cover that comes empty is not asked for forever.
+enum class Fetch { IfMissing, Never };
+
+// The cover as the shelf has it, or `defaultCover` while it is being fetched.
+Node* makeCover(const Book& book, bool isLocked, const std::string& defaultCover, Fetch fetch) {
     auto* stencil = makeSprite("smallbg01.png");
     Global::setScale(stencil, kCoverBox);
     const Size size{stencil->getWidth() * stencil->getScaleX(), stencil->getHeight() * stencil->getScaleY()};
@@ -77,7 +80,9 @@ Node* makeCover(const Book& book, bool isLocked) {
     if (isStoredPicture(file)) {
         Global::setScale(window->add(Sprite::create(file), size.center()), kCoverBox);
     } else {
-        Global::setHeadScale(window->add(makeSprite(Global::getRandomCover()), size.center()), kCoverBox);
+        Global::setHeadScale(window->add(makeSprite(defaultCover), size.center()), kCoverBox);
+        if (fetch == Fetch::IfMissing && !file.empty())
+            NetworkUtil::getInstance()->getImageBookCover(LocalFileLayout::kBookCoverPrefix + book.fileId + ".jpg");
     }
     if (isLocked) window->setColor(kLockedColor);
     return window;
@@ -99,7 +104,7 @@ void ChooseReadLayer::open(Kind kind) {
 ChooseReadLayer::ChooseReadLayer(Kind kind) : PanelLayer(Backdrop::BlurredHub), kind_(kind) {
     Global::getWaitTip();
     scheduleOnce(
-        "getReadListFromServer", [](float) { NetworkUtil::getInstance()->getReadStoryList(); }, kListDelaySeconds);
+        "getReadListFromServer", [](float) { NetworkUtil::getInstance()->getReadStoryList(); }, kFirstRequestSeconds);
     addBackGround();
     blockListener = add(Node::create(), {}, 100)->swallowTouches();
     blockListener->isEnabled = false;
@@ -273,13 +278,11 @@ Node* ChooseReadLayer::makePictureCell(int index) {
     const Book& book = pictureShelf_.shown[index];
     const bool isOpen = isBookOpen(book);
     auto* cell = Node::create();
-    Node* cover = makeCover(book, !isOpen);
-    const std::string coverFile = LocalFileLayout::bookCover(book.fileId);
-    if (!coverFile.empty() && !isStoredPicture(coverFile))
-        NetworkUtil::getInstance()->getImageBookCover(LocalFileLayout::kBookCoverPrefix + book.fileId + ".jpg");
-
+    const std::string defaultCover = Global::getRandomCover();
+    Node* cover = makeCover(book, !isOpen, defaultCover, Fetch::IfMissing);
+    Node* pressedCover = makeCover(book, !isOpen, defaultCover, Fetch::IfMissing);
     auto* menu = cell->add(MyMenu::create());
-    auto* coverButton = addButton(menu, MenuItem::create(cover), {}, {});
+    auto* coverButton = addButton(menu, MenuItem::create(cover, pressedCover, {}), {}, {});
     coverButtons_.push_back({book, coverButton});
     auto* frame = cell->add(makeSprite("replaycase.png"));
     frame->setScale(cover->getWidth() / 512 * frame->getScale());
@@ -306,7 +309,10 @@ void ChooseReadLayer::getImageBookCoverSuccess(const std::string& name) {
     std::erase_if(coverButtons_, [](const CoverButton& button) { return !button.item; });
     for (const CoverButton& button : coverButtons_) {
         if (LocalFileLayout::kBookCoverPrefix + button.book.fileId != name) continue;
-        button.item->setNode(makeCover(button.book, !isBookOpen(button.book)));
+        const bool isLocked = !isBookOpen(button.book);
+        const std::string defaultCover = Global::getRandomCover();
+        button.item->setNode(makeCover(button.book, isLocked, defaultCover, Fetch::Never));
+        button.item->setPressedNode(makeCover(button.book, isLocked, defaultCover, Fetch::Never));
     }
 }
 

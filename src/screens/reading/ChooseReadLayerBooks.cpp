@@ -10,11 +10,7 @@
 #include "ui/HostServices.h"
 #include "ui/Kit.h"
 
-namespace {
-
-constexpr float kToastDelaySeconds = 0.2f;
-
-}  // namespace
+namespace {}  // namespace
 
 void ChooseReadLayer::lockBookCallback(const Record::ReadStoryInfo& book) {
     buyBook_ = book;
@@ -30,7 +26,7 @@ void ChooseReadLayer::buySuccess(PayType payType) {
     refreshHubCounters();
     fadeInOutReadStory();
     scheduleOnce(
-        "showTipUpdate", [this](float) { Global::showResultInfo(Text::purchaseDone, this); }, kToastDelaySeconds);
+        "showTipUpdate", [this](float) { Global::showResultInfo(Text::purchaseDone, this); }, Global::kThanksSeconds);
 }
 
 void ChooseReadLayer::downloadCallback(const Record::ReadStoryInfo& book) {

@@ -121,8 +121,8 @@ void ReadLayer::recordProgressAction(float seconds) {
 }
 
 void ReadLayer::showChooseScoreLayer() {
-    if (!findLayer<ReviewReadLayer>() || story_.uid != UserInfo::getInstance()->uid) return;
-    if (findLayer(ScreenTag::ChooseScore)) return;
+    if (!hasLayer<ReviewReadLayer>() || story_.uid != UserInfo::getInstance()->uid) return;
+    if (hasLayer<ChooseScoreLayer>()) return;
     showLayer(ChooseScoreLayer::create(story_.score, story_.storyId));
 }
 

@@ -117,7 +117,7 @@ void ReviewReadLayer::fadeInOutStoryUpdate(float) {
 }
 
 void ReviewReadLayer::replayReadStoryCallback(const Record::StoryInfo& recording) {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     showLayer(PlayStory::create(recording));
 }
 

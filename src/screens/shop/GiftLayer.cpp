@@ -24,7 +24,6 @@ constexpr int kLeastAmount = 20;
 constexpr int kMostAmount = 100;
 constexpr int kSmallBonus = 66;
 constexpr int kLargeBonus = 88;
-constexpr float kToastDelay = 0.2f;
 constexpr float kHaloTurnSeconds = 5;
 constexpr std::size_t kDateLength = 10;
 
@@ -214,18 +213,18 @@ void GiftLayer::buyGiftSuccess() {
     auto* user = UserInfo::getInstance();
     const int fen = packPrice * kFenPerYuan;
     const int bonus = propInfo ? 0 : extraDiamondNum;
-    auto order = Wallet::newOrder({.desc1 = std::string(Text::giftPack),
+    auto order = Wallet::newOrder({.title = std::string(Text::giftPack),
                                    .count = 1,
                                    .money = fen,
                                    .time = serverTime,
                                    .type = OrderType::GiftPack,
                                    .payType = payType});
     if (propInfo)
-        order.desc2 = fmt::format("{}{}{}{}\"{}\"", packDiamondNum, Text::giftDiamondsUnit, packStarNum,
-                                  Text::giftStarCoinsAnd, getPropNameById(propInfo->propId));
+        order.detail = fmt::format("{}{}{}{}\"{}\"", packDiamondNum, Text::giftDiamondsUnit, packStarNum,
+                                   Text::giftStarCoinsAnd, getPropNameById(propInfo->propId));
     else
-        order.desc2 = fmt::format("{}{}{}{}", packDiamondNum + bonus, Text::giftDiamondsUnit, packStarNum,
-                                  Text::giftStarCoinsUnit);
+        order.detail = fmt::format("{}{}{}{}", packDiamondNum + bonus, Text::giftDiamondsUnit, packStarNum,
+                                   Text::giftStarCoinsUnit);
 
     const int bought = Global::oneMore(user->buyGiftNum);
     const std::string day = serverTime.substr(0, kDateLength);
@@ -240,7 +239,7 @@ void GiftLayer::buyGiftSuccess() {
                           .orderSent = Wallet::OrderSent::First,
                           .isPaid = true,
                           .report = {.kind = Wallet::Report::Kind::Pay,
-                                     .item = fmt::format("{}:{}", Text::giftPack, order.desc1),
+                                     .item = fmt::format("{}:{}", Text::giftPack, order.title),
                                      .amount = order.count,
                                      .price = double(fen),
                                      .cash = double(fen),
@@ -254,7 +253,7 @@ void GiftLayer::buyGiftSuccess() {
     }
     user->buyGiftNum = bought;
     user->buyGiftTime = day;
-    scheduleOnce(&GiftLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&GiftLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void GiftLayer::showTipUpdate(float) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kRequestDelay = 0.2f;
 constexpr Size kTableSize{660, 588};
 constexpr float kRowHeight = 170;
 constexpr Vec2 kTableCorner{50, 170};
@@ -68,8 +67,8 @@ std::string moneyText(const UserInfo::OrderInfo& order, TextId yuanHead, TextId 
 
 std::string currencyText(const UserInfo::OrderInfo& order) {
     const int price = order.money / 100;
-    switch (Global::parseInt(order.desc2)) {
-        case 0: return order.desc2.starts_with('0') ? fmt::format("{}{}", Text::orderStarCoinsField, price) : "";
+    switch (Global::parseInt(order.detail)) {
+        case 0: return order.detail.starts_with('0') ? fmt::format("{}{}", Text::orderStarCoinsField, price) : "";
         case 1: return fmt::format("{}{}", Text::orderDiamondsField, price);
         case 2: return moneyText(order, Text::orderMoneyField, Text::orderWheatField);
         default: return "";
@@ -80,7 +79,7 @@ std::string currencyText(const UserInfo::OrderInfo& order) {
 
 OrderLayer::OrderLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
-    scheduleOnce(&OrderLayer::getOrderListFromServer, kRequestDelay);
+    scheduleOnce(&OrderLayer::getOrderListFromServer, kFirstRequestSeconds);
     myStoryList = MySqlite::user()->getAllStoryInfo(UserInfo::getInstance()->uid);
 
     auto* frame = makeSprite("shopframe.png");
@@ -250,52 +249,53 @@ void OrderLayer::showOrderInfo(const UserInfo::OrderInfo& order) {
             break;
         case OrderType::BookOrProp:
             title(Text::orderPurchaseTitle);
-            flowing({field(Text::orderBoughtField, order.desc1), currencyText(order)});
+            flowing({field(Text::orderBoughtField, order.title), currencyText(order)});
             break;
         case OrderType::Vip:
             title(Text::orderPurchaseTitle);
-            fixed({field(Text::orderBoughtField, order.desc1), currencyText(order)});
+            fixed({field(Text::orderBoughtField, order.title), currencyText(order)});
             break;
         case OrderType::Reward:
             title(Text::orderRewardTitle);
-            flowing({field(Text::orderRewardStoryField, order.desc1), field(Text::orderRewardAuthorField, order.desc2),
+            flowing({field(Text::orderRewardStoryField, order.title), field(Text::orderRewardAuthorField, order.detail),
                      moneyText(order, Text::orderRewardMoneyField, Text::orderRewardWheatField)});
             break;
         case OrderType::Crowdfunding:
             title(Text::orderSupportTitle);
             flowing(
-                {field(Text::orderProjectField, order.desc1), field(Text::orderProjectOwnerField, order.desc2), paid});
+                {field(Text::orderProjectField, order.title), field(Text::orderProjectOwnerField, order.detail), paid});
             break;
         case OrderType::GiftPack:
             title(Text::orderPurchaseTitle);
-            flowing({field(Text::orderBoughtField, order.desc2), yuan});
+            flowing({field(Text::orderBoughtField, order.detail), yuan});
             break;
         case OrderType::Recommendation: {
             title(Text::orderRecommendationTitle);
             std::string state = Text::orderRecommendationStateField;
-            switch (getStoryRecommendStatus(order.desc2)) {
+            switch (getStoryRecommendStatus(order.detail)) {
                 case RecommendStatus::Requested:
                 case RecommendStatus::Reviewing: state += Text::recommendationPending; break;
                 case RecommendStatus::Granted: state += Text::recommendationAccepted; break;
                 case RecommendStatus::Rewarded: state += Text::recommendationRewarded; break;
                 default: break;
             }
-            flowing({field(Text::orderRecommendedStoryField, order.desc1), state,
+            flowing({field(Text::orderRecommendedStoryField, order.title), state,
                      field(Text::orderDiamondsField, std::to_string(price))});
             break;
         }
         case OrderType::Story:
             title(Text::orderStoryTitle);
-            flowing({field(Text::orderStoryField, order.desc1), field(Text::orderStoryAuthorField, order.desc2), paid});
+            flowing(
+                {field(Text::orderStoryField, order.title), field(Text::orderStoryAuthorField, order.detail), paid});
             break;
         case OrderType::Teacher:
             title(Text::orderTeacherTitle);
             flowing(
-                {field(Text::orderTeacherField, order.desc1), field(Text::orderTeacherStoryField, order.desc2), paid});
+                {field(Text::orderTeacherField, order.title), field(Text::orderTeacherStoryField, order.detail), paid});
             break;
         case OrderType::StorySet:
             title(Text::orderSetTitle);
-            flowing({field(Text::orderSetField, order.desc1), field(Text::orderSetAuthorField, order.desc2), paid});
+            flowing({field(Text::orderSetField, order.title), field(Text::orderSetAuthorField, order.detail), paid});
             break;
         case OrderType::Wheat:
             title(Text::orderPurchaseTitle);

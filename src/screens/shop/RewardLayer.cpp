@@ -9,6 +9,7 @@
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/ShowStoryLayer.h"
+#include "screens/playback/PlayStoryLayer.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kThanksDelay = 0.2f;
 constexpr float kHaloY = 365;
 constexpr float kHaloScale = 0.8f;
 constexpr int kMaxDigits = 2;
@@ -66,12 +66,12 @@ RewardLayer::RewardLayer(const UserInfo::StoryInfo& story) : PanelLayer(Backdrop
 // The picture-story player beneath stands still while the dialog is open.
 void RewardLayer::onEnter() {
     PanelLayer::onEnter();
-    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::pause(player);
+    if (auto* player = findLayer<PlayStoryLayer>()) Global::pause(player);
     Audio::pauseBackgroundMusic();
 }
 
 void RewardLayer::onExit() {
-    if (auto* player = findLayer(ScreenTag::PlayStoryLayer)) Global::resume(player);
+    if (auto* player = findLayer<PlayStoryLayer>()) Global::resume(player);
     Audio::resumeBackgroundMusic();
     PanelLayer::onExit();
 }
@@ -126,7 +126,7 @@ void RewardLayer::rewardSuccess(PayType payType) {
     }));
     // The story's card under the player shows the gift at once.
     if (ShowStoryLayer* card = user->showStoryLayer) card->addReward(reward);
-    scheduleOnce(&RewardLayer::showTipUpdate, kThanksDelay);
+    scheduleOnce(&RewardLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void RewardLayer::showTipUpdate(float) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kGoodsDelay = 0.2f;
 constexpr float kTurnSeconds = 0.2f;
 constexpr float kLean = 3;
 constexpr int kFrontZ = 4;
@@ -73,7 +72,7 @@ int behindZ(ShopTab tab) {
 ShopLayer::ShopLayer(ShopTab tab, bool dim)
     : PanelLayer(dim ? Backdrop::Shade : Backdrop::BlurredHub), dimBackground(dim), currentTab(tab) {
     Global::getWaitTip();
-    scheduleOnce(&ShopLayer::getGoodListUpdate, kGoodsDelay);
+    scheduleOnce(&ShopLayer::getGoodListUpdate, kFirstRequestSeconds);
 }
 
 void ShopLayer::getGoodListUpdate(float) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kToastDelay = 0.2f;
 // Orders and analytics count in hundredths, of coins as of yuan.
 constexpr int kHundredths = 100;
 constexpr int kStarsForDiamonds[][2] = {{20, 2}, {150, 12}, {500, 36}, {1500, 100}, {3500, 200}};
@@ -100,7 +99,7 @@ void ShopLayer::buyDiamondSuccess(int count, int money, PayType payType) {
                                                   .cash = double(money),
                                                   .source = toInt(payType)}});
     if (!isKept) return Global::showInfo(Text::paymentFailed);
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyWheatSuccess(int count, int money, PayType payType) {
@@ -109,7 +108,7 @@ void ShopLayer::buyWheatSuccess(int count, int money, PayType payType) {
                                        .orderSent = Wallet::OrderSent::BeforeUserRecord,
                                        .isPaid = true});
     if (!isKept) return Global::showInfo(Text::paymentFailed);
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyStarSuccess(int diamonds, int stars) {
@@ -125,7 +124,7 @@ void ShopLayer::buyStarSuccess(int diamonds, int stars) {
     if (!isKept)
         return Global::showInfo(Wallet::canAfford({.diamonds = -diamonds}) ? Text::paymentFailed
                                                                            : Text::notEnoughDiamonds);
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyPropSuccess(PayType payType) {
@@ -133,17 +132,17 @@ void ShopLayer::buyPropSuccess(PayType payType) {
     const int price = ShopRules::payPrice(prop, isVip());
     const bool isMoney = prop.coinType == CoinType::Money;
     auto order = newOrder(OrderType::BookOrProp, 1, price * kHundredths, isMoney ? payType : PayType::Coins);
-    order.desc1 = getPropNameById(prop.propId);
-    order.desc2 = std::to_string(toInt(prop.coinType));
+    order.title = getPropNameById(prop.propId);
+    order.detail = std::to_string(toInt(prop.coinType));
 
     Wallet::Change change{.order = order, .orderSent = Wallet::OrderSent::First};
     takePrice(change, prop.coinType, price);
     change.report =
-        propReport(prop.coinType, fmt::format("{}:{}", Text::analyticsProp, order.desc1), price * kHundredths, payType);
+        propReport(prop.coinType, fmt::format("{}:{}", Text::analyticsProp, order.title), price * kHundredths, payType);
     PropGrant::add(change, prop, Global::getCompleteCurrentTime());
     if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
     reloadProps();
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::buyVIPSuccess(PayType payType) {
@@ -153,8 +152,8 @@ void ShopLayer::buyVIPSuccess(PayType payType) {
     const int price = ShopRules::payPrice(prop, isVip());
     const bool isMoney = prop.coinType == CoinType::Money;
     auto order = newOrder(OrderType::Vip, 1, price * kHundredths, isMoney ? payType : PayType::Coins);
-    order.desc1 = getPropNameById(prop.propId);
-    order.desc2 = std::to_string(toInt(prop.coinType));
+    order.title = getPropNameById(prop.propId);
+    order.detail = std::to_string(toInt(prop.coinType));
 
     const std::string base = isVip() ? user->VIPexpireTime : Global::getCurrentTimeHorizontal();
     const bool turnsAdsOff = user->haveAD == 0;
@@ -163,11 +162,11 @@ void ShopLayer::buyVIPSuccess(PayType payType) {
                           .order = order,
                           .orderSent = Wallet::OrderSent::BeforeUserRecord};
     takePrice(change, prop.coinType, price);
-    change.report = propReport(prop.coinType, order.desc1, price * kHundredths, payType);
+    change.report = propReport(prop.coinType, order.title, price * kHundredths, payType);
     if (turnsAdsOff) change.alsoStore = [] { return MySqlite::user()->setHaveAd(1); };
     if (!Wallet::apply(change)) return Global::showInfo(Text::paymentFailed);
     if (turnsAdsOff) user->haveAD = 1;
-    scheduleOnce(&ShopLayer::showTipUpdate, kToastDelay);
+    scheduleOnce(&ShopLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 void ShopLayer::reloadProps() {

@@ -132,7 +132,7 @@ void CommentLayer::getUserHonorFail() {
 }
 
 void CommentLayer::playStoryCallback(const StoryInfo& story) {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     auto* player = showLayer(PlayStory::create(story, itemInfoList));
     player->setBrowseListAndTable(this, &browseStoryIdList, {sendTable, receiveTable});
 }

@@ -37,7 +37,7 @@ std::optional<std::string> preparedWords(std::string_view text, const SensitiveW
 
 UserInfo::CommentInfo ownComment(std::string content) {
     const UserInfo* user = UserInfo::getInstance();
-    return {.commentId = MySqlite::createCrowdfundingId(),
+    return {.commentId = MySqlite::createRecordId(),
             .content = std::move(content),
             .createTime = Global::getCompleteCurrentTime(),
             .sendUid = user->uid,

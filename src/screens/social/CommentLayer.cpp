@@ -23,7 +23,6 @@ constexpr Vec2 kNextPosition{1195, 50};
 constexpr Size kListSize{660, 588};
 constexpr Vec2 kListPosition{50, 170};
 constexpr float kRowHeight = 170;
-constexpr float kListDelaySeconds = 0.2f;
 
 constexpr Vec2 kRowPictureCenter{120, 85};
 constexpr Size kRowCoverSize{180, 110};
@@ -42,7 +41,7 @@ REGISTER_SCREEN(CommentLayer, {.open = openLayer<CommentLayer>});
 CommentLayer::CommentLayer() : PanelLayer(Backdrop::BlurredHub) {
     Global::getWaitTip();
     scheduleOnce(
-        "comment lists", [this](float) { getCommentDataFromServer(); }, kListDelaySeconds);
+        "comment lists", [this](float) { getCommentDataFromServer(); }, kFirstRequestSeconds);
     initCommentlistAndItem();
     addBackGround();
     addMenu();

@@ -239,7 +239,7 @@ void EmailLayer::readFriendStoryCallback(const std::string& storyId) {
 void EmailLayer::getFriendStoryInfoSuccess(const UserInfo::StoryInfo& story) {
     if (!std::exchange(isAwaitingStory_, false)) return;
     Global::removeWaitTip();
-    if (findLayer(ScreenTag::StoryDetailPopup)) return;
+    if (hasLayer<StoryDetailPopup>()) return;
     showLayer(StoryDetailPopup::create(story, itemInfoList, headList.get(story.uid)));
 }
 

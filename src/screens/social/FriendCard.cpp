@@ -86,7 +86,7 @@ void FriendLayer::addCardHead(const std::string& uid, const UserData& record) {
 }
 
 void FriendLayer::showUserInfoCallback(Texture* picture, const UserData& user) {
-    if (findLayer(ScreenTag::ShowUser)) return;
+    if (hasLayer<ShowUserLayer>()) return;
     showLayer(ShowUserLayer::create(user, picture, itemInfoList));
 }
 
@@ -158,6 +158,6 @@ void FriendLayer::buildStoryRow(Node* row, int index) {
 
 // A second tap while the first story opens plays nothing more.
 void FriendLayer::playStoryCallback(const StoryInfo& story) {
-    if (findLayer(ScreenTag::PlayStory)) return;
+    if (hasLayer<PlayStory>()) return;
     showLayer(PlayStory::create(story, itemInfoList));
 }

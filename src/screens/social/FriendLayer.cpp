@@ -24,7 +24,6 @@ constexpr Vec2 kSearchFieldPosition{365, 115};
 constexpr Size kListSize{660, 588};
 constexpr Vec2 kListPosition{50, 170};
 constexpr float kRowHeight = 170;
-constexpr float kListPollSeconds = 0.2f;
 constexpr float kEventPollSeconds = 3;
 
 constexpr Color kNameColor{104, 191, 227};
@@ -63,7 +62,7 @@ FriendLayer::FriendLayer() : PanelLayer(Backdrop::BlurredHub) {
     addFriendList();
     addFriendSearchEditBox();
     scheduleOnce(
-        "friend list", [](float) { NetworkUtil::getInstance()->friendList(ownUid()); }, kListPollSeconds);
+        "friend list", [](float) { NetworkUtil::getInstance()->friendList(ownUid()); }, kFirstRequestSeconds);
     schedule(&FriendLayer::receiveFriendInfo, kEventPollSeconds);
 }
 

@@ -14,6 +14,7 @@ namespace {
 // The manifest in the package, and the folder under the writable path that updated files go to.
 constexpr char manifestsPath[] = "version/project.manifest";
 constexpr std::string_view storagePaths = LocalFileLayout::kUpdateFolder;
+// The server is asked once the scene stands on the screen, where the news of a failure can show.
 constexpr float kCheckDelaySeconds = 0.1f;
 constexpr float kShortestStaySeconds = 1;
 constexpr int kMostRetries = 4;

@@ -22,6 +22,7 @@ constexpr int kNoticeZOrder = 3;
 constexpr int kInstructionZOrder = 9;
 constexpr float kButtonGap = 300;
 
+// The version is asked for once the scene stands on the screen, its menu already off.
 constexpr float kVersionDelaySeconds = 0.1f;
 constexpr float kWeixinTimeoutSeconds = 8;
 constexpr int kVisitorNameLength = 8;
@@ -91,13 +92,13 @@ void LoginScene::checkVersionFromServer(float) {
 }
 
 void LoginScene::getVersionSuceess(const std::string& version) {
-    removeLayer(ScreenTag::Toast);
+    Global::hideInfo();
     hasNewerVersion_ = version > AppConstants::kVersion;
     NetworkUtil::getInstance()->activityInfo();
 }
 
 void LoginScene::getVersionFail() {
-    if (!findLayer(ScreenTag::Toast)) Global::showInfo(Text::serverUnreachable);
+    if (!Global::findInfo()) Global::showInfo(Text::serverUnreachable);
     NetworkUtil::getInstance()->getVersion();
 }
 

@@ -16,6 +16,8 @@
 #include "storage/StorySaving.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/TipLayer.h"
+#include "ui/WaitLayer.h"
 
 using namespace AppConstants;
 
@@ -42,9 +44,8 @@ constexpr const char* kSheets[] = {
 };
 // clang-format on
 // Decoded while the logo shows, for the login, the synchronisation and the hub. The others wait until they are first
-// drawn, to save memory.
-constexpr std::string_view kSheetsShownNext[] = {"login/login", "ui/ui", "start/start", "game/game",
-                                                 "item/specialitem"};
+// drawn, to save memory: what is decoded ahead is held until it is drawn.
+constexpr std::string_view kSheetsShownNext[] = {"login/login", "ui/ui", "start/start"};
 constexpr const char* kPicturesShownNext[] = {"storybg/startbg.png"};
 constexpr int kBackgroundWithTwoSheets = 9;
 
@@ -76,9 +77,8 @@ void onKeyReleased(Key key) {
     if (key != Key::Back && key != Key::Backspace) return;
     // In the first moments the dialog's pictures are still on their way. While the busy sign is up, the dialog would
     // lie under it, out of reach, and would hold still the very work that the sign waits for.
-    const bool canShowDialog = SpriteFrameCache::contains("tipbg.png") && !findLayer(ScreenTag::Wait);
-    if (canShowDialog && !findLayer(ScreenTag::Tip) && !LogoScene::askAboutUnsavedStory())
-        Global::getTip(TipKind::Quit);
+    const bool canShowDialog = SpriteFrameCache::contains("tipbg.png") && !hasLayer<WaitLayer>();
+    if (canShowDialog && !hasLayer<TipLayer>() && !LogoScene::askAboutUnsavedStory()) Global::getTip(TipKind::Quit);
 }
 
 }  // namespace

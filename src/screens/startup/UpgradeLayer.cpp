@@ -10,6 +10,7 @@
 
 namespace {
 
+// The full bar shows for a moment before the installer covers the app.
 constexpr float kInstallDelaySeconds = 0.5f;
 constexpr int kUpgradeZOrder = 4;
 constexpr int kUpdatePort = 8056;

@@ -25,22 +25,27 @@ constexpr Vec2 kTablePosition{60, 100};
 constexpr Vec2 kChatPosition{500, 50};
 constexpr float kEventPollSeconds = 3;
 
+// A row is as high as its lines, of 57 each: the brief's, the heading's one, and a rating's with one above and one
+// below for who gave it and when.
 constexpr float kLine = 57;
 constexpr float kTextWidth = 600;
 constexpr float kRowGap = 15;
 constexpr float kMargin = 15;
+constexpr float kBesideContent = 25;
 constexpr Color kInk{0, 97, 153};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 constexpr TextStyle kNameStyle = TextStyle{46, kInk}.left().fit(480);
 constexpr TextStyle kTextStyle = TextStyle{46, kInk}.topLeft().wrap(kTextWidth).lineHeight(56);
+constexpr TextStyle kContentStyle = kTextStyle.left();
 constexpr TextStyle kLineStyle = TextStyle{46, kInk}.left().fit(400);
 constexpr TextStyle kRightStyle = TextStyle{46, kInk}.right().fit(240);
 
 // The brief and the heading come before the ratings.
 constexpr int kRatingsRow = 2;
 
-float textHeight(const std::string& text) {
-    return std::max(kLine, makeLabel(text, kTextStyle)->getHeight());
+// A text with nothing in it still takes its line.
+float linesHeight(const std::string& text) {
+    return kLine * static_cast<float>(std::max(1, makeLabel(text, kTextStyle)->getLineCount()));
 }
 
 }  // namespace
@@ -146,9 +151,9 @@ void ExpertTalkLayer::saveCommentSuccess(const CommentInfo& comment) {
 }
 
 float ExpertTalkLayer::rowHeight(int index) const {
-    if (index == 0) return textHeight(expertInfo.brief);
+    if (index == 0) return linesHeight(expertInfo.brief);
     if (index == 1) return kLine;
-    return textHeight(commentList[index - kRatingsRow].content) + 2 * kLine + kRowGap + 2 * kMargin;
+    return linesHeight(commentList[index - kRatingsRow].content) + 2 * kLine + kRowGap;
 }
 
 void ExpertTalkLayer::buildRow(Node* row, int index) {
@@ -165,10 +170,9 @@ void ExpertTalkLayer::buildRow(Node* row, int index) {
     const float width = row->getWidth();
     const float middle = (height + kRowGap) / 2;
     row->add(makeNineSlice("setcellbg.png", {width, height - kRowGap}), {width / 2, middle});
-    const float contentHeight = textHeight(comment.content);
-    row->add(makeLabel(comment.content, kTextStyle), {kMargin, middle + contentHeight / 2});
-    const float above = middle + contentHeight / 2 + 25 + kMargin;
-    const float below = middle - contentHeight / 2 - 25 - kMargin;
+    const float contentHeight = row->add(makeLabel(comment.content, kContentStyle), {kMargin, middle})->getHeight();
+    const float above = middle + contentHeight / 2 + kBesideContent;
+    const float below = middle - contentHeight / 2 - kBesideContent;
     row->add(makeLabel(fmt::format("{}: {}", Text::commentSenderCaption, comment.sendName), kLineStyle),
              {kMargin, above});
     row->add(makeLabel(fmt::format("{}{}", comment.starNum, Text::ratingUnit), kRightStyle), {width - kMargin, above});

@@ -11,12 +11,13 @@
 #include "protocol/wire/FriendEvent.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
+#include "ui/PlayerHold.h"
 
 class ChatLayer;
 class ListView;
 class MyButton;
 
-class ExpertTalkLayer : public PanelLayer {
+class ExpertTalkLayer : public PanelLayer, public PlayerHolder {
 public:
     static constexpr ScreenTag kTag = ScreenTag::ExpertTalk;
     static constexpr ZBand kZOrder = ZBand::Screen;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr float kLoadDelaySeconds = 0.2f;
-constexpr float kToastDelaySeconds = 0.2f;
 constexpr Vec2 kPanelOffset{0, -50};
 constexpr Size kFrameSize{1350, 700};
 constexpr float kTabX = -105;
@@ -71,7 +69,7 @@ REGISTER_SCREEN(InviteTeacherLayer, {.open = [] {
 InviteTeacherLayer::InviteTeacherLayer(const std::string& storyId, const std::string& storyName)
     : PanelLayer(Backdrop::Shade), storyId(storyId), storyName(storyName) {
     Global::getWaitTip();
-    scheduleOnce(&InviteTeacherLayer::getDataFromServer, kLoadDelaySeconds);
+    scheduleOnce(&InviteTeacherLayer::getDataFromServer, kFirstRequestSeconds);
     addBackGround();
     addMenu();
     addTeacherList();
@@ -245,23 +243,21 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
     UserInfo* user = UserInfo::getInstance();
     const int fen = teacherData.price * kFenPerYuan;
     const std::string now = Global::getCompleteCurrentTime();
-    const auto order = Wallet::newOrder({.desc1 = teacherData.name,
-                                         .desc2 = storyName,
+    const auto order = Wallet::newOrder({.title = teacherData.name,
+                                         .detail = storyName,
                                          .count = 1,
                                          .money = fen,
                                          .time = now,
                                          .type = OrderType::Teacher,
                                          .incomeUid = teacherData.uid,
                                          .payType = payType});
-    const UserInfo::InviteTeacherInfo invitation{.inviteId = MySqlite::createCrowdfundingId(),
+    const UserInfo::InviteTeacherInfo invitation{.inviteId = MySqlite::createRecordId(),
                                                  .storyId = storyId,
                                                  .uid = user->uid,
                                                  .expertUid = teacherData.uid,
                                                  .inviteTime = now};
-    const auto invite = [invitation, teacher = teacherData] {
-        NetworkUtil::getInstance()->saveInviteTeacherInfo(invitation);
-        NetworkUtil::getInstance()->updateWaitCount(teacher.uid, Global::oneMore(teacher.waitCount));
-    };
+    const auto invite = [invitation] { NetworkUtil::getInstance()->saveInviteTeacherInfo(invitation); };
+    // The order, the invitation and the user's record that waits for it, and then the teacher's longer queue.
     const bool isKept = Wallet::apply({
         .alsoStore = [] { return MySqlite::user()->setIsInviteTeacher(InviteState::Waiting); },
         .alsoSend = invite,
@@ -275,9 +271,10 @@ void InviteTeacherLayer::payInviteSuccess(PayType payType) {
                    .source = static_cast<int>(payType)},
     });
     if (!isKept) invite();
+    NetworkUtil::getInstance()->updateWaitCount(teacherData.uid, Global::oneMore(teacherData.waitCount));
     user->isInviteTeacher = InviteState::Waiting;
     user->checkIsInvite();
-    scheduleOnce(&InviteTeacherLayer::showTipUpdate, kToastDelaySeconds);
+    scheduleOnce(&InviteTeacherLayer::showTipUpdate, Global::kThanksSeconds);
 }
 
 // The length shown is the queue's before the user joined it.

@@ -10,11 +10,12 @@
 #include "model/UserInfo.h"
 #include "ui/HeadPicture.h"
 #include "ui/PanelLayer.h"
+#include "ui/PlayerHold.h"
 
 class ListView;
 class SideTabs;
 
-class InviteTeacherLayer : public PanelLayer {
+class InviteTeacherLayer : public PanelLayer, public PlayerHolder {
 public:
     static constexpr ScreenTag kTag = ScreenTag::InviteTeacher;
     static constexpr ZBand kZOrder = ZBand::Screen;

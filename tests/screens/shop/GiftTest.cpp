@@ -52,7 +52,7 @@ TEST_F(Gift, APaidPackIsGrantedBeforeItCanClose) {
     EXPECT_EQ(device.askUserDatabase("select buyGiftNum || ' ' || buyGiftTime || ' ' || starNum from t_user"),
               fmt::format("1 2024-01-05 {}", user->starNum));
     director->advance(1);
-    EXPECT_FALSE(findLayer(ScreenTag::Gift));
+    EXPECT_FALSE(findLayer<GiftLayer>());
 }
 
 // The prop picked for a pack is one that the user lacks; VIP time and goods not sold never are.

@@ -27,8 +27,8 @@ protected:
     }
 
     static UserInfo::OrderInfo recommendation(const std::string& storyId) {
-        return {.desc1 = storyId,
-                .desc2 = storyId,
+        return {.title = storyId,
+                .detail = storyId,
                 .money = 500,
                 .time = "2026-12-28 10:00:00",
                 .type = OrderType::Recommendation,

@@ -38,6 +38,8 @@ std::string colorMatrix(std::string_view type, const std::string& values) {
 Picture Painter::paint(const Stock& stock, const Clause& head, std::span<const Clause> layers) {
     Picture picture{head.argument(0, "name"), head.origin, Numbers(head).size(head.argument(1, "size"))};
     picture.density = Numbers(head).option("density", 1);
+    picture.reducedBy = static_cast<int>(Numbers(head).option("reduced", 0));
+    if (picture.reducedBy < 0 || picture.reducedBy == 1) head.fail("a reduced copy is 2 or more times smaller");
 
     Painter painter(stock);
     std::string drawing = painter.drawLayers(layers, picture.size);

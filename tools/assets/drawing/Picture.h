@@ -14,6 +14,7 @@ struct Picture {
     Box size;
     double density = 1;  // pixels per design unit
     std::string body;    // SVG elements around the picture's centre
+    int reducedBy = 0;   // for a copy of a loose picture with 1/reducedBy of its width and height; 0 for none
 
     int pixelWidth() const { return std::max(1, static_cast<int>(std::lround(size.width * density))); }
     int pixelHeight() const { return std::max(1, static_cast<int>(std::lround(size.height * density))); }

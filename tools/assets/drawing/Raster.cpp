@@ -78,31 +78,44 @@ void Raster::paste(const Raster& source, int x, int y, int bleed) {
     cairo_fill(target.get());
 }
 
-// The rows go without filters: flat art packs about as small without them, and the app decodes a picture several
-// times faster. The pixels are those that cairo would write: straight alpha, and no alpha at all when none is needed.
-void Raster::writePng(const Path& file) const {
+std::vector<uint8_t> Raster::straightPixels() const {
     cairo_surface_flush(surface_.get());
     const unsigned char* pixels = cairo_image_surface_get_data(surface_.get());
     const int stride = cairo_image_surface_get_stride(surface_.get());
     const int columns = width(), rows = height();
-    const auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(pixels + y * stride); };
-    bool isOpaque = true;
-    for (int y = 0; y < rows && isOpaque; ++y)
-        isOpaque = std::all_of(row(y), row(y) + columns, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    std::vector<uint8_t> straight;
+    straight.reserve(static_cast<size_t>(rows) * columns * 4);
+    for (int y = 0; y < rows; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < columns; ++x) {
+            const uint32_t pixel = row[x];
+            const uint32_t alpha = pixel >> 24;
+            for (const int shift : {16, 8, 0}) {
+                const uint32_t channel = (pixel >> shift) & 0xFF;
+                straight.push_back(static_cast<uint8_t>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha));
+            }
+            straight.push_back(static_cast<uint8_t>(alpha));
+        }
+    }
+    return straight;
+}
 
+void Raster::writePng(const Path& file) const {
+    assets::writePng(file, width(), height(), straightPixels());
+}
+
+// The rows go without filters: flat art packs about as small without them, and the app decodes a picture several
+// times faster. The pixels are those that cairo would write: straight alpha, and no alpha at all when none is needed.
+void writePng(const Path& file, int columns, int rows, const std::vector<uint8_t>& pixels) {
+    bool isOpaque = true;
+    for (size_t alpha = 3; alpha < pixels.size() && isOpaque; alpha += 4) isOpaque = pixels[alpha] == 0xFF;
     std::string lines;
     lines.reserve(static_cast<size_t>(rows) * (1 + columns * (isOpaque ? 3 : 4)));
     for (int y = 0; y < rows; ++y) {
         lines += '\0';  // No filter.
-        for (int x = 0; x < columns; ++x) {
-            const uint32_t pixel = row(y)[x];
-            const uint32_t alpha = pixel >> 24;
-            for (const int shift : {16, 8, 0}) {
-                const uint32_t channel = (pixel >> shift) & 0xFF;
-                lines += static_cast<char>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
-            }
-            if (!isOpaque) lines += static_cast<char>(alpha);
-        }
+        const uint8_t* pixel = pixels.data() + static_cast<size_t>(y) * columns * 4;
+        for (int x = 0; x < columns; ++x, pixel += 4)
+            lines.append(reinterpret_cast<const char*>(pixel), isOpaque ? 3 : 4);
     }
 
     uLongf packedSize = compressBound(lines.size());

@@ -3,8 +3,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "assets/FileIo.h"
 #include "assets/drawing/Picture.h"
@@ -25,6 +27,9 @@ struct Ink {
 };
 Ink measureInk(const Picture& picture);
 
+// A PNG of rows of RGBA with straight alpha, without its alpha where every pixel is opaque.
+void writePng(const Path& file, int columns, int rows, const std::vector<uint8_t>& pixels);
+
 class Raster {
 public:
     // Another whenever writePng writes the same pixels otherwise, so that the package makes its pictures again.
@@ -43,6 +48,8 @@ public:
     // `bleed` repeats the source's edge pixels outwards, so that filtering does not fade its rim.
     void paste(const Raster& source, int x, int y, int bleed = 0);
     void writePng(const Path& file) const;
+    // Rows of RGBA with straight alpha, as writePng writes them and the app reads them.
+    std::vector<uint8_t> straightPixels() const;
 
 private:
     std::unique_ptr<cairo_surface_t, Releases<cairo_surface_destroy>> surface_;

@@ -8,6 +8,7 @@
 #include "assets/drawing/Atlas.h"
 #include "assets/drawing/Raster.h"
 #include "assets/steps/Steps.h"
+#include "engine/graphics/Image.h"
 
 namespace assets {
 namespace {
@@ -30,6 +31,22 @@ std::string fingerprint(const std::vector<Picture>& pictures) {
     std::string text(Raster::kPngVersion);
     for (const Picture& picture : pictures) text += picture.name + picture.svg();
     return text;
+}
+
+// Where the app's texture cache looks for a picture shown at 1/reducedBy of its size.
+std::string reducedName(const Picture& picture) {
+    const Path name(picture.name);
+    return (name.parent_path() / fmt::format("{}.1of{}.png", name.stem().string(), picture.reducedBy)).string();
+}
+
+// Resized as the app resizes the whole when it finds no such copy, so that the copy has the very same pixels.
+void writeReduced(const Raster& raster, int divisor, const Path& file) {
+    Image whole(raster.width(), raster.height());
+    const std::vector<uint8_t> pixels = raster.straightPixels();
+    std::copy(pixels.begin(), pixels.end(), whole.row(0));
+    const Image reduced = whole.resized(std::max(raster.width() / divisor, 1), std::max(raster.height() / divisor, 1));
+    writePng(file, reduced.getWidth(), reduced.getHeight(),
+             std::vector<uint8_t>(reduced.row(0), reduced.row(0) + reduced.getWidth() * reduced.getHeight() * 4));
 }
 
 std::string frameList(const Atlas& atlas) {
@@ -83,6 +100,17 @@ void addPictures(const Sources& sources, Builder& builder) {
     for (const auto& [sheet, picture] : sources.art.pictures()) {
         if (!sheet.empty()) {
             sheets[sheet].push_back(picture);
+            continue;
+        }
+        if (picture.reducedBy) {
+            builder.add({picture.origin,
+                         {picture.name, reducedName(picture)},
+                         fmt::format("{} reduced {}", fingerprint(picture), picture.reducedBy),
+                         [picture = &picture](const auto& outputs) {
+                             const Raster raster(*picture);
+                             raster.writePng(outputs[0]);
+                             writeReduced(raster, picture->reducedBy, outputs[1]);
+                         }});
             continue;
         }
         builder.add({picture.origin, {picture.name}, fingerprint(picture), [picture = &picture](const auto& outputs) {

@@ -21,6 +21,7 @@
 #include "model/Text.h"
 #include "ui/Hub.h"
 #include "ui/Layers.h"
+#include "ui/WaitLayer.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ void Monkey::noteScreens() {
 }
 
 void Monkey::waitOutBusyOverlay() {
-    const Weak<Node> overlay = findLayer(ScreenTag::Wait);
+    const Weak<Node> overlay = findLayer<WaitLayer>();
     // The device's own sheets lie above the overlay, and wait for an answer.
     const auto isFree = [&] { return !overlay || !Director::getInstance()->getOverlay()->getChildren().empty(); };
     if (draw(4) > 0 || session_.waitUntil(isFree, kBusyPatienceSeconds) || !overlay->isActive()) return;

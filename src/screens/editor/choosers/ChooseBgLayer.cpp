@@ -18,7 +18,6 @@ constexpr Vec2 kTabLabelOffset{126, 0};
 constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(100);
 constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(100);
 
-constexpr float kListDelaySeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
@@ -33,7 +32,7 @@ void ChooseBgLayer::open(Mode mode) {
 
 ChooseBgLayer::ChooseBgLayer(Mode mode) : PanelLayer(Backdrop::BlurredHub), mode_(mode) {
     Global::getWaitTip();
-    scheduleOnce(&ChooseBgLayer::getReadListFromServer, kListDelaySeconds);
+    scheduleOnce(&ChooseBgLayer::getReadListFromServer, kFirstRequestSeconds);
     initStoryBgInfoList();
     addBackGround();
     blockListener = add(Node::create(), {}, 100)->swallowTouches();

@@ -23,7 +23,6 @@ constexpr char kCoverPrefix[] = "tooling_";
 constexpr Color kLockedTint{153, 153, 153};
 constexpr TextStyle kTitleStyle = TextStyle{47}.fit(400);
 constexpr float kTagScale = 1.3f;
-constexpr float kToastDelaySeconds = 0.2f;
 
 bool isDownloaded(const Book& book) {
     return Files::isFolder(LocalFileLayout::bookFolder(book.fileId));
@@ -98,7 +97,7 @@ void ChooseBgLayer::buySuccess(PayType payType) {
     if (!buyBook(book, priceOf(book), payType)) return Global::showResultInfo(Text::paymentFailed, this);
     fadeInOutStoryBg();
     scheduleOnce(
-        "showTipUpdate", [this](float) { Global::showResultInfo(Text::purchaseDone, this); }, kToastDelaySeconds);
+        "showTipUpdate", [this](float) { Global::showResultInfo(Text::purchaseDone, this); }, Global::kThanksSeconds);
 }
 
 void ChooseBgLayer::downloadImageBookCallback(const Book& book) {
