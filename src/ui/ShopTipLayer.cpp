@@ -7,6 +7,7 @@
 #include "ui/Layers.h"
 #include "ui/Parts.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/TipLayer.h"
 #include "ui/WaitLayer.h"
 
 namespace {
@@ -29,6 +30,20 @@ ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shad
     addButton(menu, "weixin.png", {middle - 200, 170}, [this] { buyDiamondCallback(PayType::WeChat); });
     addButton(menu, "alipay.png", {middle + 200, 170}, [this] { buyDiamondCallback(PayType::Alipay); });
     addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { closeCallback(); });
+}
+
+void ShopTipLayer::onEnter() {
+    PanelLayer::onEnter();
+    if (auto* tip = findLayer<TipLayer>(); tip && tip->isVisible()) {
+        tip->setVisible(false);
+        hiddenTip_ = tip;
+    }
+}
+
+void ShopTipLayer::onExit() {
+    if (Node* tip = hiddenTip_.get()) tip->setVisible(true);
+    hiddenTip_ = nullptr;
+    PanelLayer::onExit();
 }
 
 void ShopTipLayer::buyDiamondCallback(PayType channel) {
