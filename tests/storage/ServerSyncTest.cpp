@@ -138,7 +138,13 @@ TEST_F(ServerSync, AMissingOrDamagedHeadShowsAsTheDefaultAndIsAskedFor) {
     const auto* standIn = TextureCache::load(AppConstants::kDefaultHead);
     ASSERT_NE(standIn, nullptr);
     MySqlite::saveOtherUserHead("ann", "no picture");
-    for (const auto* other : {"tom", "ann", "../tom"}) EXPECT_EQ(MySqlite::getHead(other).texture, standIn);
+    // A head that is asked for shows as a copy of the default one, which takes the head's pixels when it comes.
+    for (const auto* other : {"tom", "ann"}) {
+        const auto* shown = MySqlite::getHead(other).texture;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getSize(), standIn->getSize());
+    }
+    EXPECT_EQ(MySqlite::getHead("../tom").texture, standIn);
     EXPECT_THAT(sentBodies(), UnorderedElementsAre("method=getHead&uid=tom.png", "method=getHead&uid=ann.png"));
 
     MySqlite::sendHeadDataToServer(Files::fullPath(AppConstants::kDefaultHead));
