@@ -9,6 +9,7 @@
 #include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/profile/ModifyPasswordLayer.h"
+#include "storage/AccountEdits.h"
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
@@ -470,22 +471,17 @@ void SignLayer::sendSignCallback() {
     }
 
     // The record goes out waiting for review, with the time of sending, so that the server sees it as an application.
-    const std::string now = Global::getCompleteCurrentTime();
-    const auto database = MySqlite::user();
-    const bool isStored = database->transact([&] {
-        return database->setCardId(details.cardId) && database->setCardName(details.cardName) &&
-               database->setBirthday(details.birthday) && database->setAddress(details.address) &&
-               database->setEmail(details.email) && database->setPhone(details.phone) &&
-               database->setCashPassword(details.cashPassword) && database->setSignStatus(toInt(Status::Waiting)) &&
-               database->setSignTime(now);
-    });
-    if (!isStored) return sendSignResult(false);
-    for (const Field& field : kFields)
-        if (field.value) user->*field.value = details.*field.value;
-    user->signStatus = toInt(Status::Waiting);
-    user->signTime = now;
-    database->sendUserInfoToServer();
-    sendSignResult(true);
+    sendSignResult(AccountEdits::apply({.contract = AccountEdits::Contract{
+                                            .cardId = details.cardId,
+                                            .cardName = details.cardName,
+                                            .birthday = details.birthday,
+                                            .phone = details.phone,
+                                            .email = details.email,
+                                            .address = details.address,
+                                            .cashPassword = details.cashPassword,
+                                            .signStatus = toInt(Status::Waiting),
+                                            .signTime = Global::getCompleteCurrentTime(),
+                                        }}));
 }
 
 void SignLayer::sendSignResult(bool ok) {
