@@ -186,8 +186,10 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     shoot();
     EXPECT_NEAR(at(100, 100).r, 128, 2);
 
-    // Once on the GPU, a picture gets its mipmaps in the background.
-    auto* later = scene->add(spriteOf(checks), {250, 250});
+    // Once on the GPU, a picture gets its mipmaps in the background, from the pixels there: it is not decoded again.
+    int reads = 0;
+    const auto source = [&] { return ++reads, checks; };
+    auto* later = scene->add(Sprite::createWithTexture(Texture::create(checks.getSize(), source)), {250, 250});
     shoot();
     later->setScale(kSixteenth);
     later->setPosition(Vec2{300, 300} + onTexels);
@@ -195,6 +197,7 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     ASSERT_TRUE(MainThread::waitForPendingWork(30));
     shoot();
     EXPECT_NEAR(at(300, 300).r, 128, 2);
+    EXPECT_EQ(reads, 1);
     // The mipmaps join the picture that is there, which still shows every texel at full size.
     later->setScale(1);
     later->setPosition({250, 250});
@@ -203,6 +206,7 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     EXPECT_NE(at(250, 250), at(251, 250));
 }
 
+// Its mipmaps are made of what it showed, not of the file's new pixels.
 TEST_F(RendererTest, APictureWhoseFileChangedIsOnePictureAtEverySize) {
     write("checks.png", paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; }).encodePng());
     auto* picture = scene->add(Sprite::create("checks.png"), {250, 250});
@@ -212,9 +216,11 @@ TEST_F(RendererTest, APictureWhoseFileChangedIsOnePictureAtEverySize) {
     shoot();
     ASSERT_TRUE(MainThread::waitForPendingWork(30));
     shoot();
+    EXPECT_NEAR(at(250, 250).r, 128, 2);
+    EXPECT_EQ(at(250, 250).g, at(250, 250).r);
     picture->setScale(1);
     shoot();
-    EXPECT_EQ(at(250, 250), at(251, 250));
+    EXPECT_NE(at(250, 250), at(251, 250));
 }
 
 TEST_F(RendererTest, TheInkOfABoxReachesATexelBeyondWhatShows) {
@@ -306,3 +312,18 @@ TEST_F(RendererTest, BlursASceneThatIsNotRunning) {
 }
 
 }  // namespace
+
+// The mipmaps of a picture on the GPU come from its pixels read back, which must keep their rows in order.
+TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
+    const Image halves = paint(256, 256, [](int, int y) { return y < 128 ? kRed : kBlue; });
+    auto* later = scene->add(spriteOf(halves), {200, 200});
+    shoot();
+    const Color bigHigh = at(200, 260), bigLow = at(200, 140);
+    later->setScale(1 / 16.0f);
+    later->setPosition({300, 300});
+    shoot();
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    shoot();
+    EXPECT_EQ(at(300, 304), bigHigh);
+    EXPECT_EQ(at(300, 296), bigLow);
+}

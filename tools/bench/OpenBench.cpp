@@ -218,18 +218,31 @@ double memoryGrowth() {
     return growthOf(samples, &Sample::resident);
 }
 
-// Seconds from the launch to the hub of a new visitor, drawn in real time, beyond the fixed waits. At most 1.
+// Seconds from the launch to the hub of a new visitor, drawn in real time, beyond the fixed waits. At most 1. Each
+// line of the start-up goes to the error output with its time, its frames and the longest of them, so that the time
+// that the waits took can be told from the time that drawing and decoding took.
 double startUp() {
     Bench::Stage stage;
     stage.drawSteps(true);
     stage.paceSteps(true);
+    const auto secondsSince = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     const auto start = std::chrono::steady_clock::now();
-    stage.run(Bench::startUpLines());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - kFixedWaitSeconds -
-           Bench::kStartUpPauseSeconds;
+    for (const auto& line : Bench::startUpLines()) {
+        const auto lineStart = std::chrono::steady_clock::now();
+        stage.run(line);
+        const double seconds = secondsSince(lineStart);
+        const auto frames = stage.takeFrames();
+        double longest = 0;
+        for (const auto& frame : frames) longest = std::max(longest, frame.seconds);
+        fmt::print(stderr, "{:.2f} s, {} frames, the longest {:.0f} ms: {}\n", seconds, frames.size(), 1000 * longest,
+                   line);
+    }
+    return secondsSince(start) - kFixedWaitSeconds - Bench::kStartUpPauseSeconds;
 }
 
-// Resident megabytes on the hub after the start-up, with a second of it drawn. At most 250.
+// Resident megabytes on the hub after the start-up, with a second of it drawn. At most 150.
 double hubMemory() {
     Bench::Stage stage;
     stage.run(Bench::startUpLines());
@@ -243,7 +256,7 @@ const Bench::Figure kWorstOpen("frame.worst_open_ms", worstOpen, 100);
 const Bench::Figure kWorstOpenCounted("frame.worst_open_counted", worstOpenCounted, 4);
 const Bench::Figure kMemoryGrowth("memory.growth_mb", memoryGrowth, 5);
 const Bench::Figure kStartUpFigure("startup.extra_s", startUp, 1);
-const Bench::Figure kHubMemory("memory.hub_mb", hubMemory, 250);
+const Bench::Figure kHubMemory("memory.hub_mb", hubMemory, 150);
 const Bench::Figure kTourUnseen("tour.unseen", tourUnseen, 0);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // could not be measured or is over its limit. Each figure is measured in a process of its own, so that none finds what
 // another has loaded, and memory counts for one alone.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,11 +103,40 @@ Bench::CountedRun::CountedRun(std::string name, std::function<void(const std::ve
 
 namespace {
 
-// Starts `story_bench --counted RUN...` under callgrind, writing to `output`: 0 when valgrind cannot be started. Where
+// A copy of this program for the counted runs, in a folder beside its own, so that it finds the same package. Valgrind
+// maps a program rather than the system running it, so a build that wrote the program anew in place while the runs
+// went on would change their code under them, and they would crash: a figure of NaN.
+class ProgramCopy {
+public:
+    ProgramCopy() {
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+        folder_ = (program.parent_path().parent_path() / "story-bench-XXXXXX").string();
+        std::error_code failure;
+        if (mkdtemp(folder_.data()) &&
+            std::filesystem::copy_file(program, std::filesystem::path(folder_) / program.filename(), failure))
+            path_ = (std::filesystem::path(folder_) / program.filename()).string();
+        else
+            path_ = program.string();
+    }
+    ~ProgramCopy() {
+        std::error_code ignored;
+        if (path_.starts_with(folder_)) std::filesystem::remove_all(folder_, ignored);
+    }
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+// Starts `program --counted RUN...` under callgrind, writing to `output`: 0 when valgrind cannot be started. Where
 // `isEachFrame`, every thread counts while the instrumentation is on, and each CALLGRIND_DUMP_STATS_AT leaves a file
 // of its own beside `output`; otherwise the thread that turns the counting on alone counts.
-pid_t spawnCounted(const std::vector<std::string>& run, const std::string& output, bool isEachFrame) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+pid_t spawnCounted(const std::string& program, const std::vector<std::string>& run, const std::string& output,
+                   bool isEachFrame) {
     std::vector<std::string> words{"valgrind",
                                    "--quiet",
                                    "--tool=callgrind",
@@ -128,9 +158,16 @@ pid_t spawnCounted(const std::vector<std::string>& run, const std::string& outpu
     return child;
 }
 
-bool hasSucceeded(pid_t child) {
+// A run that failed says how, since its figure is then NaN.
+bool hasSucceeded(pid_t child, const std::vector<std::string>& run) {
     int status = 0;
-    return child && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (!child || waitpid(child, &status, 0) != child) return false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return true;
+    if (WIFSIGNALED(status))
+        fmt::print(stderr, "the counted run {} ended by signal {}\n", fmt::join(run, " "), WTERMSIG(status));
+    else
+        fmt::print(stderr, "the counted run {} failed with status {}\n", fmt::join(run, " "), WEXITSTATUS(status));
+    return false;
 }
 
 std::string outputOf(std::size_t run) {
@@ -149,22 +186,25 @@ std::string triggerOf(const std::string& path) {
 }  // namespace
 
 std::vector<double> Bench::countInstructions(const std::vector<std::vector<std::string>>& runs) {
+    const ProgramCopy program;
     std::vector<pid_t> children;
-    for (const auto& run : runs) children.push_back(spawnCounted(run, outputOf(children.size()), false));
+    for (const auto& run : runs)
+        children.push_back(spawnCounted(program.path(), run, outputOf(children.size()), false));
     std::vector<double> counts;
     for (std::size_t run = 0; run < children.size(); ++run) {
-        counts.push_back(hasSucceeded(children[run]) ? countedEvents(outputOf(run)) : NAN);
+        counts.push_back(hasSucceeded(children[run], runs[run]) ? countedEvents(outputOf(run)) : NAN);
         std::filesystem::remove(outputOf(run));
     }
     return counts;
 }
 
 std::vector<std::vector<Bench::CountedFrame>> Bench::countFrames(const std::vector<std::vector<std::string>>& runs) {
+    const ProgramCopy program;
     std::vector<pid_t> children;
-    for (const auto& run : runs) children.push_back(spawnCounted(run, outputOf(children.size()), true));
+    for (const auto& run : runs) children.push_back(spawnCounted(program.path(), run, outputOf(children.size()), true));
     std::vector<std::vector<CountedFrame>> frames;
     for (std::size_t run = 0; run < children.size(); ++run) {
-        const bool isDone = hasSucceeded(children[run]);
+        const bool isDone = hasSucceeded(children[run], runs[run]);
         auto& counted = frames.emplace_back();
         for (int dump = 1;; ++dump) {
             const std::string path = fmt::format("{}.{}", outputOf(run), dump);

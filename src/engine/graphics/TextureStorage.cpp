@@ -238,11 +238,43 @@ void Texture::Storage::addLevels(Pixels pixels) {
     hasMipmaps_ = true;
 }
 
-// From the source again, on a worker: the pixels that were uploaded are gone.
+// The picture as it was uploaded, read back from the GPU: far cheaper than decoding it again. Nothing where the driver
+// cannot read it.
+std::optional<Image> Texture::Storage::readBack() const {
+    GLint drawn = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
+    std::optional<Image> image;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        image.emplace(static_cast<int>(uploadedSize_.width), static_cast<int>(uploadedSize_.height));
+        // Rows from the first that was uploaded, as they were given.
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, image->getWidth(), image->getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image->row(0));
+        if (glGetError() != GL_NO_ERROR) image.reset();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
+// On a worker, from the pixels on the GPU, or else from the source again.
 void Texture::Storage::makeMipmaps() {
     auto promise = std::make_shared<std::promise<Pixels>>();
     decoding_ = promise->get_future();
     residents().awaitingMipmaps.insert(this);
+    if (auto uploaded = readBack()) {
+        Pixels pixels;
+        pixels.levels.push_back(std::move(*uploaded));
+        pixels.digest = uploadedDigest_;
+        mipmapWorkers().add([promise, pixels = std::move(pixels)](const std::stop_token&) mutable {
+            addMipmaps(pixels.levels);
+            promise->set_value(std::move(pixels));
+        });
+        return;
+    }
     mipmapWorkers().add(
         [promise, source = source_](const std::stop_token&) { promise->set_value(produce(source, true)); });
 }

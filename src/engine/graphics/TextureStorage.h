@@ -66,6 +66,7 @@ private:
     static Pixels produce(const Source& source, bool withMipmaps);
     void upload(Pixels pixels);
     void addLevels(Pixels pixels);
+    std::optional<Image> readBack() const;
     void makeMipmaps();
     void unload();
 

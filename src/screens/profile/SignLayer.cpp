@@ -17,6 +17,7 @@
 #include "ui/MyEditBox.h"
 #include "ui/ReadContentLayer.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -30,8 +31,10 @@ constexpr Size kWellSize{1350, 700};
 constexpr Vec2 kIrons[] = {{85, 735}, {1310, 735}};
 constexpr Vec2 kSurePosition{700, 50};
 constexpr float kCloseInset = 48;
-constexpr Size kTableSize{1200, 600};
-constexpr Vec2 kTableCorner{100, 115};
+// At its start the form shows its first four fields whole and ends in the gap above the fifth, whose top would
+// otherwise show below them; the arrow says that there is more.
+constexpr Size kTableSize{1200, 560};
+constexpr Vec2 kTableCorner{100, 155};
 constexpr Vec2 kBadgePosition{1250, 200};
 constexpr int kBadgeTag = 2;
 constexpr int kTickTag = 4;
@@ -270,6 +273,7 @@ void SignLayer::addEdiBoxList() {
         kTableSize, [this](int) { return cellHeight(); }, [] { return 1; },
         [this](Node* cell, int) { addSignNode(cell); });
     bgSprite->add(table, kTableCorner);
+    addScrollHint(table);
     bgSprite->add(makeSprite("signstatusbg.png"), kBadgePosition)->setTag(kBadgeTag);
     addSignStatus(UserInfo::getInstance()->signStatus);
 }
