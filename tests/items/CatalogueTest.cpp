@@ -30,7 +30,8 @@ std::vector<int> oneTo(int last) {
 
 // The frames of the item sheets that are loaded at the start.
 std::multiset<std::string> itemFrames() {
-    std::vector<std::string> sheets{"item/specialitem"};
+    // The hub's sheet holds the two stills that the hub shows.
+    std::vector<std::string> sheets{"item/specialitem", "start/start"};
     for (const int id : oneTo(kBackgroundCount)) {
         const std::string name = fmt::format("item/allitem{:02}", id);
         if (id == kBackgroundWithTwoSheets)

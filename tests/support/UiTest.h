@@ -1,4 +1,5 @@
-// The base of tests that show the app's widgets: the kit's pictures are loaded, and the device is fresh.
+// The base of tests that show the app's widgets: the kit's pictures are loaded, with those that the hub's sheet holds
+// for the hub and other screens alike, and the device is fresh.
 #pragma once
 
 #include "engine/audio/Audio.h"
@@ -11,6 +12,7 @@ class UiTest : public SceneTest {
 protected:
     UiTest() {
         SpriteFrameCache::addSheet("ui/ui.plist");
+        SpriteFrameCache::addSheet("start/start.plist");
         Audio::forgetPlayed();
     }
     // Screens that save as they go need the databases still.
