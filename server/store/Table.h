@@ -91,8 +91,8 @@ public:
         : database_(database), name_(std::move(name)), columns_(std::move(columns)), indexes_(std::move(indexes)) {}
 
     const std::string& name() const { return name_; }
-    // True when the table was there with other columns: then it holds its rows as before, but their own columns are
-    // empty until each is put again.
+    // True when the table was there with other columns: then it holds its rows as before, with their own columns
+    // empty until fill sets them.
     bool create();
     // A row that is there keeps its place in the order. `values` are those of the columns, in their order.
     void put(const Keys& keys, std::string_view json, std::span<const std::string> values);
@@ -103,8 +103,9 @@ public:
     std::size_t count(std::string_view column, std::string_view value) const;
     std::size_t count(std::string_view condition, std::span<const std::string_view> values) const;
     std::vector<std::string> select(const Selection& selection, std::span<const std::string_view> values) const;
-    // The place, from 1, of the first row that meets `among` and `which` in the order of `among`, which sorts
-    // by `key` from the highest, and among equals from the newest. Nothing when no row meets both.
+    // The place, from 1, of the first row that meets `which` among those that meet `among`, sorted by `key` from the
+    // highest and equals from the newest. Nothing when no row meets both. `among` is used twice, so the conditions
+    // number their question marks, as in "owner = ?1".
     std::optional<std::size_t> place(std::string_view key, std::string_view among, std::string_view which,
                                      std::span<const std::string_view> values) const;
 

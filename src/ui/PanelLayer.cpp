@@ -6,8 +6,10 @@
 #include "ui/Screenshots.h"
 
 PanelLayer::PanelLayer(Backdrop backdrop, MoveType moveType) : panel_(add(Layer::create())), moveType_(moveType) {
-    if (backdrop == Backdrop::Shade) addShade(this);
-    if (backdrop == Backdrop::BlurredHub) Global::addGaussBg(AppConstants::kStartGauss, this, -1);
+    const bool wantsBlur =
+        backdrop == Backdrop::BlurredHub || (backdrop == Backdrop::BlurredHubOrShade && findHub() != nullptr);
+    const bool isBlurred = wantsBlur && Global::addGaussBg(AppConstants::kStartGauss, this, -1) != nullptr;
+    if (backdrop != Backdrop::None && !isBlurred) addShade(this);
     swallowTouches();
 }
 

@@ -9,7 +9,10 @@
 
 class PanelLayer : public Layer {
 public:
-    enum class Backdrop { None, Shade, BlurredHub };
+    // What lies under the panel. A blurred hub hides the hub's words, which a shade would leave sliced around the
+    // panel; it is the shade where the hub has no picture of itself yet. `BlurredHubOrShade` is the blurred hub when
+    // the screen opens over the hub, and the shade over any other scene, such as the player's.
+    enum class Backdrop { None, Shade, BlurredHub, BlurredHubOrShade };
 
     // What slides. It is as large as the window, so its children are placed in window coordinates.
     Node* getPanel() const { return panel_; }

@@ -23,8 +23,9 @@ public:
 
     void update(float) override {
         if (!view_) return removeFromParent();
-        // The offset reaches its largest value when the foot of the content is in view.
-        setVisible(view_->getContentOffset().y < view_->maxContainerOffset().y - 1);
+        // The offset reaches its largest value when the foot of the content is in view. A hidden view, such as a
+        // tab's list while another tab is open, says nothing.
+        setVisible(view_->isVisible() && view_->getContentOffset().y < view_->maxContainerOffset().y - 1);
     }
 
 private:

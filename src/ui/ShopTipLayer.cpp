@@ -7,6 +7,7 @@
 #include "ui/Layers.h"
 #include "ui/Parts.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/TipLayer.h"
 #include "ui/WaitLayer.h"
 
 namespace {
@@ -32,6 +33,20 @@ ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shad
     exit->setPosition({bgSprite->getWidth() - exit->getWidth() / 2, bgSprite->getHeight() - 27});
     exit->setRotation(-16);
     exit->setScale(0.81f);
+}
+
+void ShopTipLayer::onEnter() {
+    PanelLayer::onEnter();
+    if (auto* tip = findLayer<TipLayer>(); tip && tip->isVisible()) {
+        tip->setVisible(false);
+        hiddenTip_ = tip;
+    }
+}
+
+void ShopTipLayer::onExit() {
+    if (Node* tip = hiddenTip_.get()) tip->setVisible(true);
+    hiddenTip_ = nullptr;
+    PanelLayer::onExit();
 }
 
 void ShopTipLayer::buyDiamondCallback(PayType channel) {

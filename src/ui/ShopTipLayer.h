@@ -22,10 +22,15 @@ private:
 
     void buyDiamondCallback(PayType channel);
     void closeCallback();
+    // A confirm dialog that stays while its price is paid is hidden beneath, since its buttons would show around this
+    // smaller one; it shows again when this one goes.
+    void onEnter() override;
+    void onExit() override;
 
     int amountFen;
     PayKind payKind;
     PayType chosenPayType = PayType::Coins;
+    Weak<Node> hiddenTip_;
 };
 
 inline constexpr int kFenPerYuan = 100;

@@ -21,9 +21,9 @@
 namespace {
 
 constexpr TextStyle kMessageStyle{60, {99, 43, 23}};
-// Sized to the room between the dialog and the window's top, and drawn in front of the dialog.
-constexpr TextStyle kCountdownStyle = TextStyle{240, {0, 160, 233}}.outlined(kWhite, 15);
-constexpr Vec2 kCountdownPosition = kWinCenter + Vec2{0, 405};
+// Drawn in front of the dialog, astride its top edge: higher or larger, it would cover the counters of the hub or the
+// title bar of a player beneath.
+constexpr TextStyle kCountdownStyle = TextStyle{150, {0, 160, 233}}.outlined(kWhite, 10);
 constexpr Vec2 kMessagePosition = kWinCenter + Vec2{0, 35};
 constexpr float kUnwrappedWidth = 600;
 // From the middle of the buttons to the nearest that the message may come.
@@ -60,7 +60,8 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
       pauseNode(runningScene()) {
     swallowTouches();
     addShade(this);
-    panelNode->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
+    const auto* background = panelNode->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
+    countdownPosition_ = {kWinCenter.x, background->getBoundingBox().maxY()};
     if (kind == TipKind::Waiting) {
         addWaitingMessage(form.message);
     } else if (kind == TipKind::DeleteFriend) {
@@ -163,7 +164,7 @@ void TipLayer::noCallback() {
 
 void TipLayer::countDown(float) {
     if (isLeaving()) return;
-    auto* number = add(makeLabel(std::to_string(secondsLeft), kCountdownStyle), kCountdownPosition, 1);
+    auto* number = add(makeLabel(std::to_string(secondsLeft), kCountdownStyle), countdownPosition_, 1);
     number->runAction(Act::sequence(Act::fadeOut(1), Act::removeSelf()));
     if (--secondsLeft > 0) return;
     moveOut();

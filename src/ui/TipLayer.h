@@ -85,6 +85,8 @@ private:
     Node* panelNode;
     Weak<Node> pauseNode;
     int secondsLeft = 0;
+    // Where the countdown stands: on the dialog's top edge, clear of the bar at the top of the screen beneath.
+    Vec2 countdownPosition_;
     bool isTicked_ = false;
 };
 

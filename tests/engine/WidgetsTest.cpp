@@ -172,6 +172,29 @@ TEST_F(TableTest, OvershootsAndComesBackOnlyWhenItBounces) {
     }
 }
 
+// At its start the list leaves out the row that its foot cuts, and shows it as soon as it moves; a first row taller
+// than the view stays.
+TEST_F(TableTest, AtItsStartShowsOnlyWholeRowsWhenAsked) {
+    const auto shownRows = [this] {
+        std::vector<int> rows;
+        for (int row : rowsInView())
+            if (table->cellAtIndex(row)->isVisible()) rows.push_back(row);
+        return rows;
+    };
+    heights = {120, 120, 120, 120};
+    table->reloadData();
+    EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
+    table->setShowsWholeRowsAtStart(true);
+    EXPECT_THAT(shownRows(), ElementsAre(0, 1));
+    table->setContentOffset({0, offset() + 10});
+    EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
+    table->scrollToTop();
+    EXPECT_THAT(shownRows(), ElementsAre(0, 1));
+    heights = {400, 100};
+    table->reloadData();
+    EXPECT_THAT(shownRows(), ElementsAre(0));
+}
+
 class EditBoxTest : public SceneTest {
 protected:
     EditBoxTest() { tap(kWinCenter); }
@@ -284,7 +307,7 @@ TEST_F(EditBoxTest, GivesUpTheKeyboard) {
     EXPECT_EQ(events, "ereee");
 }
 
-TEST_F(EditBoxTest, OutOfEditingShowsOnlyTheWholeLinesThatFit) {
+TEST_F(EditBoxTest, ShowsOnlyTheWholeLinesThatFitAlsoWhileTypedIn) {
     auto* lines = scene->add(EditBox::create({400, 170}, nullptr, kFont), {500, 300});
     lines->setInputMode(EditBox::InputMode::Any);
     lines->setText("one\ntwo\nthree\nfour\nfive");
@@ -292,20 +315,54 @@ TEST_F(EditBoxTest, OutOfEditingShowsOnlyTheWholeLinesThatFit) {
     const auto* text = dynamic_cast<const Label*>(window->getChildren()[1].get());
     ASSERT_NE(text, nullptr);
     const float room = 170 - 2 * 6;
-    const auto expectWholeLines = [&] {
+    // From the first line out of editing; while typed in, down to the caret's line at the end.
+    const auto expectWholeLines = [&](bool fromFirst) {
         const float shown = window->getHeight() / text->getLineHeight();
         EXPECT_NEAR(shown, std::round(shown), 0.01f);
         EXPECT_GE(shown, 1);
         EXPECT_GT(window->getHeight() + text->getLineHeight(), room);
         EXPECT_FLOAT_EQ(window->getPosition().y + window->getHeight(), 170 - 6);
-        EXPECT_FLOAT_EQ(text->getBoundingBox().maxY(), window->getHeight());
+        if (fromFirst)
+            EXPECT_FLOAT_EQ(text->getBoundingBox().maxY(), window->getHeight());
+        else
+            EXPECT_FLOAT_EQ(text->getBoundingBox().minY(), 0);
     };
-    expectWholeLines();
+    expectWholeLines(true);
     tap({500, 300});
     ASSERT_TRUE(lines->hasFocus());
-    EXPECT_FLOAT_EQ(window->getHeight(), room);
+    expectWholeLines(false);
     tap({10, 10});
-    expectWholeLines();
+    expectWholeLines(true);
+}
+
+// Out of editing, a line too long for its box ends with an ellipsis after a whole word's letters rather than in the
+// middle of a letter at the edge; the text is kept whole, and shows whole again while it is typed in.
+TEST_F(EditBoxTest, ALineTooLongEndsInAnEllipsisOutOfEditing) {
+    const std::string name = "A name so long that its start is all that fits";
+    Input::textTyped(name);
+    const auto* text = dynamic_cast<const Label*>(field->getChildren().front()->getChildren()[1].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), name);
+    field->unfocus();
+    const std::string shown = text->getString();
+    ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
+    EXPECT_TRUE(name.starts_with(shown.substr(0, shown.size() - 3))) << shown;
+    EXPECT_LE(text->getWidth(), field->getChildren().front()->getWidth());
+    EXPECT_EQ(field->getText(), name);
+    for (const bool isLong : {true, false}) {
+        field->setText(isLong ? "\U0001F468\u200D\U0001F469\u200D\U0001F467" + std::string(60, 'a') : "Short");
+        EXPECT_EQ(text->getString().ends_with("\u2026"), isLong) << text->getString();
+    }
+    // Families joined by ZWJ are kept whole or left out, never parted.
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    std::string families;
+    for (int count = 0; count < 30; ++count) families += family;
+    field->setText(families);
+    const std::string cut = text->getString();
+    ASSERT_TRUE(cut.ends_with("\u2026")) << cut;
+    EXPECT_EQ((cut.size() - 3) % family.size(), 0u) << cut;
+    tap(kWinCenter);
+    EXPECT_EQ(text->getString(), field->getText());
 }
 
 TEST_F(EditBoxTest, AnyBackgroundFillsTheBox) {

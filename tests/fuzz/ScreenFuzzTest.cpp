@@ -320,7 +320,7 @@ TEST_F(ScreenFuzz, Social) {
                                                  .content = "Thank you!",
                                                  .createTime = "2027-03-02 12:00:00",
                                                  .sendUid = uid,
-                                                 .receiveCommentId = "Ms Willow",
+                                                 .receiveName = "Ms Willow",
                                                  .receiveCommentUid = "willow",
                                                  .type = CommentType::Rating,
                                                  .starNum = 4}};

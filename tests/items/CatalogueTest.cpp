@@ -28,9 +28,8 @@ std::vector<int> oneTo(int last) {
     return ids;
 }
 
-// The frames of the item sheets that are loaded at the start.
+// The frames of the item sheets that are loaded at the start, and of the hub's, which holds the items that it shows.
 std::multiset<std::string> itemFrames() {
-    // The hub's sheet holds the two stills that the hub shows.
     std::vector<std::string> sheets{"item/specialitem", "start/start"};
     for (const int id : oneTo(kBackgroundCount)) {
         const std::string name = fmt::format("item/allitem{:02}", id);

@@ -1,5 +1,6 @@
-// Every caller that changes the user's money or possessions, and the other changes that must not be lost by half: a
-// reading saved and chat messages stored, one or a poll's. Each of its writes is failed in turn, and the process is
+// Every caller that changes the user's money or possessions or edits the account (the names, the identity, the
+// contract), and the other changes that must not be lost by half: a reading saved and chat messages stored, one or a
+// poll's. Each of its writes is failed in turn, and the process is
 // killed at each of them. After each, the database, UserInfo and the hub's counters agree, the change is there whole or
 // not at all, and the caller was told which; after a kill the next start finds a sound database, each message stored
 // once, and every message whose event the server was told to drop stored. Without a fault, the server hears of the
@@ -34,7 +35,9 @@
 #include "screens/hub/StartScene.h"
 #include "screens/playback/ReplayLayer.h"
 #include "screens/playback/StoryVisit.h"
+#include "screens/profile/NicknameDialog.h"
 #include "screens/profile/PersonalInfoLayer.h"
+#include "screens/profile/RealNameRegisterLayer.h"
 #include "screens/profile/SignLayer.h"
 #include "screens/reading/ReadLayer.h"
 #include "screens/shop/GiftLayer.h"
@@ -56,6 +59,7 @@
 #include "support/UiTest.h"
 #include "support/WriteFaults.h"
 #include "ui/Layers.h"
+#include "ui/ListView.h"
 #include "ui/MyEditBox.h"
 #include "ui/TipLayer.h"
 
@@ -81,6 +85,8 @@ struct Caller {
     // A paid thing that only the server keeps, such as a reward, writes nothing on the device.
     enum class Keeps { Change, Nothing };
     Keeps keeps = Keeps::Change;
+    // For an edit of the account, the same details as UserInfo holds them, as `alsoKept` reads them.
+    std::string (*held)() = nullptr;
 };
 
 // The requests of the change, by the kinds above.
@@ -259,6 +265,23 @@ std::string chargedItems() {
     return info;
 }
 
+std::string heldNames() {
+    const UserInfo* user = UserInfo::getInstance();
+    return fmt::format("{} {}", user->secondName, user->showName);
+}
+
+std::string heldIdentity() {
+    const UserInfo* user = UserInfo::getInstance();
+    return fmt::format("{} {} {}", user->realname, user->identifyId, user->isCheck);
+}
+
+std::string heldContract() {
+    const UserInfo* user = UserInfo::getInstance();
+    // The time of sending differs from round to round: only whether there is one counts.
+    return fmt::format("{} {} {} {} {} {} {} {} {}", user->cardId, user->cardName, user->birthday, user->phone,
+                       user->email, user->address, user->cashPassword, user->signStatus, int(!user->signTime.empty()));
+}
+
 const Caller kCallers[] = {
     {"ShopDiamondsPaidInMoney",
      [] {
@@ -405,6 +428,72 @@ const Caller kCallers[] = {
          });
      },
      {}},
+    {"NicknameSaved",
+     [] {
+         showLayer(PersonalInfoLayer::create());
+         auto* dialog = showLayer(NicknameDialog::create([](const std::string&) {}));
+         Director::getInstance()->advance(1);
+         editBoxesIn(dialog).front()->setText("Pip");
+         return Act([] {
+             findLayer<PersonalInfoLayer>()->getIsSecondNameOnlySuccess(0);
+             // The dialog closes only on a name that is kept.
+             return Told(NicknameDialog::findOpen() == nullptr);
+         });
+     },
+     {"user"},
+     "select secondName || ' ' || showName from t_user",
+     Caller::Keeps::Change,
+     heldNames},
+    {"IdentitySent",
+     [] {
+         auto* dialog = showLayer(RealNameRegisterLayer::create());
+         Director::getInstance()->advance(1);
+         dialog->getCheckFail();
+         const auto boxes = editBoxesIn(dialog);
+         EXPECT_EQ(boxes.size(), 2U);
+         boxes.front()->setText("Mia Moss");
+         boxes.back()->setText("12345678901234567x");
+         return Act([] {
+             tapOn(Text::submit);
+             return Told(!shown(Text::storySaveFailed));
+         });
+     },
+     {"user"},
+     "select realname || ' ' || identifyId || ' ' || isCheck from t_user",
+     Caller::Keeps::Change,
+     heldIdentity},
+    {"ContractSent",
+     [] {
+         // A visitor can't apply.
+         UserInfo::getInstance()->loginKind = LoginKind::Account;
+         auto* contract = showLayer(SignLayer::create());
+         Director::getInstance()->advance(1);
+         contract->getSignStatusFail();
+         Director::getInstance()->advance(1);
+         const auto boxes = editBoxesIn(contract);
+         const char* form[] = {"Mia Moss", "12345678901234567x", "hush1234",        "hush1234",
+                               "2015.6.1", "13812345678",        "mia@example.com", "1 Pond Lane"};
+         EXPECT_EQ(boxes.size(), std::size(form));
+         for (std::size_t i = 0; i < boxes.size() && i < std::size(form); ++i) boxes[i]->setText(form[i]);
+         // The agreement's tick stands at the foot of the form.
+         std::function<ListView*(Node*)> findList = [&](Node* root) -> ListView* {
+             if (auto* list = dynamic_cast<ListView*>(root)) return list;
+             for (Node* child : root->getChildren())
+                 if (ListView* found = findList(child)) return found;
+             return nullptr;
+         };
+         findList(contract)->setContentOffset({0, 0});
+         tapOnPicture("selectbox.png");
+         return Act([] {
+             tapOn(Text::applyForContract);
+             return Told(shown(Text::contractSent) != nullptr);
+         });
+     },
+     {"user"},
+     "select cardId || ' ' || cardName || ' ' || birthday || ' ' || phone || ' ' || email || ' ' || address || ' ' || "
+     "cashPassword || ' ' || signStatus || ' ' || (signTime != '') from t_user",
+     Caller::Keeps::Change,
+     heldContract},
     {"ChatMessageSent",
      [] {
          runningScene()->addChild(ChatLayer::create("leo", "Leo", {}), 0, ChildTag::Chat);
@@ -832,6 +921,9 @@ TEST_P(WalletSweep, AFailedWriteChangesNothingAndTheCallerIsTold) {
         if (findHub()) {
             ASSERT_EQ(shownBalances(), storedBalances(*device));
         }
+        if (GetParam().held) {
+            ASSERT_EQ(GetParam().held(), device->askUserDatabase(GetParam().alsoKept));
+        }
     }
     EXPECT_GT(refusals, 0) << "the faults must reach the change's own writes";
 }
@@ -871,6 +963,9 @@ TEST_P(WalletSweep, AProcessKilledMidChangeLeavesItWholeOrAbsentAndTheNextStartS
             ASSERT_THAT(kept(), testing::AnyOf(before, after));
             ASSERT_EQ(heldHoldings(), storedHoldings(*device));
             ASSERT_EQ(shownBalances(), storedBalances(*device));
+            if (GetParam().held) {
+                ASSERT_EQ(GetParam().held(), device->askUserDatabase(GetParam().alsoKept));
+            }
         }
     }
     EXPECT_GT(outcomes[false], 0);

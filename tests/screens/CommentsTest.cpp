@@ -97,7 +97,7 @@ const CommentInfo kOnMoon{.commentId = "onMoon", .sendUid = "mia", .receiveStory
 const CommentInfo kOnGone{.commentId = "onGone", .sendUid = "mia", .receiveStoryId = "gone", .receiveStoryUid = "pip"};
 const CommentInfo kRatesLeo{.commentId = "ratesLeo",
                             .sendUid = "mia",
-                            .receiveCommentId = "Leo",
+                            .receiveName = "Leo",
                             .receiveCommentUid = "leo",
                             .type = CommentType::Rating};
 
@@ -130,7 +130,7 @@ TEST_F(CommentScreen, TheReceivedListHoldsCommentsOnStoriesOfTheDeviceAndRatings
 
     tap({150, 540});
     director->step();
-    ASSERT_EQ(comments->getMode(), CommentLayer::Received);
+    ASSERT_EQ(comments->getMode(), CommentLayer::Mode::Received);
     EXPECT_NE(findShown(Text::report), nullptr);
     EXPECT_NE(findShown("buttondown.png"), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "model/UserInfo.h"
 #include "screens/social/ChatLayer.h"
 #include "screens/social/DialogLabel.h"
+#include "screens/social/EmailLayer.h"
 #include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
 #include "support/UiTest.h"
@@ -108,6 +109,20 @@ TEST_F(SocialParts, ANameShownWholeTakesNoTap) {
     tap(label->getWorldBox().center());
     director->step();
     EXPECT_EQ(countPopups(row, 22), 0);
+}
+
+TEST_F(SocialParts, AMailCutShortEndsBetweenWholeEmojiSequences) {
+    // A family joined by ZWJ and a wave with its skin tone, each one cluster of several characters.
+    for (const std::string cluster : {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F44B\U0001F3FD"}) {
+        std::string text;
+        for (int count = 0; count < 40; ++count) text += cluster;
+        const std::string cut = EmailLayer::shortened(text, 790);
+        ASSERT_TRUE(cut.ends_with("...")) << cut;
+        const std::string kept = cut.substr(0, cut.size() - 3);
+        EXPECT_GT(kept.size(), 0u);
+        EXPECT_LT(kept.size(), text.size());
+        EXPECT_EQ(kept.size() % cluster.size(), 0u) << kept;
+    }
 }
 
 TEST_F(SocialParts, ATabSwitchesOnceATouchAndTheOpenTabTakesNone) {

@@ -1,5 +1,5 @@
-// The base of tests that show the app's widgets: the kit's pictures are loaded, with those that the hub's sheet holds
-// for the hub and other screens alike, and the device is fresh.
+// The base of tests that show the app's widgets: the kit's pictures are loaded (those that the hub shares with other
+// screens lie in its sheet), and the device is fresh.
 #pragma once
 
 #include "engine/audio/Audio.h"
@@ -11,8 +11,7 @@
 class UiTest : public SceneTest {
 protected:
     UiTest() {
-        SpriteFrameCache::addSheet("ui/ui.plist");
-        SpriteFrameCache::addSheet("start/start.plist");
+        for (const char* sheet : {"ui/ui.plist", "start/start.plist"}) SpriteFrameCache::addSheet(sheet);
         Audio::forgetPlayed();
     }
     // Screens that save as they go need the databases still.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/Looks.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/widgets/ClipBox.h"
 #include "engine/widgets/Menu.h"
@@ -117,6 +118,27 @@ TEST_F(LooksTest, ALabelOverAnotherOrPartlyOverAButtonIsFound) {
 
     EXPECT_THAT(found(Looks::Kind::Overlap),
                 UnorderedElementsAre(HasSubstr("meets the label \"Chat with Leo\""), HasSubstr("\"Finish\" at")));
+}
+
+// A bar or a panel drawn over a part of a label slices it; one that hides it whole lies over it by design, and so do
+// the label's own shadow and what is still moving in.
+TEST_F(LooksTest, ALabelPartlyCoveredByWhatIsDrawnOverItIsFound) {
+    const auto bar = [this](Vec2 at, Size size) {
+        auto* drawn = scene->add(LayerColor::create(Palette::kHoney, size));
+        drawn->setPosition(at - Vec2{size.width / 2, size.height / 2});
+        return drawn;
+    };
+    label("Things on the page", {400, 800});
+    bar({400, 780}, {500, 30});
+    label("All under the panel", {1200, 800});
+    bar({1200, 800}, {600, 200});
+    label("Hello", {400, 500}, kText.colored(kBlack));
+    label("Hello", {402, 498});
+    label("Sliding in", {1200, 400});
+    bar({1200, 380}, {400, 30})->runAction(Act::moveBy(5, {0, 100}));
+
+    EXPECT_THAT(found(Looks::Kind::Cut), ElementsAre(AllOf(HasSubstr("\"Things on the page\" at 400,800"),
+                                                           HasSubstr("covered by the LayerColor drawn over it"))));
 }
 
 // The toast covers what is beneath it for its time; another bubble there would be a fault.

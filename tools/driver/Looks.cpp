@@ -43,6 +43,8 @@ constexpr double kFaintShare = 0.25;
 // An outline counts as a second tone of the letters from this share of their pixels on.
 constexpr double kSecondToneShare = 0.15;
 constexpr float kLargeTextPixels = 36;
+// Letters smaller than this are a picture's detail, such as the title on a story's cover in small.
+constexpr float kSmallestReadPixels = 12;
 // So many letters a line make a column, though an icon's one or two letters may stand so.
 constexpr int kStackedLetters = 3;
 
@@ -152,6 +154,34 @@ public:
                 }
         }
         return shown_.emplace(&node, std::move(result)).first->second;
+    }
+
+    // What the node changes in the frame while the nodes drawn after it are hidden: its letters as they would show
+    // with nothing laid over them.
+    Mask uncovered(Node& node, const std::vector<Node*>& later) {
+        Mask mask;
+        mask.area = pixelsOf(node.getWorldBox()).grown(margin(node)).within(kWindow);
+        if (mask.area.isEmpty()) return mask;
+        std::vector<Node*> hidden;
+        for (Node* over : later)
+            if (over->isVisible()) over->setVisible(false), hidden.push_back(over);
+        const Image with = Capture::screen(1, mask.area.toRect());
+        node.setVisible(false);
+        const Image without = Capture::screen(1, mask.area.toRect());
+        node.setVisible(true);
+        for (Node* over : hidden) over->setVisible(true);
+        if (with.isEmpty() || without.isEmpty()) return mask;
+        mask.strength.resize(static_cast<std::size_t>(mask.area.width) * mask.area.height);
+        for (int row = 0; row < mask.area.height; ++row)
+            for (int column = 0; column < mask.area.width; ++column) {
+                const int change = channelChange(with.row(row) + column * Image::kBytesPerPixel,
+                                                 without.row(row) + column * Image::kBytesPerPixel);
+                if (change <= kChanged) continue;
+                mask.strength[static_cast<std::size_t>(row * mask.area.width + column)] =
+                    static_cast<std::uint8_t>(change);
+                ++mask.count;
+            }
+        return mask;
     }
 
     // The label's own letters where they would stand, with no clipping, cover or window's edge.
@@ -276,6 +306,7 @@ public:
             if (shown.mask.count < kFewestPixels) continue;
             const bool isInCover = coverAround(*label) != nullptr;
             if (!isInCover) checkCuts(*label);
+            if (!isInCover) checkCover(*label, index, shown.mask);
             if (!isInCover) checkOverlaps(*label, index);
             checkContrast(*label, shown);
         }
@@ -387,6 +418,66 @@ private:
             }
         }
         return wholeInClip_[&clip] = isShown;
+    }
+
+    // A label's shadow of the same text, or the stroke that strikes a price out.
+    static bool isOwnMark(const Label& label, const Node& other) {
+        const auto* otherLabel = dynamic_cast<const Label*>(&other);
+        return otherLabel && (otherLabel->getString() == label.getString() || isStrokeMark(otherLabel->getString()) ||
+                              isStrokeMark(label.getString()));
+    }
+
+    // A bar, a panel or a picture drawn after the label over a part of its letters, found as the letters that show
+    // once what comes after the label is hidden and not before. A label hidden whole lies under a panel by design; one
+    // whose letters are seen only in part is sliced by what lies over it.
+    void checkCover(Label& label, std::size_t index, const Mask& shown) {
+        // The words of a story's cover in small are a part of its picture, which a play button may lie on.
+        if (label.getFontSize() * Frame::scaleOf(label) < kSmallestReadPixels) return;
+        std::vector<Node*> later;
+        for (std::size_t other = index + 1; other < nodes_.size(); ++other) {
+            Node& node = *nodes_[other];
+            // What still moves over it, such as a dialog growing in, is judged once it is at rest.
+            if (!isStill(node) && node.getWorldBox().intersects(label.getWorldBox())) return;
+            if (!isBelow(node, label) && !coverAround(node) && !isOwnMark(label, node)) later.push_back(&node);
+        }
+        if (later.empty()) return;
+        Pixels clipped = kWindow;
+        for (const auto& [clip, box] : clipsAround(label)) clipped = clipped.within(pixelsOf(box));
+        // Nothing to do unless some of the label's own letters within its clips are missing from the frame.
+        const Mask& ink = frame_.inked(label);
+        int missing = 0;
+        for (int row = ink.area.y; row < ink.area.bottom(); ++row)
+            for (int column = ink.area.x; column < ink.area.right(); ++column)
+                if (ink.at(column, row) >= kSeen && clipped.contains(column, row) && !shown.at(column, row)) ++missing;
+        if (missing < kFewestPixels) return;
+        const Mask open = frame_.uncovered(label, later);
+        int seen = 0, covered = 0;
+        double sumX = 0, sumY = 0;
+        for (int row = open.area.y; row < open.area.bottom(); ++row)
+            for (int column = open.area.x; column < open.area.right(); ++column) {
+                if (open.at(column, row) < kSeen || !clipped.contains(column, row)) continue;
+                ++seen;
+                if (shown.at(column, row)) continue;
+                ++covered;
+                sumX += column, sumY += row;
+            }
+        if (covered < kFewestPixels || seen == 0) return;
+        const double share = static_cast<double>(covered) / seen;
+        if (share <= kSliver || share >= 1 - kSliver) return;
+        // The smallest thing drawn after it that lies over the middle of what is covered, rather than a layer that
+        // holds it.
+        const Vec2 middle{static_cast<float>(sumX / covered), static_cast<float>(kHeight - sumY / covered)};
+        const Node* over = nullptr;
+        const auto area = [](const Node& node) {
+            return node.getWorldBox().size.width * node.getWorldBox().size.height;
+        };
+        for (Node* node : later)
+            if (node->getWorldBox().contains(middle) && !isBelow(label, *node) && (!over || area(*node) <= area(*over)))
+                over = node;
+        std::string what = "what";
+        if (over) what = fmt::format("the {}", Finder::className(*over));
+        if (over && !over->describe().empty()) what += fmt::format(" {:?}", over->describe());
+        add(Kind::Cut, label, fmt::format("{:.0f}% of it is covered by {} drawn over it", 100 * share, what));
     }
 
     // Another label or a button drawn where the label's letters are seen.

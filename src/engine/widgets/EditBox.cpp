@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextBreaks.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/ClipBox.h"
@@ -268,10 +269,11 @@ void EditBox::handleKey(Key key) {
 }
 
 void EditBox::layOut() {
-    // Out of editing, a box of several lines shows the whole lines that fit, from the first; none is cut in half.
+    // A box of several lines shows the whole lines that fit, none cut in half: from the first out of editing, and
+    // around the caret's line while it is typed in, scrolled a line at a time.
     const float lineHeight = label_->getLineHeight();
     const float roomHeight = getHeight() - 2 * kTopMargin;
-    const bool showsWholeLines = mode_ == InputMode::Any && !hasFocus() && roomHeight > lineHeight;
+    const bool showsWholeLines = mode_ == InputMode::Any && roomHeight > lineHeight;
     const float windowHeight = showsWholeLines ? std::floor(roomHeight / lineHeight + 0.001f) * lineHeight : roomHeight;
     window_->setContentSize({window_->getWidth(), windowHeight});
     window_->setPosition({kSideMargin, kTopMargin + roomHeight - windowHeight});
@@ -279,6 +281,7 @@ void EditBox::layOut() {
     auto shown = std::u32string(text_).insert(caretIndex_, composition_);
     if (isPassword_) shown.assign(shown.size(), U'*');
     label_->setString(encodeUtf8(shown));
+    if (mode_ != InputMode::Any && !hasFocus()) shortenToWindow(shown);
     placeholder_->setVisible(shown.empty());
     layOutPlaceholder();
 
@@ -309,6 +312,23 @@ void EditBox::layOut() {
     underline_->setVisible(!composition_.empty());
     underline_->setContentSize({foot.x - underlineStart, kCaretWidth});
     underline_->setPosition(origin + Vec2{underlineStart, foot.y + kCaretWidth});
+}
+
+// Out of editing, a line too long for the box ends with the last whole cluster that fits and an ellipsis, rather than
+// in the middle of a letter at the box's edge. The text itself stays whole.
+void EditBox::shortenToWindow(const std::u32string& shown) {
+    constexpr std::u32string_view kEllipsis = U"\u2026";
+    const float room = window_->getWidth() - kCaretWidth;
+    if (label_->getWidth() <= room) return;
+    const auto bounds = clusterBounds(shown);
+    std::size_t kept = 0;
+    for (const std::size_t end : bounds) {
+        if (label_->getFont().measure(shown.substr(0, end) + std::u32string(kEllipsis), label_->getFontSize()) > room)
+            break;
+        kept = end;
+    }
+    while (kept > 0 && shown[kept - 1] == U' ') --kept;
+    label_->setString(encodeUtf8(shown.substr(0, kept) + std::u32string(kEllipsis)));
 }
 
 void EditBox::layOutPlaceholder() {

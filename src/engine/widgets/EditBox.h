@@ -82,6 +82,7 @@ private:
     void textChanged();
     void moveCaretTo(Vec2 pointInLabel);
     void layOut();
+    void shortenToWindow(const std::u32string& shown);
     void layOutPlaceholder();
 
     InputMode mode_ = InputMode::SingleLine;

@@ -1,6 +1,7 @@
 #include "engine/widgets/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 
 TableView::TableView(TableViewDataSource* source, Size viewSize) : ScrollView(viewSize, nullptr), source_(source) {
     setDirection(Direction::Vertical);
@@ -116,6 +117,22 @@ void TableView::showRowsInView() {
     while (!cells_.empty() && cells_.rbegin()->first > last) recycleCell(cells_.rbegin()->first);
     for (int index = first; index <= last; ++index)
         if (!cells_.contains(index)) showRow(index);
+    hideRowsCutAtStart();
+}
+
+void TableView::setShowsWholeRowsAtStart(bool shows) {
+    showsWholeRowsAtStart_ = shows;
+    hideRowsCutAtStart();
+}
+
+void TableView::hideRowsCutAtStart() {
+    const bool isAtStart = startsAtTop() && std::abs(getContentOffset().y - minContainerOffset().y) < 1;
+    const float foot = -getContentOffset().y;
+    const float top = foot + getHeight();
+    // A first row taller than the view stays, cut as it must be.
+    const auto isWholeOrFirst = [&](const Rect& row) { return row.minY() >= foot - 0.5f || row.maxY() >= top - 0.5f; };
+    for (const auto& [index, cell] : cells_)
+        cell->setVisible(!showsWholeRowsAtStart_ || !isAtStart || isWholeOrFirst(getRowBox(index)));
 }
 
 void TableView::onScrolled() {

@@ -64,6 +64,9 @@ public:
     TableViewCell* dequeueCell();
     // Scrolls no further than it takes to show the whole row.
     void scrollToRow(int index, bool animated = false);
+    // At its start, a list that is filled from the top leaves out the row that its foot cuts, so that it shows whole
+    // rows at rest rather than the tops of a row's words; the row shows as soon as the list moves.
+    void setShowsWholeRowsAtStart(bool shows);
 
 protected:
     TableView(TableViewDataSource* source, Size viewSize);
@@ -87,6 +90,7 @@ private:
     void recycleAllCells();
     void showRow(int index);
     void showRowsInView();
+    void hideRowsCutAtStart();
 
     TableViewDataSource* source_;
     TableViewDelegate* delegate_ = nullptr;
@@ -96,4 +100,5 @@ private:
     std::map<int, Strong<TableViewCell>> cells_;
     std::vector<Strong<TableViewCell>> spareCells_;
     int touchedRow_ = -1;
+    bool showsWholeRowsAtStart_ = false;
 };

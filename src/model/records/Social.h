@@ -18,7 +18,7 @@ struct CommentInfo {
     std::string sendName;
     std::string receiveStoryId;
     std::string receiveStoryUid;
-    std::string receiveCommentId;
+    std::string receiveName;  // In a rating, the name of who is rated.
     std::string receiveCommentUid;
     CommentType type = CommentType::OnStory;
     int tipoffStatus = 0;
@@ -36,7 +36,7 @@ struct CommentInfo {
         field("sendName", self.sendName, TextLimit::kNickname);
         field("receiveStoryId", self.receiveStoryId, TextLimit::kKey);
         field("receiveStoryUid", self.receiveStoryUid, TextLimit::kKey);
-        field("receiveCommentId", self.receiveCommentId, TextLimit::kKey);
+        field("receiveCommentId", self.receiveName, TextLimit::kKey);
         field("receiveCommentUid", self.receiveCommentUid, TextLimit::kKey);
         field("type", self.type);
         field("tipoffStatus", self.tipoffStatus);

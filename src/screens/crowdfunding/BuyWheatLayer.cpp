@@ -36,7 +36,7 @@ constexpr TextStyle kCountStyle = TextStyle{46, {247, 218, 67}}.outlined({110, 6
 
 REGISTER_SCREEN(BuyWheatLayer, {.open = openLayer<BuyWheatLayer>, .reach = ScreenEntry::Reach::Nobody});
 
-BuyWheatLayer::BuyWheatLayer() : PanelLayer(Backdrop::Shade) {
+BuyWheatLayer::BuyWheatLayer() : PanelLayer(Backdrop::BlurredHubOrShade) {
     panel_->add(makeNineSlice("universalbg.png", kPanelSize), kPanelCenter);
     Node* ribbon = panel_->add(makeNineSlice("titlebox.png", {520, 120}),
                                kPanelOrigin + Vec2{kPanelSize.width / 2, kPanelSize.height - 14});

@@ -12,6 +12,7 @@
 #include "ui/ListView.h"
 #include "ui/MyEditBox.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ constexpr float kTitleBarY = 835;
 constexpr Vec2 kButtonPosition{395, 110};
 constexpr float kRowWidth = 760;
 constexpr float kRowHeight = 120;
-constexpr float kDescriptionHeight = 260;
+// So that the title, the description and two things fill the form's view exactly at rest, and the rest of the things
+// wait below it, told by the arrow, rather than showing the tops of their words.
+constexpr float kDescriptionHeight = kFormSize.height - 30 - 3 * kRowHeight;
 // Where the changing form lies on the running scene, and its close button on the form.
 constexpr Vec2 kPopupPosition{565, 60};
 constexpr Vec2 kClosePosition{790, 780};
@@ -101,6 +104,7 @@ void CrowdfundingAddLayer::addItemTableView() {
     table_ = ListView::create(
         view, rowHeight, [] { return kRows; }, [this](Node* row, int index) { buildRow(row, index); });
     add(table_, kFormCenter - Vec2{view.width / 2, view.height / 2});
+    addScrollHint(table_);
 }
 
 // Each box keeps its row's text as it changes, so that scrolling the row away and back loses nothing.

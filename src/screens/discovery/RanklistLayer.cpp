@@ -15,6 +15,7 @@
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -116,6 +117,8 @@ void RanklistLayer::addRankingList() {
         table->onScroll = [this] { askNextPage(); };
         table->setVisible(ranking == current_);
         tables_[index(ranking)] = background_->add(table, kListPosition);
+        table->setShowsWholeRowsAtStart(true);
+        addScrollHint(table);
     }
 }
 

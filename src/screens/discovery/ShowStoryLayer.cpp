@@ -147,6 +147,8 @@ void ShowStoryLayer::showStoryInfo(int isVIP, int isHallOfFame) {
                      [this](Node* row, int index) { buildRow(row, index); }),
                  kTablePosition);
     table_->setBounceable(false);
+    // Else the first comment or member would show the tops of its words under the heading.
+    table_->setShowsWholeRowsAtStart(true);
     addScrollHint(table_);
 }
 

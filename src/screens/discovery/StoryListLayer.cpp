@@ -11,6 +11,7 @@
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -24,7 +25,10 @@ constexpr TextStyle kBriefStyle = TextStyle{46, kBriefColor}.topLeft().wrap(700)
 
 StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::string brief, bool isUserList,
                                const TextId& title)
-    : PanelLayer(Backdrop::Shade), stories_(stories), userBrief_(std::move(brief)), isUserList_(isUserList) {
+    : PanelLayer(Backdrop::BlurredHubOrShade),
+      stories_(stories),
+      userBrief_(std::move(brief)),
+      isUserList_(isUserList) {
     const UserInfo* user = UserInfo::getInstance();
     browsedIds_ = MySqlite::user()->getAllBrowseStoryId(user->uid);
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
@@ -41,6 +45,8 @@ StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::strin
                                   kListSize, kRowSize.height, [this] { return countRows(); },
                                   [this](Node* row, int index) { buildRow(row, index); }),
                               kListPosition);
+    table_->setShowsWholeRowsAtStart(true);
+    addScrollHint(table_);
     table_->onRowTapped = [this](int row) { selectRow(row + 1); };
     if (countRows() > 0) showRow(1);
 }

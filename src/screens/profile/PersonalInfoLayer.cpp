@@ -7,6 +7,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/StoryDetailPopup.h"
 #include "screens/profile/ImagePicker.h"
+#include "storage/AccountEdits.h"
 #include "storage/MySqlite.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -87,7 +88,7 @@ PersonalInfoLayer::~PersonalInfoLayer() {
     ImagePicker::getInstance()->removeListener();
     UserInfo* user = UserInfo::getInstance();
     if (user->isVisitor()) return;
-    if (MySqlite::user()->setShowName(user->showName)) MySqlite::user()->sendUserInfoToServer();
+    (void)AccountEdits::apply({.showName = user->showName});
     if (Hub* hub = findHub()) hub->setNameLabel();
 }
 

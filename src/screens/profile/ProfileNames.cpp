@@ -10,6 +10,7 @@
 #include "screens/profile/ImagePicker.h"
 #include "screens/profile/NicknameDialog.h"
 #include "screens/profile/PersonalInfoLayer.h"
+#include "storage/AccountEdits.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 
@@ -56,14 +57,9 @@ void PersonalInfoLayer::getIsSecondNameOnlySuccess(int taken) {
     auto* dialog = NicknameDialog::findOpen();
     if (!dialog) return;
     if (taken != 0) return Global::showInfo(Text::nicknameTaken);
-    UserInfo* user = UserInfo::getInstance();
-    const std::string name = dialog->getName();
-    if (!MySqlite::user()->setSecondName(name) || !MySqlite::user()->setShowName(1))
+    const bool isFirst = UserInfo::getInstance()->secondName.empty();
+    if (!AccountEdits::apply({.secondName = dialog->getName(), .showName = 1}))
         return Global::showInfo(Text::storySaveFailed);
-    const bool isFirst = user->secondName.empty();
-    user->secondName = name;
-    user->showName = 1;
-    MySqlite::user()->sendUserInfoToServer();
     dialog->close();
     Global::showInfo(isFirst ? Text::nicknameSaved : Text::nicknameChanged);
     infoPage->removeAllChildren();

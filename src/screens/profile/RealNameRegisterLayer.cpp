@@ -4,6 +4,7 @@
 #include "model/Strings.h"
 #include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
+#include "storage/AccountEdits.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
@@ -53,7 +54,8 @@ void RealNameRegisterLayer::addBackground() {
 void RealNameRegisterLayer::getCheckSuccess(const UserInfo::UserData& record) {
     UserInfo* user = UserInfo::getInstance();
     if (record.uid != user->uid) return getCheckFail();
-    if (record.isCheck != user->isCheck && MySqlite::user()->setIsCheck(record.isCheck)) user->isCheck = record.isCheck;
+    if (record.isCheck != user->isCheck)
+        (void)AccountEdits::apply({.isCheck = record.isCheck, .sendsUserRecord = false});
     getCheckFail();
 }
 
@@ -105,15 +107,9 @@ void RealNameRegisterLayer::sendCallback() {
     if (isBlankLed(number)) return Global::showInfo(Text::idNumberMissing);
     if (!Global::regexMatch(number, AppConstants::kIdentityCardPattern)) return Global::showInfo(Text::idNumberInvalid);
 
-    const auto database = MySqlite::user();
-    if (!database->setIdentifyId(number) || !database->setRealname(name) ||
-        !database->setIsCheck(static_cast<int>(CheckStatus::Waiting)))
+    if (!AccountEdits::apply(
+            {.realname = name, .identifyId = number, .isCheck = static_cast<int>(CheckStatus::Waiting)}))
         return Global::showInfo(Text::storySaveFailed);
-    UserInfo* user = UserInfo::getInstance();
-    user->realname = name;
-    user->identifyId = number;
-    user->isCheck = static_cast<int>(CheckStatus::Waiting);
-    database->sendUserInfoToServer();
     close();
     Global::showInfo(Text::identitySent);
 }

@@ -9,6 +9,7 @@
 #include "model/TextLimits.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/profile/ModifyPasswordLayer.h"
+#include "storage/AccountEdits.h"
 #include "storage/MySqlite.h"
 #include "storage/Wallet.h"
 #include "ui/Kit.h"
@@ -16,6 +17,7 @@
 #include "ui/MyEditBox.h"
 #include "ui/ReadContentLayer.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -29,8 +31,10 @@ constexpr Size kWellSize{1350, 700};
 constexpr Vec2 kIrons[] = {{85, 735}, {1310, 735}};
 constexpr Vec2 kSurePosition{700, 50};
 constexpr float kCloseInset = 48;
-constexpr Size kTableSize{1200, 600};
-constexpr Vec2 kTableCorner{100, 115};
+// At its start the form shows its first four fields whole and ends in the gap above the fifth, whose top would
+// otherwise show below them; the arrow says that there is more.
+constexpr Size kTableSize{1200, 560};
+constexpr Vec2 kTableCorner{100, 155};
 constexpr Vec2 kBadgePosition{1250, 200};
 constexpr int kBadgeTag = 2;
 constexpr int kTickTag = 4;
@@ -269,6 +273,7 @@ void SignLayer::addEdiBoxList() {
         kTableSize, [this](int) { return cellHeight(); }, [] { return 1; },
         [this](Node* cell, int) { addSignNode(cell); });
     bgSprite->add(table, kTableCorner);
+    addScrollHint(table);
     bgSprite->add(makeSprite("signstatusbg.png"), kBadgePosition)->setTag(kBadgeTag);
     addSignStatus(UserInfo::getInstance()->signStatus);
 }
@@ -466,22 +471,17 @@ void SignLayer::sendSignCallback() {
     }
 
     // The record goes out waiting for review, with the time of sending, so that the server sees it as an application.
-    const std::string now = Global::getCompleteCurrentTime();
-    const auto database = MySqlite::user();
-    const bool isStored = database->transact([&] {
-        return database->setCardId(details.cardId) && database->setCardName(details.cardName) &&
-               database->setBirthday(details.birthday) && database->setAddress(details.address) &&
-               database->setEmail(details.email) && database->setPhone(details.phone) &&
-               database->setCashPassword(details.cashPassword) && database->setSignStatus(toInt(Status::Waiting)) &&
-               database->setSignTime(now);
-    });
-    if (!isStored) return sendSignResult(false);
-    for (const Field& field : kFields)
-        if (field.value) user->*field.value = details.*field.value;
-    user->signStatus = toInt(Status::Waiting);
-    user->signTime = now;
-    database->sendUserInfoToServer();
-    sendSignResult(true);
+    sendSignResult(AccountEdits::apply({.contract = AccountEdits::Contract{
+                                            .cardId = details.cardId,
+                                            .cardName = details.cardName,
+                                            .birthday = details.birthday,
+                                            .phone = details.phone,
+                                            .email = details.email,
+                                            .address = details.address,
+                                            .cashPassword = details.cashPassword,
+                                            .signStatus = toInt(Status::Waiting),
+                                            .signTime = Global::getCompleteCurrentTime(),
+                                        }}));
 }
 
 void SignLayer::sendSignResult(bool ok) {

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kHighestScore = 5;
 constexpr Size kListSize{725, 395};
-constexpr float kRowHeight = 85;
+// All five rows show whole, so that the list never hides its highest score below its edge.
+constexpr float kRowHeight = kListSize.height / kHighestScore;
 constexpr TextStyle kRowStyle{40, {104, 191, 227}};
 constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined(Palette::kBlue, 3).fit(600);
 

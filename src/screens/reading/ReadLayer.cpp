@@ -201,7 +201,8 @@ ReadLayer* ReadLayer::createModify(const Record::StoryInfo& story) {
     return reader;
 }
 
-ReadLayer::ReadLayer(Mode mode, ReadStoryLink link) : PanelLayer(Backdrop::Shade), mode_(mode), link_(std::move(link)) {
+ReadLayer::ReadLayer(Mode mode, ReadStoryLink link)
+    : PanelLayer(Backdrop::BlurredHubOrShade), mode_(mode), link_(std::move(link)) {
     addBackGround();
 }
 

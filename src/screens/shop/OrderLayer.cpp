@@ -67,10 +67,12 @@ std::string moneyText(const UserInfo::OrderInfo& order, TextId yuanHead, TextId 
 
 std::string currencyText(const UserInfo::OrderInfo& order) {
     const int price = order.money / 100;
-    switch (Global::parseInt(order.detail)) {
-        case 0: return order.detail.starts_with('0') ? fmt::format("{}{}", Text::orderStarCoinsField, price) : "";
-        case 1: return fmt::format("{}{}", Text::orderDiamondsField, price);
-        case 2: return moneyText(order, Text::orderMoneyField, Text::orderWheatField);
+    // The detail of a thing bought is the number of the coin it was paid in; a text that is no number names none.
+    switch (static_cast<CoinType>(Global::parseInt(order.detail))) {
+        case CoinType::Star:
+            return order.detail.starts_with('0') ? fmt::format("{}{}", Text::orderStarCoinsField, price) : "";
+        case CoinType::Diamond: return fmt::format("{}{}", Text::orderDiamondsField, price);
+        case CoinType::Money: return moneyText(order, Text::orderMoneyField, Text::orderWheatField);
         default: return "";
     }
 }

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr float kHaloY = 365;
+constexpr float kHaloScale = 0.8f;
 constexpr int kMaxDigits = 2;
 constexpr TextStyle kAmountStyle = TextStyle{90, {249, 215, 78}}.outlined({118, 67, 35}, 3).left();
 
@@ -33,7 +35,9 @@ RewardLayer::RewardLayer(const UserInfo::StoryInfo& story) : PanelLayer(Backdrop
     auto* bgSprite = panel_->add(makeSprite("rewardbg.png"), kWinCenter);
     const float w = bgSprite->getWidth();
     const float h = bgSprite->getHeight();
-    bgSprite->add(makeSprite("rewardhalo.png"), {w / 2, 455}, -2);
+    // The glow lies on the panel behind the amount, as on the gift of the week: behind the panel it would stick out
+    // above it, dimmed by the shade.
+    bgSprite->add(makeSprite("rewardhalo.png", kHaloScale), {w / 2, kHaloY});
     for (const Star& star : {Star{{-80, 680}, 0, 1}, Star{{-35, 615}, -90, 0.6f}, Star{{w + 40, 350}, -90, 0.8f},
                              Star{{w + 60, 425}, 0, 0.8f}}) {
         auto* sprite = bgSprite->add(makeSprite("rewardstar.png", star.scale), star.place, -1);

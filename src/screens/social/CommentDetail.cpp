@@ -52,7 +52,7 @@ void CommentLayer::showCommentInfo(const CommentInfo& comment, const StoryInfo& 
         if (isReceived) {
             showRatingParty(comment.sendUid, comment.sendName);
         } else {
-            showRatingParty(comment.receiveCommentUid, comment.receiveCommentId);
+            showRatingParty(comment.receiveCommentUid, comment.receiveName);
         }
     } else if (comment.type == CommentType::OnStory) {
         showCommentInfoSuccess(story);

@@ -61,9 +61,9 @@ void CommentLayer::addBackGround() {
 }
 
 void CommentLayer::addMenu() {
-    tabs_ = bgSprite->add(SideTabs::create([this](int mode) { switchTab(mode); }), {});
-    tabs_->addTab(Sent, Text::tabCommentsSent, {kTabX, kSentTabY});
-    tabs_->addTab(Received, Text::tabCommentsReceived, {kTabX, kReceivedTabY});
+    tabs_ = bgSprite->add(SideTabs::create([this](int mode) { switchTab(static_cast<Mode>(mode)); }), {});
+    tabs_->addTab(toInt(Mode::Sent), Text::tabCommentsSent, {kTabX, kSentTabY});
+    tabs_->addTab(toInt(Mode::Received), Text::tabCommentsReceived, {kTabX, kReceivedTabY});
     Menu* menu = addMenuTo(bgSprite, 1);
     nextButton = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton->setVisible(false);
@@ -71,8 +71,8 @@ void CommentLayer::addMenu() {
 }
 
 void CommentLayer::addTables() {
-    const auto makeList = [this](const std::vector<CommentInfo>* list, int mode) {
-        const bool isReceived = mode == Received;
+    const auto makeList = [this](const std::vector<CommentInfo>* list, Mode mode) {
+        const bool isReceived = mode == Mode::Received;
         auto* table = bgSprite->add(
             ListView::create(kListSize, kRowHeight, list,
                              [this, isReceived](Node* row, int index) { buildRow(row, index, isReceived); }),
@@ -80,8 +80,8 @@ void CommentLayer::addTables() {
         table->onRowTapped = [this, mode](int index) { rowTapped(mode, index); };
         return table;
     };
-    sendTable = makeList(&sendCommentList, Sent);
-    receiveTable = makeList(&receiveCommentList, Received);
+    sendTable = makeList(&sendCommentList, Mode::Sent);
+    receiveTable = makeList(&receiveCommentList, Mode::Received);
     receiveTable->setVisible(false);
     sendTable->setEmptyNote("emptycomments.png", Text::noCommentsSent);
 }
@@ -92,20 +92,20 @@ void CommentLayer::getCommentDataFromServer() {
     network->getCommentListBySendUid(ownUid());
 }
 
-int CommentLayer::getMode() const {
-    return tabs_->getMode();
+CommentLayer::Mode CommentLayer::getMode() const {
+    return static_cast<Mode>(tabs_->getMode());
 }
 
-ListView* CommentLayer::tableOf(int mode) const {
-    return mode == Sent ? sendTable : receiveTable;
+ListView* CommentLayer::tableOf(Mode mode) const {
+    return mode == Mode::Sent ? sendTable : receiveTable;
 }
 
-int& CommentLayer::selectionOf(int mode) {
-    return mode == Sent ? sendChooseIndex : receiveChooseIndex;
+int& CommentLayer::selectionOf(Mode mode) {
+    return mode == Mode::Sent ? sendChooseIndex : receiveChooseIndex;
 }
 
-int CommentLayer::rowCount(int mode) const {
-    return static_cast<int>((mode == Sent ? sendCommentList : receiveCommentList).size());
+int CommentLayer::rowCount(Mode mode) const {
+    return static_cast<int>((mode == Mode::Sent ? sendCommentList : receiveCommentList).size());
 }
 
 // The sent list
@@ -139,7 +139,7 @@ void CommentLayer::askSendStory() {
     isWalking_ = false;
     if (!sendCommentList.empty()) {
         sendChooseIndex = 1;
-        if (getMode() == Sent) {
+        if (getMode() == Mode::Sent) {
             const CommentInfo first = sendCommentList.front();
             showCommentInfo(first, getStoryDataFromSendStoryList(first.receiveStoryId), false);
         }
@@ -194,7 +194,7 @@ void CommentLayer::getReceiveCommentListSuccess(const std::vector<CommentInfo>& 
     receiveChooseIndex = receiveCommentList.empty() ? 0 : 1;
     receiveTable->reloadData();
     // Shown at once when the user has already turned to it.
-    if (getMode() == Received) showSelected();
+    if (getMode() == Mode::Received) showSelected();
 }
 
 void CommentLayer::getReceiveCommentListFail() {
@@ -213,22 +213,22 @@ CommentLayer::StoryInfo CommentLayer::getStoryDataFromReceiveStoryList(const std
 
 // Choosing
 
-void CommentLayer::switchTab(int mode) {
-    sendTable->setVisible(mode == Sent);
-    receiveTable->setVisible(mode == Received);
+void CommentLayer::switchTab(Mode mode) {
+    sendTable->setVisible(mode == Mode::Sent);
+    receiveTable->setVisible(mode == Mode::Received);
     showSelected();
 }
 
 // The chosen comment of the shown tab, or nothing.
 void CommentLayer::showSelected() {
-    const int mode = getMode();
+    const Mode mode = getMode();
     const int selection = selectionOf(mode);
     if (selection == 0 || selection > rowCount(mode)) {
         commentInfoNode->removeAllChildren();
         nextButton->setVisible(false);
         return;
     }
-    if (mode == Sent) {
+    if (mode == Mode::Sent) {
         const CommentInfo comment = sendCommentList[selection - 1];
         showCommentInfo(comment, getStoryDataFromSendStoryList(comment.receiveStoryId), false);
     } else {
@@ -238,18 +238,18 @@ void CommentLayer::showSelected() {
     updateNextButton(mode);
 }
 
-void CommentLayer::updateNextButton(int mode) {
+void CommentLayer::updateNextButton(Mode mode) {
     nextButton->setVisible(Selection::hasNext(selectionOf(mode), rowCount(mode)));
 }
 
-void CommentLayer::rowTapped(int mode, int index) {
+void CommentLayer::rowTapped(Mode mode, int index) {
     Global::playButtonEffect();
     if (Selection::choose(tableOf(mode), selectionOf(mode), index)) showSelected();
     updateNextButton(mode);
 }
 
 void CommentLayer::nextCallback() {
-    const int mode = getMode();
+    const Mode mode = getMode();
     if (!Selection::next(tableOf(mode), selectionOf(mode), rowCount(mode))) return;
     showSelected();
 }
@@ -261,7 +261,7 @@ void CommentLayer::buildRow(Node* row, int index, bool isReceived) {
     addSideListRowGround(row, row->getContentSize(), (isReceived ? receiveChooseIndex : sendChooseIndex) == index + 1);
     if (comment.type == CommentType::Rating) {
         const std::string& uid = isReceived ? comment.sendUid : comment.receiveCommentUid;
-        const std::string& name = isReceived ? comment.sendName : comment.receiveCommentId;
+        const std::string& name = isReceived ? comment.sendName : comment.receiveName;
         row->add(RollingLabel::create(name, kRowNameWidth, 46, kNameColor), kRowNamePosition);
         row->add(makeHeadPicture(headList.get(uid)), kRowPictureCenter);
     } else if (comment.type == CommentType::OnStory) {

@@ -24,7 +24,7 @@ public:
     using StoryInfo = UserInfo::StoryInfo;
     using UserData = UserInfo::UserData;
 
-    enum Mode { Sent = 13, Received = 14 };
+    enum class Mode { Sent, Received };
 
     static CommentLayer* create() { return new CommentLayer; }
 
@@ -43,7 +43,7 @@ public:
     // The report dialog has sent its report.
     void tipoffSumbitSuccess(const CommentInfo& comment);
 
-    int getMode() const;
+    Mode getMode() const;
     const std::vector<CommentInfo>& getSendCommentList() const { return sendCommentList; }
     const std::vector<CommentInfo>& getReceiveCommentList() const { return receiveCommentList; }
 
@@ -61,14 +61,14 @@ private:
     StoryInfo getStoryDataFromSendStoryList(const std::string& storyId) const;
     StoryInfo getStoryDataFromReceiveStoryList(const std::string& storyId) const;
 
-    void switchTab(int mode);
+    void switchTab(Mode mode);
     void showSelected();
-    void rowTapped(int mode, int index);
+    void rowTapped(Mode mode, int index);
     void nextCallback();
-    void updateNextButton(int mode);
-    ListView* tableOf(int mode) const;
-    int& selectionOf(int mode);
-    int rowCount(int mode) const;
+    void updateNextButton(Mode mode);
+    ListView* tableOf(Mode mode) const;
+    int& selectionOf(Mode mode);
+    int rowCount(Mode mode) const;
     void buildRow(Node* row, int index, bool isReceived);
 
     // The chosen comment, in commentInfoNode.

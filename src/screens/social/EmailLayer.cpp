@@ -1,7 +1,11 @@
 #include "screens/social/EmailLayer.h"
 
 #include <algorithm>
+#include <ranges>
 
+#include "engine/text/TextBreaks.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
@@ -157,10 +161,11 @@ bool EmailLayer::fitsOneLine(const std::string& text) {
     return makeLabel(text, kMailStyle.wrap(kMailWidth))->getHeight() <= makeLabel("A", kMailStyle)->getHeight();
 }
 
+// Grows a cluster at a time, so that an emoji sequence or a letter with its marks is never parted.
 std::string EmailLayer::shortened(const std::string& text, float width) {
-    for (std::size_t end = 0; end < text.size();) {
-        end += std::clamp<std::size_t>(Global::utf8CharacterSize(text[end]), 1, text.size() - end);
-        const std::string prefix = text.substr(0, end);
+    const std::u32string characters = decodeUtf8(text);
+    for (const std::size_t end : clusterBounds(characters) | std::views::drop(1)) {
+        const std::string prefix = encodeUtf8(std::u32string_view(characters).substr(0, end));
         if (makeLabel(prefix, kMailStyle)->getWidth() > width) return prefix + "...";
     }
     return text + "...";

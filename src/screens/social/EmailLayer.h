@@ -28,8 +28,8 @@ public:
     void getFriendStoryInfoSuccess(const UserInfo::StoryInfo& story);
     void getFriendStoryInfoFail();
 
-    // The first characters of `text` that stay within `width` at the mail's size, with "..." after them; the whole text
-    // when it fits on one line.
+    // The beginning of `text` that first runs past `width` at the mail's size, grown a grapheme cluster at a time, with
+    // "..." after it; the whole text and "..." when none does.
     static std::string shortened(const std::string& text, float width);
     static bool fitsOneLine(const std::string& text);
 

@@ -12,6 +12,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/RollingLabel.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ constexpr Color kCardColor{0, 97, 153};
 constexpr TextStyle kCardStyle = TextStyle{46, kCardColor};
 constexpr Size kStoryListSize{760, 400};
 constexpr Vec2 kStoryListPosition{795, 130};
-constexpr float kStoryRowHeight = 150;
+// Three whole rows at rest, so that the last one shown is never cut through its date; more are said by the arrow.
+constexpr float kStoryRowHeight = kStoryListSize.height / 3;
+constexpr float kStoryRowGap = 15;
 constexpr Size kCoverSize{180, 110};
 constexpr Color kStoryColor{117, 93, 86};
 
@@ -132,6 +135,7 @@ void FriendLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
     storyTable_ = ListView::create(kStoryListSize, kStoryRowHeight, &playerStoryList,
                                    std::bind_front(&FriendLayer::buildStoryRow, this));
     contentNode->add(storyTable_, kStoryListPosition);
+    addScrollHint(storyTable_);
 }
 
 void FriendLayer::showPlayerInfoFail() {
@@ -143,8 +147,8 @@ void FriendLayer::showPlayerInfoFail() {
 
 void FriendLayer::buildStoryRow(Node* row, int index) {
     const StoryInfo& story = playerStoryList[index];
-    const float middle = 82.5f;
-    row->add(makeNineSlice("setcellbg.png", {760, 135}), {380, middle});
+    const float middle = (kStoryRowHeight + kStoryRowGap) / 2;
+    row->add(makeNineSlice("setcellbg.png", {760, kStoryRowHeight - kStoryRowGap}), {380, middle});
     row->add(StoryCover::create(story, kCoverSize), {140, middle});
     row->add(RollingLabel::create(story.storyName, 360, 46, kStoryColor), {430, middle + 30});
     row->add(makeLabel(StoryFacts::dateOf(story.updateTime), TextStyle{46, kStoryColor}.left().fit(360)),

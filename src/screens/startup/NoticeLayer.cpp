@@ -56,7 +56,8 @@ void NoticeLayer::addButtons(Mode mode) {
         addButton(menu_, Text::ok, "surebtn01.png", {middle, kButtonY}, [this] { sureCallback(); });
         return;
     }
-    addButton(menu_, Text::updateNow, "surebtn01.png", {middle + kButtonOffset, kButtonY}, UpgradeLayer::start);
+    addButton(menu_, Text::updateNow, "surebtn01.png", {middle + kButtonOffset, kButtonY},
+              [this] { UpgradeLayer::start(this); });
     addButton(menu_, Text::quit, "refusebtn01.png", {middle - kButtonOffset, kButtonY},
               [] { Director::getInstance()->end(); });
 }

@@ -32,9 +32,20 @@ REGISTER_SCREEN(UpgradeLayer, {.open = [] {
                     Director::getInstance()->replaceScene(login);
                 }});
 
-void UpgradeLayer::start() {
+void UpgradeLayer::start(Node* offer) {
     const std::string path = Host::get().getApkFilePath();
-    if (!path.empty()) runningScene()->addChild(UpgradeLayer::create(packageAddress(), path), kUpgradeZOrder);
+    if (path.empty()) return;
+    auto* upgrade = UpgradeLayer::create(packageAddress(), path);
+    runningScene()->addChild(upgrade, kUpgradeZOrder);
+    if (offer) {
+        offer->setVisible(false);
+        upgrade->offer_ = offer;
+    }
+}
+
+void UpgradeLayer::onExit() {
+    if (Node* offer = offer_.get()) offer->setVisible(true);
+    DownloadLayer::onExit();
 }
 
 void UpgradeLayer::downloadSuccess() {

@@ -83,7 +83,7 @@ void ExpertCommentLayer::submitCallback() {
     auto text = preparedWords(editBox->getText(), words);
     if (!text) return Global::showResultInfo(Text::commentMissing, this);
     commentInfo = ownComment(std::move(*text));
-    commentInfo.receiveCommentId = expertName;
+    commentInfo.receiveName = expertName;
     commentInfo.receiveCommentUid = expertUid;
     commentInfo.type = CommentType::Rating;
     commentInfo.starNum = getChooseStarNum();

@@ -19,11 +19,12 @@ constexpr Vec2 kTitlePosition{400, 820};
 constexpr Size kStoryFrame{760, 715};
 constexpr Vec2 kStoryFramePosition{395, 420};
 constexpr Vec2 kStoryPanelOffset{-780, 0};
-constexpr Vec2 kTalkButtonPosition{380, 40};
+// The buttons of the talk and the online switch stand side by side in the band between the panel's top border and
+// the chat: below the story's frame they would hang off the panel, and a larger switch would reach into the chat.
+constexpr Vec2 kTalkButtonPosition{880, 810};
 constexpr Vec2 kRetryPosition{380, 500};
-// Below the panel's border.
-constexpr Vec2 kOnlinePosition{1140, 790};
-constexpr float kOnlineScale = 1;
+constexpr Vec2 kOnlinePosition{1140, 810};
+constexpr float kTopButtonScale = 0.8f;
 constexpr Vec2 kChatPosition{500, 50};
 constexpr float kEventPollSeconds = 3;
 
@@ -67,6 +68,7 @@ void ParentTalkLayer::addMenu() {
         Global::playButtonEffect();
         getCommentStoryInfo();
     });
+    for (MyButton* button : {nextButton, finishButton}) button->setScale(kTopButtonScale);
     for (MyButton* button : {nextButton, finishButton, retryButton}) button->setVisible(false);
     addOnlineBtn(menu);
     addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { exitCallback(); });
@@ -76,7 +78,7 @@ void ParentTalkLayer::addOnlineBtn(Node* menu) {
     onlineToggle = MenuItemToggle::create(
         {makeSwitchFace("surebtn01.png", Text::goOnline), makeSwitchFace("refusebtn01.png", Text::goOffline)});
     onlineToggle->setSelectedIndex(UserInfo::getInstance()->onLine == 1 ? 1 : 0);
-    onlineToggle->setScale(kOnlineScale);
+    onlineToggle->setScale(kTopButtonScale);
     addButton(menu, onlineToggle, kOnlinePosition, [this] { onlineCallback(); });
 }
 
