@@ -150,6 +150,11 @@ private:
     enum class Gesture { None, NewItem, Item, Caption, Swipe };
     Gesture gesture_ = Gesture::None;
     Strong<Item> touchItem;
+    // From the finger to the thing that it drags, so that the thing follows it again after it was held at an edge.
+    Vec2 grabOffset_;
+    // Where, in the window, the finger last wanted the dragged thing: the bin in the corner lies beyond the page's
+    // room, and takes a thing that the finger brings to it.
+    std::optional<Vec2> dragAim_;
     std::optional<double> tapBeganSeconds_;
     int clickCount = 0;
 };

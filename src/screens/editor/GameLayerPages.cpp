@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kSwipeDistance = 120;
 constexpr float kSlideSeconds = 0.25f;
+// The top of the screen that the bars take: the page's name, the recording bar and the count of things.
+constexpr float kTopBand = 125;
 
 }  // namespace
 
@@ -25,13 +27,15 @@ ItemList GameLayer::getItemsOfPage(int page) const {
 }
 
 Vec2 GameLayer::keepOnPage(Vec2 position, Size extent) const {
-    // The edges themselves are shared with the neighbours. Something of a size stays whole on the page, so that a
-    // caption box can't be dragged half off the screen.
+    // The edges themselves are shared with the neighbours. Something of a size stays whole on the page and below the
+    // band of the page's name, its recording bar and its count of things, so that neither a caption box nor a
+    // character is cut by the screen's edge or lies under the bars.
+    const float room = kWinSize.height - kTopBand;
     const float halfWidth = std::min(extent.width, kWinSize.width - 2) / 2;
-    const float halfHeight = std::min(extent.height, kWinSize.height) / 2;
+    const float halfHeight = std::min(extent.height, room) / 2;
     return {std::clamp(position.x, PageGeometry::leftEdge(curPageId) + 1 + halfWidth,
                        PageGeometry::rightEdge(curPageId) - 1 - halfWidth),
-            std::clamp(position.y, halfHeight, kWinSize.height - halfHeight)};
+            std::clamp(position.y, halfHeight, room - halfHeight)};
 }
 
 void GameLayer::turnPageBySwipe(Vec2 swipe) {

@@ -17,6 +17,11 @@ constexpr float kShakeStoppingMove = 2 * 2;
 constexpr float kHoldTravel = 30 * 30;
 
 constexpr Rect kWindow{{}, kWinSize};
+
+// What stays whole on the page as it is moved: a thing's picture, but not the weather, which fills the sky.
+Size extentOf(const Item* item) {
+    return item->isWeather() ? Size{} : item->getBoundingBox().size;
+}
 constexpr Rect kDragArea{{40, 40}, {kWinSize.width - 40, kWinSize.height - 40}};
 
 constexpr Vec2 kNewItemOffset{90, 0};
@@ -52,6 +57,8 @@ bool GameLayer::onTouchBegan(const Touch& touch) {
     } else if (isOnSubtitleBox(touch.location)) {
         gesture_ = Gesture::Caption;
     } else if ((touchItem = ItemOrder::touchChooseItem(getItemsOfPage(curPageId), touch.location))) {
+        grabOffset_ = backGroundNode->convertToNodeSpace(touch.location) - touchItem->getPosition();
+        dragAim_.reset();
         holdItem();
     } else {
         gesture_ = Gesture::Swipe;
@@ -66,6 +73,8 @@ void GameLayer::dragOutNewItem(const Node* cell) {
     // It was built for its cell, so it can be built again.
     touchItem = createItem(getItemInfo(cell->getTag()), kNaturalTrimPercent);
     backGroundNode->addChild(touchItem, touchItem->isWeather() ? kWeatherZOrder : 0);
+    grabOffset_ = -kNewItemOffset;
+    dragAim_.reset();
     touchItem->setItemPosition(keepOnPage(backGroundNode->convertToNodeSpace(windowPositionOf(cell)) + kNewItemOffset));
     touchItem->setOpacity(kNewItemOpacity);
 }
@@ -109,8 +118,9 @@ void GameLayer::dragItem(const Touch& touch) {
     if (!kDragArea.contains(touch.location)) return;
 
     if (touchItem->isShaking() && move > kShakeStoppingMove) touchItem->stopShake();
-    if (!kWindow.contains(windowPositionOf(touchItem) + touch.delta())) return;
-    touchItem->setItemPosition(keepOnPage(touchItem->getPosition() + touch.delta()));
+    const Vec2 aim = backGroundNode->convertToNodeSpace(touch.location) - grabOffset_;
+    dragAim_ = backGroundNode->convertToWorldSpace(aim);
+    touchItem->setItemPosition(keepOnPage(aim, extentOf(touchItem)));
     touchItem->setLandPos(touchItem->getPosition());
 }
 
@@ -172,8 +182,8 @@ void GameLayer::dropItem(Item* item, const Touch& touch) {
 }
 
 void GameLayer::notDoubleClickItemMove(Item* item) {
-    if (!item->isDeleteMode() && isWithinReach(itemDeleteSp->getWorldBox(), windowPositionOf(item)))
-        return item->deleteItem();
+    const Vec2 aim = std::exchange(dragAim_, std::nullopt).value_or(windowPositionOf(item));
+    if (!item->isDeleteMode() && isWithinReach(itemDeleteSp->getWorldBox(), aim)) return item->deleteItem();
     putDown(item);
 }
 
@@ -183,7 +193,7 @@ void GameLayer::putDown(Item* item) {
         return;
     }
     // It may have been caught while it roamed beyond the page's edge.
-    item->setLandPos(keepOnPage(item->getPosition()));
+    item->setLandPos(keepOnPage(item->getPosition(), extentOf(item)));
     item->move();
 }
 
