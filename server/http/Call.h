@@ -44,9 +44,10 @@ struct Reply {
 
     std::string body;
     int status = kOk;
-    std::string fileName;    // Set for a download.
-    std::string filePath;    // A file whose bytes are the body, sent as they are read.
-    bool breaksOff = false;  // The connection ends half way through the body.
+    std::string fileName;     // Set for a download.
+    std::string filePath;     // A file whose bytes are the body, sent as they are read.
+    std::string contentType;  // Empty for bytes.
+    bool breaksOff = false;   // The connection ends half way through the body.
     // Makes the reply once the call has let go of the store, for a body that takes long to read or to pack: while
     // it runs, other calls go on. It may read files, but no records.
     std::function<Reply()> finish;

@@ -81,7 +81,7 @@ void send(Reply reply, httplib::Response& response) {
                                       });
         return;
     }
-    response.set_header("Content-Type", kBytesType);
+    response.set_header("Content-Type", reply.contentType.empty() ? kBytesType : reply.contentType);
     response.body = std::move(reply.body);
 }
 

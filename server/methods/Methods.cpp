@@ -44,6 +44,7 @@ Reply answerCall(Store& store, const Call& call) {
     for (const auto& [path, service] : kServices) {
         if (call.path == path) return answerMethod(store, service, call);
     }
+    if (call.path == "/" && !call.isPost) return Reply::later(sitePage);
     return Reply::later([&store, path = call.path] {
         auto bytes = publishedFile(store, path);
         return bytes ? Reply{std::move(*bytes)} : Reply::error(Reply::kNotFound);

@@ -17,6 +17,7 @@ constexpr char kVersionFile[] = "version.manifest";
 constexpr char kFilesFolder[] = "files/";
 constexpr char kAppPackage[] = "Quillmarch.apk";
 constexpr char kVersionSetting[] = "appVersion";
+constexpr char kSitePage[] = "site.html";
 
 // Without `files` it is the version file.
 std::string manifest(const std::string& version, const Shelf* files) {
@@ -69,6 +70,12 @@ bool publishApp(Store& store, const std::string& version, const std::string& pac
 std::string newestAppVersion(Store& store) {
     const auto version = store.setting(kVersionSetting);
     return version.empty() ? AppConstants::kVersion : version;
+}
+
+Reply sitePage() {
+    Reply page{Files::read(Files::packageFolder() + kSitePage)};
+    page.contentType = "text/html; charset=utf-8";
+    return page;
 }
 
 std::optional<std::string> publishedFile(const Store& store, const std::string& path) {

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Browser.h"
 
 namespace {
 
@@ -48,4 +49,8 @@ void Host::analyticsProfileSignIn(const std::string& uid) {
 
 void Host::analyticsProfileSignOff() {
     Log::info("analytics: sign off");
+}
+
+bool Host::openWebPage(const std::string& url) {
+    return openUrl(url);
 }

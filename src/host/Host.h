@@ -37,6 +37,8 @@ public:
     virtual std::string getApkFilePath() { return {}; }
     virtual void installPackage(const std::string& /*path*/) {}
     virtual void messageBox(const std::string& /*text*/, const std::string& /*title*/) {}
+    // Shows the page in the device's browser; false when no browser could be opened.
+    virtual bool openWebPage(const std::string& url);
 
     // Records the microphone to `folder` + `name` + ".mp3", replacing an older file. It answers at once, unlike the
     // rest: false when nothing is being recorded, as without a microphone, and the host has told the user why. A host

@@ -55,7 +55,9 @@ bool unpack(const std::string& zipPath, const std::string& folder, const KvZipAr
 }  // namespace
 
 bool MySqlite::saveOtherUserHead(const std::string& uid, std::string_view bytes) {
-    return save(LocalFileLayout::head(uid), bytes, "saveOtherUserHead {} photo error", uid);
+    if (!save(LocalFileLayout::head(uid), bytes, "saveOtherUserHead {} photo error", uid)) return false;
+    headArrived(uid, bytes);
+    return true;
 }
 
 bool MySqlite::saveHeadZip(const std::string& fileName, std::string_view bytes) {

@@ -312,6 +312,8 @@ public:
 
     // Head pictures. One that is missing shows as the default head and is asked for.
     static UserInfo::Head getHead(const std::string& uid);
+    // A head fetched for `uid` has been stored: what shows it while it came shows it now.
+    static void headArrived(const std::string& uid, std::string_view bytes);
     static Sprite* getMySelfHead();
     static void updateAllOtherUserHead();
     // Keep the picture and upload it.

@@ -26,6 +26,16 @@ void placeButton(Node* parent, MenuItem* button, Vec2 position, MenuItem::Callba
     menu->add(button, position, z);
 }
 
+MyButton* addCloseButton(Node* parent, MenuItem::Callback onClose, ZOrder z) {
+    return addCloseButton(parent, Rect{{}, parent->getContentSize()}, std::move(onClose), z);
+}
+
+MyButton* addCloseButton(Node* parent, Rect frame, MenuItem::Callback onClose, ZOrder z) {
+    // Half over the border's corner, so that it reads as part of the frame and covers little of what the frame holds.
+    constexpr float kInset = 24;
+    return addButton(parent, "close01.png", {frame.maxX() - kInset, frame.maxY() - kInset}, std::move(onClose), z);
+}
+
 MenuItemToggle* makeToggle(std::string_view firstPicture, std::string_view secondPicture) {
     return MenuItemToggle::create({makeSprite(firstPicture), makeSprite(secondPicture)});
 }

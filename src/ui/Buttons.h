@@ -1,6 +1,7 @@
 // Puts a working button on a screen in one call: placed, in a menu, and clicking before it calls back.
 #pragma once
 
+#include "engine/scene/Director.h"
 #include "engine/widgets/MenuItemToggle.h"
 #include "ui/MyButton.h"
 #include "ui/MyMenu.h"
@@ -27,6 +28,13 @@ inline MyButton* addButton(Node* parent, std::string_view caption, std::string_v
                            MenuItem::Callback onTap, ZOrder z = 0) {
     return addButton(parent, MyButton::create(caption, picture), position, std::move(onTap), z);
 }
+
+// The one close button, the coral cross, centred the same way in from the top right corner of every frame: of
+// `parent`'s own box, or of `frame`, a box in `parent`'s coordinates, where the drawn frame is not the whole node.
+MyButton* addCloseButton(Node* parent, MenuItem::Callback onClose, ZOrder z = 0);
+// A screen that fills the window has a frame a little inside it.
+inline constexpr Rect kWholeScreenFrame{{}, {kWinSize.width - 34, kWinSize.height - 32}};
+MyButton* addCloseButton(Node* parent, Rect frame, MenuItem::Callback onClose, ZOrder z = 0);
 
 // Index 0 shows the first picture.
 MenuItemToggle* makeToggle(std::string_view firstPicture, std::string_view secondPicture);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kPanelScale = 0.8f;
-constexpr float kCloseInset = 38.5f;
 constexpr TextStyle kStatusStyle{46, {0, 135, 181}};
 constexpr float kCloudSeconds = 1.5f;
 constexpr Vec2 kCloudDrift{50, 0};
@@ -68,11 +67,10 @@ DownloadLayer::DownloadLayer(const std::string& url, const std::string& path) : 
 void DownloadLayer::addBackground() {
     addShade(this);
     auto* panel = add(makeSprite("universalbg.png", kPanelScale), kWinCenter - Vec2{0, 50});
-    const Vec2 corner = panel->getPosition() + panel->getCenter() * kPanelScale;
-    addButton(this, "exit02.png", corner - Vec2{kCloseInset, kCloseInset}, [this] {
+    addCloseButton(this, panel->getBoundingBox(), [this] {
         deliverCancel();
         removeFromParent();
-    })->setScale(kPanelScale);
+    });
 }
 
 void DownloadLayer::addDownloader(const std::string& url) {

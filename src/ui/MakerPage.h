@@ -1,13 +1,24 @@
+// The web site of the app's maker, on the host that its updates come from. The about page's code names the same
+// address, made from the package's settings when the assets are built.
 #pragma once
 
-#include "engine/platform/Browser.h"
+#include <string>
+
+#include "host/Host.h"
 #include "model/Config.h"
+#include "model/Text.h"
+#include "ui/Toast.h"
 
 namespace Global {
 
-// Opens the web site of the app's maker, which is where its updates come from.
+inline std::string makerSite() {
+    return "http://" + Config::get(Config::Key::UpdateHost) + "/";
+}
+
+// Where no browser opens, as on many children's tablets, it says where a grown-up can find the page.
 inline void commentApp() {
-    openUrl("http://" + Config::get(Config::Key::UpdateHost));
+    const std::string site = makerSite();
+    if (!Host::get().openWebPage(site)) showInfo(Text::noBrowserHead + site);
 }
 
 }  // namespace Global

@@ -14,6 +14,10 @@ inline constexpr Color kGold{247, 218, 67};
 inline constexpr Color kBlue{38, 139, 185};
 inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kGrey{166, 166, 166};
+// A state in words, on cream or on a light card: what is done, what is waiting, and only what went wrong in coral.
+inline constexpr Color kStateDone{46, 116, 26};
+inline constexpr Color kStateWaiting{150, 88, 10};
+inline constexpr Color kStateWrong{195, 81, 73};
 // The tint of what cannot be used now.
 inline constexpr Color kDisabled{126, 126, 126};
 

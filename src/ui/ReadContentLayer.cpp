@@ -42,5 +42,5 @@ ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content)
         contentPanel->add(makeNineSlice("readwell.png", kViewSize + kPageMargin), kFrameSize.center());
     contentPanel->add(view, kFrameSize.center() - kViewSize.center())->setBounceable(false);
     addScrollHint(view);
-    addButton(contentPanel, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
+    addCloseButton(contentPanel, [this] { close(); });
 }

@@ -29,10 +29,7 @@ ShopTipLayer::ShopTipLayer(int fen, PayKind payKind) : PanelLayer(Backdrop::Shad
     Menu* menu = addMenuTo(bgSprite);
     addButton(menu, "weixin.png", {middle - 200, 170}, [this] { buyDiamondCallback(PayType::WeChat); });
     addButton(menu, "alipay.png", {middle + 200, 170}, [this] { buyDiamondCallback(PayType::Alipay); });
-    auto* exit = addButton(menu, "exit02.png", {}, [this] { closeCallback(); });
-    exit->setPosition({bgSprite->getWidth() - exit->getWidth() / 2, bgSprite->getHeight() - 27});
-    exit->setRotation(-16);
-    exit->setScale(0.81f);
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { closeCallback(); });
 }
 
 void ShopTipLayer::onEnter() {

@@ -13,6 +13,11 @@ constexpr float kWordInset = 44;
 constexpr float kWordEnds = 56;
 constexpr TextStyle kWordStyle = TextStyle{40, kWhite}.outlined(Palette::kBrown, 3);
 constexpr float kWordTurn = -90;
+// A symbol stands upright at the top, and the word takes the rest.
+constexpr float kSymbolTop = 58;
+constexpr float kSymbolSize = 56;
+constexpr float kSymbolGap = 8;
+constexpr float kWordFoot = 40;
 constexpr Size kHighlightInset{30, 40};
 
 const char* groundOf(bool isOpen) {
@@ -29,14 +34,23 @@ SideTabs::SideTabs(std::function<void(int)> onSwitch, float scale) : onSwitch_(s
     });
 }
 
-void SideTabs::addTab(int mode, TextId caption, Vec2 position) {
+void SideTabs::addTab(int mode, TextId caption, Vec2 position, std::string_view symbol) {
     const bool isOpen = tabs_.empty();
     if (isOpen) mode_ = mode;
     auto* tab = add(makeSprite(groundOf(isOpen), scale_), position);
     tab->setAnchorPoint(kAnchorLeft);
     tab->setTag(mode);
     const float height = tab->getContentSize().height;
-    auto* word = tab->add(makeLabel(caption, kWordStyle.fit(height - 2 * kWordEnds)), {kWordInset, height / 2});
+    // The word's room: between the rounded ends, or between the foot's end and the symbol.
+    float foot = kWordEnds;
+    float top = height - kWordEnds;
+    if (!symbol.empty()) {
+        Node* picture = tab->add(makeSprite(symbol), {kWordInset, height - kSymbolTop});
+        picture->setScale(kSymbolSize / std::max(picture->getWidth(), picture->getHeight()));
+        top = height - kSymbolTop - kSymbolSize / 2 - kSymbolGap;
+        foot = kWordFoot;
+    }
+    auto* word = tab->add(makeLabel(caption, kWordStyle.fit(top - foot)), {kWordInset, (top + foot) / 2});
     word->setRotation(kWordTurn);
     tabs_.push_back(tab);
 }

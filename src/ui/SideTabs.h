@@ -1,9 +1,11 @@
-// The tall tabs down the left edge of a panel: the rankings, the search, the friends, the comments, the teachers and
-// the wishes. Each shows its name as a word turned on its side, read from the foot upwards. A touch on a closed tab
+// The tall tabs down the left edge of a panel or a book: the rankings, the search, the friends, the comments, the
+// teachers, the wishes and the choosers. Each shows its name as a word turned on its side, read from the foot upwards,
+// under its symbol where it has one. A touch on a closed tab
 // opens it and tells `onSwitch`; the open tab takes no touch, and one touch switches once, however many fingers follow.
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -18,8 +20,8 @@ public:
         return new SideTabs(std::move(onSwitch), scale);
     }
 
-    // The first tab added is the open one. `position` is that of its left edge's middle.
-    void addTab(int mode, TextId caption, Vec2 position);
+    // The first tab added is the open one. `position` is that of its left edge's middle; `symbol` is a picture.
+    void addTab(int mode, TextId caption, Vec2 position, std::string_view symbol = {});
     int getMode() const { return mode_; }
     // The tab of `mode`, for a guide to point at; null when there is none.
     Node* getTab(int mode) const;

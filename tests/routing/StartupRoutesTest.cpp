@@ -72,7 +72,7 @@ TEST_F(StartupRoutes, ClosingADownloadRemovesWhatWaitsForIt) {
     const auto waiting = {ScreenTag::Read, ScreenTag::PlayStoryLayer, ScreenTag::PlayStory};
     for (const ScreenTag tag : waiting) scene->addChild(Node::create(), ZBand::Screen, tag);
     showLayer(DownloadLayer::create(server.address(), LocalFileLayout::bookArchive("pond")));
-    tapOn("exit02.png");
+    tapOn("close01.png");
     EXPECT_TRUE(scene->getChildren().empty());
 }
 

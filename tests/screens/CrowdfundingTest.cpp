@@ -101,6 +101,29 @@ TEST_F(Crowdfunding, AFormThatCannotStoreItsProjectStaysAndListsNothing) {
     EXPECT_EQ(device.askUserDatabase("select desc from t_crowdfunding_info"), "Craters");
 }
 
+// The panel shows one thing: a row looks chosen only while its project, not the new project's form, is shown.
+TEST_F(Crowdfunding, WhileTheNewFormIsShownNoRowLooksChosen) {
+    UserInfo::getInstance()->loginKind = LoginKind::WeChat;
+    screen->getAllCrowdfundingListSuccess(projects(2));
+    settle();
+    ASSERT_TRUE(findShown("crowdchosen.png"));
+    tapOn("addbtn02.png");
+    settle();
+    ASSERT_TRUE(findShown(Text::newProjectTitle));
+    EXPECT_FALSE(findShown("crowdchosen.png"));
+    tapOn(Text::tabProjectsMine);
+    tapOn(Text::tabProjectsAll);
+    settle();
+    EXPECT_FALSE(findShown("crowdchosen.png")) << "the form stays over a change of tab";
+
+    // The chosen row itself, tapped again, takes the form's place.
+    tapOn("Project 1");
+    settle();
+    EXPECT_FALSE(findShown(Text::newProjectTitle));
+    EXPECT_TRUE(findShown("About 1"));
+    EXPECT_TRUE(findShown("crowdchosen.png"));
+}
+
 // The changing form shows a project's own lines; the rows left empty close up, and a blank is a line.
 TEST_F(Crowdfunding, ItemLinesCloseUpAndKeepTheirBlanks) {
     const Record::CrowdfundingInfo project{

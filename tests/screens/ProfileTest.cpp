@@ -3,6 +3,8 @@
 
 #include "engine/files/Files.h"
 #include "engine/input/CustomEvent.h"
+#include "host/Host.h"
+#include "model/Config.h"
 #include "model/Dates.h"
 #include "model/LocalFileLayout.h"
 #include "model/Text.h"
@@ -88,6 +90,38 @@ protected:
     std::string uid;
     UserInfo* user;
 };
+
+// "Visit us" opens the maker's page, and where no browser opens it says where a grown-up finds it.
+class BrowserHost : public Host {
+public:
+    bool openWebPage(const std::string& url) override {
+        pages.push_back(url);
+        return hasBrowser;
+    }
+    bool hasBrowser = true;
+    std::vector<std::string> pages;
+};
+
+TEST_F(ProfileTest, VisitUsOpensTheSiteOrSaysWhereItIs) {
+    auto installed = std::make_unique<BrowserHost>();
+    BrowserHost& host = *installed;
+    Host::install(std::move(installed));
+    Config::set(Config::Key::UpdateHost, "127.0.0.1:8123");
+    tapOn("aboutbtn01.png");
+    settle();
+    tapOn("website.png");
+    settle();
+    EXPECT_THAT(host.pages, testing::ElementsAre("http://127.0.0.1:8123/"));
+    EXPECT_FALSE(findShown(Text::noBrowserHead + "http://127.0.0.1:8123/"));
+
+    host.hasBrowser = false;
+    tapOn("website.png");
+    settle();
+    EXPECT_EQ(host.pages.size(), 2u);
+    EXPECT_TRUE(findShown(Text::noBrowserHead + "http://127.0.0.1:8123/"));
+    Config::reset();
+    Host::install(nullptr);
+}
 
 TEST_F(ProfileTest, ATabSwitchesOnceAndNotWhileItsFingerIsDown) {
     const Vec2 settings = centreOf("setbutton01.png");
@@ -442,14 +476,14 @@ TEST_F(FundTest, TheIncomeHistoryListsEachOrderByItsDistanceFromNow) {
     }
 }
 
-TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderInRed) {
+TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderAsWaiting) {
     const std::string now = Global::getCompleteCurrentTime();
     showLayer(FundHistoryLayer::create({{.time = now, .type = OrderType::BookOrProp, .result = 0, .incomeMoney = 1234},
                                         {.time = now, .type = OrderType::Teacher, .result = 1, .incomeMoney = 5}}));
     settle();
     const auto* unpaid = dynamic_cast<const Label*>(findShown(Text::yuanUnit.str() + "12.34"));
     ASSERT_TRUE(unpaid);
-    EXPECT_EQ(unpaid->getTextColor(), Color(255, 0, 0));
+    EXPECT_EQ(unpaid->getTextColor(), Palette::kStateWaiting);
     const auto* paid = dynamic_cast<const Label*>(findShown(Text::yuanUnit.str() + "0.05"));
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->getTextColor(), kWhite);
@@ -580,7 +614,7 @@ TEST_F(ContractTest, AReplyThatIsNoRecordShowsTheStoredState) {
     answer();
     EXPECT_FALSE(findLayer<WaitLayer>());
     EXPECT_TRUE(findShown("signstatus01.png"));
-    tapOn("exit02.png");
+    tapOn("close01.png");
     settle();
     EXPECT_FALSE(findLayer<SignLayer>());
 }

@@ -121,7 +121,7 @@ TEST_F(Desk, NextWhileIdleOnlyLoadsTheFirstWhoWaits) {
 TEST_F(Desk, LeavingMidTalkEndsItAndShortensTheQueue) {
     desk->updateInviteList({invitation("a", "ann"), invitation("b", "bob")});
     talkAbout(invitation("a", "ann"));
-    tapOn("exit01.png");
+    tapOn("close01.png");
     settle();
     tapOn(Text::ok);
     settle();

@@ -43,6 +43,14 @@ TEST_F(ServerHttp, KeepsALongStoryAndItsMediaOverARestart) {
     EXPECT_EQ(part.body, "D3");
 }
 
+TEST_F(ServerHttp, ServesTheMakersPageAtItsRootToABrowser) {
+    const auto page = get("/");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_THAT(page.headers.at("Content-Type"), testing::StartsWith("text/html"));
+    EXPECT_THAT(page.body, HasSubstr("<h1>Quillmarch</h1>"));
+    EXPECT_EQ(get("/index.php").status, 404);
+}
+
 TEST_F(ServerHttp, HandsOutBooksToAGetAndHeadsAsAnArchive) {
     EXPECT_EQ(askUsers("getHeadZip"), "-1");
     upload("headData", "ann.png", "picture");

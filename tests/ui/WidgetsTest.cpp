@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/Capture.h"
+#include "storage/MySqlite.h"
 #include "support/UiTest.h"
+#include "ui/HeadPicture.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/MyControlSlider.h"
@@ -227,6 +230,33 @@ TEST_F(KitEmptyNote, ShowsOnlyWhileTheListIsEmpty) {
     ListView* loaded = scene->add(ListView::create({600, 400}, 100, &none, build), {800, 0});
     loaded->setEmptyNote("emptyfriends.png", "Nothing here", true);
     EXPECT_TRUE(findShown("Nothing here"));
+}
+
+using KitHeads = UiTest;
+
+// A head that is still on its way shows the default one, and the user's own as soon as it is stored, in every place
+// that shows it, without the screen building it again.
+TEST_F(KitHeads, AHeadThatComesLateReplacesTheDefaultWhereverItIsShown) {
+    const Node* row = scene->add(makeHeadPicture("fern"), {500, 540});
+    const Node* card = scene->add(makeHeadPicture("fern", {200, 200}), {1300, 540});
+    const auto middleOf = [](const Node& head) {
+        const Rect box = head.getWorldBox();
+        return Capture::node(head, 1, box)
+            .getPixel(static_cast<int>(box.size.width / 2), static_cast<int>(box.size.height / 2));
+    };
+    constexpr Color kRed{230, 20, 20};
+    ASSERT_NE(middleOf(*row), kRed);
+
+    ASSERT_TRUE(MySqlite::saveOtherUserHead("fern", Image(64, 64, kRed).encodePng()));
+    for (const Node* head : {row, card}) {
+        const Color middle = middleOf(*head);
+        EXPECT_NEAR(middle.r, kRed.r, 8);
+        EXPECT_NEAR(middle.g, kRed.g, 8);
+        EXPECT_NEAR(middle.b, kRed.b, 8);
+    }
+    // A head stored before it is asked for is shown from its file.
+    ASSERT_TRUE(MySqlite::saveOtherUserHead("pip", Image(64, 64, kRed).encodePng()));
+    EXPECT_NEAR(middleOf(*scene->add(makeHeadPicture("pip"), {900, 200})).r, kRed.r, 8);
 }
 
 }  // namespace

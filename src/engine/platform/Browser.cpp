@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 
-void openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::error("cannot open {}: {}", url, SDL_GetError());
+bool openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::error("cannot open {}: {}", url, SDL_GetError());
+    return false;
 }

@@ -2,5 +2,5 @@
 
 #include <string>
 
-// Shows the page in the device's browser. A failure is logged.
-void openUrl(const std::string& url);
+// Shows the page in the device's browser. A failure is logged, and answers false.
+bool openUrl(const std::string& url);

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/files/Files.h"
 #include "host/HostListener.h"
@@ -10,6 +14,23 @@
 #include "host/desktop/SimulatedServices.h"
 
 namespace {
+
+// The browser's opener runs apart from the app and tells it nothing, so a desktop without one is found beforehand.
+bool hasPageOpener() {
+#ifdef __linux__
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const auto opener = std::filesystem::path(folders.substr(0, end)) / "xdg-open";
+        if (end > 0 && ::access(opener.c_str(), X_OK) == 0) return true;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return false;
+#else
+    return true;
+#endif
+}
 
 constexpr float kLongestPictureSide = 640;
 
@@ -90,6 +111,10 @@ std::string DesktopHost::getApkFilePath() {
 
 void DesktopHost::installPackage(const std::string&) {
     Sheet::showMessage("Update downloaded", "The update is made for phones, so this computer does not install it.");
+}
+
+bool DesktopHost::openWebPage(const std::string& url) {
+    return hasPageOpener() && Host::openWebPage(url);
 }
 
 void DesktopHost::messageBox(const std::string& text, const std::string& title) {

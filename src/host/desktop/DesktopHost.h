@@ -36,6 +36,7 @@ public:
     std::string getApkFilePath() override;
     void installPackage(const std::string& path) override;
     void messageBox(const std::string& text, const std::string& title) override;
+    bool openWebPage(const std::string& url) override;
 
     bool startRecordVoice(const std::string& folder, const std::string& name) override;
     bool stopRecordVoice() override;

@@ -43,8 +43,7 @@ BuyWheatLayer::BuyWheatLayer() : PanelLayer(Backdrop::BlurredHubOrShade) {
     ribbon->add(makeLabel(Text::wheat, kCaptionStyle.sized(54).fit(400)), ribbon->getCenter() + Vec2{0, 10});
     for (const Pack& pack : kPacks)
         addBuyWheatNode(static_cast<int>(pack.sheaves), pack.wheat, pack.price, kPanelOrigin + pack.position);
-    addButton(panel_, "exit02.png", kPanelOrigin + Vec2{kPanelSize.width - 45, kPanelSize.height - 45},
-              [this] { close(); });
+    addCloseButton(panel_, {kPanelOrigin, kPanelSize}, [this] { close(); });
 }
 
 // The tile and the price below it both buy the pack. The panel keeps no note of which: the result names its wheat.

@@ -36,7 +36,9 @@ constexpr float kRowHeight = 120;
 constexpr float kDescriptionHeight = kFormSize.height - 30 - 3 * kRowHeight;
 // Where the changing form lies on the running scene, and its close button on the form.
 constexpr Vec2 kPopupPosition{565, 60};
-constexpr Vec2 kClosePosition{790, 780};
+// The panel under a project being changed.
+constexpr Rect kEditPanel{{kFormCenter.x - kFormSize.width / 2 - 30, kFormCenter.y - 40 - kFormSize.height / 2 - 110},
+                          {kFormSize.width + 60, kFormSize.height + 220}};
 
 constexpr Color kFieldColor{0, 135, 181};
 
@@ -77,8 +79,7 @@ void CrowdfundingAddLayer::addBackGround() {
     formBackground_ = add(makeNineSlice("crowdwell.png", kFormSize), kFormCenter);
     if (!isNewForm()) {
         // The changing form stands on a panel of its own over the shade.
-        add(makeNineSlice("universalbg.png", {kFormSize.width + 60, kFormSize.height + 220}),
-            kFormCenter + Vec2{0, -40}, -1);
+        add(makeNineSlice("universalbg.png", kEditPanel.size), kEditPanel.center(), -1);
         return;
     }
     Node* bar = add(makeNineSlice("bluetitle.png", {kFormSize.width, 85}), {kFormCenter.x, kTitleBarY});
@@ -95,7 +96,7 @@ void CrowdfundingAddLayer::addMenu() {
     }
     saveButton_ =
         addButton(menu, Text::modify, "surebtn01.png", kButtonPosition, [this] { modifyOldCrowdfundingCallback(); });
-    addButton(menu, "close01.png", kClosePosition, [this] { removeFromParent(); });
+    addCloseButton(menu, kEditPanel, [this] { removeFromParent(); });
 }
 
 void CrowdfundingAddLayer::addItemTableView() {

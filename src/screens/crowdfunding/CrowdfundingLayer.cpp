@@ -43,7 +43,7 @@ constexpr Vec2 kStartLabelPosition{510, 115};
 
 constexpr TextStyle kTitleStyle = kBodyStyle.colored({0, 97, 153});
 constexpr TextStyle kOwnerStyle = TextStyle{36, {104, 191, 227}};
-constexpr TextStyle kStatusStyle = TextStyle{46, Palette::kRed};
+constexpr TextStyle kStatusStyle = TextStyle{46, Palette::kStateWaiting};
 
 struct TabLook {
     Tab tab;
@@ -74,6 +74,25 @@ std::string statusText(const CrowdfundingLayer::Project& project) {
     }
 }
 
+// Open for support is waiting; funded is done; finished is neither.
+Color stateColor(const CrowdfundingLayer::Project& project) {
+    switch (project.status) {
+        case CrowdfundingStatus::Funding: return Palette::kStateWaiting;
+        case CrowdfundingStatus::Succeeded: return Palette::kStateDone;
+        default: return Palette::kBrown;
+    }
+}
+
+// The owner's light words stand on a dark tag of their own, as light words stand on the lists' wooden plaques.
+void addOnDarkTag(Node* parent, Label* label, Vec2 position) {
+    constexpr Vec2 kTagMargin{14, 8};
+    const Vec2 anchor = label->getAnchorPoint();
+    const Size size{label->getWidth() + 2 * kTagMargin.x, label->getHeight() + 2 * kTagMargin.y};
+    const Vec2 middle = position + Vec2{(0.5f - anchor.x) * label->getWidth(), (0.5f - anchor.y) * label->getHeight()};
+    parent->add(makeNineSlice("searchbg.png", size), middle);
+    parent->add(label, position);
+}
+
 CrowdfundingAddLayer* findForm(Node* content) {
     return content->getChildByTag<CrowdfundingAddLayer>(ChildTag::CrowdfundingAdd);
 }
@@ -101,7 +120,7 @@ void CrowdfundingLayer::addBackGround() {
     ribbon->add(makeLabel(Text::crowdfundingTitle, kCaptionStyle.sized(54).fit(500)),
                 ribbon->getCenter() + Vec2{0, 10});
     Menu* menu = addMenuTo(panel_, 10);
-    addButton(menu, "exit02.png", origin + Vec2{width - 30, height - 30}, [this] { close(); });
+    addCloseButton(menu, {origin, {width, height}}, [this] { close(); });
     panel_->add(makeNineSlice("crowdwell.png", kListBox.size),
                 kListBox.origin + Vec2{kListBox.size.width / 2, kListBox.size.height / 2});
     panel_->add(makeLabel(Text::startProject, TextStyle{50, {0, 137, 204}}.outlined(kWhite, 3).fit(420)),
@@ -221,7 +240,8 @@ ListView* CrowdfundingLayer::table(Tab tab) const {
 void CrowdfundingLayer::buildRow(Tab tab, Node* row, int i) {
     const Project& project = list(tab)[i];
     const Vec2 middle = row->getCenter();
-    const bool isChosen = chosen(tab) == i + 1;
+    // While the new project's form is shown, no row looks chosen: the form is what the panel shows.
+    const bool isChosen = chosen(tab) == i + 1 && !findForm(contentNode_);
     Node* ground = row->add(
         makeNineSlice(isChosen ? "crowdchosen.png" : "setcellbg.png", {row->getWidth(), kRowHeight - 12}), middle);
     if (tab != Tab::All) {
@@ -231,7 +251,7 @@ void CrowdfundingLayer::buildRow(Tab tab, Node* row, int i) {
     if (i == 0) guideTarget_ = ground;
     row->add(makeHeadPicture(heads_.get(project.uid), {110, 110}), {85, middle.y});
     row->add(makeLabel(project.title, kTitleStyle.left().fit(250)), {165, middle.y + 28});
-    row->add(makeLabel(project.name, kOwnerStyle.left().fit(250)), {165, middle.y - 32});
+    addOnDarkTag(row, makeLabel(project.name, kOwnerStyle.left().fit(250)), {180, middle.y - 32});
     buildStatusArea(row, i);
 }
 
@@ -264,9 +284,9 @@ void CrowdfundingLayer::chooseRow(int i) {
     int& selection = chosen(tab_);
     if (row == selection && !findForm(contentNode_)) return showNextButton();
     const int before = std::exchange(selection, row);
+    showChosen();
     if (before > 0) table(tab_)->updateCellAtIndex(before - 1);
     table(tab_)->updateCellAtIndex(i);
-    showChosen();
     showNextButton();
 }
 
@@ -301,10 +321,11 @@ void CrowdfundingLayer::showCrowdfundingInfo(const Project& project) {
     contentNode_->removeAllChildren();
     itemTable_ = nullptr;
     if (const std::string status = statusText(project); !status.empty())
-        contentNode_->add(makeLabel(status, kStatusStyle.fit(kDetailWidth)), {kDetailMiddle, kStatusY});
+        contentNode_->add(makeLabel(status, kStatusStyle.colored(stateColor(project)).fit(kDetailWidth)),
+                          {kDetailMiddle, kStatusY});
     contentNode_->add(makeLabel(project.title, kTitleStyle.sized(54).fit(kDetailWidth)), {kDetailMiddle, kHeadingY});
-    contentNode_->add(makeLabel(Text::projectHeading, kOwnerStyle.sized(40).fit(kDetailWidth)),
-                      {kDetailMiddle, kHeadingY - 60});
+    addOnDarkTag(contentNode_, makeLabel(Text::projectHeading, kOwnerStyle.sized(40).fit(kDetailWidth)),
+                 {kDetailMiddle, kHeadingY - 60});
     auto* description = contentNode_->add(makeLabel(project.desc, kTitleStyle.sized(42).topLeft().wrap(kDetailWidth)),
                                           {kDetailLeft, kDescriptionTop - 40});
     shownItems_ = project.itemInfo;
@@ -344,6 +365,8 @@ void CrowdfundingLayer::addNewCrowdfundingCallback() {
     itemTable_ = nullptr;
     contentNode_->addChild(CrowdfundingAddLayer::create(), 0, ChildTag::CrowdfundingAdd);
     nextButton_->setVisible(false);
+    for (const Tab each : {Tab::All, Tab::Mine, Tab::Supported})
+        if (chosen(each) > 0) table(each)->updateCellAtIndex(chosen(each) - 1);
 }
 
 void CrowdfundingLayer::updateMyCrowdfundingList(const Project& project) {

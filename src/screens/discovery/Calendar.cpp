@@ -27,7 +27,8 @@ constexpr float kGridTop = 160;
 constexpr Vec2 kSignInPosition{kFrameSize.width - 165, 80};
 
 constexpr Color kDayColor{85, 85, 85};
-constexpr Color kOtherMonthColor{200, 200, 200};
+// Quieter than the month's own days, and still readable at 3:1 on the cream.
+constexpr Color kOtherMonthColor{128, 128, 128};
 constexpr TextStyle kDayStyle = TextStyle{46, kDayColor}.fit(150, 70);
 constexpr TextStyle kWeekdayStyle = TextStyle{46, kDayColor}.fit(160, 70);
 constexpr TextStyle kMonthStyle = TextStyle{40, kWhite}.outlined({20, 70, 120}, 3).fit(900);
@@ -105,7 +106,7 @@ void Calendar::addMenu() {
     const Size size = frame_->getContentSize();
     addButton(frame_, "buttonleft.png", {60, size.height / 2}, [this] { jumpToMonth(-1); });
     addButton(frame_, "buttonright.png", {1350, size.height / 2}, [this] { jumpToMonth(1); });
-    addButton(frame_, "exit02.png", {size.width - 48, size.height - 48}, [this] { close(); });
+    addCloseButton(frame_, [this] { close(); });
     if (MySqlite::user()->isSomeDaySignIn(UserInfo::getInstance()->uid, dayText(today_))) {
         frame_->add(makeSprite("todaysuresignin.png"), kSignInPosition);
     } else {

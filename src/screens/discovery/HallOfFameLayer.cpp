@@ -5,6 +5,7 @@
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/StoryFacts.h"
 #include "screens/discovery/StoryListLayer.h"
+#include "ui/EmptyNote.h"
 #include "ui/Kit.h"
 #include "ui/MyMenu.h"
 #include "ui/PageSwipe.h"
@@ -18,6 +19,9 @@ constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kNewPageSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr Size kHeadSize{130, 130};
+// The line that fills the places after the last card, and the room of one place.
+constexpr float kFreeSlotsWidth = 560;
+constexpr float kSlotPitch = 335;
 
 struct Slot {
     Vec2 position;
@@ -79,8 +83,8 @@ void HallOfFameLayer::addMenu() {
         background_, "buttonleft.png", {0, 450}, [this] { turnPage(-1); }, 2);
     aheadButton_ = addButton(
         background_, "buttonright.png", {size.width, 450}, [this] { turnPage(1); }, 2);
-    addButton(
-        background_, "exit02.png", {size.width - 48, size.height - 48}, [this] { close(); }, 2);
+    addCloseButton(
+        background_, [this] { close(); }, 2);
     showPageButtons();
 }
 
@@ -93,6 +97,17 @@ void HallOfFameLayer::addHallOfFame(int page) {
     const int first = (page - 1) * kUsersPerPage;
     const int count = std::min(kUsersPerPage, static_cast<int>(users_.size()) - first);
     for (int slot = 0; slot < count; ++slot) addSingleHallOfFame(users_[first + slot], slot);
+    if (count == kUsersPerPage) return;
+    // The free places of the last page say who will stand there, and how.
+    const int shown = std::max(count, 0);
+    const int free = kUsersPerPage - shown;
+    float middle = 0;
+    for (int slot = shown; slot < kUsersPerPage; ++slot) middle += kSlots[slot].position.x / static_cast<float>(free);
+    const float width = std::min(kFreeSlotsWidth, kSlotPitch * static_cast<float>(free) - 40);
+    background_
+        ->add(makeEmptyNote("emptyfame.png", Text::noOtherHallOfFamers, width),
+              {middle, background_->getHeight() / 2 - 20})
+        ->setTag(kCardTag);
 }
 
 void HallOfFameLayer::addSingleHallOfFame(const UserInfo::UserData& user, int slot) {

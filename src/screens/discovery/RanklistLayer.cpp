@@ -99,13 +99,12 @@ void RanklistLayer::addBackGround() {
 }
 
 void RanklistLayer::addMenu() {
-    const Size size = background_->getContentSize();
     tabs_ = background_->add(SideTabs::create([this](int i) { chooseTab(kTabs[i].ranking); }, kTabScale), {}, -1);
     for (int i = 0; const Tab& tab : kTabs) tabs_->addTab(i++, tab.name, {kTabX, tab.y});
     tabs_->show(index(current_));
     nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
-    addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
+    addCloseButton(background_, [this] { close(); });
 }
 
 void RanklistLayer::addRankingList() {

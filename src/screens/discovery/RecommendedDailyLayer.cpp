@@ -57,8 +57,8 @@ RecommendedDailyLayer::RecommendedDailyLayer(int, int, int, bool isModal)
     frame_ = panel_->add(makeSprite("shopbg.png"), kFramePosition);
     const Size size = frame_->getContentSize();
     addRibbon(frame_, "remmondlabel.png");
-    addButton(
-        frame_, "exit02.png", {size.width - 47, size.height - 47}, [this] { close(); }, 1);
+    addCloseButton(
+        frame_, [this] { close(); }, 1);
     addButton(
         frame_, "bedtimebtn.png", {size.width - 100, 270}, [this] { bedtimeCallback(); }, 1);
     addButton(

@@ -83,7 +83,6 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
     browsedIds_ = MySqlite::user()->getAllBrowseStoryId(UserInfo::getInstance()->uid);
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
-    const Size size = background_->getContentSize();
     addRibbon(background_, "searchlabel.png");
     background_->add(makeLabel(Text::searchTitle, kTitleStyle), {400, 800});
     detailPanel_ = background_->add(Node::create());
@@ -104,7 +103,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
     nextButton_ = addButton(background_, "buttondown.png", {1195, 60}, [this] { nextCallback(); });
     nextButton_->setVisible(false);
     addButton(background_, "searchbutton02.png", {655, 115}, [this] { searchCallback(); });
-    addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
+    addCloseButton(background_, [this] { close(); });
     searchEditBox_ = background_->add(MyEditBox::create({.size = {430, 70},
                                                          .maxLength = 15,
                                                          .placeholder = Text::searchAllPlaceholder,

@@ -20,7 +20,7 @@ ShowGetRewardLayer::ShowGetRewardLayer(const std::vector<UserInfo::RewardInfo>& 
     : PanelLayer(Backdrop::Shade), rewards_(rewards) {
     for (const auto& reward : rewards_) heads_.get(reward.rewardUid);
     auto* frame = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);
-    addButton(frame, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
+    addCloseButton(frame, [this] { close(); });
     frame->add(
         ListView::create(kListSize, kRowSize.height, &rewards_, std::bind_front(&ShowGetRewardLayer::buildRow, this)),
         kListPosition);

@@ -42,7 +42,7 @@ ShowUserLayer::ShowUserLayer(const UserInfo::UserData& user, Texture* head,
     frame_ = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);
     // The blue words want a pale ground.
     frame_->add(makeNineSlice("setcellbg.png", {kFrameSize.width - 40, kFrameSize.height - 40}), frame_->getCenter());
-    addButton(frame_, "close01.png", {kFrameSize.width + 10, kFrameSize.height - 20}, [this] { close(); });
+    addCloseButton(frame_, [this] { close(); });
 
     if (!head) head = TextureCache::load(AppConstants::kDefaultHead);
     frame_->add(makeHeadPicture(head, kHeadSize, user_.isVIP, user_.isHallOfFameUser), kHeadPosition);

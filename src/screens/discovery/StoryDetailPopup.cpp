@@ -19,7 +19,7 @@ StoryDetailPopup::StoryDetailPopup(const UserInfo::StoryInfo& story, const std::
     // The panel's blue words want a pale ground.
     card->add(makeNineSlice("setcellbg.png", {kCardSize.width - 40, kCardSize.height - 40}), card->getCenter());
     card->add(ShowStoryLayer::create(story, catalogue, head), kDetailOffset);
-    addButton(card, "close01.png", {kCardSize.width + 10, kCardSize.height - 20}, [this] { close(); });
+    addCloseButton(card, [this] { close(); });
 }
 
 REGISTER_SCREEN(StoryDetailPopup, {.open = [] {

@@ -34,12 +34,11 @@ StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::strin
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
-    const Size size = background_->getContentSize();
     background_->add(makeLabel(title, kTitleStyle), kTitlePosition);
     detailNode_ = background_->add(Node::create());
     nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
-    addButton(background_, "exit01.png", {size.width - 70, size.height - 70}, [this] { close(); });
+    addCloseButton(background_, [this] { close(); });
 
     table_ = background_->add(ListView::create(
                                   kListSize, kRowSize.height, [this] { return countRows(); },

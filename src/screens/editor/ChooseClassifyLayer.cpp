@@ -62,7 +62,7 @@ ChooseClassifyLayer::ChooseClassifyLayer(std::vector<int> chosenTagIds, OnChosen
     showCount();
 
     addButton(frame, Text::ok, "surebtn01.png", {middle, 100}, [this] { confirm(); });
-    addButton(frame, "exit05.png", {kFrameSize.width - 30, kFrameSize.height - 30}, [this] { close(); });
+    addCloseButton(frame, [this] { close(); });
     NetworkUtil::getInstance()->getClassifyList();
 }
 

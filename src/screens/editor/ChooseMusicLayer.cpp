@@ -34,8 +34,7 @@ ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Sh
 
     Menu* menu = addMenuTo(frame);
     addButton(menu, Text::ok, "surebtn01.png", {titlePosition.x, 80}, [this] { confirm(); })->setScale(0.78f);
-    auto* closeButton = addButton(menu, "exit05.png", {}, [this] { close(); });
-    closeButton->setPosition({762, frame->getHeight() - closeButton->getHeight() / 2});
+    addCloseButton(menu, Rect{{}, frame->getContentSize()}, [this] { close(); });
 
     list_ = ListView::create(
         {kRowSize.width, 320}, kRowSize.height, [] { return kRowCount; },

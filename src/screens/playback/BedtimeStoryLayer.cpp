@@ -23,8 +23,7 @@ void stopForTheNight() {
 REGISTER_SCREEN(BedtimeStoryLayer, {.open = openLayer<BedtimeStoryLayer>});
 
 BedtimeStoryLayer::BedtimeStoryLayer()
-    : NightList(Text::bedtimeTitle, "close01.png"),
-      timer_(panel_->add(SleepTimerBox::create(stopForTheNight), kSideCenter)) {
+    : NightList(Text::bedtimeTitle, {}), timer_(panel_->add(SleepTimerBox::create(stopForTheNight), kSideCenter)) {
     Global::getWaitTip();
     NetworkUtil::getInstance()->getClassifySearchList(kBedtimeTag, receivedCount_);
 }

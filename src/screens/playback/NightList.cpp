@@ -49,7 +49,7 @@ void addTwinklingStars(Node* sky) {
 
 }  // namespace
 
-NightList::NightList(std::string_view title, std::string_view closePicture) : PanelLayer(Backdrop::None) {
+NightList::NightList(std::string_view title, std::string_view backPicture) : PanelLayer(Backdrop::None) {
     skipEntrance();
     Global::setHeadScale(panel_->add(makeSprite("mybook/night.png"), kWinCenter), kWinSize);
     addTwinklingStars(panel_);
@@ -59,7 +59,10 @@ NightList::NightList(std::string_view title, std::string_view closePicture) : Pa
     emptyNote_ = panel_->add(makeLabel(Text::noStoriesFound, kBodyStyle.colored(kMoonlight)),
                              kListPosition + kListSize.center());
     emptyNote_->setVisible(false);
-    addButton(panel_, closePicture, kClosePosition, [this] { close(); });
+    if (backPicture.empty())
+        addCloseButton(panel_, kWholeScreenFrame, [this] { close(); });
+    else
+        addButton(panel_, backPicture, kClosePosition, [this] { close(); });
 }
 
 void NightList::showStories() {

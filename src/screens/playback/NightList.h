@@ -21,7 +21,8 @@ public:
 protected:
     static constexpr Vec2 kSideCenter{1560, 440};
 
-    NightList(std::string_view title, std::string_view closePicture);
+    // Without `backPicture` the list leaves by the close button, with it by that picture in the same place.
+    NightList(std::string_view title, std::string_view backPicture);
 
     // Ends the wait for `stories_`.
     void showStories();

@@ -21,7 +21,6 @@ using Button = StoryDetailPage::Button;
 using Shelf = ReplayLayer::Shelf;
 
 constexpr Vec2 kBookPosition{1020, 530};
-constexpr Vec2 kClosePosition{1838, 1000};
 constexpr Vec2 kRightPageFoot{1425, 0};
 
 constexpr Vec2 kFirstTabPosition{122, 850};
@@ -87,7 +86,7 @@ ReplayLayer::ReplayLayer() : PanelLayer(Backdrop::BlurredHub) {
     panel_->add(list_, kListPosition);
     emptyNote_ = panel_->add(Node::create(), kListPosition + kListSize.center());
     page_ = panel_->add(StoryDetailPage::create(), kRightPageFoot);
-    addButton(panel_, "close01.png", kClosePosition, [this] { close(); });
+    addCloseButton(panel_, kWholeScreenFrame, [this] { close(); });
     editorHolder_ = add(Node::create(), {}, 1);
 
     openShelf(Shelf::Own);

@@ -58,8 +58,7 @@ void ImagePicker::init() {
     Menu* menu = addMenuTo(panel);
     addButton(menu, Text::photoAlbum, "surebtn01.png", {240, 110}, [] { Host::get().openPhoto(); });
     addButton(menu, Text::camera, "surebtn01.png", {600, 110}, [] { Host::get().openCamera(); });
-    auto* close = MyButton::create("exit05.png");
-    addButton(menu, close, {762, panel->getHeight() - close->getHeight() / 2}, [] { getInstance()->moveOut(); });
+    addCloseButton(menu, Rect{{}, panel->getContentSize()}, [] { getInstance()->moveOut(); });
     root->runAction(Act::sequence(Act::delay(kShowDelay), Act::call([] { getInstance()->imagePickerUpdate(); })));
 }
 

@@ -13,7 +13,6 @@ namespace {
 constexpr float kPanelScale = 2;
 constexpr float kTitleY = 780;
 constexpr float kSureY = 200;
-constexpr Vec2 kCloseInset{80, 100};
 constexpr float kOldY = 650;
 constexpr float kNewY = 500;
 constexpr float kRepeatY = 350;
@@ -48,10 +47,7 @@ void ModifyPasswordLayer::addBackground() {
 void ModifyPasswordLayer::addMenu() {
     Menu* menu = addMenuTo(panel_, 1);
     addButton(menu, Text::ok, "surebtn01.png", {kWinCenter.x, kSureY}, [this] { sureCallback(); });
-    const Rect box = panelSprite->getBoundingBox();
-    const Vec2 corner = panelSprite->getPosition() + Vec2{box.size.width / 2, box.size.height / 2} - kCloseInset;
-    auto* exit = MyButton::create("exit02.png");
-    addButton(menu, exit, corner, [this] { removeFromParent(); });
+    addCloseButton(menu, panelSprite->getBoundingBox(), [this] { removeFromParent(); });
 }
 
 void ModifyPasswordLayer::addEditBox() {

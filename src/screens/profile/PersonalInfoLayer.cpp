@@ -113,9 +113,7 @@ void PersonalInfoLayer::addMenuAndroid() {
                  tab->getCenter() + Vec2{30, 0});
         tabSprites.push_back(tab);
     }
-    auto* exit = MyButton::create("exit02.png");
-    addButton(bgSprite, exit, Vec2{bgSprite->getWidth(), bgSprite->getHeight()} - exit->getCenter(),
-              [this] { close(); });
+    addCloseButton(bgSprite, [this] { close(); });
     bgSprite->addTouchListener({
         .onBegan = [this](const Touch& touch) { return switchTab(touch.location); },
         .onEnded = [this](const Touch&) { tabLocked = false; },

@@ -24,8 +24,8 @@ constexpr int kNameLength = TextLimit::kRealName;
 constexpr int kNumberLength = TextLimit::kIdNumber;
 constexpr float kFootY = 80;
 constexpr float kNoteShift = 150;
-constexpr TextStyle kNoteStyle = TextStyle{46, Palette::kRed}.fit(560);
-constexpr TextStyle kRefusedStyle = TextStyle{46, Palette::kRed}.wrap(300).fit(300, 120);
+constexpr TextStyle kNoteStyle = TextStyle{46, Palette::kStateWaiting}.fit(560);
+constexpr TextStyle kRefusedStyle = TextStyle{46, Palette::kStateWrong}.wrap(300).fit(300, 120);
 
 bool isBlankLed(const std::string& text) {
     return text.empty() || text.front() == ' ';
@@ -81,7 +81,8 @@ void RealNameRegisterLayer::addUi() {
         addButton(menu, Text::submit, "surebtn01.png", {middle, kFootY}, [this] { sendCallback(); });
     } else if (state == CheckStatus::Waiting || state == CheckStatus::Accepted) {
         const TextId note = state == CheckStatus::Waiting ? Text::identityInReview : Text::identityAccepted;
-        realNamePanel->add(makeLabel(note, kNoteStyle), {middle, kFootY});
+        const Color color = state == CheckStatus::Waiting ? Palette::kStateWaiting : Palette::kStateDone;
+        realNamePanel->add(makeLabel(note, kNoteStyle.colored(color)), {middle, kFootY});
         realNameBox->setText(user->realname);
         identityBox->setText(user->identifyId);
         realNameBox->setEnabled(false);
@@ -92,11 +93,7 @@ void RealNameRegisterLayer::addUi() {
         identityBox->setText(user->identifyId);
         addButton(menu, Text::resubmit, "surebtn01.png", {middle - kNoteShift, kFootY}, [this] { sendCallback(); });
     }
-    auto* exit = MyButton::create("exit02.png");
-    exit->setRotation(-16);
-    exit->setScale(0.81f);
-    addButton(menu, exit, {realNamePanel->getWidth() - exit->getWidth() / 2 - 15, realNamePanel->getHeight() - 27},
-              [this] { close(); });
+    addCloseButton(menu, Rect{{}, realNamePanel->getContentSize()}, [this] { close(); });
 }
 
 // The registration waits for review once it is stored; a device that can't store it says so, and keeps the dialog.

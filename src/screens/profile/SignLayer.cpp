@@ -30,7 +30,6 @@ constexpr float kTitleRise = 40;
 constexpr Size kWellSize{1350, 700};
 constexpr Vec2 kIrons[] = {{85, 735}, {1310, 735}};
 constexpr Vec2 kSurePosition{700, 50};
-constexpr float kCloseInset = 48;
 // At its start the form shows its first four fields whole and ends in the gap above the fifth, whose top would
 // otherwise show below them; the arrow says that there is more.
 constexpr Size kTableSize{1200, 560};
@@ -262,9 +261,7 @@ void SignLayer::addMenu() {
     sureButton =
         addButton(menu, Text::applyForContract, "surebtn01.png", kSurePosition, [this] { sendSignCallback(); });
     sureButton->setDisabledColor(Palette::kGrey);
-    auto* exit = MyButton::create("exit02.png");
-    addButton(menu, exit, {bgSprite->getWidth() - kCloseInset, bgSprite->getHeight() - kCloseInset},
-              [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 // One tall cell, built once for each state shown, so that what is typed stays while the form scrolls.

@@ -28,7 +28,7 @@ void addTitledFrame(Node* panel, Rect box, std::string_view title, std::function
 
     Node* ribbon = panel->add(makeNineSlice("titlebox.png", kRibbonSize), box.origin + Vec2{width / 2, height - 14});
     ribbon->add(makeLabel(title, kCaptionStyle.sized(54).fit(430)), ribbon->getCenter() + Vec2{0, 10});
-    addButton(panel, "close01.png", box.origin + Vec2{width - 24, height - 24}, std::move(onClose));
+    addCloseButton(panel, box, std::move(onClose));
 }
 
 Rect addListWell(Node* parent, Rect box) {

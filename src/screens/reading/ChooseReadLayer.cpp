@@ -17,6 +17,7 @@
 #include "ui/PageSwipe.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 #include "ui/StoryPictures.h"
 
 namespace {
@@ -46,13 +47,22 @@ constexpr Vec2 kPictureMark{200, -118};
 
 constexpr Color kTitleColor{176, 96, 20};
 constexpr Color kLockedColor{153, 153, 153};
+// A locked book's title is still read, to choose it: the lock says that it is locked, and the grey only quiets it.
+constexpr Color kLockedTitleColor{110, 110, 110};
 constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
 constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(380);
 constexpr float kPriceTagScale = 1.2f;
-constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(100);
-constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(100);
-constexpr Vec2 kTabSymbolOffset{42, 0};
-constexpr Vec2 kTabLabelOffset{126, 0};
+// The tabs stand out of the book's left edge, under its cover, as the chooser of backgrounds has them.
+constexpr float kTabX = -100;
+constexpr float kTabScale = 1.1f;
+struct TabPlace {
+    ChooseReadLayer::Kind kind;
+    TextId caption;
+    const char* symbol;
+    float y;
+};
+constexpr TabPlace kTabs[] = {{ChooseReadLayer::Kind::TextBooks, Text::tabTextBooks, "tabtexts.png", 790},
+                              {ChooseReadLayer::Kind::PictureBooks, Text::tabPictureBooks, "tabbooks.png", 540}};
 
 constexpr Vec2 kSearchField{330, 130};
 constexpr Size kSearchFieldSize{430, 70};
@@ -138,11 +148,6 @@ void ChooseReadLayer::addContent() {
     initReadStory();
     addMenu();
     showShelf(kind_);
-    const auto release = [this](const Touch&) { isTouching = false; };
-    panel_->addTouchListener({.onBegan = std::bind_front(&ChooseReadLayer::onTouchBegan, this),
-                              .onEnded = release,
-                              .onCancelled = release,
-                              .swallows = false});
     addPageSwipe(panel_, book_, std::bind_front(&ChooseReadLayer::swipePage, this));
 }
 
@@ -169,8 +174,9 @@ void ChooseReadLayer::initReadStory() {
 }
 
 void ChooseReadLayer::addMenu() {
-    textShelf_.tab = book_->add(Sprite::create(), {-90, 780});
-    pictureShelf_.tab = book_->add(Sprite::create(), {-90, 600});
+    tabs_ = book_->add(SideTabs::create([this](int kind) { showShelf(static_cast<Kind>(kind)); }, kTabScale), {}, -1);
+    for (const TabPlace& tab : kTabs)
+        tabs_->addTab(static_cast<int>(tab.kind), tab.caption, {kTabX, tab.y}, tab.symbol);
 
     const Size size = book_->getContentSize();
     Menu* menu = addMenuTo(book_);
@@ -178,26 +184,13 @@ void ChooseReadLayer::addMenu() {
     aheadButton = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
     addButton(menu, "reviewbtn.png", {1040, 115}, [this] { reviewCallback(); });
     startButton = addButton(menu, "startbutton01.png", {1215, 115}, [this] { startCallback(); });
-    auto* closeButton = addButton(menu, "replayback.png", {}, [this] { close(); });
-    closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
+    addCloseButton(menu, Rect{{}, size}, [this] { close(); });
 }
 
 void ChooseReadLayer::showShelf(Kind shown) {
     kind_ = shown;
-    constexpr std::tuple<Kind, TextId, const char*> kTabs[] = {
-        {Kind::TextBooks, Text::tabTextBooks, "tabtexts.png"},
-        {Kind::PictureBooks, Text::tabPictureBooks, "tabbooks.png"}};
-    for (const auto& [kind, caption, symbol] : kTabs) {
-        Shelf& shelf = shelfOf(kind);
-        const bool isShown = kind == shown;
-        shelf.node->setVisible(isShown);
-        shelf.tab->setFrame(isShown ? "selectbg01.png" : "notselectbg01.png");
-        shelf.tab->setAnchorPoint(kAnchorLeft);
-        shelf.tab->removeAllChildren();
-        const Vec2 middle{0, shelf.tab->getHeight() / 2};
-        shelf.tab->add(makeSprite(symbol), kTabSymbolOffset + middle);
-        shelf.tab->add(makeLabel(caption, isShown ? kShownTabStyle : kOtherTabStyle), kTabLabelOffset + middle);
-    }
+    tabs_->show(static_cast<int>(shown));
+    for (const TabPlace& tab : kTabs) shelfOf(tab.kind).node->setVisible(tab.kind == shown);
     showPageButtons();
     clearChoice();
 }
@@ -245,7 +238,7 @@ Node* ChooseReadLayer::makeTextCell(int index) {
     if (index == 0) cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading);
     const bool isOpen = isBookOpen(book);
     auto* title = cell->add(
-        RollingLabel::create(book.title, kTextTitleWidth, kTextTitleSize, isOpen ? kTitleColor : kLockedColor),
+        RollingLabel::create(book.title, kTextTitleWidth, kTextTitleSize, isOpen ? kTitleColor : kLockedTitleColor),
         kTextTitle);
 
     MenuItem::Callback onTap;
@@ -349,18 +342,6 @@ void ChooseReadLayer::finishPageExchange() {
     blockListener->isEnabled = false;
     clearChoice();
     if (const int pending = std::exchange(pendingBookId_, 0)) startReadLayer(pending);
-}
-
-bool ChooseReadLayer::onTouchBegan(const Touch& touch) {
-    // One finger at a time chooses a tab.
-    if (std::exchange(isTouching, true)) return true;
-    for (const Kind kind : {Kind::TextBooks, Kind::PictureBooks}) {
-        if (!shelfOf(kind).tab->containsWorldPoint(touch.location)) continue;
-        if (kind == kind_) continue;
-        Global::playButtonEffect();
-        showShelf(kind);
-    }
-    return true;
 }
 
 void ChooseReadLayer::swipePage(int step) {

@@ -16,6 +16,8 @@ class Menu;
 class MenuItem;
 class Sprite;
 
+class SideTabs;
+
 class ChooseReadLayer : public PanelLayer {
 public:
     static constexpr ScreenTag kTag = ScreenTag::ChooseRead;
@@ -48,7 +50,6 @@ private:
     struct Shelf {
         Node* node = nullptr;   // The cells, the search field and its button.
         Node* cells = nullptr;  // The cells of the page in view, and nothing else.
-        Sprite* tab = nullptr;
         EditBox* searchBox = nullptr;
         std::vector<Record::ReadStoryInfo> all;
         std::vector<Record::ReadStoryInfo> shown;  // Those that pass the search.
@@ -79,7 +80,6 @@ private:
     void addReadStory(Kind kind);
     void fadeInOutStoryUpdate(float dt);
     void finishPageExchange();
-    bool onTouchBegan(const Touch& touch);
     // A swipe across the book turns its page, unless there is none that way.
     void swipePage(int step);
 
@@ -108,7 +108,7 @@ private:
     MenuItem* aheadButton = nullptr;
     MenuItem* startButton = nullptr;
     TouchListener* blockListener = nullptr;  // Enabled while a page is being exchanged.
-    bool isTouching = false;
+    SideTabs* tabs_ = nullptr;
 
     std::vector<CoverButton> coverButtons_;
 

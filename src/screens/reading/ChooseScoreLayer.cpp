@@ -36,8 +36,7 @@ ChooseScoreLayer::ChooseScoreLayer(int score, std::string storyId)
 
     Menu* menu = addMenuTo(frame);
     addButton(menu, Text::ok, "surebtn01.png", {size.width / 2, 70}, [this] { confirm(); })->setScale(0.78f);
-    auto* closeButton = addButton(menu, "exit05.png", {}, [this] { close(); });
-    closeButton->setPosition({size.width - 40, size.height - closeButton->getHeight() / 2});
+    addCloseButton(menu, Rect{{}, size}, [this] { close(); });
 }
 
 void ChooseScoreLayer::buildRow(Node* row, int index) {

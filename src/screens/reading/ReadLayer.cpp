@@ -341,8 +341,7 @@ void ReadLayer::addMenu() {
             ChooseMusicLayer::open();
         })->setScale(0.8f);
     }
-    auto* closeButton = addButton(menu_, "replayback.png", {}, [this] { closeCallback(); });
-    closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
+    addCloseButton(menu_, Rect{{}, size}, [this] { closeCallback(); });
 }
 
 void ReadLayer::addReadStoryContent(int spread) {

@@ -44,8 +44,7 @@ ReviewReadLayer::ReviewReadLayer(int readId) : PanelLayer(Backdrop::Shade) {
     backButton->setVisible(false);
     aheadButton = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
     aheadButton->setVisible(page_ < pageCount());
-    auto* closeButton = addButton(menu, "replayback.png", {}, [this] { close(); });
-    closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
+    addCloseButton(menu, Rect{{}, size}, [this] { close(); });
     addReadStory();
 
     blockListener = add(Node::create(), {}, 100)->swallowTouches();

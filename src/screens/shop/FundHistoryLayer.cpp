@@ -33,7 +33,8 @@ constexpr std::size_t kDateLength = 10;
 constexpr int kRecentMonths = 2;
 constexpr float kFenPerYuan = 100;
 
-constexpr Color kUnpaidColor{255, 0, 0};
+// Not paid yet is only waiting.
+constexpr Color kUnpaidColor = Palette::kStateWaiting;
 constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
 // One size for all three, so that the longest shrinks little.
 constexpr TextStyle kOptionStyle = TextStyle{32, {96, 110, 120}}.left().fit(172, 56);
@@ -59,7 +60,7 @@ std::string_view kindText(OrderType type) {
     }
 }
 
-// An unpaid order shows in red, a paid one in white; any other result leaves the colour as it is.
+// An unpaid order shows as waiting, a paid one in white; any other result leaves the colour as it is.
 void colourByResult(Label* label, int result) {
     if (result == 0) label->setTextColor(kUnpaidColor);
     if (result == 1) label->setTextColor(kWhite);
@@ -113,7 +114,7 @@ void FundHistoryLayer::addMenu() {
         addButton(menu, "selectbox.png", at, choose)->setTag(period);
     }
     selectMark = bgSprite->add(makeSprite("select.png"), kFirstOptionButton + kMarkShift, 3);
-    addButton(menu, "close01.png", {kPanelSize.width, kPanelSize.height}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, kPanelSize}, [this] { close(); });
 }
 
 void FundHistoryLayer::addFundList() {

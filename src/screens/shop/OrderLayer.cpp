@@ -9,6 +9,7 @@
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr Vec2 kPanelPosition{kWinCenter.x + 50, kWinCenter.y - 60};
 constexpr std::size_t kDateLength = 10;
 
 constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.fit(500);
-constexpr TextStyle kTabStyle = TextStyle{46, kWhite}.wrap(1);
 constexpr TextStyle kKindStyle = TextStyle{46, {104, 191, 227}}.fit(260);
 constexpr TextStyle kDateStyle = TextStyle{46, {0, 97, 153}}.outlined(kWhite, 2).left().fit(330);
 constexpr TextStyle kDetailStyle = TextStyle{46, {0, 97, 153}}.left().fit(670);
@@ -90,25 +90,23 @@ OrderLayer::OrderLayer() : PanelLayer(Backdrop::BlurredHub) {
     titleLabel = bgSprite->add(makeLabel(Text::tabOrdersWeek, kTitleStyle), {400, 800});
     infoNode = bgSprite->add(Node::create());
     pages.reserve(std::size(kTabs));
+    tabs_ = bgSprite->add(SideTabs::create([this](int tab) {
+                              showPage(*std::ranges::find(pages, static_cast<OrderTab>(tab), &Page::tab));
+                          }),
+                          {}, -1);
     for (const TabInfo& info : kTabs) {
         Page& page = pages.emplace_back(Page{.tab = info.tab});
-        auto* tab = makeSprite(info.tab == OrderTab::Week ? "selectbg.png" : "notselectbg.png");
-        tab->setAnchorPoint({0, 0.5f});
-        page.tabSprite = bgSprite->add(tab, {-105, info.y}, -1);
-        tab->add(makeLabel(info.text, kTabStyle), tab->getCenter() + Vec2{-15, 0});
+        tabs_->addTab(static_cast<int>(info.tab), info.text, {-105, info.y});
         addOrderList(page);
     }
     addMenu();
-    const auto unlock = [this](const Touch&) { tabLocked = false; };
-    panel_->addTouchListener(
-        {.onBegan = std::bind_front(&OrderLayer::onTouchBegan, this), .onEnded = unlock, .onCancelled = unlock});
 }
 
 void OrderLayer::addMenu() {
     Menu* menu = addMenuTo(bgSprite, 1);
     nextButton = addButton(menu, "buttondown.png", {1195, 50}, [this] { nextCallback(); });
     nextButton->setVisible(false);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 void OrderLayer::addOrderList(Page& page) {
@@ -186,23 +184,8 @@ void OrderLayer::nextCallback() {
     updateNextButton(page);
 }
 
-bool OrderLayer::onTouchBegan(const Touch& touch) {
-    if (tabLocked) return true;
-    for (Page& page : pages) {
-        if (page.tab == currentTab || !page.tabSprite->containsWorldPoint(touch.location)) continue;
-        Global::playButtonEffect();
-        showPage(page);
-        tabLocked = true;
-        break;
-    }
-    return true;
-}
-
 void OrderLayer::showPage(Page& shown) {
-    for (Page& page : pages) {
-        page.tabSprite->setFrame(&page == &shown ? "selectbg.png" : "notselectbg.png");
-        page.table->setVisible(&page == &shown);
-    }
+    for (Page& page : pages) page.table->setVisible(&page == &shown);
     const TextId title = std::ranges::find(kTabs, shown.tab, &TabInfo::tab)->text;
     setText(titleLabel, title, kTitleStyle);
     currentTab = shown.tab;

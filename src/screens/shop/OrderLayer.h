@@ -10,6 +10,8 @@
 #include "ui/MyButton.h"
 #include "ui/PanelLayer.h"
 
+class SideTabs;
+
 class OrderLayer : public PanelLayer {
 public:
     static constexpr ScreenTag kTag = ScreenTag::Order;
@@ -33,7 +35,6 @@ private:
         std::vector<UserInfo::OrderInfo> orders;
         int chosen = 0;  // Counted from 1; 0 when no row is chosen.
         ListView* table = nullptr;
-        Sprite* tabSprite = nullptr;
     };
 
     void getOrderListFromServer(float);
@@ -42,7 +43,6 @@ private:
     void buildRow(Page& page, Node* row, int index);
     void rowTouched(Page& page, int index);
     void nextCallback();
-    bool onTouchBegan(const Touch& touch);
     void showPage(Page& page);
     void updateNextButton(const Page& page);
     Page& currentPage();
@@ -57,5 +57,5 @@ private:
     std::vector<Page> pages;
     OrderTab currentTab = OrderTab::Week;
     std::vector<UserInfo::StoryInfo> myStoryList;
-    bool tabLocked = false;
+    SideTabs* tabs_ = nullptr;
 };

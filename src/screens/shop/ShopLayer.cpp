@@ -143,9 +143,8 @@ void ShopLayer::initShop() {
 }
 
 void ShopLayer::addMenu() {
-    exitButton = addButton(
-        bgSprite, "exit02.png", {bgSprite->getWidth() - 55, bgSprite->getHeight() - 55}, [this] { closeCallback(); },
-        kExitZ);
+    exitButton = addCloseButton(
+        bgSprite, [this] { closeCallback(); }, kExitZ);
 }
 
 void ShopLayer::closeCallback() {

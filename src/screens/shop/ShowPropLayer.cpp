@@ -120,7 +120,7 @@ void ShowPropLayer::addBackground() {
 
 void ShowPropLayer::addMenu() {
     Menu* menu = addMenuTo(bgSprite, 2);
-    addButton(menu, "exit02.png", {bgSprite->getWidth() - 48, bgSprite->getHeight() - 48}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 int ShowPropLayer::rowCount() const {

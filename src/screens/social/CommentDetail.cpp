@@ -36,7 +36,7 @@ constexpr float kReportScale = 0.78f;
 // Above the button that goes to the next comment.
 constexpr Vec2 kReportedPosition{1260, 145};
 constexpr Vec2 kHandledPosition{1445, 100};
-constexpr TextStyle kReportStateStyle = TextStyle{42, Palette::kRed};
+constexpr TextStyle kReportStateStyle = TextStyle{42, Palette::kStateWaiting};
 
 }  // namespace
 
@@ -74,7 +74,9 @@ void CommentLayer::addReportState(const CommentInfo& comment) {
             break;
         case ReportStatus::Checked:
         case ReportStatus::Settled:
-            commentInfoNode->add(makeLabel(Text::reportHandled, kReportStateStyle.wrap(220)), kHandledPosition);
+            commentInfoNode->add(
+                makeLabel(Text::reportHandled, kReportStateStyle.colored(Palette::kStateDone).wrap(220)),
+                kHandledPosition);
             break;
         default: break;
     }

@@ -67,7 +67,7 @@ void CommentLayer::addMenu() {
     Menu* menu = addMenuTo(bgSprite, 1);
     nextButton = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton->setVisible(false);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 void CommentLayer::addTables() {

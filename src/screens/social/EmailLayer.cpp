@@ -226,7 +226,7 @@ void EmailLayer::readCallback(const std::string& text) {
     auto* whole = add(makeNineSlice("universalbg.png", size), kWinCenter, kWholeZOrder);
     whole->add(makeNineSlice("s0004.png", kWinSize), whole->getCenter(), -1);
     whole->add(label, whole->getCenter());
-    addButton(whole, "close01.png", {size.width, size.height}, [whole] { whole->removeFromParent(); });
+    addCloseButton(whole, [whole] { whole->removeFromParent(); });
     whole->swallowTouches();
 }
 

@@ -90,7 +90,7 @@ void FriendLayer::addMenu() {
     searchButton = addButton(menu, "searchbutton.png", kSearchButtonPosition, [this] { searchCallback(); });
     searchButton->setScale(0.56f);
     searchButton->setVisible(false);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 void FriendLayer::addFriendList() {
@@ -105,6 +105,9 @@ void FriendLayer::addFriendList() {
     requestTable = makeList(&requestList, &FriendLayer::buildRequestRow, Requests);
     searchTable->setVisible(false);
     requestTable->setVisible(false);
+    // The friends come from the server, the requests from this device.
+    friendTable->setEmptyNote("emptyfriends.png", Text::noFriendsYet);
+    requestTable->setEmptyNote("emptyrequests.png", Text::noFriendRequests, true);
 }
 
 void FriendLayer::addFriendSearchEditBox() {

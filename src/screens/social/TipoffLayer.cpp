@@ -76,8 +76,7 @@ void TipoffLayer::addMenu() {
     auto* sure = MyButton::create(Text::ok, "surebtn01.png");
     sure->setScale(kSureScale);
     addButton(menu, sure, {size.width / 2, 80}, [this] { sureCallback(); });
-    auto* exit = MyButton::create("exit05.png");
-    addButton(menu, exit, {762, size.height - exit->getHeight() / 2}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, size}, [this] { close(); });
 }
 
 // The two pages slide within the panel, and what slides off it is not seen.

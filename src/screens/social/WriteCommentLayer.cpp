@@ -16,7 +16,6 @@ constexpr Size kFieldSize{760, 420};
 constexpr Vec2 kFieldCenter{430, 365};
 constexpr int kMaxLength = TextLimit::kComment;
 constexpr Vec2 kSubmitPosition{430, 90};
-constexpr float kCloseInset = 20;
 
 }  // namespace
 
@@ -35,8 +34,7 @@ WriteCommentLayer::WriteCommentLayer(const std::string& storyId, const std::stri
 
     Menu* menu = addMenuTo(panel);
     addButton(menu, Text::submit, "surebtn01.png", kSubmitPosition, [this] { submitCallback(); });
-    addButton(menu, "close01.png", Vec2{kPanelSize.width, kPanelSize.height} - Vec2{kCloseInset, kCloseInset},
-              [this] { removeFromParent(); });
+    addCloseButton(menu, Rect{{}, kPanelSize}, [this] { removeFromParent(); });
 }
 
 void WriteCommentLayer::submitCallback() {

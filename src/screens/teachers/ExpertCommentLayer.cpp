@@ -51,11 +51,7 @@ void ExpertCommentLayer::addMenu() {
         starList.push_back(star);
     }
     addButton(menu, Text::submit, "surebtn01.png", kSubmitPosition, [this] { submitCallback(); });
-    const Size box = tipSprite->getBoundingBox().size;
-    auto* exit =
-        addButton(menu, "exit02.png", tipSprite->getPosition() + Vec2{box.width / 2 - 80, box.height / 2 - 100},
-                  [this] { removeFromParent(); });
-    exit->setScale(1.2f);
+    addCloseButton(menu, tipSprite->getBoundingBox(), [this] { removeFromParent(); });
 }
 
 void ExpertCommentLayer::addEditBox() {

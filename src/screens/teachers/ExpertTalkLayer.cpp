@@ -90,7 +90,7 @@ void ExpertTalkLayer::addMenu() {
     finishButton->setVisible(false);
     retryButton = addButton(menu, Text::retry, "surebtn01.png", kRetryPosition, [this] { retryCallback(); });
     retryButton->setVisible(false);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { exitCallback(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { exitCallback(); });
 }
 
 // The teacher.

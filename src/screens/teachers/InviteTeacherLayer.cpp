@@ -31,9 +31,9 @@ constexpr Size kListSize{1250, 620};
 constexpr Vec2 kListPosition{90, 75};
 constexpr float kRowHeight = 200;
 
-// A row's parts.
-constexpr Vec2 kRowBackground{605, 110};
-constexpr Size kRowBackgroundSize{800, 190};
+// A row's parts. Its words are light, so the whole row is a dark wooden plaque.
+constexpr Vec2 kRowBackground{kListSize.width / 2, kRowHeight / 2};
+constexpr Size kRowBackgroundSize{kListSize.width + 30, kRowHeight + 40};
 // Inside the row, which the list cuts off.
 constexpr Vec2 kHeadPosition{105, 122};
 constexpr Size kHeadSize{130, 130};
@@ -107,7 +107,7 @@ void InviteTeacherLayer::addMenu() {
     tabs_->addTab(Psychology, Text::tabCounsellors, {kTabX, 550});
     tabs_->addTab(Review, Text::tabReviewers, {kTabX, 300});
     Menu* menu = addMenuTo(bgSprite, 1);
-    addButton(menu, "exit02.png", {bgSprite->getWidth() - 48, bgSprite->getHeight() - 48}, [this] { close(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }
 
 void InviteTeacherLayer::addTeacherList() {

@@ -8,6 +8,7 @@
 #include "screens/social/ChatLayer.h"
 #include "screens/social/SocialParts.h"
 #include "storage/MySqlite.h"
+#include "ui/EmptyNote.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/TalkEvent.h"
@@ -29,7 +30,6 @@ constexpr Vec2 kChatPosition{500, 50};
 constexpr float kEventPollSeconds = 3;
 
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
-constexpr TextStyle kIdleStyle = kCaptionStyle.sized(60).outlined(Palette::kBrown, 3).fit(700);
 
 Node* makeSwitchFace(std::string_view picture, TextId caption) {
     auto* face = makeSprite(picture);
@@ -56,7 +56,8 @@ void ParentTalkLayer::addBackGround() {
     bgSprite->add(makeNineSlice("setstorybg.png", kStoryFrame), kStoryFramePosition);
     storyNode = bgSprite->add(Node::create(), {});
     // Until the first story comes.
-    storyNode->add(makeLabel(Text::nobodyWaiting, kIdleStyle), kStoryFramePosition);
+    storyNode->add(makeEmptyNote("emptycheck.png", Text::noStoriesToCheck, kStoryFrame.width - 60),
+                   kStoryFramePosition);
 }
 
 void ParentTalkLayer::addMenu() {
@@ -71,7 +72,7 @@ void ParentTalkLayer::addMenu() {
     for (MyButton* button : {nextButton, finishButton}) button->setScale(kTopButtonScale);
     for (MyButton* button : {nextButton, finishButton, retryButton}) button->setVisible(false);
     addOnlineBtn(menu);
-    addButton(menu, "exit01.png", {bgSprite->getWidth() - 70, bgSprite->getHeight() - 70}, [this] { exitCallback(); });
+    addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { exitCallback(); });
 }
 
 void ParentTalkLayer::addOnlineBtn(Node* menu) {

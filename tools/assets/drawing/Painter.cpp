@@ -65,7 +65,7 @@ std::string Painter::drawLayer(const Clause& layer, Box outer, std::span<const C
     static const std::map<std::string_view, Draw> kKinds{
         {"rect", &Painter::drawRect}, {"ellipse", &Painter::drawEllipse}, {"star", &Painter::drawStar},
         {"path", &Painter::drawPath}, {"text", &Painter::drawText},       {"icon", &Painter::drawIcon},
-        {"svg", &Painter::drawSvg},   {"use", &Painter::drawUse},
+        {"svg", &Painter::drawSvg},   {"use", &Painter::drawUse},         {"qr", &Painter::drawQr},
     };
     const Box box = boxOf(layer, outer);
     std::string drawing;

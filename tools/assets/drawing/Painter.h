@@ -40,6 +40,7 @@ private:
     std::string drawIcon(const Clause& layer, Box box);
     std::string drawSvg(const Clause& layer, Box box);
     std::string drawUse(const Clause& layer, Box box);
+    std::string drawQr(const Clause& layer, Box box);
 
     std::string shape(const Clause& layer, Box box, const std::string& element);
     std::string paintOf(const Clause& layer, const std::string& text);

@@ -206,7 +206,7 @@ void Monkey::checkNewerAppOffer() {
         fmt::format("expect \"<UpgradeLayer> > {}\"", Text::downloadStatusDone),
         "tap \"<Sheet> > OK\"",
         "gone \"<Sheet>\"",
-        "tap \"<UpgradeLayer> > exit02.png\"",
+        "tap \"<UpgradeLayer> > close01.png\"",
         "gone \"<UpgradeLayer>\"",
         fmt::format("tap \"<NoticeLayer> > {}\"", Text::quit),
     };

@@ -8,7 +8,6 @@ namespace {
 constexpr Color kBoxColor{239, 246, 249};
 constexpr float kTitleHeight = 85;
 constexpr float kRivetInset = 30;
-constexpr float kCloseInset = 48;
 // The foot's picture has a clear margin on its right.
 constexpr float kFootMargin = 10;
 
@@ -16,8 +15,7 @@ constexpr float kFootMargin = 10;
 
 Node* addChoicePanel(Node* panel, MenuItem::Callback onClose) {
     auto* frame = panel->add(makeSprite("universalbg.png"), kWinCenter - Vec2{0, 50});
-    addButton(frame, "exit02.png", {frame->getWidth() - kCloseInset, frame->getHeight() - kCloseInset},
-              std::move(onClose), 1);
+    addCloseButton(frame, std::move(onClose), 1);
     return frame;
 }
 

@@ -7,16 +7,23 @@
 #include "ui/Kit.h"
 #include "ui/PageSwipe.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
 constexpr Vec2 kTilePositions[] = {{370, 412}, {987, 412}};
 constexpr int kTilesPerPage = std::size(kTilePositions);
-// A bookmark shows its symbol, then its word.
-constexpr Vec2 kTabSymbolOffset{42, 0};
-constexpr Vec2 kTabLabelOffset{126, 0};
-constexpr TextStyle kShownTabStyle = TextStyle{40, {0, 73, 255}}.outlined({0, 207, 192}, 3).fit(100);
-constexpr TextStyle kOtherTabStyle = TextStyle{40, {255, 182, 0}}.outlined({207, 0, 14}, 3).fit(100);
+// The tabs stand out of the book's left edge, under its cover.
+constexpr float kTabX = -100;
+constexpr float kTabScale = 1.1f;
+struct TabPlace {
+    ChooseBgLayer::Mode mode;
+    TextId caption;
+    const char* symbol;
+    float y;
+};
+constexpr TabPlace kTabs[] = {{ChooseBgLayer::Mode::Backgrounds, Text::tabBackgrounds, "tabplaces.png", 790},
+                              {ChooseBgLayer::Mode::PictureBooks, Text::tabEditorBooks, "tabbooks.png", 540}};
 
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
@@ -69,25 +76,20 @@ void ChooseBgLayer::addContent() {
     }
     addMenu();
     showTab(mode_);
-    const auto release = [this](const Touch&) { isTouching = false; };
-    panel_->addTouchListener({.onBegan = std::bind_front(&ChooseBgLayer::onTouchBegan, this),
-                              .onEnded = release,
-                              .onCancelled = release,
-                              .swallows = false});
     addPageSwipe(panel_, book_, std::bind_front(&ChooseBgLayer::swipePage, this));
 }
 
 void ChooseBgLayer::addMenu() {
-    bgTab_.sprite = book_->add(Sprite::create(), {-90, 780});
-    bookTab_.sprite = book_->add(Sprite::create(), {-90, 600});
+    tabs_ = book_->add(SideTabs::create([this](int mode) { showTab(static_cast<Mode>(mode)); }, kTabScale), {}, -1);
+    for (const TabPlace& tab : kTabs)
+        tabs_->addTab(static_cast<int>(tab.mode), tab.caption, {kTabX, tab.y}, tab.symbol);
 
     const Size size = book_->getContentSize();
     Menu* menu = addMenuTo(book_);
     backButton = addButton(menu, "buttonleft.png", {20, 480}, [this] { turnPage(-1); });
     aheadButton = addButton(menu, "buttonright.png", {size.width - 20, 480}, [this] { turnPage(1); });
     startButton = addButton(menu, "startbutton01.png", {1215, 115}, [this] { startCallback(); });
-    auto* closeButton = addButton(menu, "replayback.png", {}, [this] { close(); });
-    closeButton->setPosition({size.width + 7, size.height - closeButton->getHeight() / 2 - 44});
+    addCloseButton(menu, Rect{{}, size}, [this] { close(); });
 }
 
 Node* ChooseBgLayer::getStartButton() const {
@@ -96,20 +98,8 @@ Node* ChooseBgLayer::getStartButton() const {
 
 void ChooseBgLayer::showTab(Mode shown) {
     mode_ = shown;
-    constexpr std::tuple<Mode, TextId, const char*> kTabs[] = {
-        {Mode::Backgrounds, Text::tabBackgrounds, "tabplaces.png"},
-        {Mode::PictureBooks, Text::tabEditorBooks, "tabbooks.png"}};
-    for (const auto& [mode, caption, symbol] : kTabs) {
-        Tab& tab = tabOf(mode);
-        const bool isShown = mode == shown;
-        tab.pageNode->setVisible(isShown);
-        tab.sprite->setFrame(isShown ? "selectbg01.png" : "notselectbg01.png");
-        tab.sprite->setAnchorPoint(kAnchorLeft);
-        tab.sprite->removeAllChildren();
-        const Vec2 middle{0, tab.sprite->getHeight() / 2};
-        tab.sprite->add(makeSprite(symbol), kTabSymbolOffset + middle);
-        tab.sprite->add(makeLabel(caption, isShown ? kShownTabStyle : kOtherTabStyle), kTabLabelOffset + middle);
-    }
+    tabs_->show(static_cast<int>(shown));
+    for (const TabPlace& tab : kTabs) tabOf(tab.mode).pageNode->setVisible(tab.mode == shown);
     showPageButtons();
     clearChoice();
     addGuide();
@@ -172,18 +162,6 @@ void ChooseBgLayer::finishPageExchange(float) {
     clearChoice();
     addGuide();
     if (mode_ == Mode::PictureBooks) startPendingBook();
-}
-
-bool ChooseBgLayer::onTouchBegan(const Touch& touch) {
-    // One finger at a time chooses a tab.
-    if (std::exchange(isTouching, true)) return true;
-    for (const Mode mode : {Mode::Backgrounds, Mode::PictureBooks}) {
-        if (!tabOf(mode).sprite->containsWorldPoint(touch.location)) continue;
-        if (mode == mode_) continue;
-        Global::playButtonEffect();
-        showTab(mode);
-    }
-    return true;
 }
 
 void ChooseBgLayer::swipePage(int step) {

@@ -15,6 +15,8 @@ class Label;
 class MenuItem;
 class Sprite;
 
+class SideTabs;
+
 class ChooseBgLayer : public PanelLayer {
 public:
     static constexpr ScreenTag kTag = ScreenTag::ChooseBg;
@@ -42,7 +44,6 @@ public:
 
 private:
     struct Tab {
-        Sprite* sprite = nullptr;
         Node* pageNode = nullptr;  // Holds the tiles of the page in view, and nothing else.
         int page = 1;
     };
@@ -65,7 +66,6 @@ private:
     void turnPage(int step);
     void fadeInOutStoryBgUpdate(float dt);
     void finishPageExchange(float dt);
-    bool onTouchBegan(const Touch& touch);
     // A swipe across the book turns its page, unless there is none that way.
     void swipePage(int step);
 
@@ -95,11 +95,11 @@ private:
     Sprite* book_ = nullptr;
     Tab bgTab_;
     Tab bookTab_;
+    SideTabs* tabs_ = nullptr;
     MenuItem* backButton = nullptr;
     MenuItem* aheadButton = nullptr;
     MenuItem* startButton = nullptr;
     TouchListener* blockListener = nullptr;  // Enabled while a page is being exchanged.
-    bool isTouching = false;
 
     std::optional<int> chosenId_;
     Weak<Node> selectMark;

@@ -10,6 +10,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ constexpr TabPlace kTabs[] = {{Text::tabStillItems, "tabstill.png", 650},
                               {Text::tabMovingItems, "tabmoving.png", 400},
                               {Text::tabCharacters, "tabheroes.png", 150}};
 constexpr float kTabX = -105;
-// The part of a tab that stands out of the frame: its symbol above, its word below.
-constexpr float kTabMiddle = 52;
-constexpr Vec2 kTabSymbolOffset{kTabMiddle, 32};
-constexpr Vec2 kTabWordOffset{kTabMiddle, -46};
-constexpr TextStyle kTabWordStyle = kCaptionStyle.sized(36).fit(88);
 
 constexpr Rect kOfferBox{{55, 150}, {770, 522}};
 constexpr Rect kChosenBox{{855, 150}, {515, 522}};
@@ -64,11 +60,7 @@ ChooseItemLayer::ChooseItemLayer(Source source, const ItemInfoList& items)
     addTabs(frame);
     addMenu(frame);
     showGroup(groups_[kStill]);
-
-    const auto unlock = [this](const Touch&) { touchLock = false; };
-    panel_->addTouchListener(
-        {.onBegan = std::bind_front(&ChooseItemLayer::onTouchBegan, this), .onEnded = unlock, .onCancelled = unlock});
-    offerGuide(runningScene(), GuideId::ItemGroups, groups_[kStill].tab);
+    offerGuide(runningScene(), GuideId::ItemGroups, tabs_->getTab(kStill));
 }
 
 bool ChooseItemLayer::isAvailable(const Record::ItemInfo& info) const {
@@ -102,13 +94,9 @@ void ChooseItemLayer::addTables(Node* frame) {
 }
 
 void ChooseItemLayer::addTabs(Node* frame) {
-    for (std::size_t index = 0; index < groups_.size(); ++index) {
-        const Vec2 position{kTabX, kTabs[index].y};
-        groups_[index].tab = frame->add(Sprite::create(), position, -1);
-        groups_[index].tab->setAnchorPoint(kAnchorLeft);
-        frame->add(makeSprite(kTabs[index].symbol), position + kTabSymbolOffset);
-        frame->add(makeLabel(kTabs[index].caption, kTabWordStyle), position + kTabWordOffset);
-    }
+    tabs_ = frame->add(SideTabs::create([this](int index) { showGroup(groups_[index]); }), {}, -1);
+    for (std::size_t index = 0; index < groups_.size(); ++index)
+        tabs_->addTab(static_cast<int>(index), kTabs[index].caption, {kTabX, kTabs[index].y}, kTabs[index].symbol);
 }
 
 void ChooseItemLayer::addMenu(Node* frame) {
@@ -168,20 +156,7 @@ void ChooseItemLayer::addPreview(Node* cell, const Record::ItemInfo& info) const
 }
 
 void ChooseItemLayer::showGroup(const Group& shown) {
-    for (const Group& group : groups_) {
-        group.tab->setFrame(&group == &shown ? "selectbg.png" : "notselectbg.png");
-        group.table->setVisible(&group == &shown);
-    }
-}
-
-bool ChooseItemLayer::onTouchBegan(const Touch& touch) {
-    for (const Group& group : groups_) {
-        if (touchLock || group.table->isVisible() || !group.tab->containsWorldPoint(touch.location)) continue;
-        Global::playButtonEffect();
-        showGroup(group);
-        touchLock = true;
-    }
-    return true;
+    for (const Group& group : groups_) group.table->setVisible(&group == &shown);
 }
 
 void ChooseItemLayer::reloadItemTables() {

@@ -13,6 +13,8 @@ class ListView;
 class MenuItem;
 class Sprite;
 
+class SideTabs;
+
 class ChooseItemLayer : public PanelLayer {
 public:
     static constexpr ScreenTag kTag = ScreenTag::ChooseItem;
@@ -44,7 +46,6 @@ private:
     // Still, moving or interactive items.
     struct Group {
         ItemInfoList items;
-        Sprite* tab = nullptr;
         ListView* table = nullptr;
     };
 
@@ -64,7 +65,6 @@ private:
     void addPreview(Node* cell, const Record::ItemInfo& info) const;
 
     void showGroup(const Group& shown);
-    bool onTouchBegan(const Touch& touch);
     void selectItemCallback(const Record::ItemInfo& info);
     void allSelectCallback(bool isTicked);
     void sureCallback();
@@ -75,5 +75,5 @@ private:
     ListView* chosenTable_ = nullptr;
     MenuItem* sureButton = nullptr;
     Weak<Node> guideItemButton;
-    bool touchLock = false;  // The finger that switched tabs is still down.
+    SideTabs* tabs_ = nullptr;
 };

@@ -29,10 +29,7 @@ CreativeTipLayer::CreativeTipLayer(ChooseBgLayer::Mode mode) : PanelLayer(Backdr
     menu_ = addMenuTo(picture);
     addButton(menu_, Text::letsGo, "surebtn01.png", {size.width / 2 + 270, 80}, [this] { sureCallback(); });
 
-    auto* closeButton = addButton(menu_, "exit02.png", {}, [this] { close(); });
-    closeButton->setPosition({size.width - closeButton->getWidth() / 2 + 5, size.height - 30});
-    closeButton->setRotation(-12.5f);
-    closeButton->setScale(0.81f);
+    addCloseButton(menu_, Rect{{}, size}, [this] { close(); });
     addSelectBox();
 }
 
