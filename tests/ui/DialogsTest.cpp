@@ -251,7 +251,7 @@ TEST_F(Dialogs, AConfirmThatStaysWhileItsPriceIsPaidHidesUnderThePaymentChooser)
     Global::payRMB(30 * kFenPerYuan, PayKind::Crowdfunding);
     settle();
     EXPECT_FALSE(tip->isVisible());
-    tapOn("exit02.png");
+    findLayer<ShopTipLayer>()->close();
     settle();
     EXPECT_FALSE(findLayer<ShopTipLayer>());
     EXPECT_TRUE(tip->isVisible());
