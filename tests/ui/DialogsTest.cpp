@@ -244,6 +244,20 @@ TEST_F(Dialogs, ADoubleTapStartsOnePaymentWhoseKindIsRemembered) {
     EXPECT_EQ(Global::takePendingPayKind(), std::nullopt);
 }
 
+// Its buttons would show around the smaller chooser; it comes back for another try once the chooser is closed.
+TEST_F(Dialogs, AConfirmThatStaysWhileItsPriceIsPaidHidesUnderThePaymentChooser) {
+    const Strong<TipLayer> tip = TipLayer::create(TipKind::PayTeacher, 30)->show();
+    settle();
+    Global::payRMB(30 * kFenPerYuan, PayKind::Crowdfunding);
+    settle();
+    EXPECT_FALSE(tip->isVisible());
+    findLayer<ShopTipLayer>()->close();
+    settle();
+    EXPECT_FALSE(findLayer<ShopTipLayer>());
+    EXPECT_TRUE(tip->isVisible());
+    Global::takePendingPayKind();
+}
+
 struct MicrophoneHost : Host {
     bool startRecordVoice(const std::string& folder, const std::string& name) override {
         path = folder + name + ".mp3";
