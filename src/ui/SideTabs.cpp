@@ -86,3 +86,13 @@ void addSideListRowGround(Node* row, Size rowSize, bool isChosen) {
                                {rowSize.width - kHighlightInset.width, rowSize.height - kHighlightInset.height}),
                  middle, -1);
 }
+
+SideTabs* addBookmarks(Node* book, std::function<void(int)> onSwitch, const Bookmark (&marks)[2]) {
+    constexpr float kX = -100;
+    constexpr float kScale = 1.1f;
+    constexpr float kY[] = {790, 540};
+    auto* tabs = book->add(SideTabs::create(std::move(onSwitch), kScale), {}, -1);
+    for (std::size_t index = 0; index < std::size(marks); ++index)
+        tabs->addTab(marks[index].mode, marks[index].caption, {kX, kY[index]}, marks[index].symbol);
+    return tabs;
+}

@@ -39,6 +39,15 @@ private:
     bool isTouching_ = false;
 };
 
+// The two bookmarks of a chooser's book (the backgrounds' and the reading books'), which stand out of its left edge
+// under its cover, the first open and above the second.
+struct Bookmark {
+    int mode;
+    TextId caption;
+    const char* symbol;
+};
+SideTabs* addBookmarks(Node* book, std::function<void(int mode)> onSwitch, const Bookmark (&marks)[2]);
+
 // A row of a list beside side tabs (the rankings', the search's, the friends' and the comments'): its ground, and the
 // highlight when it is the chosen one.
 void addSideListRowGround(Node* row, Size rowSize, bool isChosen);

@@ -52,17 +52,9 @@ constexpr Color kLockedTitleColor{110, 110, 110};
 constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
 constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(380);
 constexpr float kPriceTagScale = 1.2f;
-// The tabs stand out of the book's left edge, under its cover, as the chooser of backgrounds has them.
-constexpr float kTabX = -100;
-constexpr float kTabScale = 1.1f;
-struct TabPlace {
-    ChooseReadLayer::Kind kind;
-    TextId caption;
-    const char* symbol;
-    float y;
-};
-constexpr TabPlace kTabs[] = {{ChooseReadLayer::Kind::TextBooks, Text::tabTextBooks, "tabtexts.png", 790},
-                              {ChooseReadLayer::Kind::PictureBooks, Text::tabPictureBooks, "tabbooks.png", 540}};
+constexpr Bookmark kTabs[] = {
+    {static_cast<int>(ChooseReadLayer::Kind::TextBooks), Text::tabTextBooks, "tabtexts.png"},
+    {static_cast<int>(ChooseReadLayer::Kind::PictureBooks), Text::tabPictureBooks, "tabbooks.png"}};
 
 constexpr Vec2 kSearchField{330, 130};
 constexpr Size kSearchFieldSize{430, 70};
@@ -174,9 +166,8 @@ void ChooseReadLayer::initReadStory() {
 }
 
 void ChooseReadLayer::addMenu() {
-    tabs_ = book_->add(SideTabs::create([this](int kind) { showShelf(static_cast<Kind>(kind)); }, kTabScale), {}, -1);
-    for (const TabPlace& tab : kTabs)
-        tabs_->addTab(static_cast<int>(tab.kind), tab.caption, {kTabX, tab.y}, tab.symbol);
+    tabs_ = addBookmarks(
+        book_, [this](int kind) { showShelf(static_cast<Kind>(kind)); }, kTabs);
 
     const Size size = book_->getContentSize();
     Menu* menu = addMenuTo(book_);
@@ -190,7 +181,8 @@ void ChooseReadLayer::addMenu() {
 void ChooseReadLayer::showShelf(Kind shown) {
     kind_ = shown;
     tabs_->show(static_cast<int>(shown));
-    for (const TabPlace& tab : kTabs) shelfOf(tab.kind).node->setVisible(tab.kind == shown);
+    for (const Bookmark& tab : kTabs)
+        shelfOf(static_cast<Kind>(tab.mode)).node->setVisible(tab.mode == static_cast<int>(shown));
     showPageButtons();
     clearChoice();
 }

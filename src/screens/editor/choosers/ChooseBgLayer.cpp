@@ -13,17 +13,9 @@ namespace {
 
 constexpr Vec2 kTilePositions[] = {{370, 412}, {987, 412}};
 constexpr int kTilesPerPage = std::size(kTilePositions);
-// The tabs stand out of the book's left edge, under its cover.
-constexpr float kTabX = -100;
-constexpr float kTabScale = 1.1f;
-struct TabPlace {
-    ChooseBgLayer::Mode mode;
-    TextId caption;
-    const char* symbol;
-    float y;
-};
-constexpr TabPlace kTabs[] = {{ChooseBgLayer::Mode::Backgrounds, Text::tabBackgrounds, "tabplaces.png", 790},
-                              {ChooseBgLayer::Mode::PictureBooks, Text::tabEditorBooks, "tabbooks.png", 540}};
+constexpr Bookmark kTabs[] = {
+    {static_cast<int>(ChooseBgLayer::Mode::Backgrounds), Text::tabBackgrounds, "tabplaces.png"},
+    {static_cast<int>(ChooseBgLayer::Mode::PictureBooks), Text::tabEditorBooks, "tabbooks.png"}};
 
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
@@ -80,9 +72,8 @@ void ChooseBgLayer::addContent() {
 }
 
 void ChooseBgLayer::addMenu() {
-    tabs_ = book_->add(SideTabs::create([this](int mode) { showTab(static_cast<Mode>(mode)); }, kTabScale), {}, -1);
-    for (const TabPlace& tab : kTabs)
-        tabs_->addTab(static_cast<int>(tab.mode), tab.caption, {kTabX, tab.y}, tab.symbol);
+    tabs_ = addBookmarks(
+        book_, [this](int mode) { showTab(static_cast<Mode>(mode)); }, kTabs);
 
     const Size size = book_->getContentSize();
     Menu* menu = addMenuTo(book_);
@@ -99,7 +90,8 @@ Node* ChooseBgLayer::getStartButton() const {
 void ChooseBgLayer::showTab(Mode shown) {
     mode_ = shown;
     tabs_->show(static_cast<int>(shown));
-    for (const TabPlace& tab : kTabs) tabOf(tab.mode).pageNode->setVisible(tab.mode == shown);
+    for (const Bookmark& tab : kTabs)
+        tabOf(static_cast<Mode>(tab.mode)).pageNode->setVisible(tab.mode == static_cast<int>(shown));
     showPageButtons();
     clearChoice();
     addGuide();
