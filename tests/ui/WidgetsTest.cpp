@@ -2,6 +2,9 @@
 
 #include "engine/graphics/Capture.h"
 #include "storage/MySqlite.h"
+#include "support/BackgroundWork.h"
+#include "support/Network.h"
+#include "support/RecordingServer.h"
 #include "support/UiTest.h"
 #include "ui/HeadPicture.h"
 #include "ui/Kit.h"
@@ -237,6 +240,9 @@ using KitHeads = UiTest;
 // A head that is still on its way shows the default one, and the user's own as soon as it is stored, in every place
 // that shows it, without the screen building it again.
 TEST_F(KitHeads, AHeadThatComesLateReplacesTheDefaultWhereverItIsShown) {
+    // The head is asked for of a server of the test's own, so that no request is left going out when the test ends.
+    RecordingServer server;
+    const NetworkSession session(server.address());
     const Node* row = scene->add(makeHeadPicture("fern"), {500, 540});
     const Node* card = scene->add(makeHeadPicture("fern", {200, 200}), {1300, 540});
     const auto middleOf = [](const Node& head) {
@@ -257,6 +263,11 @@ TEST_F(KitHeads, AHeadThatComesLateReplacesTheDefaultWhereverItIsShown) {
     // A head stored before it is asked for is shown from its file.
     ASSERT_TRUE(MySqlite::saveOtherUserHead("pip", Image(64, 64, kRed).encodePng()));
     EXPECT_NEAR(middleOf(*scene->add(makeHeadPicture("pip"), {900, 200})).r, kRed.r, 8);
+    deliverResults();
+    const auto requests = server.takeRequests();
+    EXPECT_THAT(requests, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(requests,
+                testing::Each(testing::Field(&RecordingServer::Request::body, testing::HasSubstr("fern.png"))));
 }
 
 }  // namespace
