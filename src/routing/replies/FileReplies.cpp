@@ -6,7 +6,6 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
-#include "screens/publishing/UploadLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
 #include "screens/reading/ReadLayer.h"
 #include "screens/shop/ShopLayer.h"
@@ -112,9 +111,7 @@ void routeFileReplies(ReplyTable& replies) {
     };
     replies.getPicture.onFailure = countForSynchro;
 
-    constexpr auto uploadResult = toLayer<UploadLayer, &UploadLayer::onUploadResult>;
-    replies.uploadRecord.onReply = std::bind_front(uploadResult, true);
-    replies.uploadRecord.onFailure = std::bind_front(uploadResult, false);
+    // Each uploadRecord carries its one asker, the upload screen or the story's sending.
 
     replies.getReadFile.onReply = [](const File& file) { readFileResult(storeBookText(file)); };
     replies.getReadFile.onFailure = [] { readFileResult(false); };
