@@ -142,6 +142,7 @@ private:
     MenuItemToggle* recordButton_ = nullptr;
     Turntable* turntable_ = nullptr;
     TouchListener* blockListener_ = nullptr;
+    // A text book's reply goes to the shelf beneath unless the reader asked for it, after it is stored.
     bool isWaitingForText_ = false;
 
     RecordingFlag isRecording_;
