@@ -35,7 +35,7 @@ public:
     static constexpr ScreenTag kTag = ScreenTag::Read;
     static constexpr ZBand kZOrder = ZBand::Screen;
 
-    enum class Mode { NewReading = 0, Replay = 1, Rerecording = 2 };
+    enum class Mode { NewReading, Replay, Rerecording };
 
     // Show it under ScreenTag::Read. Null when the saved reading names no book.
     static ReadLayer* create(const Record::ReadStoryInfo& book);
