@@ -63,7 +63,8 @@ public:
     void getHeadZip();
     void getRecord(const std::string& fileName);
     void getPicture(const std::string& fileName);
-    void getReadFile(const std::string& fileId);
+    // The text book is stored before `onDone` hears.
+    void getReadFile(const std::string& fileId, std::function<void(bool isAccepted)> onDone = {});
     void getReadZip(const std::string& fileId);
     void getImageBookCover(const std::string& fileId);
 

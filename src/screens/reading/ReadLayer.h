@@ -62,7 +62,6 @@ public:
     void downloadImageBookResult(bool ok);
     // A missing text book has come, or has not.
     void getReadFileResult(bool ok);
-    bool isWaitingForText() const { return isWaitingForText_; }
 
     void getClassifyListSuccess(const std::vector<Record::StoryTagInfo>& tags);
     // The purchase at the end of a trial has been paid.
@@ -142,8 +141,6 @@ private:
     MenuItemToggle* recordButton_ = nullptr;
     Turntable* turntable_ = nullptr;
     TouchListener* blockListener_ = nullptr;
-    // A text book's reply goes to the shelf beneath unless the reader asked for it, after it is stored.
-    bool isWaitingForText_ = false;
 
     RecordingFlag isRecording_;
     int recordedSeconds_ = 0;
