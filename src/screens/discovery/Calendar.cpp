@@ -165,7 +165,7 @@ void Calendar::everyRecommendCallback(const Day& day) {
 // Checking in
 
 void Calendar::signInCallback() {
-    // One request at a time: every answer would pay otherwise.
+    // One request at a time: a tap while one is out sends nothing.
     if (isSigningIn_) return;
     isSigningIn_ = true;
     // The answer comes to this calendar alone, and to nobody once it is closed.
