@@ -93,7 +93,7 @@ Outcome recommendStory(Store& store, const Arguments& arguments) {
                   [](StoryInfo& story) { story.recommendStatus = RecommendStatus::Rewarded; });
 }
 
-template <int Account::*application, Application verdict>
+template <auto application, Application verdict>
 Outcome judgeUser(Store& store, const Arguments& arguments) {
     return change(store.users, arguments[0], [](UserData& user) { user.*application = toInt(verdict); });
 }

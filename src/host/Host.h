@@ -12,7 +12,7 @@ class Node;
 
 class Host {
 public:
-    enum class SharedMedia { Narration = 0, Video = 1 };
+    enum class SharedMedia { Narration = 0, Video = 1 };  // The numbers that the device's side is given.
 
     static Host& get();
     // Null goes back to the host that offers nothing.

@@ -6,7 +6,7 @@
 
 namespace HostCallbacks {
 
-enum class Operation { General = 0, WeChatLogin = 1 };
+enum class Operation { General = 0, WeChatLogin = 1 };  // The numbers that the device's side sends.
 
 // A payment went through. `count` is the diamonds or wheat bought, and `money` is in fen.
 void modDiamod(int count, int money);

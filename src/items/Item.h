@@ -21,7 +21,7 @@ class Sprite;
 class Item : public Node {
 public:
     // Which way the item faces and walks: its bullets fly the same way.
-    enum class ITEM_DIR { LEFT = 0, RIGHT = 1 };
+    enum class ITEM_DIR { LEFT, RIGHT };
 
     // The limits of an item's scale, whether by depth or by pinching.
     static constexpr float kMinScale = 0.25f;

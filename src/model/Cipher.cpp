@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kBlockSize = 8;
 constexpr std::size_t kAccountPrefixSize = 2;
 
-enum class Direction { Decrypt = 0, Encrypt = 1 };
+enum class Direction { Decrypt, Encrypt };
 
 const unsigned char* bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -58,7 +58,7 @@ std::string desDecrypt(std::string_view data, std::string_view key) {
     return des(data, key, Direction::Decrypt);
 }
 
-std::string encryptFileName() {
+std::string userRecordFileName() {
     const auto& user = *UserInfo::getInstance();
     auto name = user.uid;
     if (user.loginKind == LoginKind::Account) name.erase(0, kAccountPrefixSize);
@@ -67,7 +67,7 @@ std::string encryptFileName() {
 
 std::string genEncryptFile(std::string_view json) {
     auto cipherText = desEncrypt(json, Config::get(Config::Key::UserRecordKey));
-    const auto path = LocalFileLayout::topFile(encryptFileName());
+    const auto path = LocalFileLayout::topFile(userRecordFileName());
     if (path.empty() || !Files::write(path, cipherText)) Log::error("open encfile error {}", path);
     return cipherText;
 }

@@ -12,7 +12,7 @@ std::string desEncrypt(std::string_view data, std::string_view key);
 std::string desDecrypt(std::string_view data, std::string_view key);
 
 // What the signed-in user's encrypted record is called, on the device and in its upload.
-std::string encryptFileName();
+std::string userRecordFileName();
 // Keeps the encrypted record in that file and returns the same bytes, also when the file cannot be written.
 std::string genEncryptFile(std::string_view json);
 std::string decryptFile(std::string_view reply);

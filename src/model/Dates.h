@@ -51,7 +51,7 @@ bool isSameMonth(std::string_view a, std::string_view b);
 int getIntervalWeek(std::string_view a, std::string_view b);
 bool isDateToday(std::string_view date);
 
-enum class DayGap { Apart = 0, SameDay = 1, Consecutive = 2 };
+enum class DayGap { Apart, SameDay, Consecutive };
 // A single blank stands for no date, which any day follows.
 DayGap isDayContinue(std::string_view a, std::string_view b);
 

@@ -43,6 +43,8 @@ enum class WxShareScene { Chat = 0, Moments = 1, Favourites = 2 };
 
 enum class CoinType { Star = 0, Diamond = 1, Money = 2 };
 enum class PayType { WeChat = 0, Alipay = 1, Coins = 3 };
+// What an order's price is counted in, as the order list gives it.
+enum class OrderCurrency { Money = 0, Wheat = 1 };
 enum class PropType { None = 0, Capacity = 1, Pack = 2, Background = 3, Book = 4, Vip = 5, StorySet = 6, NotSold = 7 };
 
 enum class OrderType {

@@ -30,17 +30,20 @@ NetworkUtil::NetworkUtil() : replies_(std::make_unique<ReplyTable>()) {
 
 NetworkUtil::~NetworkUtil() = default;
 
-void NetworkUtil::onHttpRequestCompleted(const HttpResponse& response) {
+bool NetworkUtil::onHttpRequestCompleted(const HttpResponse& response) {
     if (!response.succeeded) {
         Log::error("error buffer: {}", response.error);
         Log::error("method:{}", response.tag);
         connectFail(response.tag);
-    } else if (response.status != Wire::kStatusOk) {
+        return false;
+    }
+    if (response.status != Wire::kStatusOk) {
         Log::error("error method:{}", response.tag);
         connectFail(response.tag);
-    } else if (const ReplyRow* row = replies_->find(response.tag)) {
-        row->receive(response);
+        return false;
     }
+    const ReplyRow* row = replies_->find(response.tag);
+    return !row || row->receive(response);
 }
 
 void NetworkUtil::connectFail(std::string_view tag) {

@@ -24,7 +24,9 @@ public:
     static void destroyInstance();
     ~NetworkUtil();
 
-    void onHttpRequestCompleted(const HttpResponse& response);
+    // Hands the reply to its row, and says whether the request was granted: it arrived with status 200 and its row, if
+    // it has one, took it for no failure.
+    bool onHttpRequestCompleted(const HttpResponse& response);
     // Tells whoever waits for the request with this tag that it has failed.
     void connectFail(std::string_view tag);
     // A failed reachability check. Defined in routing/.
@@ -61,7 +63,8 @@ public:
     void getHeadZip();
     void getRecord(const std::string& fileName);
     void getPicture(const std::string& fileName);
-    void getReadFile(const std::string& fileId);
+    // The text book is stored before `onDone` hears.
+    void getReadFile(const std::string& fileId, std::function<void(bool isAccepted)> onDone = {});
     void getReadZip(const std::string& fileId);
     void getImageBookCover(const std::string& fileId);
 
@@ -156,7 +159,7 @@ public:
     void modBrowseStoryTime(const std::string& storyId, const std::string& browseUid, const std::string& browseTime);
     void deleteBrowseStory(const std::string& storyId, const std::string& browseUid);
     void getBrowseStoryList(const std::string& uid);
-    void saveSignInInfo(const UserInfo::SignInInfo& day);
+    void saveSignInInfo(const UserInfo::SignInInfo& day, std::function<void(bool isAccepted)> onDone = {});
     void getSignInListByUid(const std::string& uid);
     void getReadStoryList();
     void getReadStoryById(int readId);

@@ -2,8 +2,6 @@
 
 #include "model/Config.h"
 #include "protocol/NetworkUtil.h"
-#include "protocol/replies/Readers.h"
-#include "protocol/wire/Constants.h"
 
 namespace {
 
@@ -16,13 +14,14 @@ std::string_view nameOf(Service service) {
     return {};
 }
 
-HttpRequest makeRequest(std::string_view tag, std::string url, std::string body) {
+HttpRequest makeRequest(std::string_view tag, std::string url, std::string body, Request::OnDone onDone = {}) {
     HttpRequest request;
     request.tag = tag;
     request.url = std::move(url);
     request.body = std::move(body);
-    request.onResponse = [](const HttpResponse& response) {
-        NetworkUtil::getInstance()->onHttpRequestCompleted(response);
+    request.onResponse = [onDone = std::move(onDone)](const HttpResponse& response) {
+        const bool isAccepted = NetworkUtil::getInstance()->onHttpRequestCompleted(response);
+        if (onDone) onDone(isAccepted);
     };
     return request;
 }
@@ -35,21 +34,15 @@ std::string Request::address(Service service) {
     return base.append("/StoryServer/").append(nameOf(service));
 }
 
-void Request::post(std::string_view tag, Service service, const Form& form) {
-    HttpClient::send(makeRequest(tag, address(service), form.body()));
+void Request::post(std::string_view tag, Service service, const Form& form, OnDone onDone) {
+    HttpClient::send(makeRequest(tag, address(service), form.body(), std::move(onDone)));
 }
 
 void Request::upload(std::string_view tag, Service service, const MultipartForm& form, const MultipartForm::File& file,
-                     decltype(HttpRequest::onSendProgress) onProgress, std::function<void(bool)> onDone) {
-    HttpRequest request = makeRequest(tag, address(service), form.bodyWith(file));
+                     decltype(HttpRequest::onSendProgress) onProgress, OnDone onDone) {
+    HttpRequest request = makeRequest(tag, address(service), form.bodyWith(file), std::move(onDone));
     request.headers = {form.header()};
     request.onSendProgress = std::move(onProgress);
-    if (onDone) {
-        request.onResponse = [dispatch = request.onResponse, onDone = std::move(onDone)](const HttpResponse& response) {
-            dispatch(response);
-            onDone(response.succeeded && response.status == Wire::kStatusOk && Read::isNoRefusal(response.body));
-        };
-    }
     HttpClient::send(std::move(request));
 }
 

@@ -34,17 +34,7 @@ void follow(const Edit& edit) {
     if (edit.identifyId) user->identifyId = *edit.identifyId;
     if (edit.realname) user->realname = *edit.realname;
     if (edit.isCheck) user->isCheck = *edit.isCheck;
-    if (const auto& contract = edit.contract) {
-        user->cardId = contract->cardId;
-        user->cardName = contract->cardName;
-        user->birthday = contract->birthday;
-        user->phone = contract->phone;
-        user->email = contract->email;
-        user->address = contract->address;
-        user->cashPassword = contract->cashPassword;
-        user->signStatus = contract->signStatus;
-        user->signTime = contract->signTime;
-    }
+    if (edit.contract) static_cast<Contract&>(*user) = *edit.contract;
 }
 
 }  // namespace

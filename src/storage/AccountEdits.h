@@ -9,20 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "model/records/UserData.h"
+
 namespace AccountEdits {
 
-// The author's contract as it is sent for review.
-struct Contract {
-    std::string cardId;
-    std::string cardName;
-    std::string birthday;
-    std::string phone;
-    std::string email;
-    std::string address;
-    std::string cashPassword;
-    int signStatus = 0;
-    std::string signTime;
-};
+using Contract = Record::Contract;
 
 struct Edit {
     // The nickname, and whether others see it rather than the name.

@@ -11,7 +11,7 @@ public:
     static constexpr ScreenTag kTag = ScreenTag::ReadContent;
     static constexpr ZBand kZOrder = ZBand::Screen;
 
-    enum class ContentType { Picture = 0, Text = 1 };
+    enum class ContentType { Picture, Text };
 
     // `content` is the text, or the picture's name.
     static ReadContentLayer* create(ContentType type, const std::string& content) {

@@ -5,7 +5,7 @@
 
 namespace Global {
 
-enum class MOVE_TYPE { FromTop = 0, FromBottom = 1, FromLeft = 2, FromRight = 3, Grow = 4 };
+enum class MOVE_TYPE { FromTop, FromBottom, FromLeft, FromRight, Grow };
 
 inline constexpr float kSlideSeconds = 0.2f;
 

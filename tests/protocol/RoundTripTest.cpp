@@ -279,7 +279,9 @@ TEST_F(RoundTrip, OrdersPurchasesAndIncome) {
     network.changeMoney("ann", 50);
     EXPECT_TRUE(fails(replies.changeMoney));
     // A withdrawal goes with the cash-out password that the contract set.
-    network.saveUser({{.uid = "ann", .cashPassword = "hush1234"}});
+    UserData withPassword{{.uid = "ann"}};
+    withPassword.cashPassword = "hush1234";
+    network.saveUser(withPassword);
     network.fundsTask({.uid = "ann", .money = 600}, "hush");
     EXPECT_TRUE(fails(replies.fundsTask));
     network.fundsTask({.uid = "ann", .money = 600}, "hush1234");

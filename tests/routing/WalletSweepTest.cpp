@@ -397,7 +397,8 @@ const Caller kCallers[] = {
          Director::getInstance()->advance(1);
          return Act([] {
              tapOn(Text::checkIn);
-             findLayer<Calendar>()->signInResult(true);
+             // The server's grant reaches the calendar that asked.
+             deliverResults();
              return Told(!shown(Text::checkInFailed));
          });
      },

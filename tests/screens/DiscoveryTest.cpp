@@ -18,7 +18,9 @@
 #include "screens/playback/StoryVisit.h"
 #include "screens/shop/RewardLayer.h"
 #include "storage/MySqlite.h"
+#include "support/BackgroundWork.h"
 #include "support/Network.h"
+#include "support/RecordingServer.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
 #include "ui/RollingLabel.h"
@@ -258,30 +260,54 @@ protected:
         SpriteFrameCache::addSheet("ranklist/rank.plist");
     }
 
-    NetworkSession network{"http://127.0.0.1:9"};
+    // Answers every check-in as the server grants it, or refuses it with "-1".
+    RecordingServer server;
+    NetworkSession network{server.address()};
 };
 
 TEST_F(CheckInTest, PaysItsStarsOnceADayAndOnlyForItsOwnRequest) {
     UserInfo* user = UserInfo::getInstance();
     const int stars = user->starNum;
-    auto* calendar = showLayer(Calendar::create(2017, 12, 20));
+    showLayer(Calendar::create(2017, 12, 20));
     settle();
-    // An answer that nobody asked for pays nothing.
-    calendar->signInResult(true);
+    // A reply that the calendar did not ask for reaches nobody.
+    feedReply("saveSignInInfo", "1");
     EXPECT_EQ(user->starNum, stars);
 
+    server.answerWith("-1");
     tapOn("Check in");
-    calendar->signInResult(false);
+    deliverResults();
     EXPECT_EQ(user->starNum, stars);
+    EXPECT_NE(findShown(Text::checkInFailed), nullptr);
+
+    server.answerWith("1");
     tapOn("Check in");
-    calendar->signInResult(true);
-    calendar->signInResult(true);
+    deliverResults();
     EXPECT_EQ(user->starNum, stars + Calendar::kSignInStars);
     const auto today = Global::currentDateTime();
     const std::string day = Calendar::dayText({today.year, today.month, today.day});
     EXPECT_EQ(MySqlite::user()->getSignInTimeByMonth(user->uid, today.month, today.year),
               std::vector<std::string>{day});
     EXPECT_NE(findShown("todaysuresignin.png"), nullptr);
+}
+
+// The answer to a calendar that has been closed finds nothing to tell, not even the calendar opened after it.
+TEST_F(CheckInTest, AClosedCalendarsAnswerPaysNobody) {
+    UserInfo* user = UserInfo::getInstance();
+    const int stars = user->starNum;
+    server.answerWith("1");
+    auto* asker = showLayer(Calendar::create(2017, 12, 20));
+    settle();
+    tapOn("Check in");
+    asker->removeFromParent();
+    settle();
+    showLayer(Calendar::create(2017, 12, 20));
+    settle();
+    deliverResults();
+    settle();
+    EXPECT_EQ(server.takeRequests().size(), 1u);
+    EXPECT_EQ(user->starNum, stars);
+    EXPECT_EQ(findShown("todaysuresignin.png"), nullptr);
 }
 
 // Each day of the grid stands in its weekday's column, 170 apart from 205, and its week's row, 80 apart downwards, the

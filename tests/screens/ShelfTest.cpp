@@ -4,12 +4,18 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "model/LocalFileLayout.h"
+#include "model/ReadStoryLink.h"
+#include "model/Text.h"
 #include "screens/reading/ChooseReadLayer.h"
+#include "screens/reading/ReadLayer.h"
+#include "server/store/Shelf.h"
+#include "support/BackgroundWork.h"
 #include "support/Network.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
 #include "ui/Palette.h"
+#include "ui/WaitLayer.h"
 
 using namespace testing;
 
@@ -66,4 +72,40 @@ TEST_F(Shelf, ACellAsksForAMissingCoverOnceForEachOfItsTwoPictures) {
     shelf->getImageBookCoverSuccess("tooling_sea");
     settle();
     EXPECT_THAT(coversAsked(), SizeIs(2));
+}
+
+// A saved reading opened over the shelf without its text book asks for the book itself: the answer is the reader's,
+// and the shelf, which asked for nothing, hears nothing of it. A reader closed before the book comes is told nothing,
+// and the book is kept all the same.
+TEST_F(Shelf, ATextBookReachesOnlyTheReaderThatAskedForIt) {
+    ASSERT_TRUE(Server::Shelf(server.dataFolder() + "books/").write("rain.txt", "It rained all night."));
+    Record::StoryInfo reading;
+    reading.storyId = "r1";
+    reading.type = StoryType::ReadAloud;
+    reading.pageNum = 1;
+    reading.storyInfo = ReadStoryLink{.readId = 9, .title = "Rain", .fileId = "rain"}.str();
+
+    for (const bool isClosedFirst : {false, true}) {
+        SCOPED_TRACE(isClosedFirst);
+        Files::remove(LocalFileLayout::bookText("rain"));
+        ReadLayer* reader = ReadLayer::create(reading);
+        ASSERT_NE(reader, nullptr);
+        showLayer(reader);
+        ASSERT_NE(findLayer<WaitLayer>(), nullptr);
+        if (isClosedFirst) {
+            reader->removeFromParent();
+            settle();
+        }
+        deliverResults();
+        settle();
+        EXPECT_TRUE(Files::exists(LocalFileLayout::bookText("rain")));
+        EXPECT_EQ(findShown(Text::downloadDone), nullptr);
+        EXPECT_EQ(findShown(Text::downloadFailed), nullptr);
+        if (!isClosedFirst) {
+            EXPECT_EQ(findLayer<WaitLayer>(), nullptr);
+        }
+        if (auto* open = findLayer<ReadLayer>()) open->removeFromParent();
+        Global::removeWaitTip();
+        settle();
+    }
 }

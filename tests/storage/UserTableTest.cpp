@@ -97,7 +97,8 @@ TEST_F(UserTable, EachSetterWritesItsOwnColumnOfTheSignedInUser) {
     ASSERT_TRUE(db->updateDB(serverRecord(100, {})));
     auto wanted = account;
     const auto fresh = filled<Record::Account>(500);
-    const auto set = [&]<class Value>(auto setter, Value Record::Account::*field) {
+    // A field of the contract is the account's too.
+    const auto set = [&](auto setter, auto field) {
         wanted.*field = fresh.*field;
         EXPECT_TRUE((MySqlite::getInstance()->*setter)(fresh.*field));
     };

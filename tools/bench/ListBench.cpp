@@ -68,7 +68,7 @@ public:
     void saveUser(const UserInfo::UserData& user) {
         const MultipartForm form;
         const std::string bytes = Global::genEncryptFile(Wire::toJson(user));
-        send("UserService", form.bodyWith({"encData", Global::encryptFileName(), "application/octet-stream", bytes}),
+        send("UserService", form.bodyWith({"encData", Global::userRecordFileName(), "application/octet-stream", bytes}),
              {form.header()});
     }
 

@@ -67,7 +67,7 @@ struct OrderInfo {
     int result = 0;
     std::string incomeUid;  // The author or teacher who earns from it.
     int incomeMoney = 0;
-    int platformType = 0;
+    OrderCurrency currency = OrderCurrency::Money;
     PayType payType = PayType::WeChat;
 
     bool operator==(const OrderInfo&) const = default;
@@ -84,7 +84,7 @@ struct OrderInfo {
         field("result", self.result);
         field("incomeUid", self.incomeUid, TextLimit::kKey);
         field("incomeMoney", self.incomeMoney);
-        field("platformType", self.platformType);
+        field("platformType", self.currency);
         field("payType", self.payType);
     }
 };

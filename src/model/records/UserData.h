@@ -9,13 +9,9 @@
 
 namespace Record {
 
-// What the user table holds of a user.
-struct Account {
-    UserRowId id = UserRowId::None;
-    std::string uid;
-    std::string name;
-    std::string brief;
-    int briefStatus = 0;
+// The author's contract, as it is sent for review. The account holds it; the account's table of fields lists its
+// fields among the others, in the order that they are stored and sent.
+struct Contract {
     std::string cardId;
     std::string cardName;
     std::string birthday;
@@ -23,6 +19,19 @@ struct Account {
     std::string email;
     std::string address;
     std::string cashPassword;
+    int signStatus = 0;  // State of the author contract.
+    std::string signTime;
+
+    bool operator==(const Contract&) const = default;
+};
+
+// What the user table holds of a user.
+struct Account : Contract {
+    UserRowId id = UserRowId::None;
+    std::string uid;
+    std::string name;
+    std::string brief;
+    int briefStatus = 0;
     int isCheck = 0;  // State of the identity registration.
     int isVIP = 0;
     std::string VIPexpireTime;
@@ -33,9 +42,7 @@ struct Account {
     int uploadStoryNum = 0;
     double rewardMoney = 0;  // In fen.
     int onLine = 0;
-    int haveAD = 0;      // Not 0: no ads are shown.
-    int signStatus = 0;  // State of the author contract.
-    std::string signTime;
+    int haveAD = 0;  // Not 0: no ads are shown.
     int isBlackUser = 0;
     int isHallOfFameUser = 0;
     int isPsychologyTeacher = 0;

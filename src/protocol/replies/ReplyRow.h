@@ -26,8 +26,8 @@ public:
 
     std::string_view tag() const { return tag_; }
 
-    // Reads a reply that came with status 200 and passes on the outcome.
-    virtual void receive(const HttpResponse& response) const = 0;
+    // Reads a reply that came with status 200 and passes on the outcome; false when the reply is a failure.
+    virtual bool receive(const HttpResponse& response) const = 0;
     void fail() const {
         if (onFailure) onFailure();
     }
@@ -55,10 +55,14 @@ public:
         table.push_back(this);
     }
 
-    void receive(const HttpResponse& response) const override {
+    bool receive(const HttpResponse& response) const override {
         const Reading<Value> reading = read_(response, handler_);
-        if (reading.isFailure) return fail();
+        if (reading.isFailure) {
+            fail();
+            return false;
+        }
         if (reading.value && onReply) onReply(*reading.value);
+        return true;
     }
 
     std::function<void(const Value&)> onReply;
@@ -79,9 +83,13 @@ public:
         table.push_back(this);
     }
 
-    void receive(const HttpResponse& response) const override {
-        if (!isGranted_(response.body)) return fail();
+    bool receive(const HttpResponse& response) const override {
+        if (!isGranted_(response.body)) {
+            fail();
+            return false;
+        }
         if (onReply) onReply();
+        return true;
     }
 
     std::function<void()> onReply;

@@ -22,8 +22,8 @@ void NetworkUtil::getBrowseStoryList(const std::string& uid) {
     Request::post(__func__, Service::Story, Form("getBrowseStory").add("uid", uid));
 }
 
-void NetworkUtil::saveSignInInfo(const UserInfo::SignInInfo& day) {
-    Request::post(__func__, Service::Story, Form("signIn").add("signInfo", Wire::toJson(day)));
+void NetworkUtil::saveSignInInfo(const UserInfo::SignInInfo& day, std::function<void(bool)> onDone) {
+    Request::post(__func__, Service::Story, Form("signIn").add("signInfo", Wire::toJson(day)), std::move(onDone));
 }
 
 void NetworkUtil::getSignInListByUid(const std::string& uid) {

@@ -52,8 +52,8 @@ void NetworkUtil::getPicture(const std::string& fileName) {
     Request::post(__func__, Service::Story, Form("getAudio").add("fileName", fileName));
 }
 
-void NetworkUtil::getReadFile(const std::string& fileId) {
-    Request::post(__func__, Service::Story, Form(kBookFileMethod).add("fileId", fileId));
+void NetworkUtil::getReadFile(const std::string& fileId, std::function<void(bool)> onDone) {
+    Request::post(__func__, Service::Story, Form(kBookFileMethod).add("fileId", fileId), std::move(onDone));
 }
 
 void NetworkUtil::getReadZip(const std::string& fileId) {

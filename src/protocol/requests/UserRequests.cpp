@@ -18,7 +18,7 @@ void NetworkUtil::checkUser(const std::string& uid, const std::string& name) {
 void NetworkUtil::saveUser(const UserInfo::UserData& record) {
     const std::string bytes = Global::genEncryptFile(Wire::toJson(record));
     Request::upload(__func__, Service::User, MultipartForm(),
-                    {"encData", Global::encryptFileName(), "application/octet-stream", bytes});
+                    {"encData", Global::userRecordFileName(), "application/octet-stream", bytes});
 }
 
 void NetworkUtil::getUserById(const std::string& uid) {

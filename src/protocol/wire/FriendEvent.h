@@ -48,7 +48,7 @@ struct FriendEvent {
 
 // The signed-in user is `useridb` when asking or accepting, and `userida` when ending a friendship.
 struct UserNexus {
-    enum class Result { Ended = 0, Asked = 1, Accepted = 2 };
+    enum class Result { Ended = 0, Asked = 1, Accepted = 2 };  // The server's numbers.
 
     std::string userida;
     std::string useridb;

@@ -1,7 +1,6 @@
 // Who hears of the browse history, sign-in days, books, tips and prizes.
 #include "routing/replies/Routes.h"
 #include "routing/replies/SceneReceivers.h"
-#include "screens/discovery/Calendar.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/hub/StartScene.h"
 #include "screens/reading/ChooseReadLayer.h"
@@ -14,9 +13,7 @@ void routeActivityReplies(ReplyTable& replies) {
     replies.getBrowseStoryList.onFailure = countForSynchro;
     replies.getSignInListByUid.onReply = toSynchro<&SynchroDataScene::receiveSignInInfo>;
     replies.getSignInListByUid.onFailure = countForSynchro;
-    constexpr auto signInResult = toLayer<Calendar, &Calendar::signInResult>;
-    replies.saveSignInInfo.onReply = std::bind_front(signInResult, true);
-    replies.saveSignInInfo.onFailure = std::bind_front(signInResult, false);
+    // saveSignInInfo has one asker, the calendar, which the request carries.
 
     // Books.
     replies.getReadStoryList.onReply = toEach<toLayer<ChooseReadLayer, &ChooseReadLayer::getReadStoryListSuccess>,

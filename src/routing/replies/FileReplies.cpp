@@ -6,9 +6,7 @@
 #include "routing/replies/SceneReceivers.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/PlayStory.h"
-#include "screens/publishing/UploadLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
-#include "screens/reading/ReadLayer.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/social/FriendLayer.h"
 #include "screens/teachers/ExpertTalkLayer.h"
@@ -82,13 +80,6 @@ void getImageBookCoverCallback(const File& file) {
     if (auto* chooser = findLayer<ChooseBgLayer>()) chooser->getImageBookCoverSuccess(file->name);
 }
 
-// A saved reading opened without its text book waits for it; otherwise the shelf asked.
-void readFileResult(bool ok) {
-    auto* reader = findLayer<ReadLayer>();
-    if (reader && reader->isWaitingForText()) return reader->getReadFileResult(ok);
-    if (auto* shelf = findLayer<ChooseReadLayer>()) shelf->downloadResult(ok);
-}
-
 }  // namespace
 
 void routeFileReplies(ReplyTable& replies) {
@@ -112,12 +103,11 @@ void routeFileReplies(ReplyTable& replies) {
     };
     replies.getPicture.onFailure = countForSynchro;
 
-    constexpr auto uploadResult = toLayer<UploadLayer, &UploadLayer::onUploadResult>;
-    replies.uploadRecord.onReply = std::bind_front(uploadResult, true);
-    replies.uploadRecord.onFailure = std::bind_front(uploadResult, false);
+    // Each uploadRecord carries its one asker, the upload screen or the story's sending.
 
-    replies.getReadFile.onReply = [](const File& file) { readFileResult(storeBookText(file)); };
-    replies.getReadFile.onFailure = [] { readFileResult(false); };
+    // Each getReadFile carries its one asker, the shelf or a saved reading opened without its text book, which looks
+    // for the book on the device.
+    replies.getReadFile.onReply = [](const File& file) { storeBookText(file); };
     replies.getReadZip.onReply = storeBookArchive;
 
     replies.getImageBookCover.onReply = getImageBookCoverCallback;

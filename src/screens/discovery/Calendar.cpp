@@ -165,15 +165,19 @@ void Calendar::everyRecommendCallback(const Day& day) {
 // Checking in
 
 void Calendar::signInCallback() {
-    // One request at a time: every answer would pay otherwise.
+    // One request at a time: a tap while one is out sends nothing.
     if (isSigningIn_) return;
     isSigningIn_ = true;
-    NetworkUtil::getInstance()->saveSignInInfo({.uid = UserInfo::getInstance()->uid, .signInTime = dayText(today_)});
+    // The answer comes to this calendar alone, and to nobody once it is closed.
+    const auto onDone = [self = Weak<Calendar>(this)](bool isSignedIn) {
+        if (self) self->signInResult(isSignedIn);
+    };
+    NetworkUtil::getInstance()->saveSignInInfo({.uid = UserInfo::getInstance()->uid, .signInTime = dayText(today_)},
+                                               onDone);
 }
 
 void Calendar::signInResult(bool isSignedIn) {
-    // Only an answer to this calendar's own request counts.
-    if (!std::exchange(isSigningIn_, false)) return;
+    isSigningIn_ = false;
     if (!isSignedIn) return Global::showInfo(Text::checkInFailed);
     const UserInfo::SignInInfo day{.uid = UserInfo::getInstance()->uid, .signInTime = dayText(today_)};
     const auto database = MySqlite::user();

@@ -100,6 +100,7 @@ private:
     Strong<Texture> head_;
     bool isBuilt_ = false;
     bool isBriefOpen_ = false;
+    // The block check answers the player and the friends screen too; only this detail's own ask opens its dialog.
     bool isAwaitingBlockCheck_ = false;
     std::vector<UserInfo::CommentInfo> comments_;
     std::vector<UserInfo::RewardInfo> rewards_;

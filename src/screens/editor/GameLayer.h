@@ -18,7 +18,7 @@ class TrimPanel;
 
 class GameLayer : public Layer, public ItemCanvas {
 public:
-    enum class EditMode { Background = 0, ImageBook = 1 };
+    enum class EditMode { Background, ImageBook };
     using ItemInfoList = std::vector<Record::ItemInfo>;
 
     // A story without pages cannot be edited: each of these then shows a toast and gives null.

@@ -34,6 +34,7 @@ private:
     Record::StoryInfo story_;
     Node* frame_ = nullptr;
     bool isTicked_ = false;
+    // The answer to saving a story goes to each screen that saves stories; only this one's own send counts.
     bool isUploading_ = false;
     bool isPaid_ = false;
 };

@@ -96,5 +96,6 @@ private:
     // Set while a binding has changed the kind of login.
     std::optional<LoginKind> loginKindBeforeBind;
     bool isBindingWeixin = false;
+    // The server's time answers the gift pack too; only the hub's gift button's own ask rolls an offer.
     bool isAwaitingNetTime = false;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 // The state of the registration, as the user record keeps it.
-enum class CheckStatus { None = 0, Waiting = 1, Accepted = 2, Refused = 3 };
+enum class CheckStatus { None = 0, Waiting = 1, Accepted = 2, Refused = 3 };  // The user record's numbers.
 
 constexpr float kTitleRise = 40;
 // Wide enough for the 18 characters of a number.

@@ -20,9 +20,9 @@ public:
     static constexpr ZBand kZOrder = ZBand::Panel;
 
     // Where the contract stands, as the user record keeps it.
-    enum class SignStatus { NotSigned = 0, Waiting = 1, Signed = 2, Refused = 3 };
+    enum class SignStatus { NotSigned = 0, Waiting = 1, Signed = 2, Refused = 3 };  // The user record's numbers.
     // What a pen edits.
-    enum class ContractFieldId { CardName = 10, CardId, Birthday, Phone, Email, Address, CashPassword };
+    enum class ContractFieldId { CardName, CardId, Birthday, Phone, Email, Address, CashPassword };
 
     // A detail of the contract: its row, its box, and how it is checked.
     struct Field;

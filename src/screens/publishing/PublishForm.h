@@ -53,6 +53,7 @@ private:
     std::vector<int> tagIds_;
     Record::StoryInfo story_;
     std::shared_ptr<const UploadFiles> files_;
+    // The answer to saving a story goes to each screen that saves stories; only this form's own send counts.
     bool isRecordSent_ = false;
     MyEditBox* nameBox = nullptr;
     MyEditBox* briefBox = nullptr;

@@ -55,7 +55,11 @@ void UploadLayer::sendFile() {
         const double share = (before + static_cast<double>(std::min<std::int64_t>(sent, size))) / total;
         self->sentPercentage_ = std::max(self->sentPercentage_, static_cast<float>(share) * kFullySent);
     };
-    NetworkUtil::getInstance()->uploadRecord(file.name, file.bytes, onProgress);
+    // A story sent in the background uploads files too; only this screen's own uploads are its answers.
+    const auto onDone = [self = Weak<UploadLayer>(this)](bool ok) {
+        if (self) self->onUploadResult(ok);
+    };
+    NetworkUtil::getInstance()->uploadRecord(file.name, file.bytes, onProgress, onDone);
 }
 
 void UploadLayer::onUploadResult(bool ok) {

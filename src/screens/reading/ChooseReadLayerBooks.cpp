@@ -35,7 +35,10 @@ void ChooseReadLayer::downloadCallback(const Record::ReadStoryInfo& book) {
         // A file id that cannot name a file on the device is not asked for.
         if (LocalFileLayout::bookText(book.fileId).empty()) return downloadResult(false);
         Global::getWaitTip();
-        return NetworkUtil::getInstance()->getReadFile(book.fileId + ".txt");
+        return NetworkUtil::getInstance()->getReadFile(book.fileId + ".txt",
+                                                       [self = Weak<ChooseReadLayer>(this)](bool ok) {
+                                                           if (self) self->downloadResult(ok);
+                                                       });
     }
     pictureBookToDownload_ = book.fileId;
     if (Global::isWifi())

@@ -234,13 +234,14 @@ float ReadLayer::measure(std::string_view text) {
 bool ReadLayer::isDownload() {
     if (isBookOnDevice(link_.type, link_.fileId)) return false;
     if (link_.type == ReadStoryType::Text) {
-        isWaitingForText_ = true;
         Global::getWaitTip();
         if (LocalFileLayout::bookText(link_.fileId).empty())
             scheduleOnce(
                 "refusedText", [this](float) { getReadFileResult(false); }, 0);
         else
-            NetworkUtil::getInstance()->getReadFile(link_.fileId + ".txt");
+            NetworkUtil::getInstance()->getReadFile(link_.fileId + ".txt", [self = Weak<ReadLayer>(this)](bool ok) {
+                if (self) self->getReadFileResult(ok);
+            });
         return true;
     }
     if (Global::isWifi())
@@ -264,7 +265,6 @@ void ReadLayer::downloadImageBookResult(bool ok) {
 }
 
 void ReadLayer::getReadFileResult(bool ok) {
-    if (!std::exchange(isWaitingForText_, false)) return;
     Global::removeWaitTip();
     if (ok && isBookOnDevice(link_.type, link_.fileId)) return downloadSuccess();
     Global::showInfo(Text::downloadFailed);

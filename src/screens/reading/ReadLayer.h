@@ -35,7 +35,7 @@ public:
     static constexpr ScreenTag kTag = ScreenTag::Read;
     static constexpr ZBand kZOrder = ZBand::Screen;
 
-    enum class Mode { NewReading = 0, Replay = 1, Rerecording = 2 };
+    enum class Mode { NewReading, Replay, Rerecording };
 
     // Show it under ScreenTag::Read. Null when the saved reading names no book.
     static ReadLayer* create(const Record::ReadStoryInfo& book);
@@ -62,7 +62,6 @@ public:
     void downloadImageBookResult(bool ok);
     // A missing text book has come, or has not.
     void getReadFileResult(bool ok);
-    bool isWaitingForText() const { return isWaitingForText_; }
 
     void getClassifyListSuccess(const std::vector<Record::StoryTagInfo>& tags);
     // The purchase at the end of a trial has been paid.
@@ -142,7 +141,6 @@ private:
     MenuItemToggle* recordButton_ = nullptr;
     Turntable* turntable_ = nullptr;
     TouchListener* blockListener_ = nullptr;
-    bool isWaitingForText_ = false;
 
     RecordingFlag isRecording_;
     int recordedSeconds_ = 0;

@@ -60,8 +60,10 @@ TextId captionOf(OrderType type) {
 // Money shows in whole yuan, the remainder dropped.
 std::string moneyText(const UserInfo::OrderInfo& order, TextId yuanHead, TextId wheatHead) {
     const int price = order.money / 100;
-    if (order.platformType == 0) return fmt::format("{}{}", yuanHead, Global::yuanText(price));
-    if (order.platformType == 1) return fmt::format("{}{}", wheatHead, price);
+    switch (order.currency) {
+        case OrderCurrency::Money: return fmt::format("{}{}", yuanHead, Global::yuanText(price));
+        case OrderCurrency::Wheat: return fmt::format("{}{}", wheatHead, price);
+    }
     return "";
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr ZBand kZOrder = ZBand::Screen;
 
     // What a payment in money that the shop started is for.
-    enum class PayMode { Diamonds = 0, Prop = 1, Vip = 2, Wheat = 3 };
+    enum class PayMode { Diamonds, Prop, Vip, Wheat };
 
     // Shaded when it opens over a screen other than the hub, which lays its own picture behind it.
     static ShopLayer* create(ShopTab tab, bool dim) { return new ShopLayer(tab, dim); }

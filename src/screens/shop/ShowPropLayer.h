@@ -23,7 +23,7 @@ public:
         bool operator==(const ItemOrStoryBg&) const = default;
     };
     // The kind of list, by the prop.
-    enum class DetailKind { Grid = 1, Stories = 2, Single = 3, Description = 4 };
+    enum class DetailKind { Grid, Stories, Single, Description };
 
     static ShowPropLayer* create(const UserInfo::PropInfo& prop) { return new ShowPropLayer(prop); }
     // Opens it over the running scene.

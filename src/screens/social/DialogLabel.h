@@ -11,7 +11,7 @@ class Sprite;
 
 class DialogLabel : public Node {
 public:
-    enum class DIR { Left = 0, Right = 1 };
+    enum class DIR { Left, Right };
 
     // Anchored at its lower left corner; its size is the bubble's with the tail.
     static DialogLabel* create(const std::string& content, DIR dir, ChatKind kind, int seconds,

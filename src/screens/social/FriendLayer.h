@@ -166,5 +166,6 @@ private:
     bool isAwaitingStories_ = false;
     int storyListsOnTheWay_ = 0;  // Asked for and not yet answered, the card's or not.
     std::string cardUid_;         // Whose card is shown; empty when none is.
+    // A user's record answers many screens and the sign-in; only the card's own ask changes the card.
     bool isAwaitingHonor_ = false;
 };

@@ -6,7 +6,7 @@
 class LoadingScene : public Scene {
 public:
     // Start leads to the hub; Game is shorter and leads nowhere.
-    enum class LOAD_TYPE { Start = 0, Game = 1 };
+    enum class LOAD_TYPE { Start, Game };
 
     static LoadingScene* create(LOAD_TYPE type) { return new LoadingScene(type); }
 

@@ -10,7 +10,7 @@ class Menu;
 
 class NoticeLayer : public Layer {
 public:
-    enum class Mode { Notice = 1, Update = 2 };
+    enum class Mode { Notice, Update };
 
     // It grows into view once it is on the scene.
     static NoticeLayer* create(Mode mode, const std::string& text) { return new NoticeLayer(mode, text); }

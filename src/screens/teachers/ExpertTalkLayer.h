@@ -25,7 +25,7 @@ public:
     using UserData = UserInfo::UserData;
     using CommentInfo = UserInfo::CommentInfo;
 
-    enum class FinishMode { None = 0, FinishButton = 1, ExitButton = 2 };
+    enum class FinishMode { None, FinishButton, ExitButton };
 
     static ExpertTalkLayer* create(const std::string& expertUid, const std::string& storyId,
                                    const std::string& inviteId) {

@@ -25,7 +25,7 @@ public:
     using InviteTeacherInfo = UserInfo::InviteTeacherInfo;
     using StoryInfo = UserInfo::StoryInfo;
 
-    enum class FinishMode { None = 0, Next = 1, Finish = 2, Leave = 3 };
+    enum class FinishMode { None, Next, Finish, Leave };
 
     static ParentTalkLayer* create(const std::vector<InviteTeacherInfo>& invitations = {}) {
         return new ParentTalkLayer(invitations);

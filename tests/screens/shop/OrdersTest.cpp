@@ -32,7 +32,7 @@ protected:
                 .money = 500,
                 .time = "2026-12-28 10:00:00",
                 .type = OrderType::Recommendation,
-                .platformType = 0};
+                .currency = OrderCurrency::Money};
     }
 
     std::string uid_;
