@@ -206,6 +206,24 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     EXPECT_NE(at(250, 250), at(251, 250));
 }
 
+// A reduced copy counts in the picture's own pixels, but is filtered by the texels that it holds: two of them to a
+// pixel are drawn plainly and sharp, as a whole picture would be, and only many more are averaged.
+TEST_F(RendererTest, AReducedCopyIsMipmappedByTheTexelsThatItHolds) {
+    const Image checks = paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; });
+    const auto copyOf = [&] {
+        return Sprite::createWithTexture(Texture::create(
+            {512, 512}, [checks] { return checks; }, {}, 0.5f));
+    };
+    // Plain filtering reads the middle of a texel here.
+    scene->add(copyOf(), Vec2{100, 100} + Vec2{0.25f, 0.25f})->setScale(1 / 4.0f);
+    scene->add(copyOf(), Vec2{300, 300} + Vec2{1 / 64.0f, 1 / 64.0f})->setScale(1 / 32.0f);
+    shoot();
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    shoot();
+    EXPECT_TRUE(at(100, 100) == kWhite || at(100, 100) == kBlack) << "sharp at two texels to a pixel";
+    EXPECT_NEAR(at(300, 300).r, 128, 2) << "averaged at sixteen";
+}
+
 // Its mipmaps are made of what it showed, not of the file's new pixels.
 TEST_F(RendererTest, APictureWhoseFileChangedIsOnePictureAtEverySize) {
     write("checks.png", paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; }).encodePng());

@@ -23,17 +23,18 @@ Node* box(Size size) {
 
 using MenuTest = SceneTest;
 
-TEST_F(MenuTest, FiresTheItemOnWhichTheFingerIsLifted) {
+TEST_F(MenuTest, FiresTheItemOnWhichTheFingerIsLiftedAfterSayingThatItIsPressed) {
     std::string fired;
     auto* menu = Menu::create({MenuItem::create(box({100, 50}), [&] { fired += 'a'; }),
                                MenuItem::create(box({200, 50}), [&] { fired += 'b'; })});
+    menu->onPress = [&] { fired += '.'; };
     scene->add(menu, {500, 500})->alignItemsHorizontally(40);
     EXPECT_EQ(menu->getChildren()[0]->getPosition(), Vec2(-120, 0));
     tap({380, 500});
     tap({450, 500});
     drag({380, 500}, {570, 500});
     drag({380, 500}, {380, 700});
-    EXPECT_EQ(fired, "ab");
+    EXPECT_EQ(fired, ".a.b.");
 }
 
 TEST_F(MenuTest, TakesNothingOnceItCannotBeUsedEvenUnderAFinger) {

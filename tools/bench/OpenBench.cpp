@@ -55,7 +55,8 @@ double worstOpen() {
 // the work of every thread while it lasts, the software drawing on the thread that counts (LP_NUM_THREADS=0), and the
 // decoding on the workers as far as it falls within it. Under callgrind a frame takes seconds, so the other lines'
 // steps are undrawn, and the lines that open are shared out among runs side by side, each of which plays the whole
-// way and counts every `kOpeningRuns`-th of them.
+// way and counts every `kOpeningRuns`-th of them. Before a line that is counted, the screen is drawn once as it stands,
+// uncounted, since in the window it has been on screen for the child to tap.
 constexpr int kOpeningRuns = 8;
 constexpr int kFramesAfterOpening = 2;
 // The offers' run counts the reference frames too, after its lines.
@@ -82,6 +83,9 @@ const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::s
                 stage.run(line);
                 continue;
             }
+            // What the tap is made on has been on screen, as in the window, whose every step is drawn: so what it
+            // shows counts in the frame that first drew it, not here.
+            Bench::Stage::drawStill();
             stage.drawSteps(true);
             CALLGRIND_ZERO_STATS;
             CALLGRIND_START_INSTRUMENTATION;

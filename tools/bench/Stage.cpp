@@ -106,6 +106,10 @@ double Bench::Stage::frame() {
     return frames_.empty() ? NAN : takeFrames().back().seconds;
 }
 
+void Bench::Stage::drawStill() {
+    Capture::drawFrame([](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+}
+
 double Bench::Stage::referenceFrame() {
     static const std::vector<Strong<Texture>> layers{makeLayer(0), makeLayer(1), makeLayer(2)};
     const auto start = Watch::now();

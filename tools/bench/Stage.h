@@ -43,6 +43,8 @@ public:
 
     // One whole frame: the update of a step, drawn. In seconds.
     double frame();
+    // The screen drawn as it stands, without a step.
+    static void drawStill();
     // Three blended textures that cover the screen, drawn the same way. In seconds.
     static double referenceFrame();
 

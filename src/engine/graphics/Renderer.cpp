@@ -9,7 +9,8 @@ namespace {
 
 // Below this many pixels, a cheaper way to fill does not pay for the batch that it breaks.
 constexpr float kLargeArea = 200 * 200;
-// From this many texels to a pixel, plain filtering makes edges flicker enough to pay for a sheet's mipmaps.
+// From this many texels to a pixel, plain filtering makes edges flicker enough to pay for a sheet's mipmaps. A reduced
+// copy holds fewer texels than the pixels it counts in.
 constexpr float kMipmapDensity = 3.1f;
 constexpr float kPixelTolerance = 0.01f;
 constexpr float kWarpCell = 40;
@@ -143,8 +144,9 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
     if (isSharp) {
         quad.origin = rounded(quad.origin);
         if (area >= kLargeArea) style.filter = TextureFilter::Nearest;
-    } else if (snap == Snap::ToPixels && texels.size.width > drawn.width * kMipmapDensity &&
-               texels.size.height > drawn.height * kMipmapDensity) {
+    } else if (const float density = kMipmapDensity / texture.getTexelScale();
+               snap == Snap::ToPixels && texels.size.width > drawn.width * density &&
+               texels.size.height > drawn.height * density) {
         style.filter = TextureFilter::Mipmap;
     }
     texture.getStorage().prepare(style.filter == TextureFilter::Mipmap);

@@ -16,17 +16,21 @@ Texture* Texture::create(Image image, std::string name) {
     return create(size, keep(std::move(image)), std::move(name));
 }
 
-Texture* Texture::create(Size pixels, Source source, std::string name) {
-    return new Texture(pixels, std::move(source), std::move(name));
+Texture* Texture::create(Size pixels, Source source, std::string name, float texelScale) {
+    return new Texture(pixels, std::move(source), std::move(name), texelScale);
 }
 
-Texture::Texture(Size pixels, Source source, std::string name)
-    : size_(pixels), name_(std::move(name)), storage_(std::make_unique<Storage>(pixels, std::move(source))) {}
+Texture::Texture(Size pixels, Source source, std::string name, float texelScale)
+    : size_(pixels),
+      name_(std::move(name)),
+      texelScale_(texelScale),
+      storage_(std::make_unique<Storage>(pixels, std::move(source))) {}
 
 Texture::~Texture() = default;
 
 void Texture::update(Image image) {
     size_ = image.getSize();
+    texelScale_ = 1;
     storage_ = std::make_unique<Storage>(size_, keep(std::move(image)));
 }
 

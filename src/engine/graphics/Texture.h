@@ -15,12 +15,15 @@ public:
 
     // Files come from TextureCache.
     static Texture* create(Image image, std::string name = {});
-    static Texture* create(Size pixels, Source source, std::string name = {});
+    // `texelScale` is the source's texels to a pixel of `pixels`: under 1 for a reduced copy of a picture, which
+    // counts in the picture's own pixels.
+    static Texture* create(Size pixels, Source source, std::string name = {}, float texelScale = 1);
 
     // In pixels.
     Size getSize() const { return size_; }
     Rect getBox() const { return {{}, size_}; }
     const std::string& getName() const { return name_; }
+    float getTexelScale() const { return texelScale_; }
     // New pixels, such as the next frame of a video.
     void update(Image image);
     // Starts decoding in the background, for a large picture that is shown soon. Does nothing where nothing is drawn.
@@ -31,10 +34,11 @@ public:
     Storage& getStorage() const { return *storage_; }
 
 private:
-    Texture(Size pixels, Source source, std::string name);
+    Texture(Size pixels, Source source, std::string name, float texelScale);
     ~Texture() override;
 
     Size size_;
     std::string name_;
+    float texelScale_;
     std::unique_ptr<Storage> storage_;
 };

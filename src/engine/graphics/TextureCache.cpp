@@ -69,7 +69,7 @@ Texture* loadShrunk(std::string_view file, int divisor) {
                 if (divisor == 1 || image.isEmpty()) return image;
                 return image.resized(width, height);
             };
-            entry.texture = Texture::create(*size, source, std::string(file));
+            entry.texture = Texture::create(*size, source, std::string(file), 1.0f / static_cast<float>(divisor));
         } else {
             Log::error("the picture {} is damaged", file);
         }

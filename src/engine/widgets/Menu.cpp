@@ -43,6 +43,7 @@ void Menu::select(MenuItem* item) {
 
 bool Menu::onTouchBegan(const Touch& touch) {
     select(findItemAt(touch.location));
+    if (selectedItem_ && onPress) onPress();
     return selectedItem_ != nullptr;
 }
 

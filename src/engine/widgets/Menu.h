@@ -2,6 +2,8 @@
 // lower left corner, which starts at the window's centre.
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Widget.h"
 
@@ -12,6 +14,10 @@ public:
     // In one row or one column, centred on the menu's position.
     void alignItemsHorizontally(float gap) { alignItems({1, 0}, gap); }
     void alignItemsVertically(float gap) { alignItems({0, -1}, gap); }
+
+    // Runs when a finger comes down on an item, some frames before the item is tapped: time to get ready for what
+    // it opens.
+    std::function<void()> onPress;
 
 protected:
     explicit Menu(const std::vector<MenuItem*>& items);

@@ -1,6 +1,7 @@
 #include "screens/hub/StartScene.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
 #include "model/Dates.h"
@@ -67,6 +68,18 @@ void openDailyPicks() {
     showLayer(RecommendedDailyLayer::create(today.day, today.month, today.year, false));
 }
 
+// The hub draws nothing of the common sheet, which nearly every screen that it leads to does: a press starts decoding
+// it, so that the screen opens without waiting for it once the finger lifts.
+void decodeCommonSheetAhead() {
+    if (Texture* sheet = TextureCache::load("ui/ui.png")) sheet->decodeAhead();
+}
+
+Menu* addHubMenu(Node* hub, ZOrder zOrder = 0) {
+    Menu* menu = addMenuTo(hub, zOrder);
+    menu->onPress = decodeCommonSheetAhead;
+    return menu;
+}
+
 // A part of the landscape that answers a tap.
 void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap = {}) {
     auto* area = Node::create();
@@ -123,7 +136,7 @@ void StartScene::addBackGround() {
 
 void StartScene::addMenu() {
     const UserInfo* user = UserInfo::getInstance();
-    Menu* menu = addMenuTo(this, kMenuZOrder);
+    Menu* menu = addHubMenu(this, kMenuZOrder);
     if (user->isPsychologyTeacher == 1 || user->isCommentTeacher == 1)
         addButton(menu, "teacherbtn.png", {860, 380}, openLayer<ParentTalkLayer>);
 
@@ -215,7 +228,7 @@ void StartScene::addHeadboxAndName() {
 
 void StartScene::addAnimation() {
     using HubLife::Facing;
-    Menu* menu = addMenuTo(this);
+    Menu* menu = addHubMenu(this);
     if (UserInfo::getInstance()->isCheckUser == 1)
         addButton(menu, "reviewstory.png", {1530, 887}, openLayer<CheckStoryLayer>);
     add(SkeletonAnimation::createWithFiles("ui/kite/kite"), {550, 400})->setAnimation(0, "fly", true);
