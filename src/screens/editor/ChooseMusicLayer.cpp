@@ -16,6 +16,10 @@ constexpr int kNoTuneId = 1;
 constexpr int kRowCount = 5;
 constexpr Size kRowSize{725, 85};
 
+// The button is drawn small, and its word large enough to stay readable on it.
+constexpr float kSmallConfirmScale = 0.78f;
+constexpr TextStyle kSmallConfirmStyle = kCaptionStyle.sized(50);
+
 }  // namespace
 
 REGISTER_SCREEN(ChooseMusicLayer, {.open = ChooseMusicLayer::open});
@@ -33,7 +37,9 @@ ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Sh
     frame->add(makeLabel(Text::chooseTuneTitle, kCaptionStyle.sized(50)), titlePosition);
 
     Menu* menu = addMenuTo(frame);
-    addButton(menu, Text::ok, "surebtn01.png", {titlePosition.x, 80}, [this] { confirm(); })->setScale(0.78f);
+    addButton(menu, MyButton::create(Text::ok, "surebtn01.png", kSmallConfirmStyle), {titlePosition.x, 80}, [this] {
+        confirm();
+    })->setScale(kSmallConfirmScale);
     addCloseButton(menu, Rect{{}, frame->getContentSize()}, [this] { close(); });
 
     list_ = ListView::create(

@@ -152,6 +152,8 @@ void ChooseReadLayer::initReadStory() {
         addReadStory(kind);
 
         const bool isText = kind == Kind::TextBooks;
+        // The typed words are white and the hint dark grey, so the field is light only while it is empty.
+        auto* emptyGround = shelf.node->add(makeNineSlice("searchhintbg.png", kSearchFieldSize), kSearchField);
         shelf.searchBox = shelf.node->add(MyEditBox::create({.size = kSearchFieldSize,
                                                              .maxLength = kSearchLength,
                                                              .placeholder = isText ? Text::searchTextBookPlaceholder
@@ -160,6 +162,11 @@ void ChooseReadLayer::initReadStory() {
                                                              .color = kWhite}),
                                           kSearchField);
         shelf.searchBox->setPlaceholderFontColor({90, 90, 90});
+        shelf.searchBox->onTextChanged = [box = shelf.searchBox, emptyGround](const std::string& text) {
+            emptyGround->setVisible(text.empty());
+            box->getBackground()->setVisible(!text.empty());
+        };
+        shelf.searchBox->onTextChanged("");
         // The button of a search field, as on the search screen.
         addButton(shelf.node, "searchbutton02.png", kSearchButton, [this, kind] { search(kind); });
     }

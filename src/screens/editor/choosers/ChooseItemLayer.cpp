@@ -100,6 +100,7 @@ void ChooseItemLayer::addTabs(Node* frame) {
 }
 
 void ChooseItemLayer::addMenu(Node* frame) {
+    frame->add(makeSprite("selectallbg.png"), {965, 80});
     frame->add(makeLabel(Text::selectAll, TextStyle{46, {37, 165, 225}}.fit(120)), {920, 80});
     Menu* menu = addMenuTo(frame);
     addCheckBox(menu, {1020, 80}, false, [this](bool isTicked) { allSelectCallback(isTicked); })->setScale(0.9f);
