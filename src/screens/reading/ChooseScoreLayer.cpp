@@ -25,8 +25,9 @@ constexpr TextStyle kSmallConfirmStyle = kCaptionStyle.sized(50);
 
 REGISTER_SCREEN(ChooseScoreLayer, {.open = [] { showLayer(ChooseScoreLayer::create(3, "sample")); }});
 
+// The blurred hub hides the reader's pages, so that none shows sliced around the picker.
 ChooseScoreLayer::ChooseScoreLayer(int score, std::string storyId)
-    : PanelLayer(Backdrop::Shade), score_(score), storyId_(std::move(storyId)) {
+    : PanelLayer(Backdrop::BlurredHubOrShade), score_(score), storyId_(std::move(storyId)) {
     auto* frame = panel_->add(makeSprite("musicbg.png"), kWinCenter);
     const Size size = frame->getContentSize();
     frame->add(LayerColor::create({239, 249, 246, 255}, {729, 440}), {42, 125});

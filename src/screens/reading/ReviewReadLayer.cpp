@@ -20,8 +20,8 @@ constexpr float kColumns[] = {145, 720};
 
 // The entries' light orange stands on the dark plaque of the rows whose words are light.
 constexpr Color kEntryColor{233, 157, 70};
-constexpr Size kPlaqueSize{580, 118};
-constexpr Vec2 kPlaqueCenter{262, -2};
+constexpr Size kPlaqueSize{600, 118};
+constexpr Vec2 kPlaqueCenter{250, -2};
 constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
 // A score of the left column ends before the fold of the book.
 constexpr TextStyle kScoreStyle = TextStyle{55, kEntryColor}.left().fit(110);

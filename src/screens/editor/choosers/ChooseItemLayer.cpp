@@ -10,6 +10,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -83,10 +84,13 @@ void ChooseItemLayer::sortIntoGroups(const ItemInfoList& items) {
 
 void ChooseItemLayer::addTables(Node* frame) {
     Node* offerBox = addChoiceBox(frame, kOfferBox, Text::allItemsTitle);
-    for (Group& group : groups_)
+    // The box holds less than two rows, so the arrow says when a tab's things go on below.
+    for (Group& group : groups_) {
         group.table = offerBox->add(ListView::create(
             kOfferBox.size, kRowHeight, [&group] { return countRows(group.items.size(), kColumns); },
             [this, &group](Node* row, int index) { buildItemRow(group.items, row, index); }));
+        addScrollHint(group.table);
+    }
 
     chosenTable_ = addChoiceBox(frame, kChosenBox, Text::chosenItemsTitle)
                        ->add(ListView::create(kChosenBox.size, kRowHeight, &chooseItemList,
