@@ -17,7 +17,11 @@ inline constexpr Color kGrey{166, 166, 166};
 // A state in words, on cream or on a light card: what is done, what is waiting, and only what went wrong in coral.
 inline constexpr Color kStateDone{46, 116, 26};
 inline constexpr Color kStateWaiting{150, 88, 10};
-inline constexpr Color kStateWrong{195, 81, 73};
+inline constexpr Color kStateWrong{184, 70, 63};
+// Quieter words beside a row's name, such as a date or a file's length, still readable at small sizes on a light card.
+inline constexpr Color kQuietBrown{140, 90, 50};
+// The hint in an empty field that the form draws on paper.
+inline constexpr Color kHint{112, 104, 96};
 // The tint of what cannot be used now.
 inline constexpr Color kDisabled{126, 126, 126};
 
@@ -67,4 +71,6 @@ private:
 inline constexpr TextStyle kBodyStyle{46};
 inline constexpr TextStyle kHeadingStyle{60};
 inline constexpr TextStyle kCaptionStyle{46, kWhite};
+// A name written on the coral ribbon of a frame: white with the ribbon's deep rim, as the ribbons' drawn names.
+inline constexpr TextStyle kRibbonStyle = TextStyle{54, kWhite}.outlined({140, 50, 40}, 3);
 inline constexpr TextStyle kPriceStyle = TextStyle{46, Palette::kGold}.outlined({110, 62, 35}, 3);

@@ -35,6 +35,10 @@ private:
 }  // namespace
 
 void addScrollHint(ScrollView* view) {
-    const Vec2 foot = view->getPosition() + Vec2{view->getViewSize().width, 0} + kFromCorner;
+    addScrollHint(view, kFromCorner);
+}
+
+void addScrollHint(ScrollView* view, Vec2 fromCorner) {
+    const Vec2 foot = view->getPosition() + Vec2{view->getViewSize().width, 0} + fromCorner;
     view->getParent()->add(new ScrollHint(view), foot, view->getLocalZOrder() + 1);
 }

@@ -2,7 +2,11 @@
 // in view and comes back when the text is scrolled up again.
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 class ScrollView;
 
-// Put on the view's parent, under the view's lower right corner. Nothing shows for content that fits.
+// Put on the view's parent, under the view's lower right corner, or as far from it as `fromCorner` says where a button
+// stands there. Nothing shows for content that fits.
 void addScrollHint(ScrollView* view);
+void addScrollHint(ScrollView* view, Vec2 fromCorner);

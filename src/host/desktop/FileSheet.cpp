@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Size kPanel{1560, 960};
+// Tall enough to cover the ribbon of the screen that asks, rather than leave a slice of its name showing above it.
+constexpr Size kPanel{1560, 1000};
 constexpr int kColumns = 4;
 constexpr int kTilesPerPage = 2 * kColumns;
 constexpr Size kTile{336, 254};

@@ -51,7 +51,7 @@ ChooseClassifyLayer::ChooseClassifyLayer(std::vector<int> chosenTagIds, OnChosen
     auto* frame = panel_->add(makeNineSlice("universalbg.png", kFrameSize), kWinCenter);
     const float middle = kFrameSize.width / 2;
     auto* ribbon = frame->add(makeSprite("titlebox.png"), {middle, kFrameSize.height - 20});
-    ribbon->add(makeLabel(Text::chooseTagsTitle, kCaptionStyle.sized(52).fit(330)), ribbon->getCenter() + Vec2{0, 12});
+    ribbon->add(makeLabel(Text::chooseTagsTitle, kRibbonStyle.sized(52).fit(330)), ribbon->getCenter() + Vec2{0, 12});
 
     const auto countRows = [this] { return static_cast<int>(tags_.size() + kColumns - 1) / kColumns; };
     list_ =

@@ -8,6 +8,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ namespace {
 constexpr int kNoTuneId = 1;
 constexpr int kRowCount = 5;
 constexpr Size kRowSize{725, 85};
+// Whole rows under the stave; the arrow says that the last one is further down.
+constexpr int kShownRows = 4;
+
+// The button is drawn small, and its word large enough to stay readable on it.
+constexpr float kSmallConfirmScale = 0.78f;
+constexpr TextStyle kSmallConfirmStyle = kCaptionStyle.sized(50);
 
 }  // namespace
 
@@ -28,18 +35,21 @@ ChooseMusicLayer::ChooseMusicLayer(int currentMusicId) : PanelLayer(Backdrop::Sh
     auto* frame = panel_->add(makeSprite("musicbg.png"), kWinCenter);
     const Vec2 titlePosition{frame->getCenter().x, frame->getHeight() - 85};
     frame->add(LayerColor::create({239, 249, 246}, {729, 400}), {42, 130});
-    frame->add(makeSprite("tunestave.png"), {titlePosition.x, 493});
+    frame->add(makeSprite("tunestave.png"), {titlePosition.x, 503});
     frame->add(makeNineSlice("bluetitle.png", {726, 85}), titlePosition);
     frame->add(makeLabel(Text::chooseTuneTitle, kCaptionStyle.sized(50)), titlePosition);
 
     Menu* menu = addMenuTo(frame);
-    addButton(menu, Text::ok, "surebtn01.png", {titlePosition.x, 80}, [this] { confirm(); })->setScale(0.78f);
+    addButton(menu, MyButton::create(Text::ok, "surebtn01.png", kSmallConfirmStyle), {titlePosition.x, 80}, [this] {
+        confirm();
+    })->setScale(kSmallConfirmScale);
     addCloseButton(menu, Rect{{}, frame->getContentSize()}, [this] { close(); });
 
     list_ = ListView::create(
-        {kRowSize.width, 320}, kRowSize.height, [] { return kRowCount; },
+        {kRowSize.width, kShownRows * kRowSize.height}, kRowSize.height, [] { return kRowCount; },
         std::bind_front(&ChooseMusicLayer::buildRow, this));
-    frame->add(list_, {45, 135});
+    frame->add(list_, {45, 130});
+    addScrollHint(list_);
     if (chosenMusicId == kRowCount) list_->scrollToRow(kRowCount - 1);
     list_->onRowTapped = [this](int index) {
         Global::playButtonEffect();

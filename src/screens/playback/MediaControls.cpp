@@ -50,7 +50,9 @@ void MediaControls::offer(const std::string& source, int seconds) {
     seenState_ = State::Stopped;
     showMessage("");
     showLength(seconds * kMillisecondsPerSecond);
-    for (Node* part : row_->getChildren()) part->setOpacity(source.empty() ? kIdleOpacity : 255);
+    // With nothing to play the controls pale, but the times stay readable.
+    for (Node* part : row_->getChildren())
+        if (part != positionLabel_ && part != lengthLabel_) part->setOpacity(source.empty() ? kIdleOpacity : 255);
     playButton_->setEnabled(!source.empty());
 }
 

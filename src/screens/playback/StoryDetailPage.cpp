@@ -20,7 +20,7 @@ constexpr float kBriefY = 350;
 constexpr float kActionsY = 222;
 constexpr float kActionSpacing = 175;
 constexpr std::size_t kDateLength = 10;
-constexpr TextStyle kFactStyle = TextStyle{32, Palette::kSoftBrown}.fit(200);
+constexpr TextStyle kFactStyle = TextStyle{32, Palette::kQuietBrown}.fit(200);
 
 using Button = StoryDetailPage::Button;
 
@@ -64,7 +64,8 @@ void StoryDetailPage::show(const Record::StoryInfo& story, std::function<void()>
 }
 
 void StoryDetailPage::addStatus(const Record::StoryInfo& story) {
-    add(makeLabel(statusText(story), kFactStyle.right().fit(230)), {kCoverSize.width / 2, kFactsY});
+    add(makeLabel(statusText(story), kFactStyle.colored(statusColor(story)).right().fit(230)),
+        {kCoverSize.width / 2, kFactsY});
 }
 
 Node* StoryDetailPage::addAction(Button button, std::function<void()> onTap) {

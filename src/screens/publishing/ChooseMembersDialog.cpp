@@ -22,7 +22,10 @@ REGISTER_SCREEN(ChooseMembersDialog, {.open = [] {
                         uploads->add(ChooseMembersDialog::create({}, [](auto) {}));
                 }});
 
-ChooseMembersDialog::ChooseMembersDialog(const Stories& members, OnChosen onChosen) : PanelLayer(Backdrop::Shade) {
+// It opens inside the form of a set, and is nearly as large as the uploads around it, which would show sliced at its
+// sides: the blurred hub hides them.
+ChooseMembersDialog::ChooseMembersDialog(const Stories& members, OnChosen onChosen)
+    : PanelLayer(Backdrop::BlurredHubOrShade) {
     addTitledFrame(panel_, kFrame, Text::chooseMembersTitle, [this] { close(); });
 
     Stories stories = MySqlite::user()->getAllStoryInfoWithoutReadStoryPass(UserInfo::getInstance()->uid);

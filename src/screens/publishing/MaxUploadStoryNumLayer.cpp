@@ -31,6 +31,8 @@ REGISTER_SCREEN(MaxUploadStoryNumLayer, {.open = [] { showLayer(MaxUploadStoryNu
 
 MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     : PanelLayer(Backdrop::Shade), onDeleted_(std::move(onDeleted)) {
+    // Nearly as large as the uploads, which would show sliced at its sides.
+    coverScreensBelow();
     addTitledFrame(panel_, kFrame, Text::uploadLimitTitle, [this] { close(); });
     panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
     list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));

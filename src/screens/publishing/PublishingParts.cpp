@@ -27,7 +27,7 @@ void addTitledFrame(Node* panel, Rect box, std::string_view title, std::function
     panel->add(makeSprite("publishsprig.png"), box.origin + Vec2{40, height - 36});
 
     Node* ribbon = panel->add(makeNineSlice("titlebox.png", kRibbonSize), box.origin + Vec2{width / 2, height - 14});
-    ribbon->add(makeLabel(title, kCaptionStyle.sized(54).fit(430)), ribbon->getCenter() + Vec2{0, 10});
+    ribbon->add(makeLabel(title, kRibbonStyle.fit(430)), ribbon->getCenter() + Vec2{0, 10});
     addCloseButton(panel, box, std::move(onClose));
 }
 
@@ -44,7 +44,7 @@ void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen) {
              row->getCenter());
     row->add(StoryCover::create(story, kCoverSize), {24 + kCoverSize.width / 2, middle});
     row->add(makeLabel(story.storyName, kBodyStyle.left().fit(textWidth)), {kTextLeft, middle + 26});
-    row->add(makeLabel(statusText(story), TextStyle{32, Palette::kSoftBrown}.left().fit(textWidth - kPriceWidth)),
+    row->add(makeLabel(statusText(story), TextStyle{32, statusColor(story)}.left().fit(textWidth - kPriceWidth)),
              {kTextLeft, middle - 30});
     if (!story.isCharge) return;
     row->add(makeLabel(Global::yuanText(story.price), TextStyle{38, Palette::kBlue}.right()),
@@ -62,7 +62,7 @@ void buildFileRow(Node* row, const Record::FileInfo& file, bool isVideo) {
 
     const double megabytes = std::max(0.1, static_cast<double>(file.size) / kBytesPerMegabyte);
     const auto facts = fmt::format("{}  ·  {:.1f}{}", minutesAndSeconds(file.seconds), megabytes, Text::megabytesTail);
-    row->add(makeLabel(facts, TextStyle{30, Palette::kSoftBrown}.left()), {kLeft, middle - 26});
+    row->add(makeLabel(facts, TextStyle{30, Palette::kQuietBrown}.left()), {kLeft, middle - 26});
 }
 
 Node* addSymbolButton(Node* parent, std::string_view caption, std::string_view picture, std::string_view symbol,

@@ -13,6 +13,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ using Shelf = UploadStoryLayer::Shelf;
 constexpr Rect kFrame{{150, 30}, {1675, 975}};
 constexpr Rect kListBox{{205, 80}, {740, 760}};
 constexpr Vec2 kPlacesPosition{575, 885};
-constexpr Vec2 kFirstTab{102, 780};
+// The tabs' left edges, standing out of the frame's.
+constexpr Vec2 kFirstTab{70, 780};
 constexpr float kTabPitch = 250;
 
 struct ShelfLook {
@@ -47,7 +49,7 @@ void openUploads() {
 }
 
 UploadStoryLayer::UploadStoryLayer() : PanelLayer(Backdrop::BlurredHub) {
-    tabs_ = addMenuTo(panel_);
+    addTabs();
     addTitledFrame(panel_, kFrame, Text::uploadsTitle, [this] { close(); });
     addList();
     panel_->add(makeNineSlice("publishpage.png", PublishForm::kPageSize), PublishForm::kPageCenter);
@@ -57,20 +59,17 @@ UploadStoryLayer::UploadStoryLayer() : PanelLayer(Backdrop::BlurredHub) {
 
 void UploadStoryLayer::onEnter() {
     PanelLayer::onEnter();
-    offerGuide(this, GuideId::UploadTabs, chosenTab_);
+    offerGuide(this, GuideId::UploadTabs, tabs_->getTab(static_cast<int>(Shelf::Free)));
 }
 
 void UploadStoryLayer::addTabs() {
-    tabs_->removeAllChildren();
+    tabs_ = panel_->add(SideTabs::create([this](int mode) {
+        shelf_ = static_cast<Shelf>(mode);
+        showShelf();
+    }));
     Vec2 position = kFirstTab;
     for (const ShelfLook& look : kShelves) {
-        const bool isChosen = look.shelf == shelf_;
-        auto* tab = addButton(tabs_, isChosen ? "selectbg.png" : "notselectbg.png", position, [this, &look] {
-            if (std::exchange(shelf_, look.shelf) != look.shelf) showShelf();
-        });
-        tab->add(makeSprite(look.symbol), tab->getCenter() + Vec2{0, 32});
-        tab->add(makeLabel(look.caption, kCaptionStyle.sized(36).fit(80)), tab->getCenter() + Vec2{0, -42});
-        if (isChosen) chosenTab_ = tab;
+        tabs_->addTab(static_cast<int>(look.shelf), look.caption, position, look.symbol);
         position.y -= kTabPitch;
     }
 }
@@ -111,7 +110,6 @@ void UploadStoryLayer::initUploadListAndItemList() {
 
 void UploadStoryLayer::showShelf() {
     formHolder_->removeAllChildren();
-    addTabs();
     addInvitation();
     initUploadListAndItemList();
 }

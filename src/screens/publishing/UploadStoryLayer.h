@@ -10,6 +10,7 @@
 
 class Label;
 class ListView;
+class SideTabs;
 class UploadCollectStoryLayer;
 
 class UploadStoryLayer : public PanelLayer {
@@ -39,8 +40,7 @@ private:
 
     Shelf shelf_ = Shelf::Free;
     std::vector<Record::StoryInfo> stories_;
-    Node* tabs_ = nullptr;
-    Node* chosenTab_ = nullptr;
+    SideTabs* tabs_ = nullptr;
     ListView* list_ = nullptr;
     Node* emptyNote_ = nullptr;
     Label* placesLabel_ = nullptr;

@@ -11,6 +11,7 @@
 #include "screens/reading/ReadingBooks.h"
 #include "screens/reading/ReviewReadLayer.h"
 #include "ui/BookPriceTag.h"
+#include "ui/EmptyNote.h"
 #include "ui/Kit.h"
 #include "ui/MyEditBox.h"
 #include "ui/MyMenu.h"
@@ -45,12 +46,18 @@ constexpr Size kCoverBox{390, 220};
 constexpr Vec2 kPictureTitle{0, 145};
 constexpr Vec2 kPictureMark{200, -118};
 
-constexpr Color kTitleColor{176, 96, 20};
+// The titles are light orange, and a locked book's grey, so they stand on the dark plaque of the rows with light words;
+// the lock says that a book is locked, and the grey only quiets its title.
+constexpr Color kTitleColor{233, 157, 70};
 constexpr Color kLockedColor{153, 153, 153};
-// A locked book's title is still read, to choose it: the lock says that it is locked, and the grey only quiets it.
-constexpr Color kLockedTitleColor{110, 110, 110};
+constexpr Color kLockedTitleColor = kLockedColor;
+constexpr Size kTextPlaque{600, 118};
+constexpr Vec2 kTextPlaqueCenter{250, -2};
+constexpr float kPictureTitleWidth = 380;
+constexpr float kPictureTitlePlaqueHeight = 96;
+constexpr float kPlaqueMargin = 80;
 constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
-constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(380);
+constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(kPictureTitleWidth);
 constexpr float kPriceTagScale = 1.2f;
 constexpr Bookmark kTabs[] = {
     {static_cast<int>(ChooseReadLayer::Kind::TextBooks), Text::tabTextBooks, "tabtexts.png"},
@@ -60,6 +67,9 @@ constexpr Vec2 kSearchField{330, 130};
 constexpr Size kSearchFieldSize{430, 70};
 constexpr Vec2 kSearchButton{605, 130};
 constexpr int kSearchLength = 15;
+// On the left page, above the search field.
+constexpr Vec2 kEmptyNote{350, 500};
+constexpr float kShelfNoteWidth = 520;
 
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kExchangeSeconds = 0.17f;
@@ -131,6 +141,7 @@ void ChooseReadLayer::getReadStoryListSuccess(const std::vector<Book>& books) {
 
 void ChooseReadLayer::getReadStoryListFail() {
     if (startButton) return;
+    isOffline_ = true;
     addContent();
     Global::showResultInfo(Text::networkError, this);
 }
@@ -152,6 +163,8 @@ void ChooseReadLayer::initReadStory() {
         addReadStory(kind);
 
         const bool isText = kind == Kind::TextBooks;
+        // The typed words are white and the hint dark grey, so the field is light only while it is empty.
+        auto* emptyGround = shelf.node->add(makeNineSlice("searchhintbg.png", kSearchFieldSize), kSearchField);
         shelf.searchBox = shelf.node->add(MyEditBox::create({.size = kSearchFieldSize,
                                                              .maxLength = kSearchLength,
                                                              .placeholder = isText ? Text::searchTextBookPlaceholder
@@ -160,6 +173,11 @@ void ChooseReadLayer::initReadStory() {
                                                              .color = kWhite}),
                                           kSearchField);
         shelf.searchBox->setPlaceholderFontColor({90, 90, 90});
+        shelf.searchBox->onTextChanged = [box = shelf.searchBox, emptyGround](const std::string& text) {
+            emptyGround->setVisible(text.empty());
+            box->getBackground()->setVisible(!text.empty());
+        };
+        shelf.searchBox->onTextChanged("");
         // The button of a search field, as on the search screen.
         addButton(shelf.node, "searchbutton02.png", kSearchButton, [this, kind] { search(kind); });
     }
@@ -222,11 +240,23 @@ void ChooseReadLayer::addReadStory(Kind kind) {
         Node* cell = shelf.cells->add(isText ? makeTextCell(first + i) : makePictureCell(first + i), position);
         cell->setCascadeOpacityEnabled(true);
     }
+    showEmptyNote(kind);
+}
+
+// A shelf without a book says why: the books did not come, the search found none, or there are none yet.
+void ChooseReadLayer::showEmptyNote(Kind kind) {
+    Shelf& shelf = shelfOf(kind);
+    if (shelf.emptyNote) shelf.emptyNote->removeFromParent();
+    shelf.emptyNote = nullptr;
+    if (!shelf.shown.empty()) return;
+    const TextId line = !shelf.all.empty() ? Text::nothingFound : isOffline_ ? Text::shelfOffline : Text::shelfEmpty;
+    shelf.emptyNote = shelf.node->add(makeEmptyNote("emptybook.png", line, kShelfNoteWidth), kEmptyNote);
 }
 
 Node* ChooseReadLayer::makeTextCell(int index) {
     const Book& book = textShelf_.shown[index];
     auto* cell = Node::create();
+    cell->add(makeNineSlice("cellbg.png", kTextPlaque), kTextPlaqueCenter);
     if (index == 0) cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading);
     const bool isOpen = isBookOpen(book);
     auto* title = cell->add(
@@ -271,7 +301,10 @@ Node* ChooseReadLayer::makePictureCell(int index) {
     coverButtons_.push_back({book, coverButton});
     auto* frame = cell->add(makeSprite("replaycase.png"));
     frame->setScale(cover->getWidth() / 512 * frame->getScale());
-    cell->add(makeLabel(book.title, kPictureTitleStyle), kPictureTitle);
+    auto* title = makeLabel(book.title, kPictureTitleStyle);
+    const float titleWidth = title->getWidth() * title->getScaleX();
+    cell->add(makeNineSlice("cellbg.png", {titleWidth + kPlaqueMargin, kPictureTitlePlaqueHeight}), kPictureTitle);
+    cell->add(title, kPictureTitle);
     const Vec2 corner{-cover->getWidth() / 2, cover->getHeight() / 2};
     addPriceTag(cell, corner, book);
 
@@ -304,7 +337,10 @@ void ChooseReadLayer::getImageBookCoverSuccess(const std::string& name) {
 void ChooseReadLayer::fadeInOutReadStory() {
     if (!startButton) return;
     Shelf& shelf = shelfOf(kind_);
-    if (shelf.shown.empty()) return shelf.cells->removeAllChildren();
+    if (shelf.shown.empty()) {
+        shelf.cells->removeAllChildren();
+        return showEmptyNote(kind_);
+    }
     blockListener->isEnabled = true;
     for (Node* cell : shelf.cells->getChildren()) {
         Global::cascadeOpacity(cell);

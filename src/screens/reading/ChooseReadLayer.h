@@ -55,6 +55,7 @@ private:
         std::vector<Record::ReadStoryInfo> shown;  // Those that pass the search.
         std::string lastSearch;
         int page = 1;
+        Node* emptyNote = nullptr;  // What the shelf says while it shows no book.
     };
 
     // A cover on the page in view, which a cover that arrives replaces.
@@ -78,6 +79,7 @@ private:
     void showPageButtons();
     void turnPage(int step);
     void addReadStory(Kind kind);
+    void showEmptyNote(Kind kind);
     void fadeInOutStoryUpdate(float dt);
     void finishPageExchange();
     // A swipe across the book turns its page, unless there is none that way.
@@ -101,6 +103,7 @@ private:
     void downloadCallback(const Record::ReadStoryInfo& book);
 
     Kind kind_;
+    bool isOffline_ = false;
     Sprite* book_ = nullptr;
     Shelf textShelf_;
     Shelf pictureShelf_;

@@ -17,12 +17,17 @@ constexpr float kRowHeight = kListSize.height / kHighestScore;
 constexpr TextStyle kRowStyle{40, {104, 191, 227}};
 constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined(Palette::kBlue, 3).fit(600);
 
+// The button is drawn small, and its word large enough to stay readable on it.
+constexpr float kSmallConfirmScale = 0.78f;
+constexpr TextStyle kSmallConfirmStyle = kCaptionStyle.sized(50);
+
 }  // namespace
 
 REGISTER_SCREEN(ChooseScoreLayer, {.open = [] { showLayer(ChooseScoreLayer::create(3, "sample")); }});
 
+// The blurred hub hides the reader's pages, so that none shows sliced around the picker.
 ChooseScoreLayer::ChooseScoreLayer(int score, std::string storyId)
-    : PanelLayer(Backdrop::Shade), score_(score), storyId_(std::move(storyId)) {
+    : PanelLayer(Backdrop::BlurredHubOrShade), score_(score), storyId_(std::move(storyId)) {
     auto* frame = panel_->add(makeSprite("musicbg.png"), kWinCenter);
     const Size size = frame->getContentSize();
     frame->add(LayerColor::create({239, 249, 246, 255}, {729, 440}), {42, 125});
@@ -35,7 +40,9 @@ ChooseScoreLayer::ChooseScoreLayer(int score, std::string storyId)
     list_->onRowTapped = [this](int index) { choose(index); };
 
     Menu* menu = addMenuTo(frame);
-    addButton(menu, Text::ok, "surebtn01.png", {size.width / 2, 70}, [this] { confirm(); })->setScale(0.78f);
+    addButton(menu, MyButton::create(Text::ok, "surebtn01.png", kSmallConfirmStyle), {size.width / 2, 80}, [this] {
+        confirm();
+    })->setScale(kSmallConfirmScale);
     addCloseButton(menu, Rect{{}, size}, [this] { close(); });
 }
 

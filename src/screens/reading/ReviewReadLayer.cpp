@@ -1,5 +1,7 @@
 #include "screens/reading/ReviewReadLayer.h"
 
+#include <fmt/format.h>
+
 #include "model/ReadStoryLink.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
@@ -16,7 +18,10 @@ constexpr float kTopRow = 680;
 constexpr float kRowPitch = 100;
 constexpr float kColumns[] = {145, 720};
 
-constexpr Color kEntryColor{176, 96, 20};
+// The entries' light orange stands on the dark plaque of the rows whose words are light.
+constexpr Color kEntryColor{233, 157, 70};
+constexpr Size kPlaqueSize{600, 118};
+constexpr Vec2 kPlaqueCenter{250, -2};
 constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
 // A score of the left column ends before the fold of the book.
 constexpr TextStyle kScoreStyle = TextStyle{55, kEntryColor}.left().fit(110);
@@ -78,9 +83,11 @@ void ReviewReadLayer::addReadStory() {
 Node* ReviewReadLayer::makeEntry(int index) {
     const Record::StoryInfo& recording = recordings_[index];
     auto* entry = Node::create();
+    entry->add(makeNineSlice("cellbg.png", kPlaqueSize), kPlaqueCenter);
     if (index == 0) entry->add(makeLabel(Text::recordingsHeading, kReviewHeadingStyle), {220, 105});
     auto* name = entry->add(
-        RollingLabel::create(bookTitle_ + std::to_string(index + 1), kNameWidth, kNameSize, kEntryColor), {185, 0});
+        RollingLabel::create(fmt::format("{} {}", bookTitle_, index + 1), kNameWidth, kNameSize, kEntryColor),
+        {185, 0});
     auto* area = Node::create();
     area->setContentSize(name->getContentSize());
     auto* button = addButton(addMenuTo(entry), MenuItem::create(area), {},

@@ -9,6 +9,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int kColumns = 3;
 constexpr float kRowHeight = 320;
 constexpr Size kCellSize{350, 270};
 constexpr Size kPreviewSize{310, 230};
+constexpr float kHintDrop = -34;
 
 }  // namespace
 
@@ -36,6 +38,8 @@ ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
                  ->add(ListView::create(
                      kBox.size, kRowHeight, [this] { return countRows(animationNameList.size(), kColumns); },
                      std::bind_front(&ChooseAnimationLayer::buildRow, this)));
+    // The box holds less than two rows; the arrow under its middle keeps clear of the button at its right.
+    addScrollHint(table_, {-kBox.size.width / 2, kHintDrop});
     // Inside the frame's border, as in the other choosers.
     sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 175, 80}, [this] {
         item_->setChooseAnimationName(std::string(selectAnimationName));

@@ -47,6 +47,7 @@ ChooserTile* ChooseBgLayer::makeBackgroundTile(int index) {
 }
 
 void ChooseBgLayer::addPageCounter(ChooserTile* tile, int index) {
+    tile->add(makeSprite("pagecountbg.png"), {0, kCounterY});
     auto* count = tile->add(makeLabel(std::to_string(pageNumList[index]), {60, kOrange}), {-30, kCounterY});
     // A page beside the number says what it counts, also to a child who can't read yet.
     tile->add(makeSprite("pagecount.png"), {30, kCounterY});

@@ -10,6 +10,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -83,10 +84,13 @@ void ChooseItemLayer::sortIntoGroups(const ItemInfoList& items) {
 
 void ChooseItemLayer::addTables(Node* frame) {
     Node* offerBox = addChoiceBox(frame, kOfferBox, Text::allItemsTitle);
-    for (Group& group : groups_)
+    // The box holds less than two rows, so the arrow says when a tab's things go on below.
+    for (Group& group : groups_) {
         group.table = offerBox->add(ListView::create(
             kOfferBox.size, kRowHeight, [&group] { return countRows(group.items.size(), kColumns); },
             [this, &group](Node* row, int index) { buildItemRow(group.items, row, index); }));
+        addScrollHint(group.table);
+    }
 
     chosenTable_ = addChoiceBox(frame, kChosenBox, Text::chosenItemsTitle)
                        ->add(ListView::create(kChosenBox.size, kRowHeight, &chooseItemList,
@@ -100,6 +104,7 @@ void ChooseItemLayer::addTabs(Node* frame) {
 }
 
 void ChooseItemLayer::addMenu(Node* frame) {
+    frame->add(makeSprite("selectallbg.png"), {965, 80});
     frame->add(makeLabel(Text::selectAll, TextStyle{46, {37, 165, 225}}.fit(120)), {920, 80});
     Menu* menu = addMenuTo(frame);
     addCheckBox(menu, {1020, 80}, false, [this](bool isTicked) { allSelectCallback(isTicked); })->setScale(0.9f);

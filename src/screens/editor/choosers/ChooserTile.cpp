@@ -15,7 +15,7 @@ constexpr Vec2 kMarkPosition{243, -144};
 
 ChooserTile::ChooserTile() : menu_(add(MyMenu::create())), button_(menu_->add(MenuItem::create(Node::create()))) {
     menu_->add(makeSprite("replaycase.png"));
-    banner_ = add(makeSprite("booktitle.png"), kBannerPosition);
+    banner_ = add(makeSprite("tiletitle.png"), kBannerPosition);
 }
 
 void ChooserTile::setPicture(Node* picture, PictureFit fit, bool isOnSky) {
