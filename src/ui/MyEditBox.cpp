@@ -19,6 +19,7 @@ MyEditBox* MyEditBox::create(const FieldStyle& style) {
     box->setMaxLength(style.maxLength);
     box->setPlaceHolder(style.placeholder);
     box->setPlaceholderFontSize(style.fontSize);
+    box->setPlaceholderFontColor(style.placeholderColor);
     box->setFontSize(style.fontSize);
     box->setFontColor(style.color);
     box->setInputMode(style.mode);

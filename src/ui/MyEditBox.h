@@ -15,6 +15,7 @@ struct FieldStyle {
     Color color = Palette::kBrown;
     EditBox::InputMode mode = EditBox::InputMode::SingleLine;
     bool isPassword = false;
+    Color placeholderColor = Palette::kGrey;
 };
 
 class MyEditBox : public EditBox {

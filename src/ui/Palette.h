@@ -18,6 +18,8 @@ inline constexpr Color kGrey{166, 166, 166};
 inline constexpr Color kStateDone{46, 116, 26};
 inline constexpr Color kStateWaiting{150, 88, 10};
 inline constexpr Color kStateWrong{195, 81, 73};
+// The hint in an empty field that the form draws on paper.
+inline constexpr Color kHint{112, 104, 96};
 // The tint of what cannot be used now.
 inline constexpr Color kDisabled{126, 126, 126};
 
