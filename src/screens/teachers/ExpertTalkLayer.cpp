@@ -33,6 +33,8 @@ constexpr float kRowGap = 15;
 constexpr float kMargin = 15;
 constexpr float kBesideContent = 25;
 constexpr Color kInk{0, 97, 153};
+// The list's name stands in white on the coral band of a box's header.
+constexpr Size kTitleBand{620, 80};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 constexpr TextStyle kNameStyle = TextStyle{46, kInk}.left().fit(480);
 constexpr TextStyle kTextStyle = TextStyle{46, kInk}.topLeft().wrap(kTextWidth).lineHeight(56);
@@ -81,6 +83,7 @@ void ExpertTalkLayer::setIsInviteTeacher(InviteState state) {
 void ExpertTalkLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
     addRibbon(bgSprite, "expertlabel.png");
+    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBand), kTitlePosition);
     bgSprite->add(makeLabel(Text::teacherTalkTitle, kTitleStyle), kTitlePosition);
 }
 
