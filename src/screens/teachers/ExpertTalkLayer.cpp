@@ -16,7 +16,8 @@ namespace {
 
 constexpr Vec2 kPanelPosition{kWinCenter.x + 50, kWinCenter.y - 60};
 constexpr Vec2 kTitlePosition{400, 800};
-constexpr Vec2 kFinishPosition{380, 40};
+// Above the frame's lower border, between it and the card, so that the button stands wholly on the panel.
+constexpr Vec2 kFinishPosition{380, 88};
 constexpr Vec2 kRetryPosition{380, 500};
 constexpr Vec2 kHeadPosition{140, 670};
 constexpr Vec2 kNamePosition{220, 670};
@@ -55,7 +56,7 @@ float linesHeight(const std::string& text) {
 REGISTER_SCREEN(ExpertTalkLayer, {.open = [] { showLayer(ExpertTalkLayer::create("willow", "", "")); }});
 
 ExpertTalkLayer::ExpertTalkLayer(const std::string& expertUid, const std::string& storyId, const std::string& inviteId)
-    : PanelLayer(Backdrop::Shade), expertUid(expertUid), storyId(storyId), inviteId(inviteId) {
+    : PanelLayer(Backdrop::BlurredHubOrShade), expertUid(expertUid), storyId(storyId), inviteId(inviteId) {
     setIsInviteTeacher(InviteState::Talking);
     NetworkUtil::getInstance()->getFriendInfoById(expertUid);
     headList.get(expertUid);
