@@ -34,7 +34,7 @@ constexpr Size kNoteMargin{24, 16};
 REGISTER_SCREEN(ModifyPasswordLayer, {.open = openLayer<ModifyPasswordLayer>});
 
 // It is simply there, and goes at once.
-ModifyPasswordLayer::ModifyPasswordLayer() : PanelLayer(Backdrop::Shade) {
+ModifyPasswordLayer::ModifyPasswordLayer() : PanelLayer(Backdrop::BlurredHubOrShade) {
     skipEntrance();
     addBackground();
     addMenu();
