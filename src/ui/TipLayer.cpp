@@ -1,17 +1,20 @@
 #include "ui/TipLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Random.h"
 #include "model/Text.h"
 #include "protocol/NetworkUtil.h"
 #include "storage/MySqlite.h"
 #include "ui/Buttons.h"
+#include "ui/Hub.h"
 #include "ui/Layers.h"
 #include "ui/NodeTools.h"
 #include "ui/Parts.h"
 #include "ui/PlayerHold.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/Screenshots.h"
 #include "ui/ShopTipLayer.h"
 #include "ui/Slides.h"
 #include "ui/TalkEvent.h"
@@ -59,7 +62,11 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
       panelNode(add(Node::create(), {0, kWinSize.height})),
       pauseNode(runningScene()) {
     swallowTouches();
-    addShade(this);
+    // A teacher's call comes over whatever is on show; over the hub it lies on the hub's blurred picture, so that none
+    // of the hub's words show sliced around it.
+    const bool isBlurred =
+        kind == TipKind::JoinTalk && findHub() && Global::addGaussBg(AppConstants::kStartGauss, this, -1) != nullptr;
+    if (!isBlurred) addShade(this);
     const auto* background = panelNode->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
     countdownPosition_ = {kWinCenter.x, background->getBoundingBox().maxY()};
     if (kind == TipKind::Waiting) {

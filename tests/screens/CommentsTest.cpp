@@ -103,6 +103,12 @@ const CommentInfo kRatesLeo{.commentId = "ratesLeo",
 
 }  // namespace
 
+// A user who has sent nothing is told so, and how to send one, once the server has answered.
+TEST_F(CommentScreen, AnEmptySentListSaysSo) {
+    openComments();
+    EXPECT_NE(findShown(Text::noCommentsSent), nullptr);
+}
+
 TEST_F(CommentScreen, TheSentListLosesOnlyTheCommentsWhoseStoryIsGone) {
     for (const CommentInfo& comment : {kOnMoon, kOnGone, kRatesLeo}) send(comment);
     CommentLayer* comments = openComments();

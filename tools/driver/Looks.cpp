@@ -247,6 +247,11 @@ bool isCover(const Node& node) {
     return node.hasTag(ScreenTag::Toast) || dynamic_cast<const GuideLayer*>(&node);
 }
 
+bool isShade(const Node& node) {
+    const Rect box = node.getWorldBox();
+    return node.describe() == "s0004.png" && box.size.width >= kWidth && box.size.height >= kHeight;
+}
+
 const Node* coverAround(const Node& node) {
     for (const Node* above = &node; above; above = above->getParent())
         if (isCover(*above)) return above;
@@ -323,6 +328,9 @@ private:
                 frontName_ = entry->name;
             }
         if (frontName_.empty() && runningScene()) frontName_ = Finder::className(*runningScene());
+        // A dialog that is no screen of its own, such as the head picker, dims all that is behind it with the shade.
+        for (std::size_t index = front_; index < nodes_.size(); ++index)
+            if (isShade(*nodes_[index])) front_ = index;
         for (std::size_t index = 0; index < nodes_.size(); ++index)
             if (isCover(*nodes_[index])) covers_.push_back(index);
     }

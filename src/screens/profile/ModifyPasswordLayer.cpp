@@ -17,7 +17,7 @@ constexpr float kOldY = 650;
 constexpr float kNewY = 500;
 constexpr float kRepeatY = 350;
 // Inside the panel, right of the box.
-constexpr float kNoteShift = 345;
+constexpr float kNoteShift = 360;
 constexpr Size kFrameSize{650, 130};
 constexpr Size kFieldSize{620, 100};
 constexpr int kFieldLength = TextLimit::kPassword;
@@ -25,14 +25,16 @@ constexpr float kPlaceholderSize = 55;
 
 constexpr Color kValueColor{0, 135, 181};
 constexpr TextStyle kTitleStyle = TextStyle{50, {209, 119, 6}}.fit(600);
-constexpr TextStyle kNoteStyle = TextStyle{30, Palette::kBlue}.left().wrap(200);
+constexpr TextStyle kNoteStyle = TextStyle{30, {192, 217, 225}}.left().wrap(200);
+// The note's pale words stand on a dark board of their own.
+constexpr Size kNoteMargin{24, 16};
 
 }  // namespace
 
 REGISTER_SCREEN(ModifyPasswordLayer, {.open = openLayer<ModifyPasswordLayer>});
 
 // It is simply there, and goes at once.
-ModifyPasswordLayer::ModifyPasswordLayer() : PanelLayer(Backdrop::Shade) {
+ModifyPasswordLayer::ModifyPasswordLayer() : PanelLayer(Backdrop::BlurredHubOrShade) {
     skipEntrance();
     addBackground();
     addMenu();
@@ -54,7 +56,11 @@ void ModifyPasswordLayer::addEditBox() {
     oldPasswordBox = addSingleEditBox(Text::passwordPlaceholder, {kWinCenter.x, kOldY});
     newPasswordBox = addSingleEditBox(Text::newPasswordPlaceholder, {kWinCenter.x, kNewY});
     repeatPasswordBox = addSingleEditBox(Text::newPasswordAgainPlaceholder, {kWinCenter.x, kRepeatY});
-    panel_->add(makeLabel(Text::passwordRule, kNoteStyle), {kWinCenter.x + kNoteShift, kNewY});
+    auto* note = makeLabel(Text::passwordRule, kNoteStyle);
+    const Size noteSize = note->getContentSize();
+    auto* board = panel_->add(makeNineSlice("readwell.png", noteSize + kNoteMargin * 2),
+                              {kWinCenter.x + kNoteShift + noteSize.width / 2, kNewY});
+    board->add(note, {kNoteMargin.width, board->getHeight() / 2});
 }
 
 MyEditBox* ModifyPasswordLayer::addSingleEditBox(std::string_view placeholder, Vec2 position) {
@@ -65,7 +71,7 @@ MyEditBox* ModifyPasswordLayer::addSingleEditBox(std::string_view placeholder, V
                                    .frame = "",
                                    .color = kValueColor,
                                    .isPassword = true});
-    box->setPlaceholderFontColor(Palette::kGrey);
+    box->setPlaceholderFontColor(Palette::kHint);
     box->setPlaceholderFontSize(kPlaceholderSize);
     return frame->add(box, frame->getCenter());
 }

@@ -66,11 +66,15 @@ void RealNameRegisterLayer::getCheckFail() {
 
 void RealNameRegisterLayer::addUi() {
     const UserInfo* user = UserInfo::getInstance();
-    realNameBox =
-        MyEditBox::create({.size = kFieldSize, .maxLength = kNameLength, .placeholder = Text::realNamePlaceholder});
+    realNameBox = MyEditBox::create({.size = kFieldSize,
+                                     .maxLength = kNameLength,
+                                     .placeholder = Text::realNamePlaceholder,
+                                     .placeholderColor = Palette::kHint});
     realNamePanel->add(realNameBox, kNamePosition);
-    identityBox =
-        MyEditBox::create({.size = kFieldSize, .maxLength = kNumberLength, .placeholder = Text::idNumberPlaceholder});
+    identityBox = MyEditBox::create({.size = kFieldSize,
+                                     .maxLength = kNumberLength,
+                                     .placeholder = Text::idNumberPlaceholder,
+                                     .placeholderColor = Palette::kHint});
     realNamePanel->add(identityBox, kNumberPosition);
     realNamePanel->add(makeSprite("realnamecard.png"), {270, 255});
 

@@ -14,6 +14,8 @@ using Period = FundHistoryLayer::Period;
 
 constexpr Size kPanelSize{970, 665};
 constexpr Vec2 kTitlePosition{485, 600};
+// The name stands on the coral band of a box's header.
+constexpr Size kTitleBand{420, 68};
 constexpr Size kOptionSize{270, 76};
 constexpr float kOptionPitch = 290;
 constexpr Vec2 kFirstOptionCorner{45, 485};
@@ -77,7 +79,8 @@ REGISTER_SCREEN(FundHistoryLayer, {.open = [] {
                     showLayer(FundHistoryLayer::create(orders));
                 }});
 
-FundHistoryLayer::FundHistoryLayer(const std::vector<UserInfo::OrderInfo>& orders) : PanelLayer(Backdrop::Shade) {
+FundHistoryLayer::FundHistoryLayer(const std::vector<UserInfo::OrderInfo>& orders)
+    : PanelLayer(Backdrop::BlurredHubOrShade) {
     initFundList(orders);
     addBackground();
     addMenu();
@@ -96,6 +99,7 @@ void FundHistoryLayer::initFundList(const std::vector<UserInfo::OrderInfo>& orde
 
 void FundHistoryLayer::addBackground() {
     bgSprite = panel_->add(makeNineSlice("setstorybg.png", kPanelSize), kWinCenter);
+    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBand), kTitlePosition + Vec2{0, 4});
     bgSprite->add(makeLabel(Text::incomeHistory, kTitleStyle), kTitlePosition);
 }
 

@@ -33,7 +33,7 @@ constexpr float kFrameScale = 0.8f;
 constexpr float kGlowScale = 0.85f;
 constexpr float kHaloScale = 0.75f;
 
-constexpr TextStyle kNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(280);
+constexpr TextStyle kNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
 constexpr TextStyle kDiamondCountStyle = TextStyle{65, {152, 235, 253}}.outlined({124, 70, 32}, 3).left().fit(170);
 constexpr TextStyle kStarCountStyle = TextStyle{65, {247, 218, 67}}.outlined({110, 62, 35}, 3).left().fit(170);
 
@@ -153,13 +153,13 @@ void GiftLayer::addPropFrame(Sprite* frame) {
     const float fh = frame->getHeight();
     if (!propInfo) {
         extraDiamondNum = Global::randInt(1, 101) <= 49 ? kSmallBonus : kLargeBonus;
-        frame->add(makeLabel(Text::diamonds, kNameStyle), {fw / 2, 180}, 1);
+        PropPicture::addName(frame, Text::diamonds, kNameStyle, 180);
         frame->add(makeSprite("diamond.png"), {fw / 2 - 75, fh / 2 - 20});
         frame->add(makeLabel(fmt::format("x {}", extraDiamondNum), kDiamondCountStyle.fit(150)),
                    {fw / 2 - 15, fh / 2 - 20});
         return;
     }
-    frame->add(makeLabel(propInfo->propName, kNameStyle), {fw / 2, 180}, 1);
+    PropPicture::addName(frame, propInfo->propName, kNameStyle, 180);
     const auto readId = propInfo->type == PropType::Book ? ShopRules::leadingNumber(propInfo->info) : std::nullopt;
     PropPicture::add(frame, *propInfo, readId ? getReadStoryInfo(*readId) : nullptr,
                      [](int itemId) { return MySqlite::catalogue()->getItemInfoById(itemId); });

@@ -29,6 +29,12 @@ Sprite* coverOrStandIn(const std::string& path, const std::function<void()>& fet
 
 namespace PropPicture {
 
+Node* addName(Node* plate, std::string_view name, const TextStyle& style, float y) {
+    auto* board = plate->add(makeSprite("shopnameboard.png"), {plate->getWidth() / 2, y}, 1);
+    board->add(makeLabel(name, style), board->getCenter());
+    return board;
+}
+
 Node* add(Sprite* plate, const UserInfo::PropInfo& prop, const UserInfo::ReadStoryInfo* book,
           const ItemLookup& lookUp) {
     const Vec2 middle{plate->getWidth() / 2, plate->getHeight() / 2 - 20};

@@ -4,6 +4,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/editor/choosers/ChooseItemLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
+#include "screens/shop/PropPicture.h"
 #include "screens/shop/ShopRules.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -21,7 +22,7 @@ constexpr Vec2 kFramePosition{kWinCenter.x, kWinCenter.y - 50};
 
 constexpr TextStyle kTabStyle = TextStyle{46, {248, 219, 67}}.outlined({180, 96, 0}, 3).fit(230);
 constexpr TextStyle kTabBehindStyle = TextStyle{46, {78, 183, 219}}.outlined(kWhite, 3).fit(230);
-constexpr TextStyle kOfferTitleStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(260);
+constexpr TextStyle kOfferTitleStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
 constexpr TextStyle kCountStyle = TextStyle{46, {247, 218, 67}}.outlined({110, 62, 35}, 3).fit(180);
 
 // Where a card stands while another is in front.
@@ -226,11 +227,10 @@ void ShopLayer::addOffer(Card& card, int imageCount, int count, int price, Vec2 
     };
     addButton(menu, "shophalo01.png", position, buy);
     auto* plate = card.face->add(makeSprite("shophalo02.png"), position, 1);
-    const float middle = plate->getWidth() / 2;
 
     const bool isStars = card.tab == ShopTab::Stars;
     const TextId title = isStars ? Text::starCoins : card.tab == ShopTab::Diamonds ? Text::diamonds : Text::wheat;
-    plate->add(makeLabel(title, kOfferTitleStyle), {middle, isStars ? 190.f : 180.f});
+    PropPicture::addName(plate, title, kOfferTitleStyle, isStars ? 190.f : 180.f);
 
     if (card.tab == ShopTab::Wheat) {
         if (imageCount < 3) {

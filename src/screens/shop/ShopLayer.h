@@ -89,7 +89,7 @@ private:
     // The prop list.
     void addPropTableViewCell(Node* row, int index);
     void addPropPlate(Node* row, int column, const UserInfo::PropInfo& prop);
-    Node* addPropPicture(Sprite* plate, const UserInfo::PropInfo& prop, bool& isOwned, Label* name);
+    Node* addPropPicture(Sprite* plate, const UserInfo::PropInfo& prop, bool& isOwned, Node* name);
     void propTableJump();
     UserInfo::ItemInfo getItemInfoById(int itemId) const;
     const UserInfo::ReadStoryInfo* getReadStoryInfo(int readId) const;

@@ -18,7 +18,7 @@ constexpr float kRowHeight = 370;
 constexpr float kViewHeight = 680;
 constexpr float kBuyButtonY = -65;
 
-constexpr TextStyle kNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(280);
+constexpr TextStyle kNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
 constexpr TextStyle kOwnedStyle = TextStyle{46, {247, 218, 67}}.outlined({110, 62, 35}, 3).fit(240);
 
 std::string_view currencyPicture(CoinType coins) {
@@ -56,7 +56,7 @@ void ShopLayer::addPropPlate(Node* row, int column, const UserInfo::PropInfo& pr
     addButton(addMenuTo(row), "shophalo01.png", place, [prop] { ShowPropLayer::open(prop); });
     auto* plate = row->add(makeSprite("shophalo02.png"), place, 1);
     const float middle = plate->getWidth() / 2;
-    auto* name = plate->add(makeLabel(prop.propName, kNameStyle), {middle, 180}, 1);
+    Node* name = PropPicture::addName(plate, prop.propName, kNameStyle, 180);
 
     bool isOwned = UserInfo::getInstance()->isShopPropOwn(prop.propId);
     addPropPicture(plate, prop, isOwned, name);
@@ -77,7 +77,7 @@ void ShopLayer::addPropPlate(Node* row, int column, const UserInfo::PropInfo& pr
     badge->add(makeLabel(isRecorded ? Text::owned : Text::atLimit, kOwnedStyle), badge->getCenter());
 }
 
-Node* ShopLayer::addPropPicture(Sprite* plate, const UserInfo::PropInfo& prop, bool& isOwned, Label* name) {
+Node* ShopLayer::addPropPicture(Sprite* plate, const UserInfo::PropInfo& prop, bool& isOwned, Node* name) {
     if (prop.type == PropType::Capacity) {
         if (const auto isFull = isCapacityFull(ShopRules::leadingNumber(prop.info).value_or(0))) isOwned = *isFull;
     }

@@ -24,7 +24,7 @@ MyEditBox* addWordsField(Node* parent, Vec2 center, const WordsField& words) {
                                                .mode = EditBox::InputMode::Any}),
                             center);
     box->setBackgroundSpriteVisible(false);
-    box->setPlaceholderFontColor(Palette::kGrey);
+    box->setPlaceholderFontColor(Palette::kHint);
     box->setPlaceholderFontSize(kPlaceholderSize);
     return box;
 }

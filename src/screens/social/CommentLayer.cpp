@@ -32,6 +32,8 @@ constexpr Vec2 kRowTimePosition{225, 55};
 // The rows are dark, so their texts are light.
 constexpr Color kNameColor{104, 191, 227};
 constexpr TextStyle kTimeStyle = TextStyle{42, {190, 228, 245}}.left().fit(420);
+// The list's name stands in white on the coral band of a box's header.
+constexpr Size kTitleBand{620, 80};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 
 }  // namespace
@@ -56,6 +58,7 @@ void CommentLayer::initCommentlistAndItem() {
 void CommentLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
     addRibbon(bgSprite, "commentlabel.png");
+    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBand), kTitlePosition);
     bgSprite->add(makeLabel(Text::commentsTitle, kTitleStyle), kTitlePosition);
     commentInfoNode = bgSprite->add(Node::create(), {});
 }
@@ -111,7 +114,11 @@ int CommentLayer::rowCount(Mode mode) const {
 // The sent list
 
 void CommentLayer::getSendCommentListSuccess(const std::vector<CommentInfo>& comments) {
-    if (comments.empty()) return Global::removeWaitTip();
+    if (comments.empty()) {
+        // The list counts its rows again, and so shows that there are none yet.
+        sendTable->reloadData();
+        return Global::removeWaitTip();
+    }
     sendCommentList = comments;
     for (const CommentInfo& comment : sendCommentList) {
         if (comment.type == CommentType::Rating && !comment.receiveCommentUid.empty()) {

@@ -29,6 +29,8 @@ constexpr float kEventPollSeconds = 3;
 constexpr Color kNameColor{104, 191, 227};
 // The rows are dark, so their texts are light.
 constexpr Color kStatusColor{255, 246, 224};
+// The list's name stands in white on the coral band of a box's header.
+constexpr Size kTitleBand{620, 80};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 constexpr TextStyle kStatusStyle = TextStyle{40, kStatusColor};
 constexpr TextStyle kCountStyle = TextStyle{46, kStatusColor}.left();
@@ -76,6 +78,7 @@ void FriendLayer::initFriendReceive() {
 void FriendLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("friendlistbg.png"), kPanelPosition);
     addRibbon(bgSprite, "friendlabel.png");
+    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBand), kTitlePosition);
     titleLabel = bgSprite->add(makeLabel(Text::friendsTitle, kTitleStyle), kTitlePosition);
     contentNode = bgSprite->add(Node::create(), {});
 }

@@ -47,7 +47,8 @@ REGISTER_SCREEN(TipoffLayer, {.open = [] {
                     showLayer(TipoffLayer::create(comment));
                 }});
 
-TipoffLayer::TipoffLayer(const CommentInfo& comment) : PanelLayer(Backdrop::Shade), reportedComment(comment) {
+TipoffLayer::TipoffLayer(const CommentInfo& comment)
+    : PanelLayer(Backdrop::BlurredHubOrShade), reportedComment(comment) {
     skipEntrance();
     initTipoffList();
     addBackGround();

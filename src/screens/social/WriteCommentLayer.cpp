@@ -23,7 +23,7 @@ REGISTER_SCREEN(WriteCommentLayer,
                 {.open = [] { showLayer(WriteCommentLayer::create("moon0000000000000000000000000000", "olive")); }});
 
 WriteCommentLayer::WriteCommentLayer(const std::string& storyId, const std::string& storyUid)
-    : PanelLayer(Backdrop::Shade), storyId(storyId), storyUid(storyUid), wordCheck(new SensitiveWordCheck) {
+    : PanelLayer(Backdrop::BlurredHubOrShade), storyId(storyId), storyUid(storyUid), wordCheck(new SensitiveWordCheck) {
     skipEntrance();
     wordCheck->LoadWordsFromGBKFile(SensitiveWordCheck::kWordList);
 

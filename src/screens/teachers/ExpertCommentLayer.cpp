@@ -29,7 +29,7 @@ constexpr int kMostCharacters = TextLimit::kTeacherComment;
 REGISTER_SCREEN(ExpertCommentLayer, {.open = [] { showLayer(ExpertCommentLayer::create("willow", "Ms Willow")); }});
 
 ExpertCommentLayer::ExpertCommentLayer(const std::string& expertUid, const std::string& expertName)
-    : PanelLayer(Backdrop::Shade), expertUid(expertUid), expertName(expertName) {
+    : PanelLayer(Backdrop::BlurredHubOrShade), expertUid(expertUid), expertName(expertName) {
     addBackground();
     addMenu();
     addEditBox();

@@ -16,7 +16,8 @@ namespace {
 
 constexpr Vec2 kPanelPosition{kWinCenter.x + 50, kWinCenter.y - 60};
 constexpr Vec2 kTitlePosition{400, 800};
-constexpr Vec2 kFinishPosition{380, 40};
+// Above the frame's lower border, between it and the card, so that the button stands wholly on the panel.
+constexpr Vec2 kFinishPosition{380, 88};
 constexpr Vec2 kRetryPosition{380, 500};
 constexpr Vec2 kHeadPosition{140, 670};
 constexpr Vec2 kNamePosition{220, 670};
@@ -33,6 +34,8 @@ constexpr float kRowGap = 15;
 constexpr float kMargin = 15;
 constexpr float kBesideContent = 25;
 constexpr Color kInk{0, 97, 153};
+// The list's name stands in white on the coral band of a box's header.
+constexpr Size kTitleBand{620, 80};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 constexpr TextStyle kNameStyle = TextStyle{46, kInk}.left().fit(480);
 constexpr TextStyle kTextStyle = TextStyle{46, kInk}.topLeft().wrap(kTextWidth).lineHeight(56);
@@ -53,7 +56,7 @@ float linesHeight(const std::string& text) {
 REGISTER_SCREEN(ExpertTalkLayer, {.open = [] { showLayer(ExpertTalkLayer::create("willow", "", "")); }});
 
 ExpertTalkLayer::ExpertTalkLayer(const std::string& expertUid, const std::string& storyId, const std::string& inviteId)
-    : PanelLayer(Backdrop::Shade), expertUid(expertUid), storyId(storyId), inviteId(inviteId) {
+    : PanelLayer(Backdrop::BlurredHubOrShade), expertUid(expertUid), storyId(storyId), inviteId(inviteId) {
     setIsInviteTeacher(InviteState::Talking);
     NetworkUtil::getInstance()->getFriendInfoById(expertUid);
     headList.get(expertUid);
@@ -81,6 +84,7 @@ void ExpertTalkLayer::setIsInviteTeacher(InviteState state) {
 void ExpertTalkLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
     addRibbon(bgSprite, "expertlabel.png");
+    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBand), kTitlePosition);
     bgSprite->add(makeLabel(Text::teacherTalkTitle, kTitleStyle), kTitlePosition);
 }
 

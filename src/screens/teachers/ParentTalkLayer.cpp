@@ -29,6 +29,8 @@ constexpr float kTopButtonScale = 0.8f;
 constexpr Vec2 kChatPosition{500, 50};
 constexpr float kEventPollSeconds = 3;
 
+// The list's name stands in white on the coral band of a box's header.
+constexpr Size kTitleBand{620, 80};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);
 
 Node* makeSwitchFace(std::string_view picture, TextId caption) {
@@ -52,6 +54,7 @@ ParentTalkLayer::ParentTalkLayer(const std::vector<InviteTeacherInfo>& invitatio
 void ParentTalkLayer::addBackGround() {
     bgSprite = panel_->add(makeSprite("ranklistbg.png"), kPanelPosition);
     addRibbon(bgSprite, "parentlabel.png");
+    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBand), kTitlePosition);
     bgSprite->add(makeLabel(Text::teacherDeskTitle, kTitleStyle), kTitlePosition);
     bgSprite->add(makeNineSlice("setstorybg.png", kStoryFrame), kStoryFramePosition);
     storyNode = bgSprite->add(Node::create(), {});
