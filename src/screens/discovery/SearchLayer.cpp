@@ -13,6 +13,7 @@
 #include "ui/MyEditBox.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -30,9 +31,11 @@ using Tab = SearchLayer::Tab;
 
 constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
 constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
-constexpr Size kListSize{660, 588};
-constexpr Vec2 kListPosition{50, 170};
 constexpr Size kRowSize{660, 170};
+// Three whole rows, under the list's heading; the arrow below says when there are more.
+constexpr Size kListSize{660, 3 * kRowSize.height};
+constexpr float kListTop = 758;
+constexpr Vec2 kListPosition{50, kListTop - kListSize.height};
 constexpr float kRowMiddle = kRowSize.height / 2;
 constexpr Size kCoverSize{180, 110};
 constexpr Size kDetailCoverSize{680, 380};
@@ -98,6 +101,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
         table->onScroll = [this] { askNextClassifyPage(); };
         table->setVisible(face.tab == current_);
         tables_[index(face.tab)] = background_->add(table, kListPosition);
+        addScrollHint(table);
     }
 
     nextButton_ = addButton(background_, "buttondown.png", {1195, 60}, [this] { nextCallback(); });
@@ -110,6 +114,8 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
                                                          .frame = "searchbg.png",
                                                          .color = kWhite}),
                                       {365, 115});
+    // The field is dark for its white words, so its hint is a light grey: a dark one would vanish on it.
+    searchEditBox_->setPlaceholderFontColor(Palette::kGrey);
 }
 
 // Lists
