@@ -67,4 +67,6 @@ private:
 inline constexpr TextStyle kBodyStyle{46};
 inline constexpr TextStyle kHeadingStyle{60};
 inline constexpr TextStyle kCaptionStyle{46, kWhite};
+// A name on the coral ribbon: white in a deep coral rim, as the ribbons' drawn names are.
+inline constexpr TextStyle kRibbonStyle = kCaptionStyle.sized(54).outlined({156, 64, 56}, 3);
 inline constexpr TextStyle kPriceStyle = TextStyle{46, Palette::kGold}.outlined({110, 62, 35}, 3);

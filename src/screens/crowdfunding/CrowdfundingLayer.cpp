@@ -117,8 +117,7 @@ void CrowdfundingLayer::addBackGround() {
     const Vec2 origin = kFrame.origin;
     panel_->add(makeNineSlice("universalbg.png", kFrame.size), origin + Vec2{width / 2, height / 2});
     Node* ribbon = panel_->add(makeNineSlice("titlebox.png", {620, 120}), origin + Vec2{width / 2, height - 14});
-    ribbon->add(makeLabel(Text::crowdfundingTitle, kCaptionStyle.sized(54).fit(500)),
-                ribbon->getCenter() + Vec2{0, 10});
+    ribbon->add(makeLabel(Text::crowdfundingTitle, kRibbonStyle.fit(500)), ribbon->getCenter() + Vec2{0, 10});
     Menu* menu = addMenuTo(panel_, 10);
     addCloseButton(menu, {origin, {width, height}}, [this] { close(); });
     panel_->add(makeNineSlice("crowdwell.png", kListBox.size),
