@@ -29,7 +29,10 @@ constexpr float kCoverY = 320;
 
 constexpr TextStyle kTitleStyle = TextStyle{38, {0, 71, 128}}.fit(560, 60);
 constexpr float kBriefWidth = 450;
-constexpr TextStyle kBriefStyle = TextStyle{44, {0, 150, 190}}.topLeft().wrap(kBriefWidth);
+constexpr TextStyle kBriefStyle = TextStyle{44, {0, 181, 220}}.topLeft().wrap(kBriefWidth);
+constexpr Vec2 kBriefCorner{130, 115};
+// The light blue brief stands on a dark plaque; the plaque's picture has a clear margin of 40 by 37.
+constexpr Size kPlaquePadding{40 + 28, 37 + 18};
 // A brief of more than two lines ends after the first beginning that is this wide on one line.
 constexpr float kBriefCutWidth = 780;
 constexpr TextStyle kBadgeStyle = TextStyle{30, kWhite}.fit(70, 40);
@@ -98,7 +101,11 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
     row->add(makeLabel(story.storyName, kTitleStyle), {kCoverX + offset, 140});
     auto* brief = MenuItem::create(makeLabel(cutBrief(story.storyBrief), kBriefStyle));
     brief->setAnchorPoint(kAnchorTopLeft);
-    addButton(row, brief, {130 + offset, 115}, [this, story] { showStoryInfoCallback(story); });
+    const Vec2 corner = kBriefCorner + Vec2{offset, 0};
+    const float briefHeight = brief->getHeight();
+    row->add(makeNineSlice("cellbg.png", Size{kBriefWidth, briefHeight} + kPlaquePadding),
+             corner + Vec2{kBriefWidth / 2, -briefHeight / 2});
+    addButton(row, brief, corner, [this, story] { showStoryInfoCallback(story); });
 
     auto* badge = makeSprite("pricesp01.png", 1.4f);
     const Size coverSize = cover->getContentSize();
