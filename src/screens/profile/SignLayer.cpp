@@ -68,9 +68,10 @@ constexpr Color kValueColor{0, 135, 181};
 constexpr Color kLinkColor{207, 169, 114};
 constexpr TextStyle kFieldCaptionStyle = TextStyle{50, kCaptionColor}.right().fit(300);
 constexpr TextStyle kValueStyle = TextStyle{46, kValueColor}.left().fit(580);
-constexpr TextStyle kNoteStyle = TextStyle{30, kCaptionColor}.left().wrap(200);
+// At 36 px the caption blue stands at 3:1 on the cream form; smaller, no ground short of black holds it at 4.5:1.
+constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(250);
 constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.outlined(Palette::kBrown, 2).fit(230);
-constexpr TextStyle kTitleStyle = ::kCaptionStyle.sized(54).fit(330);
+constexpr TextStyle kTitleStyle = ::kRibbonStyle.fit(330);
 
 std::string masked(const std::string& text) {
     std::string stars;
@@ -395,7 +396,6 @@ MyEditBox* SignLayer::makeEditBox(const Field& field) {
                                         .color = kValueColor,
                                         .mode = field.mode,
                                         .isPassword = field.isMasked});
-    box->setPlaceholderFontColor(Palette::kGrey);
     box->setPlaceholderFontSize(kPlaceholderSize);
     return box;
 }
