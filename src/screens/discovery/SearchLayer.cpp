@@ -6,6 +6,7 @@
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/StoryFacts.h"
+#include "screens/discovery/StoryListFrame.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -30,7 +31,8 @@ void playStory(const Record::StoryInfo& story) {
 using Tab = SearchLayer::Tab;
 
 constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
-constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
+using StoryListFrame::kTitlePosition;
+using StoryListFrame::kTitleStyle;
 constexpr Size kRowSize{660, 170};
 // Three whole rows, under the list's heading; the arrow below says when there are more.
 constexpr Size kListSize{660, 3 * kRowSize.height};
@@ -87,7 +89,8 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
     addRibbon(background_, "searchlabel.png");
-    background_->add(makeLabel(Text::searchTitle, kTitleStyle), {400, 800});
+    background_->add(makeNineSlice(StoryListFrame::kTitleBand, StoryListFrame::kTitleBandSize), kTitlePosition);
+    background_->add(makeLabel(Text::searchTitle, kTitleStyle), kTitlePosition);
     detailPanel_ = background_->add(Node::create());
 
     tabs_ = background_->add(SideTabs::create([this](int i) { chooseTab(kTabs[i].tab); }, kTabScale), {}, -1);
