@@ -70,6 +70,8 @@ constexpr unsigned kBriefCutFrom = 26;
 
 constexpr Vec2 kWritePosition{570, 30};
 constexpr float kWriteScale = 0.6f;
+// Between "Comments:" and the write button.
+constexpr float kNoneYetWidth = 230;
 constexpr float kRewardsScale = 0.7f;
 // The small buttons' white words reach 36 px on the screen, where their green holds them at 3:1.
 constexpr float kSmallCaptionPixels = 36;
@@ -256,7 +258,10 @@ void ShowStoryLayer::addBrief(Node* row) {
 }
 
 void ShowStoryLayer::addCommentsHeading(Node* row) {
-    row->add(makeLabel(Text::commentsCaption + ": ", kFactStyle), {0, 30});
+    auto* heading = row->add(makeLabel(Text::commentsCaption + ": ", kFactStyle), {0, 30});
+    if (areCommentsKnown_ && comments_.empty())
+        row->add(makeLabel(Text::noCommentsYet, kTextStyle.colored(kFigureColor).fit(kNoneYetWidth)),
+                 {heading->getWidth(), 30});
     if (story_.uid == UserInfo::getInstance()->uid) return;
     auto* write = makeSmallButton(Text::writeComment, kWriteScale);
     addButton(row, write, kWritePosition, [this] { writeCommentCallback(); });
@@ -278,6 +283,7 @@ void ShowStoryLayer::addComment(Node* row, const UserInfo::CommentInfo& comment)
 
 void ShowStoryLayer::getCommentListSuccess(const std::vector<UserInfo::CommentInfo>& comments) {
     comments_ = comments;
+    areCommentsKnown_ = true;
 }
 
 void ShowStoryLayer::getCommentListFail() {

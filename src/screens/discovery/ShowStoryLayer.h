@@ -102,6 +102,8 @@ private:
     bool isBriefOpen_ = false;
     bool isAwaitingBlockCheck_ = false;
     std::vector<UserInfo::CommentInfo> comments_;
+    // The server has told the comments, so that an empty list means that there are none.
+    bool areCommentsKnown_ = false;
     std::vector<UserInfo::RewardInfo> rewards_;
     HeadCache heads_;
     std::vector<StoryInfo> members_;
