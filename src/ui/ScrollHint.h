@@ -2,7 +2,10 @@
 // in view and comes back when the text is scrolled up again.
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 class ScrollView;
 
-// Put on the view's parent, under the view's lower right corner. Nothing shows for content that fits.
-void addScrollHint(ScrollView* view);
+// Put on the view's parent, under the view's lower right corner, or moved from there by `nudge` where something else
+// stands at the corner. Nothing shows for content that fits.
+void addScrollHint(ScrollView* view, Vec2 nudge = {});

@@ -56,6 +56,7 @@ constexpr float kNoteX = 1015;
 constexpr float kEditedCaptionX = 280;
 constexpr float kEditedBoxX = 630;
 constexpr float kPenX = 1000;
+constexpr Vec2 kHintBesideBadge{-180, 0};
 
 constexpr Size kValueBoxSize{650, 130};
 constexpr Size kFieldSize{620, 100};
@@ -69,7 +70,7 @@ constexpr Color kLinkColor{207, 169, 114};
 constexpr TextStyle kFieldCaptionStyle = TextStyle{50, kCaptionColor}.right().fit(300);
 constexpr TextStyle kValueStyle = TextStyle{46, kValueColor}.left().fit(580);
 // At 36 px the caption blue stands at 3:1 on the cream form; smaller, no ground short of black holds it at 4.5:1.
-constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(250);
+constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(175);
 constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.outlined(Palette::kBrown, 2).fit(230);
 constexpr TextStyle kTitleStyle = ::kRibbonStyle.fit(330);
 
@@ -271,7 +272,8 @@ void SignLayer::addEdiBoxList() {
         kTableSize, [this](int) { return cellHeight(); }, [] { return 1; },
         [this](Node* cell, int) { addSignNode(cell); });
     bgSprite->add(table, kTableCorner);
-    addScrollHint(table);
+    // The state's badge stands at the table's lower right corner, so the arrow goes left of it.
+    addScrollHint(table, kHintBesideBadge);
     bgSprite->add(makeSprite("signstatusbg.png"), kBadgePosition)->setTag(kBadgeTag);
     addSignStatus(UserInfo::getInstance()->signStatus);
 }
