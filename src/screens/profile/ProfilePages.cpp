@@ -42,8 +42,8 @@ void enableSlider(Node* slider, bool isEnabled) {
 constexpr float kAboutX = 875;
 constexpr TextStyle kAboutStyle = TextStyle{55, {0, 162, 232}}.outlined(kWhite, 3).fit(900);
 // The about page's sky-blue words stand on a dark page of their own.
-constexpr Size kAboutWellSize{1040, 700};
-constexpr float kAboutWellY = 385;
+constexpr Size kAboutWellSize{960, 660};
+constexpr float kAboutWellY = 372;
 
 }  // namespace
 
