@@ -57,7 +57,8 @@ std::string cutBrief(const std::string& brief) {
 }  // namespace
 
 RecommendedDailyLayer::RecommendedDailyLayer(int, int, int, bool isModal)
-    : PanelLayer(isModal ? Backdrop::Shade : Backdrop::BlurredHub) {
+    // Over the calendar, the blurred hub hides the calendar while the picks are up.
+    : PanelLayer(isModal ? Backdrop::BlurredHubOrShade : Backdrop::BlurredHub) {
     Global::getWaitTip();
     scheduleOnce(
         "daily picks", [](float) { NetworkUtil::getInstance()->getRecommendedDaily(); }, kFirstRequestSeconds);
