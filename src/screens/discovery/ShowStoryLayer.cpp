@@ -70,8 +70,8 @@ constexpr unsigned kBriefCutFrom = 26;
 
 constexpr Vec2 kWritePosition{570, 30};
 constexpr float kWriteScale = 0.6f;
-// Between "Comments:" and the write button.
-constexpr float kNoneYetWidth = 230;
+// Left of the write button.
+constexpr float kHeadingWidth = 480;
 constexpr float kRewardsScale = 0.7f;
 // The small buttons' white words reach 36 px on the screen, where their green holds them at 3:1.
 constexpr float kSmallCaptionPixels = 36;
@@ -258,10 +258,9 @@ void ShowStoryLayer::addBrief(Node* row) {
 }
 
 void ShowStoryLayer::addCommentsHeading(Node* row) {
-    auto* heading = row->add(makeLabel(Text::commentsCaption + ": ", kFactStyle), {0, 30});
-    if (areCommentsKnown_ && comments_.empty())
-        row->add(makeLabel(Text::noCommentsYet, kTextStyle.colored(kFigureColor).fit(kNoneYetWidth)),
-                 {heading->getWidth(), 30});
+    // As the gifts' line says it, while there are none.
+    const std::string_view none = areCommentsKnown_ && comments_.empty() ? Text::noCommentsYet : std::string_view();
+    row->add(makeLabel(Text::commentsCaption + ": " + std::string(none), kFactStyle.fit(kHeadingWidth, 57)), {0, 30});
     if (story_.uid == UserInfo::getInstance()->uid) return;
     auto* write = makeSmallButton(Text::writeComment, kWriteScale);
     addButton(row, write, kWritePosition, [this] { writeCommentCallback(); });
