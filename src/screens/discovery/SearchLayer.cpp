@@ -42,8 +42,11 @@ constexpr float kRowMiddle = kRowSize.height / 2;
 constexpr Size kCoverSize{180, 110};
 constexpr Size kDetailCoverSize{680, 380};
 constexpr Vec2 kDetailCoverPosition{1175, 300};
-constexpr Size kPageSize{760, 400};
 constexpr Size kPageRowSize{760, 150};
+// A user's stories and the stories of the chosen tags, in whole rows under the tops that they had, with the arrow
+// below.
+constexpr Size kPageSize{760, 2 * kPageRowSize.height};
+constexpr Vec2 kPagePosition{795, 530 - kPageSize.height};
 
 constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kDetailColor{0, 97, 153};
@@ -63,7 +66,8 @@ constexpr TabFace kTabs[] = {
     {Tab::Users, Text::tabSearchUsers, Text::searchUserPlaceholder, 350},
     {Tab::Tags, Text::tabSearchTags, Text::searchAllPlaceholder, 135},
 };
-constexpr Size kClassifySize{760, 630};
+constexpr Size kClassifySize{760, 4 * kPageRowSize.height};
+constexpr Vec2 kClassifyPosition{795, 730 - kClassifySize.height};
 
 // A set is found by its stories, not by itself.
 std::vector<SearchLayer::StoryInfo> withoutSets(const std::vector<SearchLayer::StoryInfo>& stories) {
@@ -248,9 +252,10 @@ void SearchLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
         if (std::ranges::find(members, story->storyId) == members.end()) pageStoryList_.push_back(*story);
     detailPanel_->add(makeLabel(Text::totalTimeField, kDetailStyle.fit(300)), {1050, 580});
     detailPanel_->add(makeLabel(StoryFacts::hoursMinutesAndSeconds(stories), kFieldStyle.fit(320)), {1216, 580});
-    detailPanel_->add(ListView::create(kPageSize, kPageRowSize.height, &pageStoryList_,
-                                       std::bind_front(&SearchLayer::buildPageRow, this)),
-                      {795, 130});
+    auto* page = detailPanel_->add(ListView::create(kPageSize, kPageRowSize.height, &pageStoryList_,
+                                                    std::bind_front(&SearchLayer::buildPageRow, this)),
+                                   kPagePosition);
+    addScrollHint(page);
 }
 
 void SearchLayer::showPlayerInfoFail() {
@@ -417,7 +422,8 @@ void SearchLayer::getClassifyStoryListSuccess(const std::vector<StoryInfo>& stor
             classifyTable_ = detailPanel_->add(
                 ListView::create(kClassifySize, kPageRowSize.height, &classifyStoryList_,
                                  [this](Node* row, int i) { addPlayRow(row, classifyStoryList_[i]); }),
-                {795, 100});
+                kClassifyPosition);
+            addScrollHint(classifyTable_);
             classifyTable_->onScroll = [this] { askNextClassifyPage(); };
         } else {
             classifyTable_->reloadData();
