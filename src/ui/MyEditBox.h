@@ -15,7 +15,8 @@ struct FieldStyle {
     Color color = Palette::kBrown;
     EditBox::InputMode mode = EditBox::InputMode::SingleLine;
     bool isPassword = false;
-    Color placeholderColor = Palette::kGrey;
+    // Dark enough on a light field for 3:1 beside the brown that is typed there.
+    Color placeholderColor = Palette::kHint;
 };
 
 class MyEditBox : public EditBox {

@@ -34,11 +34,7 @@ private:
 
 }  // namespace
 
-void addScrollHint(ScrollView* view) {
-    addScrollHint(view, kFromCorner);
-}
-
-void addScrollHint(ScrollView* view, Vec2 fromCorner) {
-    const Vec2 foot = view->getPosition() + Vec2{view->getViewSize().width, 0} + fromCorner;
+void addScrollHint(ScrollView* view, Vec2 nudge) {
+    const Vec2 foot = view->getPosition() + Vec2{view->getViewSize().width, 0} + kFromCorner + nudge;
     view->getParent()->add(new ScrollHint(view), foot, view->getLocalZOrder() + 1);
 }

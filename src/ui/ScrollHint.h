@@ -6,7 +6,6 @@
 
 class ScrollView;
 
-// Put on the view's parent, under the view's lower right corner, or as far from it as `fromCorner` says where a button
-// stands there. Nothing shows for content that fits.
-void addScrollHint(ScrollView* view);
-void addScrollHint(ScrollView* view, Vec2 fromCorner);
+// Put on the view's parent, under the view's lower right corner, or moved from there by `nudge` where something else
+// stands at the corner. Nothing shows for content that fits.
+void addScrollHint(ScrollView* view, Vec2 nudge = {});

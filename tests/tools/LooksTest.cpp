@@ -167,6 +167,8 @@ TEST_F(LooksTest, TextFainterThanItsSizeAllowsIsFoundWithItsRatio) {
     const Case cases[] = {
         {Palette::kBrown, Palette::kCream, 30, false},
         {{150, 200, 230}, Palette::kCream, 30, true},
+        // Letters this small are a miniature's detail, as a caption on a story's cover, and not read.
+        {{150, 200, 230}, Palette::kCream, 8, false},
         {{250, 230, 120}, {240, 140, 40}, 40, true},
         // About 3.2:1: enough from 36 px, too little below.
         {{130, 130, 130}, kWhite, 40, false},

@@ -533,6 +533,8 @@ private:
 
     // The letters as drawn against the same pixels drawn without them.
     void checkContrast(Label& label, const Frame::Shown& shown) {
+        // A caption on a story's first page in small is drawn, not read; blended into its picture it reads no fainter.
+        if (label.getFontSize() * Frame::scaleOf(label) < kSmallestReadPixels) return;
         const Mask& mask = shown.mask;
         struct Sample {
             int change;

@@ -16,7 +16,8 @@ namespace {
 constexpr float kSideMargin = 16;
 constexpr float kTopMargin = 6;
 constexpr float kDefaultFontSize = 40;
-constexpr Color kPlaceholderColor{166, 166, 166};
+// Dark enough to stand at 4.5:1 on a light field, and still a grey beside the typed words.
+constexpr Color kPlaceholderColor{112, 112, 112};
 constexpr float kCaretWidth = 3;
 constexpr float kBlinkSeconds = 0.5f;
 // A full box shakes its text sideways, quickly enough to be read as "no more".

@@ -4,18 +4,18 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/NineSlice.h"
 #include "engine/widgets/Menu.h"
 
 namespace {
 
-constexpr Color kCream{0xFF, 0xF6, 0xE0};
 constexpr Color kSoftBrown{0x8C, 0x6A, 0x45};
 constexpr Color kViolet{0x7E, 0x64, 0xC0};
 constexpr Color kDimming{30, 18, 8, 150};
 constexpr Color kShade{0, 0, 0, 50};
 
+constexpr std::string_view kPanelFrame = "tipbg.png";
 constexpr float kMargin = 70;
-constexpr float kPanelRadius = 56;
 constexpr float kBorder = 12;
 constexpr float kTitleDrop = 90;
 constexpr float kExplanationDrop = 160;
@@ -48,10 +48,9 @@ Node* makeButtonFace(Label* caption, Color color, float width, bool isPressed) {
 
 Sheet::Sheet(const std::string& title, Size size) : panelSize_(size) {
     addChild(LayerColor::create(kDimming));
+    // The device's sheets stand on the app's own panel, so that a message reads as a page of the same book.
     auto* panel = add(DrawNode::create(), kWinCenter);
-    panel->drawRoundedRect(around({0, -kBorder}, size), kPanelRadius, kShade);
-    panel->drawRoundedRect(around({}, size), kPanelRadius, kHoney);
-    panel->drawRoundedRect(around({}, size + Size{-2 * kBorder, -2 * kBorder}), kPanelRadius - kBorder, kCream);
+    panel->add(NineSlice::createWithFrame(kPanelFrame, size), {}, -1);
     panel->add(makeLine(title, 60, kBrown, size.width - 2 * kMargin), {0, size.height / 2 - kTitleDrop});
     panel_ = panel;
 

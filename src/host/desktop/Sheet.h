@@ -23,8 +23,9 @@ public:
     static constexpr const char* kFont = "fonts/ZAREZ.TTF";
     static constexpr Color kBrown{0x5A, 0x3B, 0x1E};
     static constexpr Color kHoney{0xE9, 0xA9, 0x4B};
-    static constexpr Color kGreen{0x4C, 0xA6, 0x4C};
-    static constexpr Color kCoral{0xE8, 0x68, 0x58};
+    // The app's confirm and cancel colours, deep enough for white words.
+    static constexpr Color kGreen{0x35, 0x7E, 0x20};
+    static constexpr Color kCoral{0xC3, 0x51, 0x49};
     static constexpr Color kBlue{0x3F, 0x9B, 0xD8};
 
     // These open the sheet.

@@ -40,7 +40,7 @@ BuyWheatLayer::BuyWheatLayer() : PanelLayer(Backdrop::BlurredHubOrShade) {
     panel_->add(makeNineSlice("universalbg.png", kPanelSize), kPanelCenter);
     Node* ribbon = panel_->add(makeNineSlice("titlebox.png", {520, 120}),
                                kPanelOrigin + Vec2{kPanelSize.width / 2, kPanelSize.height - 14});
-    ribbon->add(makeLabel(Text::wheat, kCaptionStyle.sized(54).fit(400)), ribbon->getCenter() + Vec2{0, 10});
+    ribbon->add(makeLabel(Text::wheat, kRibbonStyle.fit(400)), ribbon->getCenter() + Vec2{0, 10});
     for (const Pack& pack : kPacks)
         addBuyWheatNode(static_cast<int>(pack.sheaves), pack.wheat, pack.price, kPanelOrigin + pack.position);
     addCloseButton(panel_, {kPanelOrigin, kPanelSize}, [this] { close(); });

@@ -1,5 +1,6 @@
 #include "screens/crowdfunding/CrowdfundingAddLayer.h"
 
+#include "model/AppConstants.h"
 #include "model/Dates.h"
 #include "model/Strings.h"
 #include "model/TextLimits.h"
@@ -12,6 +13,7 @@
 #include "ui/ListView.h"
 #include "ui/MyEditBox.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/Screenshots.h"
 #include "ui/ScrollHint.h"
 
 namespace {
@@ -60,7 +62,9 @@ CrowdfundingAddLayer::CrowdfundingAddLayer(const Record::CrowdfundingInfo& proje
         for (std::size_t line = 0; line < project.itemInfo.size() && line < kItemLines; ++line)
             textList_[kFirstItemRow + line] = project.itemInfo[line].desc;
         setPosition(kPopupPosition);
-        addShade(this)->setPosition(kWinCenter - kPopupPosition);
+        // The blurred hub hides the wish projects beneath while the form is up; the shade dims them without one.
+        if (!Global::addGaussBg(AppConstants::kStartGauss, this, -1))
+            addShade(this)->setPosition(kWinCenter - kPopupPosition);
         swallowTouches();
     } else {
         setPosition({990, 0});

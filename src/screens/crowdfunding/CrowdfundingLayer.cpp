@@ -1,6 +1,7 @@
 #include "screens/crowdfunding/CrowdfundingLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/Counts.h"
 #include "model/Dates.h"
@@ -15,6 +16,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -117,8 +119,7 @@ void CrowdfundingLayer::addBackGround() {
     const Vec2 origin = kFrame.origin;
     panel_->add(makeNineSlice("universalbg.png", kFrame.size), origin + Vec2{width / 2, height / 2});
     Node* ribbon = panel_->add(makeNineSlice("titlebox.png", {620, 120}), origin + Vec2{width / 2, height - 14});
-    ribbon->add(makeLabel(Text::crowdfundingTitle, kCaptionStyle.sized(54).fit(500)),
-                ribbon->getCenter() + Vec2{0, 10});
+    ribbon->add(makeLabel(Text::crowdfundingTitle, kRibbonStyle.fit(500)), ribbon->getCenter() + Vec2{0, 10});
     Menu* menu = addMenuTo(panel_, 10);
     addCloseButton(menu, {origin, {width, height}}, [this] { close(); });
     panel_->add(makeNineSlice("crowdwell.png", kListBox.size),
@@ -330,13 +331,15 @@ void CrowdfundingLayer::showCrowdfundingInfo(const Project& project) {
                                           {kDetailLeft, kDescriptionTop - 40});
     shownItems_ = project.itemInfo;
     const float top = kDescriptionTop - 40 - description->getHeight() - 20;
-    const float height = std::max(kItemRowHeight, top - kItemTableBottom);
+    // Whole rows, and the arrow when there are more.
+    const float height = std::max(1.0f, std::floor((top - kItemTableBottom) / kItemRowHeight)) * kItemRowHeight;
     itemTable_ = ListView::create({kDetailWidth, height}, kItemRowHeight, &shownItems_, [this](Node* row, int i) {
         row->add(makeNineSlice("setcellbg.png", {kDetailWidth, kItemRowHeight - 15}), row->getCenter());
         row->add(makeLabel(shownItems_[i].desc, kTitleStyle.sized(42).left().fit(kDetailWidth - 40)),
                  {20, row->getCenter().y});
     });
     contentNode_->add(itemTable_, {kDetailLeft, top - height});
+    addScrollHint(itemTable_);
 }
 
 void CrowdfundingLayer::nextCallback() {

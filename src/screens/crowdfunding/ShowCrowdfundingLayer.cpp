@@ -1,5 +1,8 @@
 #include "screens/crowdfunding/ShowCrowdfundingLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/Dates.h"
 #include "model/ListFormats.h"
 #include "protocol/NetworkUtil.h"
@@ -9,6 +12,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -61,16 +65,19 @@ void ShowCrowdfundingLayer::addUi() {
     addStatusRow();
 }
 
-// The table fills what the description leaves above the status row. It is built anew when the description changes.
+// The table fills with whole rows what the description leaves above the status row, under the description. It is built
+// anew when the description changes.
 void ShowCrowdfundingLayer::addItemTable() {
     if (itemTable) itemTable->removeFromParent();
     const float top = kDescriptionTop - descLabel->getHeight() - 10;
-    const Size view{kWidth, std::max(kItemRowHeight, top - kTableBottom)};
+    const float rows = std::max(1.0f, std::floor((top - kTableBottom) / kItemRowHeight));
+    const Size view{kWidth, rows * kItemRowHeight};
     itemTable = ListView::create(view, kItemRowHeight, &project.itemInfo, [this](Node* row, int i) {
         row->add(makeNineSlice("setcellbg.png", {kWidth, kItemRowHeight - 15}), row->getCenter());
         row->add(makeLabel(project.itemInfo[i].desc, kItemStyle), {20, row->getCenter().y});
     });
-    add(itemTable, {kLeft, kTableBottom});
+    add(itemTable, {kLeft, top - view.height});
+    addScrollHint(itemTable);
 }
 
 void ShowCrowdfundingLayer::addStatusRow() {

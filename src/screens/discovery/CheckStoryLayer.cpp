@@ -5,6 +5,7 @@
 #include "ui/ScreenRegistry.h"
 
 CheckStoryLayer::CheckStoryLayer() : StoryListLayer({}) {
+    setEmptyNote("emptycheck.png", Text::noStoriesToCheck);
     Global::getWaitTip();
     NetworkUtil::getInstance()->getCheckStoryList(UserInfo::getInstance()->uid);
 }

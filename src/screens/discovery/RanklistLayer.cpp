@@ -94,6 +94,7 @@ RanklistLayer::~RanklistLayer() {
 void RanklistLayer::addBackGround() {
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
     addRibbon(background_, "ranklabel.png");
+    background_->add(makeNineSlice(kTitleBand, kTitleBandSize), kTitlePosition);
     title_ = background_->add(makeLabel(Text::tabRankBest, kTitleStyle), kTitlePosition);
     detailHolder_ = background_->add(Node::create());
 }

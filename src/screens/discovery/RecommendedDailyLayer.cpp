@@ -15,13 +15,15 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
 constexpr Vec2 kFramePosition{kWinCenter.x, kWinCenter.y - 50};
-constexpr Size kListSize{1350, 700};
-constexpr Vec2 kListPosition{30, 50};
 constexpr float kRowHeight = 480;
+// One whole row in the middle of the well, which holds 700, and the arrow below it when more follow.
+constexpr Size kListSize{1350, kRowHeight};
+constexpr Vec2 kListPosition{30, 50 + (700 - kRowHeight) / 2};
 constexpr float kColumnWidth = 620;
 constexpr Size kCoverSize{450, 300};
 constexpr float kCoverX = 360;
@@ -29,7 +31,14 @@ constexpr float kCoverY = 320;
 
 constexpr TextStyle kTitleStyle = TextStyle{38, {0, 71, 128}}.fit(560, 60);
 constexpr float kBriefWidth = 450;
-constexpr TextStyle kBriefStyle = TextStyle{44, {0, 150, 190}}.topLeft().wrap(kBriefWidth);
+constexpr TextStyle kBriefStyle = TextStyle{44, {0, 181, 220}}.topLeft().wrap(kBriefWidth);
+constexpr Vec2 kBriefCorner{130, 115};
+// The light blue brief stands on a dark plaque, which reaches a little beyond its words at the sides and the foot but
+// stays clear of the title above. The plaque's picture has a clear margin of 40 by 37 around what shows.
+constexpr Size kPlaqueMargin{40, 37};
+constexpr float kPlaqueSide = 24;
+constexpr float kPlaqueTop = 4;
+constexpr float kPlaqueFoot = 6;
 // A brief of more than two lines ends after the first beginning that is this wide on one line.
 constexpr float kBriefCutWidth = 780;
 constexpr TextStyle kBadgeStyle = TextStyle{30, kWhite}.fit(70, 40);
@@ -48,7 +57,8 @@ std::string cutBrief(const std::string& brief) {
 }  // namespace
 
 RecommendedDailyLayer::RecommendedDailyLayer(int, int, int, bool isModal)
-    : PanelLayer(isModal ? Backdrop::Shade : Backdrop::BlurredHub) {
+    // Over the calendar, the blurred hub hides the calendar while the picks are up.
+    : PanelLayer(isModal ? Backdrop::BlurredHubOrShade : Backdrop::BlurredHub) {
     Global::getWaitTip();
     scheduleOnce(
         "daily picks", [](float) { NetworkUtil::getInstance()->getRecommendedDaily(); }, kFirstRequestSeconds);
@@ -67,6 +77,7 @@ RecommendedDailyLayer::RecommendedDailyLayer(int, int, int, bool isModal)
                              kListSize, kRowHeight, [this] { return countRows(); },
                              [this](Node* row, int index) { buildRow(row, index); }),
                          kListPosition);
+    addScrollHint(table_);
 }
 
 void RecommendedDailyLayer::getStoryCollectListSuccess(const std::vector<StoryInfo>& stories) {
@@ -98,7 +109,12 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
     row->add(makeLabel(story.storyName, kTitleStyle), {kCoverX + offset, 140});
     auto* brief = MenuItem::create(makeLabel(cutBrief(story.storyBrief), kBriefStyle));
     brief->setAnchorPoint(kAnchorTopLeft);
-    addButton(row, brief, {130 + offset, 115}, [this, story] { showStoryInfoCallback(story); });
+    const Vec2 corner = kBriefCorner + Vec2{offset, 0};
+    const float briefHeight = brief->getHeight();
+    const Size shown{kBriefWidth + 2 * kPlaqueSide, kPlaqueTop + briefHeight + kPlaqueFoot};
+    row->add(makeNineSlice("cellbg.png", shown + kPlaqueMargin),
+             corner + Vec2{kBriefWidth / 2, kPlaqueTop - shown.height / 2});
+    addButton(row, brief, corner, [this, story] { showStoryInfoCallback(story); });
 
     auto* badge = makeSprite("pricesp01.png", 1.4f);
     const Size coverSize = cover->getContentSize();

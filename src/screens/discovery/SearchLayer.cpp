@@ -6,6 +6,7 @@
 #include "model/Strings.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/discovery/StoryFacts.h"
+#include "screens/discovery/StoryListFrame.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -13,6 +14,7 @@
 #include "ui/MyEditBox.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -29,16 +31,22 @@ void playStory(const Record::StoryInfo& story) {
 using Tab = SearchLayer::Tab;
 
 constexpr Vec2 kBackgroundPosition{kWinCenter.x + 50, kWinCenter.y - 60};
-constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined({120, 60, 30}, 3).fit(600);
-constexpr Size kListSize{660, 588};
-constexpr Vec2 kListPosition{50, 170};
+using StoryListFrame::kTitlePosition;
+using StoryListFrame::kTitleStyle;
 constexpr Size kRowSize{660, 170};
+// Three whole rows, under the list's heading; the arrow below says when there are more.
+constexpr Size kListSize{660, 3 * kRowSize.height};
+constexpr float kListTop = 758;
+constexpr Vec2 kListPosition{50, kListTop - kListSize.height};
 constexpr float kRowMiddle = kRowSize.height / 2;
 constexpr Size kCoverSize{180, 110};
 constexpr Size kDetailCoverSize{680, 380};
 constexpr Vec2 kDetailCoverPosition{1175, 300};
-constexpr Size kPageSize{760, 400};
 constexpr Size kPageRowSize{760, 150};
+// A user's stories and the stories of the chosen tags, in whole rows under the tops that they had, with the arrow
+// below.
+constexpr Size kPageSize{760, 2 * kPageRowSize.height};
+constexpr Vec2 kPagePosition{795, 530 - kPageSize.height};
 
 constexpr Color kNameBlue{104, 191, 227};
 constexpr Color kDetailColor{0, 97, 153};
@@ -58,7 +66,8 @@ constexpr TabFace kTabs[] = {
     {Tab::Users, Text::tabSearchUsers, Text::searchUserPlaceholder, 350},
     {Tab::Tags, Text::tabSearchTags, Text::searchAllPlaceholder, 135},
 };
-constexpr Size kClassifySize{760, 630};
+constexpr Size kClassifySize{760, 4 * kPageRowSize.height};
+constexpr Vec2 kClassifyPosition{795, 730 - kClassifySize.height};
 
 // A set is found by its stories, not by itself.
 std::vector<SearchLayer::StoryInfo> withoutSets(const std::vector<SearchLayer::StoryInfo>& stories) {
@@ -84,7 +93,8 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
     addRibbon(background_, "searchlabel.png");
-    background_->add(makeLabel(Text::searchTitle, kTitleStyle), {400, 800});
+    background_->add(makeNineSlice(StoryListFrame::kTitleBand, StoryListFrame::kTitleBandSize), kTitlePosition);
+    background_->add(makeLabel(Text::searchTitle, kTitleStyle), kTitlePosition);
     detailPanel_ = background_->add(Node::create());
 
     tabs_ = background_->add(SideTabs::create([this](int i) { chooseTab(kTabs[i].tab); }, kTabScale), {}, -1);
@@ -98,6 +108,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
         table->onScroll = [this] { askNextClassifyPage(); };
         table->setVisible(face.tab == current_);
         tables_[index(face.tab)] = background_->add(table, kListPosition);
+        addScrollHint(table);
     }
 
     nextButton_ = addButton(background_, "buttondown.png", {1195, 60}, [this] { nextCallback(); });
@@ -110,6 +121,8 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
                                                          .frame = "searchbg.png",
                                                          .color = kWhite}),
                                       {365, 115});
+    // The field is dark for its white words, so its hint is a light grey: a dark one would vanish on it.
+    searchEditBox_->setPlaceholderFontColor(Palette::kGrey);
 }
 
 // Lists
@@ -239,9 +252,10 @@ void SearchLayer::showPlayerInfoSuccess(const std::vector<StoryInfo>& stories) {
         if (std::ranges::find(members, story->storyId) == members.end()) pageStoryList_.push_back(*story);
     detailPanel_->add(makeLabel(Text::totalTimeField, kDetailStyle.fit(300)), {1050, 580});
     detailPanel_->add(makeLabel(StoryFacts::hoursMinutesAndSeconds(stories), kFieldStyle.fit(320)), {1216, 580});
-    detailPanel_->add(ListView::create(kPageSize, kPageRowSize.height, &pageStoryList_,
-                                       std::bind_front(&SearchLayer::buildPageRow, this)),
-                      {795, 130});
+    auto* page = detailPanel_->add(ListView::create(kPageSize, kPageRowSize.height, &pageStoryList_,
+                                                    std::bind_front(&SearchLayer::buildPageRow, this)),
+                                   kPagePosition);
+    addScrollHint(page);
 }
 
 void SearchLayer::showPlayerInfoFail() {
@@ -408,7 +422,8 @@ void SearchLayer::getClassifyStoryListSuccess(const std::vector<StoryInfo>& stor
             classifyTable_ = detailPanel_->add(
                 ListView::create(kClassifySize, kPageRowSize.height, &classifyStoryList_,
                                  [this](Node* row, int i) { addPlayRow(row, classifyStoryList_[i]); }),
-                {795, 100});
+                kClassifyPosition);
+            addScrollHint(classifyTable_);
             classifyTable_->onScroll = [this] { askNextClassifyPage(); };
         } else {
             classifyTable_->reloadData();

@@ -3,13 +3,15 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
 constexpr Size kFrameSize{790, 700};
-constexpr Size kListSize{700, 620};
-constexpr Vec2 kListPosition{45, 40};
 constexpr Size kRowSize{700, 200};
+// Three whole rows under the frame's top, and the arrow below them when more follow.
+constexpr Size kListSize{700, 3 * kRowSize.height};
+constexpr Vec2 kListPosition{45, 660 - kListSize.height};
 constexpr float kRowMargin = 10;
 constexpr Size kHeadSize{130, 130};
 constexpr TextStyle kRowStyle = TextStyle{46, {117, 93, 86}}.left().fit(480);
@@ -21,9 +23,10 @@ ShowGetRewardLayer::ShowGetRewardLayer(const std::vector<UserInfo::RewardInfo>& 
     for (const auto& reward : rewards_) heads_.get(reward.rewardUid);
     auto* frame = panel_->add(makeNineSlice("setstorybg.png", kFrameSize), kWinCenter);
     addCloseButton(frame, [this] { close(); });
-    frame->add(
+    auto* list = frame->add(
         ListView::create(kListSize, kRowSize.height, &rewards_, std::bind_front(&ShowGetRewardLayer::buildRow, this)),
         kListPosition);
+    addScrollHint(list);
 }
 
 void ShowGetRewardLayer::buildRow(Node* row, int index) {

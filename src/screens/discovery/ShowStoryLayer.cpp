@@ -70,6 +70,16 @@ constexpr unsigned kBriefCutFrom = 26;
 
 constexpr Vec2 kWritePosition{570, 30};
 constexpr float kWriteScale = 0.6f;
+// Left of the write button.
+constexpr float kHeadingWidth = 480;
+constexpr float kRewardsScale = 0.7f;
+// The small buttons' white words reach 36 px on the screen, where their green holds them at 3:1.
+constexpr float kSmallCaptionPixels = 36;
+MyButton* makeSmallButton(std::string_view caption, float scale) {
+    auto* button = MyButton::create(caption, "surebtn01.png", kCaptionStyle.sized(kSmallCaptionPixels / scale));
+    button->setScale(scale);
+    return button;
+}
 
 // Rows of a story's table.
 enum Row { Facts = 0, Brief = 1, CommentsHeading = 2, FirstComment = 3 };
@@ -219,8 +229,7 @@ void ShowStoryLayer::addRewards(Node* row) {
     }
     row->add(makeLabel(Text::rewardsCaption + ": ", kFactStyle), {0, y});
     const bool hasMore = rewards_.size() > kShownRewarders;
-    auto* button = MyButton::create(hasMore ? Text::moreRewards : Text::viewRewards, "surebtn01.png");
-    button->setScale(0.7f);
+    auto* button = makeSmallButton(hasMore ? Text::moreRewards : Text::viewRewards, kRewardsScale);
     addButton(row, button, {600, y}, [this] { showRewardList(); });
     for (std::size_t i = 0; i < std::min<std::size_t>(rewards_.size(), kShownRewarders); ++i) {
         const float x = kRewarderSize.width / 2 + 240 + (25 + kRewarderSize.width) * static_cast<float>(i);
@@ -249,10 +258,11 @@ void ShowStoryLayer::addBrief(Node* row) {
 }
 
 void ShowStoryLayer::addCommentsHeading(Node* row) {
-    row->add(makeLabel(Text::commentsCaption + ": ", kFactStyle), {0, 30});
+    // As the gifts' line says it, while there are none.
+    const std::string_view none = areCommentsKnown_ && comments_.empty() ? Text::noCommentsYet : std::string_view();
+    row->add(makeLabel(Text::commentsCaption + ": " + std::string(none), kFactStyle.fit(kHeadingWidth, 57)), {0, 30});
     if (story_.uid == UserInfo::getInstance()->uid) return;
-    auto* write = MyButton::create(Text::writeComment, "surebtn01.png");
-    write->setScale(kWriteScale);
+    auto* write = makeSmallButton(Text::writeComment, kWriteScale);
     addButton(row, write, kWritePosition, [this] { writeCommentCallback(); });
 }
 
@@ -272,6 +282,7 @@ void ShowStoryLayer::addComment(Node* row, const UserInfo::CommentInfo& comment)
 
 void ShowStoryLayer::getCommentListSuccess(const std::vector<UserInfo::CommentInfo>& comments) {
     comments_ = comments;
+    areCommentsKnown_ = true;
 }
 
 void ShowStoryLayer::getCommentListFail() {

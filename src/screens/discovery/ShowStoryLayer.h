@@ -103,6 +103,8 @@ private:
     // The block check answers the player and the friends screen too; only this detail's own ask opens its dialog.
     bool isAwaitingBlockCheck_ = false;
     std::vector<UserInfo::CommentInfo> comments_;
+    // The server has told the comments, so that an empty list means that there are none.
+    bool areCommentsKnown_ = false;
     std::vector<UserInfo::RewardInfo> rewards_;
     HeadCache heads_;
     std::vector<StoryInfo> members_;

@@ -30,8 +30,10 @@ constexpr Vec2 kHeadPosition{140, 605};
 constexpr Size kHeadSize{130, 130};
 constexpr Size kListSize{760, 400};
 constexpr Vec2 kListPosition{15, 55};
-constexpr Size kRowSize{760, 150};
+// Three whole rows fill the list at rest, and their cards stay clear of the frame's border at the sides.
+constexpr Size kRowSize{760, kListSize.height / 3};
 constexpr float kRowMargin = 15;
+constexpr float kRowSideMargin = 24;
 constexpr Size kCoverSize{180, 110};
 
 }  // namespace
@@ -82,8 +84,9 @@ void ShowUserLayer::showPlayerInfoFail() {
 void ShowUserLayer::buildRow(Node* row, int index) {
     const StoryInfo& story = stories_[index];
     const float middle = (kRowSize.height + kRowMargin) / 2;
-    auto* ground = row->add(makeNineSlice("setcellbg.png", {kRowSize.width, kRowSize.height - kRowMargin}),
-                            {kRowSize.width / 2, middle});
+    auto* ground =
+        row->add(makeNineSlice("setcellbg.png", {kRowSize.width - kRowSideMargin, kRowSize.height - kRowMargin}),
+                 {kRowSize.width / 2, middle});
     if (index == selectedIndex_) ground->setColor(kSelectedRow);
     row->add(StoryCover::create(story, kCoverSize), {140, middle});
     row->add(RollingLabel::create(story.storyName, 360, 46, kRowColor), {430, middle + 30});

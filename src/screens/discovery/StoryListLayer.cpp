@@ -34,6 +34,7 @@ StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::strin
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
+    background_->add(makeNineSlice(kTitleBand, kTitleBandSize), kTitlePosition);
     background_->add(makeLabel(title, kTitleStyle), kTitlePosition);
     detailNode_ = background_->add(Node::create());
     nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
@@ -56,6 +57,10 @@ void StoryListLayer::setStories(const std::vector<StoryInfo>& stories) {
     detailNode_->removeAllChildren();
     table_->reloadData();
     if (countRows() > 0) showRow(1);
+}
+
+void StoryListLayer::setEmptyNote(std::string_view picture, std::string_view line) {
+    table_->setEmptyNote(picture, line);
 }
 
 int StoryListLayer::countRows() const {

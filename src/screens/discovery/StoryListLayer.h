@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ScreenTag.h"
@@ -39,6 +40,8 @@ protected:
 
     // For a list that is filled later: the first story is chosen.
     void setStories(const std::vector<StoryInfo>& stories);
+    // What the list says when it is filled with no story (ui/EmptyNote.h).
+    void setEmptyNote(std::string_view picture, std::string_view line);
 
 private:
     int countRows() const;

@@ -31,16 +31,12 @@ StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), set
     panel_->add(makeSprite("setnamebg.png", 1.2f), kWinCenter);
     const bool hasTags = setup_.onChooseClassify != nullptr;
 
-    nameBox = MyEditBox::create({.size = kFieldSize,
-                                 .maxLength = kMaxNameLength,
-                                 .placeholder = Text::titlePlaceholder,
-                                 .placeholderColor = Palette::kHint});
+    nameBox =
+        MyEditBox::create({.size = kFieldSize, .maxLength = kMaxNameLength, .placeholder = Text::titlePlaceholder});
     nameBox->setText(setup_.name);
     panel_->add(nameBox, addRow(panel_, "storytitlesign.png", Text::titleCaption, hasTags ? 150 : 125));
-    briefBox = MyEditBox::create({.size = kFieldSize,
-                                  .maxLength = kMaxBriefLength,
-                                  .placeholder = Text::briefPlaceholder,
-                                  .placeholderColor = Palette::kHint});
+    briefBox =
+        MyEditBox::create({.size = kFieldSize, .maxLength = kMaxBriefLength, .placeholder = Text::briefPlaceholder});
     briefBox->setText(setup_.brief);
     panel_->add(briefBox, addRow(panel_, "storybriefsign.png", Text::briefCaption, hasTags ? 60 : 15));
 

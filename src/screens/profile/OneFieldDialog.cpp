@@ -26,10 +26,7 @@ OneFieldDialog::OneFieldDialog(std::string_view caption, std::string placeholder
     : PanelLayer(Backdrop::Shade) {
     auto* board = board_ = panel_->add(makeSprite("setnamebg.png"), kWinCenter);
     board->add(makeLabel(caption, kTitleStyle), {kCaptionRight, kRowY})->setTag(kFirstCaptionTag);
-    field_ = MyEditBox::create({.size = kFieldSize,
-                                .maxLength = kMaxLength,
-                                .placeholder = std::move(placeholder),
-                                .placeholderColor = Palette::kHint});
+    field_ = MyEditBox::create({.size = kFieldSize, .maxLength = kMaxLength, .placeholder = std::move(placeholder)});
     board->add(field_, {kFieldX, kRowY});
     Menu* menu = addMenuTo(board);
     const float middle = board->getWidth() / 2;
@@ -45,7 +42,6 @@ MyEditBox* OneFieldDialog::addPasswordRow(std::string_view caption, std::string 
     auto* field = MyEditBox::create({.size = kFieldSize,
                                      .maxLength = TextLimit::kPassword,
                                      .placeholder = std::move(placeholder),
-                                     .isPassword = true,
-                                     .placeholderColor = Palette::kHint});
+                                     .isPassword = true});
     return board_->add(field, {kFieldX, kSecondOfTwoY});
 }

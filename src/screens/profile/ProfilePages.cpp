@@ -41,6 +41,9 @@ void enableSlider(Node* slider, bool isEnabled) {
 
 constexpr float kAboutX = 875;
 constexpr TextStyle kAboutStyle = TextStyle{55, {0, 162, 232}}.outlined(kWhite, 3).fit(900);
+// The about page's sky-blue words stand on a dark page of their own.
+constexpr Size kAboutWellSize{960, 660};
+constexpr float kAboutWellY = 372;
 
 }  // namespace
 
@@ -105,6 +108,7 @@ HelpLayer* PersonalInfoLayer::getHelpLayer() const {
 
 void PersonalInfoLayer::addAbout() {
     aboutPage = bgSprite->add(Node::create());
+    aboutPage->add(makeNineSlice("readwell.png", kAboutWellSize), {kAboutX, kAboutWellY});
     aboutPage->add(makeLabel(Text::aboutName, kAboutStyle), {kAboutX, 640});
     aboutPage->add(makeLabel(Text::aboutMotto, kAboutStyle), {kAboutX, 560});
     aboutPage->add(makeLabel(Text::aboutAudience, kAboutStyle), {kAboutX, 480});

@@ -66,15 +66,11 @@ void RealNameRegisterLayer::getCheckFail() {
 
 void RealNameRegisterLayer::addUi() {
     const UserInfo* user = UserInfo::getInstance();
-    realNameBox = MyEditBox::create({.size = kFieldSize,
-                                     .maxLength = kNameLength,
-                                     .placeholder = Text::realNamePlaceholder,
-                                     .placeholderColor = Palette::kHint});
+    realNameBox =
+        MyEditBox::create({.size = kFieldSize, .maxLength = kNameLength, .placeholder = Text::realNamePlaceholder});
     realNamePanel->add(realNameBox, kNamePosition);
-    identityBox = MyEditBox::create({.size = kFieldSize,
-                                     .maxLength = kNumberLength,
-                                     .placeholder = Text::idNumberPlaceholder,
-                                     .placeholderColor = Palette::kHint});
+    identityBox =
+        MyEditBox::create({.size = kFieldSize, .maxLength = kNumberLength, .placeholder = Text::idNumberPlaceholder});
     realNamePanel->add(identityBox, kNumberPosition);
     realNamePanel->add(makeSprite("realnamecard.png"), {270, 255});
 

@@ -56,6 +56,7 @@ constexpr float kNoteX = 1015;
 constexpr float kEditedCaptionX = 280;
 constexpr float kEditedBoxX = 630;
 constexpr float kPenX = 1000;
+constexpr Vec2 kHintBesideBadge{-180, 0};
 
 constexpr Size kValueBoxSize{650, 130};
 constexpr Size kFieldSize{620, 100};
@@ -68,9 +69,10 @@ constexpr Color kValueColor{0, 135, 181};
 constexpr Color kLinkColor{207, 169, 114};
 constexpr TextStyle kFieldCaptionStyle = TextStyle{50, kCaptionColor}.right().fit(300);
 constexpr TextStyle kValueStyle = TextStyle{46, kValueColor}.left().fit(580);
-constexpr TextStyle kNoteStyle = TextStyle{30, kCaptionColor}.left().wrap(200);
+// At 36 px the caption blue stands at 3:1 on the cream form; smaller, no ground short of black holds it at 4.5:1.
+constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(175);
 constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.outlined(Palette::kBrown, 2).fit(230);
-constexpr TextStyle kTitleStyle = ::kCaptionStyle.sized(54).fit(330);
+constexpr TextStyle kTitleStyle = ::kRibbonStyle.fit(330);
 
 std::string masked(const std::string& text) {
     std::string stars;
@@ -270,7 +272,8 @@ void SignLayer::addEdiBoxList() {
         kTableSize, [this](int) { return cellHeight(); }, [] { return 1; },
         [this](Node* cell, int) { addSignNode(cell); });
     bgSprite->add(table, kTableCorner);
-    addScrollHint(table);
+    // The state's badge stands at the table's lower right corner, so the arrow goes left of it.
+    addScrollHint(table, kHintBesideBadge);
     bgSprite->add(makeSprite("signstatusbg.png"), kBadgePosition)->setTag(kBadgeTag);
     addSignStatus(UserInfo::getInstance()->signStatus);
 }
@@ -395,7 +398,6 @@ MyEditBox* SignLayer::makeEditBox(const Field& field) {
                                         .color = kValueColor,
                                         .mode = field.mode,
                                         .isPassword = field.isMasked});
-    box->setPlaceholderFontColor(Palette::kGrey);
     box->setPlaceholderFontSize(kPlaceholderSize);
     return box;
 }

@@ -24,12 +24,9 @@ PriceDialog::PriceDialog(std::string_view hint, OnPrice onPrice)
     panel_->add(makeSprite("tipbg.png", 1.35f), kWinCenter);
     panel_->add(makeLabel(Text::askPrice, kHeadingStyle.fit(660)), kWinCenter + Vec2{0, 165});
     panel_->add(makeSprite("rmb.png", 1.3f), kWinCenter + Vec2{-150, 50});
-    priceBox_ = panel_->add(MyEditBox::create({.size = {260, 90},
-                                               .maxLength = kMaxDigits,
-                                               .placeholder = "1 - 999",
-                                               .fontSize = 54,
-                                               .placeholderColor = Palette::kHint}),
-                            kWinCenter + Vec2{50, 50});
+    priceBox_ = panel_->add(
+        MyEditBox::create({.size = {260, 90}, .maxLength = kMaxDigits, .placeholder = "1 - 999", .fontSize = 54}),
+        kWinCenter + Vec2{50, 50});
     panel_->add(makeLabel(hint, TextStyle{38, Palette::kQuietBrown}.fit(760)), kWinCenter + Vec2{0, -45});
 
     Menu* menu = addMenuTo(panel_);

@@ -30,12 +30,9 @@ PublishForm::PublishForm(TextId heading) : storyId_(MySqlite::createStoryId()) {
     add(makeLabel(heading, kBodyStyle.fit(kPageSize.width)), {kPageCenter.x, kHeadingY});
 
     const auto addField = [this](Vec2 position, int maxLength, TextId placeholder) {
-        return add(MyEditBox::create({.size = kFieldSize,
-                                      .maxLength = maxLength,
-                                      .placeholder = placeholder,
-                                      .fontSize = 38,
-                                      .placeholderColor = Palette::kHint}),
-                   position);
+        return add(
+            MyEditBox::create({.size = kFieldSize, .maxLength = maxLength, .placeholder = placeholder, .fontSize = 38}),
+            position);
     };
     nameBox = addField(addRow(0, "storytitlesign.png", Text::titleCaption), kMaxNameLength, Text::titlePlaceholder);
     briefBox = addField(addRow(1, "storybriefsign.png", Text::briefCaption), kMaxBriefLength, Text::briefPlaceholder);

@@ -1,5 +1,8 @@
 #include "screens/startup/NoticeLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/widgets/ScrollView.h"
 #include "screens/startup/LoginScene.h"
 #include "screens/startup/UpgradeLayer.h"
@@ -43,7 +46,11 @@ void NoticeLayer::addText(const std::string& text) {
     auto* page = Node::create();
     page->setContentSize({kTextBox.size.width, label->getHeight()});
     page->add(label, page->getCenter());
-    auto* view = panel_->add(ScrollView::create(kTextBox.size, page), kTextBox.origin);
+    // The view is as many whole lines high as fit in the box, under its top edge, so that none is seen sliced.
+    const float lineHeight = label->getHeight() / static_cast<float>(std::max(label->getLineCount(), 1));
+    const Size viewSize{kTextBox.size.width, std::floor(kTextBox.size.height / lineHeight) * lineHeight};
+    const Vec2 origin{kTextBox.origin.x, kTextBox.maxY() - viewSize.height};
+    auto* view = panel_->add(ScrollView::create(viewSize, page), origin);
     view->setDirection(ScrollView::Direction::Vertical);
     view->scrollToTop();
     addScrollHint(view);

@@ -13,33 +13,45 @@
 #include "ui/ReadContentLayer.h"
 #include "ui/RollingLabel.h"
 #include "ui/Screenshots.h"
+#include "ui/ScrollHint.h"
 
 namespace {
+
+// The rows' names: short words, so that each fits its button whole.
+constexpr std::string_view kRowNames[] = {"Sun",  "Moon", "Star", "Tree", "Kite", "Boat", "Bell",
+                                          "Drum", "Cake", "Frog", "Duck", "Bear", "Fox",  "Owl",
+                                          "Bee",  "Cat",  "Dog",  "Hen",  "Rain", "Snow"};
+constexpr float kRowHeight = 170;
+constexpr int kRowsInView = 5;
 
 // One of each widget.
 class WidgetGallery : public PanelLayer {
 public:
-    WidgetGallery() : PanelLayer(Backdrop::Shade) {
-        panel_->add(makeNineSlice("tipbg.png", {1840, 1020}), kWinCenter);
-        addButton(panel_, "close01.png", {1840, 1010}, [this] { close(); });
+    WidgetGallery() : PanelLayer(Backdrop::BlurredHubOrShade) {
+        auto* frame = panel_->add(makeNineSlice("tipbg.png", {1840, 1020}), kWinCenter);
+        addCloseButton(frame, [this] { close(); });
         addButtons();
         addFields();
         addTexts();
-        panel_->add(ListView::create(
-                        {520, 800}, 170, [] { return 20; }, std::bind_front(&WidgetGallery::buildRow, this)),
-                    {1290, 130});
+        auto* list = panel_->add(
+            ListView::create(
+                {520, kRowHeight * kRowsInView}, kRowHeight, [] { return static_cast<int>(std::size(kRowNames)); },
+                std::bind_front(&WidgetGallery::buildRow, this)),
+            {1290, 100});
+        addScrollHint(list);
     }
 
 private:
     void buildRow(Node* row, int index) {
         row->add(makeNineSlice("setcellbg.png", {row->getWidth(), row->getHeight() - 10}), row->getCenter());
         row->add(makeHeadPicture(heads_.get("nobody"), {110, 110}, index % 2, index / 2 % 2), {95, 85});
-        addButton(row, fmt::format("Row {}", index), "surebtn01.png", {360, 85},
-                  [index] { Global::showInfo(fmt::format("Tapped {}", index)); });
+        const std::string_view name = kRowNames[index];
+        addButton(row, std::string(name), "surebtn01.png", {360, 85},
+                  [name] { Global::showInfo(fmt::format("You tapped {}", name)); });
     }
 
     void addButtons() {
-        addButton(panel_, "Download all", "surebtn01.png", {250, 940}, {});
+        addButton(panel_, "Get all", "surebtn01.png", {250, 940}, {});
         addButton(panel_, "Disabled", "surebtn01.png", {540, 940}, {})->setEnabled(false);
         addButton(panel_, makeToggle("star.png", "diamond.png"), {780, 940}, {});
         addCheckBox(panel_, {920, 940}, true, [](bool) {});
@@ -65,7 +77,7 @@ private:
         auto* rich = panel_->add(RichText::create({1100, 260}), {670, 240});
         rich->pushText("Tap ", AppConstants::kFont, 46, Palette::kBlue);
         rich->pushNode(makeSprite("close01.png", 0.6f));
-        rich->pushText(" whenever you would like to leave this page of widgets.\n小猫钓鱼", AppConstants::kFont, 46,
+        rich->pushText(" whenever you would like to leave this page of widgets.", AppConstants::kFont, 46,
                        Palette::kBlue);
     }
 

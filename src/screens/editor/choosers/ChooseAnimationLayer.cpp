@@ -18,7 +18,6 @@ constexpr int kColumns = 3;
 constexpr float kRowHeight = 320;
 constexpr Size kCellSize{350, 270};
 constexpr Size kPreviewSize{310, 230};
-constexpr float kHintDrop = -34;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
                      kBox.size, kRowHeight, [this] { return countRows(animationNameList.size(), kColumns); },
                      std::bind_front(&ChooseAnimationLayer::buildRow, this)));
     // The box holds less than two rows; the arrow under its middle keeps clear of the button at its right.
-    addScrollHint(table_, {-kBox.size.width / 2, kHintDrop});
+    addScrollHint(table_, {-kBox.size.width / 2 + 34, 0});
     // Inside the frame's border, as in the other choosers.
     sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 175, 80}, [this] {
         item_->setChooseAnimationName(std::string(selectAnimationName));
