@@ -582,7 +582,7 @@ const Caller kCallers[] = {
              Input::touchBegan(0, button);
              Input::touchEnded(0, button);
              Director::getInstance()->step();
-             return Told(!shown(Text::storySaveFailed));
+             return Told(!shown(Text::rewardNotKept));
          });
      },
      {"user"}},

@@ -124,7 +124,7 @@ Node* ResultLayer::getRewardData() {
     const Wallet::Report bonus{.kind = Wallet::Report::Kind::Bonus, .item = Text::starCoins, .amount = kStarReward};
     // The panel stays, so that the reward can be collected once the device can keep it.
     if (!Wallet::apply({.stars = kStarReward, .report = bonus})) {
-        Global::showInfo(Text::storySaveFailed);
+        Global::showInfo(Text::rewardNotKept);
         return nullptr;
     }
     isPaid_ = true;
