@@ -70,7 +70,7 @@ constexpr Color kLinkColor{207, 169, 114};
 constexpr TextStyle kFieldCaptionStyle = TextStyle{50, kCaptionColor}.right().fit(300);
 constexpr TextStyle kValueStyle = TextStyle{46, kValueColor}.left().fit(580);
 // At 36 px the caption blue stands at 3:1 on the cream form; smaller, no ground short of black holds it at 4.5:1.
-constexpr TextStyle kNoteStyle = TextStyle{32, kCaptionColor}.left().wrap(180);
+constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(175);
 constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.outlined(Palette::kBrown, 2).fit(230);
 constexpr TextStyle kTitleStyle = ::kRibbonStyle.fit(330);
 
