@@ -132,6 +132,10 @@ Outcome setPrice(Store& store, const Arguments& arguments) {
     return change(store.users, arguments[0], [&](UserData& user) { user.price = yuan; });
 }
 
+Outcome setBrief(Store& store, const Arguments& arguments) {
+    return change(store.users, arguments[0], [&](UserData& user) { user.brief = arguments[1]; });
+}
+
 void addNotice(Store& store, PrizeType type, const std::string& text) {
     int lastId = 0;
     for (const auto& prize : store.prizes.all()) lastId = std::max(lastId, prize.id);
@@ -186,6 +190,7 @@ constexpr Command kCommands[] = {
     {"give-role", "USER ROLE", "give a role", setRole<1>},
     {"take-role", "USER ROLE", "take it away", setRole<0>},
     {"set-price", "USER YUAN", "set a teacher's price", setPrice},
+    {"set-brief", "USER TEXT", "set what a user says of themselves", setBrief},
     {"post-notice", "TEXT", "show a notice on the login screen", postNotice<PrizeType::Notice>},
     {"post-mail", "TEXT", "put a notice into every mailbox", postNotice<PrizeType::Announcement>},
     {"post-message", "USER TEXT", "put a message into one mailbox", postMessage},

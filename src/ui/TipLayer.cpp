@@ -26,7 +26,9 @@ namespace {
 constexpr TextStyle kMessageStyle{60, {99, 43, 23}};
 // Drawn in front of the dialog, astride its top edge: higher or larger, it would cover the counters of the hub or the
 // title bar of a player beneath.
-constexpr TextStyle kCountdownStyle = TextStyle{150, {0, 160, 233}}.outlined(kWhite, 10);
+constexpr TextStyle kCountdownStyle = TextStyle{110, {0, 160, 233}}.outlined(kWhite, 8);
+// The countdown stands inside the dialog, between its top border and the question.
+constexpr float kCountdownDrop = 100;
 constexpr Vec2 kMessagePosition = kWinCenter + Vec2{0, 35};
 constexpr float kUnwrappedWidth = 600;
 // From the middle of the buttons to the nearest that the message may come.
@@ -68,7 +70,7 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
         kind == TipKind::JoinTalk && findHub() && Global::addGaussBg(AppConstants::kStartGauss, this, -1) != nullptr;
     if (!isBlurred) addShade(this);
     const auto* background = panelNode->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
-    countdownPosition_ = {kWinCenter.x, background->getBoundingBox().maxY()};
+    countdownPosition_ = {kWinCenter.x, background->getBoundingBox().maxY() - kCountdownDrop};
     if (kind == TipKind::Waiting) {
         addWaitingMessage(form.message);
     } else if (kind == TipKind::DeleteFriend) {

@@ -190,6 +190,20 @@ TEST_F(Teachers, TheTalksRowsAreAsHighAsTheirLines) {
     }
 }
 
+// A teacher with no ratings says so, until the parent's own rating comes.
+TEST_F(Teachers, TheTalkSaysWhenATeacherHasNoRatingsYet) {
+    auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"));
+    talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo", .brief = "Stories"}});
+    talk->getCommentListSuccess({});
+    settle();
+    const std::string none = fmt::format("{}: {}", Text::commentsCaption, Text::noCommentsYet);
+    EXPECT_TRUE(findShown(none, talk));
+    talk->saveCommentSuccess({.commentId = "a", .content = "Kind", .sendName = "Mia"});
+    settle();
+    EXPECT_FALSE(findShown(none, talk));
+    EXPECT_TRUE(findShown(fmt::format("{}: ", Text::commentsCaption), talk));
+}
+
 // The player under a teacher's screen stays still when a dialog that stilled the whole scene goes.
 TEST_F(Teachers, ThePlayerUnderATalkStaysStillWhenADialogCloses) {
     auto story = ScreenRegistry::sampleStory();

@@ -101,8 +101,12 @@ void addRecords(const World& world, const std::vector<StoryInfo>& stories, Build
     auto users = readAll<UserData>(world, "user");
     for (auto& user : users) {
         user.storyNum = user.uploadStoryNum = static_cast<int>(std::ranges::count(stories, user.uid, &StoryInfo::uid));
-        const auto head = "heads/" + user.uid + ".png";
-        builder.addFile(head, head, readFile(world.parts / head));
+        readFile(world.parts / ("heads/" + user.uid + ".png"));  // Every user of the world has a head.
+    }
+    // Also the heads of those whose record the server makes when they first sign in.
+    for (const Path& file : filesBelow(world.parts / "heads", ".png")) {
+        const auto head = "heads/" + file.filename().string();
+        builder.addFile(head, head, readFile(file));
     }
 
     const auto comments = readAll<CommentInfo>(world, "comment");

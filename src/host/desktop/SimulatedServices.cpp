@@ -24,8 +24,8 @@ constexpr int kWheatKind = 9;
 constexpr int kFenPerYuan = 100;
 constexpr std::pair<int, int> kDiamondsForYuan[] = {{6, 6}, {20, 18}, {40, 30}, {100, 68}, {200, 98}};
 constexpr const char* kGoods[] = {
-    "A reward for the author", "Support for a project", "The weekly gift pack", "Diamonds", "A story",
-    "A talk with a teacher",   "A shop item",           "A story set",          "A book",   "Wheat",
+    "A reward for the author", "Support for a project",  "The weekly gift pack", "Diamonds", "A story",
+    "A talk with a teacher",   "An extra from the shop", "A story set",          "A book",   "Wheat",
     "A picture book",
 };
 

@@ -15,6 +15,8 @@ constexpr Vec2 kDetailOffset{-780, -75};
 StoryDetailPopup::StoryDetailPopup(const UserInfo::StoryInfo& story, const std::vector<UserInfo::ItemInfo>& catalogue,
                                    Texture* head)
     : PanelLayer(Backdrop::Shade) {
+    // The list that opened the card is hidden while it is up, so that its close button doesn't stand beside the card's.
+    coverScreensBelow();
     auto* card = panel_->add(makeNineSlice("setstorybg.png", kCardSize), kWinCenter);
     // The panel's blue words want a pale ground.
     card->add(makeNineSlice("setcellbg.png", {kCardSize.width - 40, kCardSize.height - 40}), card->getCenter());

@@ -233,6 +233,7 @@ void PersonalInfoLayer::addPersonalInfoOther() {
     storyTable = ListView::create(tableSize, kRowHeight, &storyList,
                                   [this](Node* row, int index) { addStoryRow(row, index, true); });
     storyTable->onRowTapped = [this](int index) { storyRowTapped(index); };
+    storyTable->setEmptyNote("emptyownstories.png", Text::noOwnStoriesYet, true);
     infoPage->add(storyTable, kTablePosition);
 }
 

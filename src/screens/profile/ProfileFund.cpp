@@ -27,6 +27,8 @@ constexpr float kPlainCashY = 275;
 constexpr Color kFundColor{254, 248, 190};
 constexpr TextStyle kBalanceStyle = TextStyle{55, kFundColor}.outlined(Palette::kBrown, 4).fit(900);
 constexpr float kFenPerYuan = 100;
+// The pale words of the page stand on a dark wooden plaque, as the light names of the lists do.
+constexpr Size kPlaqueSize{640, 110};
 
 std::string balanceText(double fen) {
     return fmt::format("{}: {}", Text::balanceCaption.str(), Global::yuanText(fen / kFenPerYuan));
@@ -39,6 +41,11 @@ int toFen(const std::string& yuan) {
     std::string cents = point == std::string::npos ? "" : yuan.substr(point + 1);
     cents = (cents + "00").substr(0, 2);
     return std::stoi(whole.empty() ? "0" : whole) * 100 + std::stoi(cents);
+}
+
+Label* addOnPlaque(Node* page, std::string_view text, Vec2 position) {
+    page->add(makeNineSlice("cellbg.png", kPlaqueSize), position);
+    return page->add(makeLabel(text, kBalanceStyle), position);
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ void PersonalInfoLayer::getMyMoneySuccess(const UserInfo::UserData& record) {
     if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
     user->rewardMoney = record.rewardMoney;
     MySqlite::user()->setTotalRewardMoney(user->rewardMoney);
-    fundPage->add(makeLabel(balanceText(user->rewardMoney), kBalanceStyle), {kFundX, kBalanceY})->setTag(kBalanceTag);
+    addOnPlaque(fundPage, balanceText(user->rewardMoney), {kFundX, kBalanceY})->setTag(kBalanceTag);
     auto* history = MyButton::create(Text::incomeHistory, "surebtn01.png");
     history->setScale(1.2f);
     addButton(fundPage, history, {kFundX, kHistoryY}, [this] { myFundCallback(); });
@@ -69,10 +76,11 @@ void PersonalInfoLayer::getMyMoneySuccess(const UserInfo::UserData& record) {
 void PersonalInfoLayer::getMyMoneyFail() {
     if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
     const double stored = UserInfo::getInstance()->rewardMoney;
-    fundPage->add(makeLabel(balanceText(stored), kBalanceStyle), {kFundX, kBalanceY})->setTag(kBalanceTag);
+    addOnPlaque(fundPage, balanceText(stored), {kFundX, kBalanceY})->setTag(kBalanceTag);
+    fundPage->add(makeNineSlice("cellbg.png", kPlaqueSize), {kFundX, kPlainHistoryY});
     auto* history = MyButton::createWithNode(makeLabel(Text::incomeHistory, kBalanceStyle));
     addButton(fundPage, history, {kFundX, kPlainHistoryY}, [this] { myFundCallback(); });
-    fundPage->add(makeLabel(Text::withdraw, kBalanceStyle), {kFundX, kPlainCashY});
+    addOnPlaque(fundPage, Text::withdraw, {kFundX, kPlainCashY});
 }
 
 void PersonalInfoLayer::myFundCallback() {

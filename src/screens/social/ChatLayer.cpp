@@ -104,6 +104,7 @@ void ChatLayer::addTableView() {
         kTableSize, [this](int index) { return rowHeight(index); },
         [this] { return static_cast<int>(chatInfoList.size()); }, std::bind_front(&ChatLayer::buildRow, this));
     chatTable->setBounceable(false);
+    chatTable->setEmptyNote("emptychat.png", Text::noMessagesYet, true);
     add(chatTable, kTablePosition);
     showNewest();
 }

@@ -27,7 +27,8 @@ constexpr Vec2 kReasonListPosition{45, 135};
 constexpr float kReasonHeight = 85;
 constexpr int kReasons = 3;
 constexpr Size kReasonFrameSize{725, 80};
-constexpr Size kChosenSize{725, 85};
+// The chosen row's rim lies on its plaque, so that the chosen row is no larger than the others.
+constexpr Size kChosenSize = kReasonFrameSize;
 constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
 
 // Inside the pale ground, in the light well of the other forms, where the blue words read.

@@ -142,6 +142,7 @@ void ExpertTalkLayer::addExpertInfo() {
 
 void ExpertTalkLayer::getCommentListSuccess(const std::vector<CommentInfo>& comments) {
     commentList = comments;
+    areRatingsKnown = true;
     if (commentTable) commentTable->reloadData();
 }
 
@@ -167,7 +168,8 @@ void ExpertTalkLayer::buildRow(Node* row, int index) {
         return;
     }
     if (index == 1) {
-        row->add(makeLabel(fmt::format("{}: ", Text::commentsCaption), kLineStyle), {10, 30});
+        const std::string_view none = areRatingsKnown && commentList.empty() ? Text::noCommentsYet : std::string_view();
+        row->add(makeLabel(fmt::format("{}: {}", Text::commentsCaption, none), kLineStyle), {10, 30});
         return;
     }
     const CommentInfo& comment = commentList[index - kRatingsRow];

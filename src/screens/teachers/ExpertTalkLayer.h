@@ -85,6 +85,7 @@ private:
     ListView* commentTable = nullptr;
     HeadCache headList;
     std::vector<CommentInfo> commentList;
+    bool areRatingsKnown = false;  // Once the server has said what they are, "none yet" stands for none.
     MyButton* retryButton = nullptr;
     MyButton* finishButton = nullptr;
     Node* headClip = nullptr;
