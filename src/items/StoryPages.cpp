@@ -12,6 +12,7 @@ namespace {
 constexpr TextStyle kCaptionOnPage = TextStyle{46, {69, 40, 0}}.left();
 constexpr float kCaptionBoxWidth = 800;
 constexpr int kCaptionZ = 101;
+constexpr Vec2 kCaptionPlateMargin{22, 8};
 
 Item* createItem(const Record::ItemInfo& info, int trimPercent, StoryType storyType, std::string_view imageBookInfo) {
     if (storyType == StoryType::Picture) return Item::create(info, trimPercent);
@@ -42,7 +43,15 @@ ItemList Global::analyzeStoryInfo(Node* parent, std::string_view layout, int zBa
     for (const auto& record : captions) {
         if (!wholeStrip && record.position.x >= kWinSize.width) continue;
         const Vec2 middle = getItemPosByDesignResolution(record.position, designResolution);
-        parent->add(makeLabel(record.text, kCaptionOnPage), middle - Vec2{kCaptionBoxWidth / 2, 0}, kCaptionZ);
+        Label* label = makeLabel(record.text, kCaptionOnPage);
+        if (!record.text.empty()) {
+            // Paper under the words, added first so that it lies beneath them at the same depth.
+            const Size plate{label->getWidth() + 2 * kCaptionPlateMargin.x,
+                             label->getHeight() + 2 * kCaptionPlateMargin.y};
+            const Vec2 centre = middle + Vec2{label->getWidth() / 2 - kCaptionBoxWidth / 2, 0};
+            parent->add(makeNineSlice("captionplate.png", plate), centre, kCaptionZ);
+        }
+        parent->add(label, middle - Vec2{kCaptionBoxWidth / 2, 0}, kCaptionZ);
     }
     return started;
 }

@@ -27,7 +27,7 @@ constexpr GuideForm kForms[] = {
     {GuideId::ConfirmItems, "surebtn01.png", {120, -40},
      {Below, {-100, 230}, {1, 1}, {15, 10}}, Close, ActivatesTarget},
     {GuideId::ItemBag, "itembag.png", {120, -40},
-     {Below, {300, 230}, {-1, 1}, {-35, 20}}, None, ActivatesTarget},
+     {Below, {300, 230}, {-1, 1}, {-3, 20}}, None, ActivatesTarget},
     {GuideId::PlaceItem, "", {120, 140},
      {Beside, {450, 100}, {-1, -1}, {40, -30}}, Next, Finishes, AtLeftEdge},
     {GuideId::ToolMenu, "buttonright.png", {-80, -80},

@@ -103,6 +103,24 @@ Label* MyButton::addCaption(std::string_view text, const TextStyle& style, Vec2 
     return contentLabel = captionHolder_->add(makeLabel(text, style), position);
 }
 
+void MyButton::addSymbol(std::string_view frame) {
+    constexpr float kShareOfHeight = 0.62f;
+    constexpr float kInset = 18;
+    constexpr float kGap = 10;
+    const Size size = getNode()->getContentSize();
+    const float side = size.height * kShareOfHeight;
+    // The face of a pill stands a little above its shadow.
+    const float middle = size.height / 2 + 3;
+    auto* symbol = getNode()->add(makeSprite(frame), {kInset + side / 2, middle});
+    Global::setScale(symbol, {side, side});
+    Label* caption = contentLabel.get();
+    if (!caption) return;
+    const float left = kInset + side + kGap;
+    const float room = size.width - left - kInset;
+    if (caption->getWidth() > room) caption->setScale(room / caption->getWidth());
+    caption->setPosition({left + room / 2, caption->getPositionY()});
+}
+
 void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
     auto* icon = getNode()->add(makeSprite(frame), {x, kPriceCenter.y});
     if (icon->hasPicture()) icon->setScale(height / icon->getHeight());

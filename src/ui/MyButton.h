@@ -25,6 +25,8 @@ public:
 
     // The caption, or the full price. A button with neither stays as it is.
     void setContent(std::string_view text);
+    // A symbol inside the button's left end, with the caption moved over beside it, so that neither covers the other.
+    void addSymbol(std::string_view frame);
     SkeletonAnimation* getSkeletonAnimationNode() const { return skeletonAnimationNode; }
     void setDisabledColor(Color color) { disabledColor = color; }
 

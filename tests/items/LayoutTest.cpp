@@ -130,8 +130,10 @@ TEST_F(LayoutTest, AbsurdValuesPlayWithoutHarm) {
 TEST_F(LayoutTest, ACoverShowsOnlyTheFirstPageAndHoldsStill) {
     EXPECT_THAT(rebuild("340,1919,300,0,100/345,1920,300,0,100/10001,960,250,One/10002,2880,250,Two", false),
                 IsEmpty());
-    ASSERT_EQ(scene->getChildren().size(), 2u);
+    // The first page's item, and its caption on the paper beneath it.
+    ASSERT_EQ(scene->getChildren().size(), 3u);
     EXPECT_TRUE(findShown("One"));
+    EXPECT_FALSE(findShown("Two"));
     director->advance(1);
     EXPECT_EQ(scene->getChildren()[0]->getPosition(), Vec2(1919, 300));
 }

@@ -245,11 +245,11 @@ void placeBook() {
 // The first spread recorded for two seconds in the reader that has just opened, and then the save.
 Act readAndSave() {
     Director::getInstance()->advance(1);
-    tapOnPicture("recordbtn01.png");
+    tapOnPicture("speechbutton01.png");
     // What the recorder leaves.
     EXPECT_TRUE(Files::write(LocalFileLayout::narration(AppConstants::kDefaultRecord, 1), "rain"));
     Director::getInstance()->advance(2.2f);
-    tapOnPicture("recordbtn02.png");
+    tapOnPicture("speechbutton02.png");
     return Act([] {
         tapOnPicture("savebutton01.png");
         return Told(!shown(Text::storySaveFailed));

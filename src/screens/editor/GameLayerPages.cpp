@@ -11,8 +11,11 @@ namespace {
 
 constexpr float kSwipeDistance = 120;
 constexpr float kSlideSeconds = 0.25f;
-// The top of the screen that the bars take: the page's name, the recording bar and the count of things.
-constexpr float kTopBand = 125;
+// The top of the screen that the bars take: the page's name, the recording bar and the count of things, and a gap
+// below them.
+constexpr float kTopBand = 140;
+// What is kept whole on a page keeps this far from its sides too, so that it is not seen pressed against the edge.
+constexpr float kSideGap = 16;
 
 }  // namespace
 
@@ -31,10 +34,10 @@ Vec2 GameLayer::keepOnPage(Vec2 position, Size extent) const {
     // band of the page's name, its recording bar and its count of things, so that neither a caption box nor a
     // character is cut by the screen's edge or lies under the bars.
     const float room = kWinSize.height - kTopBand;
-    const float halfWidth = std::min(extent.width, kWinSize.width - 2) / 2;
+    const float halfWidth = std::min(extent.width, kWinSize.width - 2 * kSideGap) / 2;
     const float halfHeight = std::min(extent.height, room) / 2;
-    return {std::clamp(position.x, PageGeometry::leftEdge(curPageId) + 1 + halfWidth,
-                       PageGeometry::rightEdge(curPageId) - 1 - halfWidth),
+    return {std::clamp(position.x, PageGeometry::leftEdge(curPageId) + kSideGap + halfWidth,
+                       PageGeometry::rightEdge(curPageId) - kSideGap - halfWidth),
             std::clamp(position.y, halfHeight, room - halfHeight)};
 }
 

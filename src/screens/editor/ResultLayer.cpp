@@ -62,8 +62,7 @@ void ResultLayer::addMenu() {
     Menu* menu = addMenuTo(frame_);
     const float middle = frame_->getCenter().x;
     const auto addChoice = [&](TextId caption, std::string_view symbol, float x, MenuItem::Callback onTap) {
-        auto* button = addButton(menu, caption, "surebtn01.png", {x, kButtonY}, std::move(onTap));
-        Global::setScale(button->add(makeSprite(symbol), {4, 84}), {72, 72});
+        addButton(menu, caption, "surebtn01.png", {x, kButtonY}, std::move(onTap))->addSymbol(symbol);
     };
     const bool uploadOffered = canUpload();
     addChoice(Text::collectReward, "star.png", middle + (uploadOffered ? kButtonSpread : 0),

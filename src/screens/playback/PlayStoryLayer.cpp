@@ -92,7 +92,7 @@ void PlayStoryLayer::addMenu(const UserInfo::UserData& owner) {
 
 // Left of the gift, in the top row.
 void PlayStoryLayer::addInviteButton() {
-    auto* invite = MyButton::create(Text::inviteTeacher, "surebtn01.png");
+    auto* invite = MyButton::create("playerteacher01.png");
     addButton(menu_, invite, {kWinSize.width - kInviteInset - invite->getWidth() / 2, kTopRow},
               [this] { inviteTeacherCallback(); });
 }

@@ -19,6 +19,7 @@ constexpr float kFactsY = 432;
 constexpr float kBriefY = 350;
 constexpr float kActionsY = 222;
 constexpr float kActionSpacing = 175;
+constexpr TextStyle kActionCaptionStyle = TextStyle{32}.fit(kActionSpacing - 10);
 constexpr std::size_t kDateLength = 10;
 constexpr TextStyle kFactStyle = TextStyle{32, Palette::kQuietBrown}.fit(200);
 
@@ -37,6 +38,17 @@ constexpr ActionLook kActions[] = {
     {Button::Recommend, "recommendbtn.png", Text::bookRecommend},
     {Button::Share, "mybookshare.png", Text::bookShare},
 };
+
+// One size for every button's word: the size at which the longest of them fits its place.
+float actionCaptionSize() {
+    static const float size = [] {
+        float smallest = kActionCaptionStyle.size;
+        for (const ActionLook& look : kActions)
+            smallest = std::min(smallest, makeLabel(look.caption, kActionCaptionStyle)->getFontSize());
+        return smallest;
+    }();
+    return size;
+}
 
 }  // namespace
 
@@ -72,7 +84,7 @@ Node* StoryDetailPage::addAction(Button button, std::function<void()> onTap) {
     const ActionLook& look = *std::ranges::find(kActions, button, &ActionLook::button);
     auto* action = addButton(menu_, look.picture, {}, std::move(onTap));
     action->setTag(button);
-    action->add(makeLabel(look.caption, TextStyle{32}.fit(kActionSpacing - 10)), {action->getWidth() / 2, -22});
+    action->add(makeLabel(look.caption, kActionCaptionStyle.sized(actionCaptionSize())), {action->getWidth() / 2, -22});
     actions_.push_back(action);
 
     float x = -kActionSpacing * static_cast<float>(actions_.size() - 1) / 2;

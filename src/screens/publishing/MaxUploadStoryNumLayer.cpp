@@ -36,7 +36,7 @@ MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     addTitledFrame(panel_, kFrame, Text::uploadLimitTitle, [this] { close(); });
     panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
     list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));
-    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kSoftBrown}.left()), {490, kFootY});
+    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kQuietBrown}.left()), {490, kFootY});
     addSymbolButton(panel_, Text::moreUploadRoom, "surebtn01.png", "prop03.png", {1010, kFootY}, [] { openShop(); });
     addSymbolButton(panel_, Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", {1310, kFootY},
                     [this] { deleteCallback(); });

@@ -47,7 +47,7 @@ void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen) {
     row->add(makeLabel(statusText(story), TextStyle{32, statusColor(story)}.left().fit(textWidth - kPriceWidth)),
              {kTextLeft, middle - 30});
     if (!story.isCharge) return;
-    row->add(makeLabel(Global::yuanText(story.price), TextStyle{38, Palette::kBlue}.right()),
+    row->add(makeLabel(Global::yuanText(story.price), TextStyle{38, Palette::kBrown}.right()),
              {kTextLeft + textWidth, middle - 30});
 }
 
@@ -68,7 +68,7 @@ void buildFileRow(Node* row, const Record::FileInfo& file, bool isVideo) {
 Node* addSymbolButton(Node* parent, std::string_view caption, std::string_view picture, std::string_view symbol,
                       Vec2 position, std::function<void()> onTap) {
     auto* button = addButton(parent, caption, picture, position, std::move(onTap));
-    Global::setScale(button->add(makeSprite(symbol), {4, 84}), {72, 72});
+    button->addSymbol(symbol);
     return button;
 }
 

@@ -32,7 +32,7 @@ UploadLayer::UploadLayer(std::shared_ptr<const UploadFiles> files, std::function
     : PanelLayer(Backdrop::Shade), files_(std::move(files)), onUploaded_(std::move(onUploaded)) {
     panel_->add(makeNineSlice("publishpanel.png", kFrameSize), kWinCenter);
     statusLabel_ = panel_->add(makeLabel(Text::uploadRunning, kStatusStyle), kWinCenter + Vec2{0, 180});
-    panel_->add(makeSprite("progressbg.png"), kBarPosition);
+    barGround_ = panel_->add(makeSprite("progressbg.png"), kBarPosition);
     bar_ = panel_->add(ProgressBar::createWithFrame("progress.png"), kBarPosition + Vec2{0, 2});
     dove_ = panel_->add(makeSprite("publishdove.png"));
     percentageLabel_ = panel_->add(makeLabel(""), kFootPosition);
@@ -87,5 +87,10 @@ void UploadLayer::showFailure() {
     unscheduleUpdate();
     setText(statusLabel_, Text::uploadStatusFailed, kStatusStyle);
     percentageLabel_->setVisible(false);
+    // An empty bar would say nothing: the line says what to do instead, beside the dove.
+    bar_->setVisible(false);
+    barGround_->setVisible(false);
+    dove_->setPosition(kWinCenter + Vec2{-330, 40});
+    panel_->add(makeLabel(Text::uploadFailedHint, kBodyStyle.fit(560)), kWinCenter + Vec2{70, 40});
     addButton(panel_, Text::ok, "surebtn01.png", kFootPosition, [this] { close(); });
 }

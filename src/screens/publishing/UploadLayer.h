@@ -39,6 +39,7 @@ private:
     // The bar follows this at a pace that the eye can see.
     float sentPercentage_ = 0;
     ProgressBar* bar_ = nullptr;
+    Node* barGround_ = nullptr;
     Node* dove_ = nullptr;
     Label* statusLabel_ = nullptr;
     Label* percentageLabel_ = nullptr;

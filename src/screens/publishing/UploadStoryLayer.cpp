@@ -83,7 +83,7 @@ void UploadStoryLayer::addList() {
     };
     list_ = panel_->add(ListView::create(inside.size, kStoryRowHeight, &stories_, buildRow), inside.origin);
     emptyNote_ = panel_->add(makeEmptyNote("publishempty.png", Text::noUploads), inside.origin + list_->getCenter());
-    placesLabel_ = panel_->add(makeLabel("", TextStyle{38, Palette::kSoftBrown}), kPlacesPosition);
+    placesLabel_ = panel_->add(makeLabel("", TextStyle{38, Palette::kQuietBrown}), kPlacesPosition);
 }
 
 void UploadStoryLayer::addInvitation() {

@@ -332,9 +332,10 @@ void ReadLayer::addMenu() {
     aheadButton_ = addButton(menu_, "buttonright.png", {size.width - 20, 480}, [this] { aheadPageCallback(); });
     aheadButton_->setVisible(isShowAheadButton());
     if (mode_ != Mode::Replay) {
-        recordButton_ = addButton(menu_, makeToggle("recordbtn01.png", "recordbtn02.png"), {1000, 60},
+        // The editor's own talk button, with its word, as the music and save buttons beside it are the editor's.
+        recordButton_ = addButton(menu_, makeToggle("speechbutton01.png", "speechbutton02.png"), {1000, 45},
                                   [this] { recordCallback(); });
-        recordButton_->setScale(0.55f);
+        recordButton_->setScale(0.8f);
         addButton(menu_, "savebutton01.png", {size.width / 2, 45}, [this] { saveStoryCallback(); })->setScale(0.8f);
         addButton(menu_, "musicbtn.png", {330, 45}, [this] {
             if (isRecording_) stopRecord();

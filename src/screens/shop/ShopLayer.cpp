@@ -72,6 +72,8 @@ int behindZ(ShopTab tab) {
 
 ShopLayer::ShopLayer(ShopTab tab, bool dim)
     : PanelLayer(dim ? Backdrop::Shade : Backdrop::BlurredHub), dimBackground(dim), currentTab(tab) {
+    // Over a chooser or a list, which would show its tabs, ribbon and close button around the shop's.
+    if (dim) coverScreensBelow();
     Global::getWaitTip();
     scheduleOnce(&ShopLayer::getGoodListUpdate, kFirstRequestSeconds);
 }

@@ -75,10 +75,10 @@ private:
         panel_->add(RollingLabel::create("A name that is far too long for its place", 500, 46, Palette::kBrown),
                     {380, 460});
         auto* rich = panel_->add(RichText::create({1100, 260}), {670, 240});
-        rich->pushText("Tap ", AppConstants::kFont, 46, Palette::kBlue);
+        rich->pushText("Tap ", AppConstants::kFont, 46, Palette::kBrown);
         rich->pushNode(makeSprite("close01.png", 0.6f));
         rich->pushText(" whenever you would like to leave this page of widgets.", AppConstants::kFont, 46,
-                       Palette::kBlue);
+                       Palette::kBrown);
     }
 
     HeadCache heads_;
