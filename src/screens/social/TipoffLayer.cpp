@@ -12,6 +12,7 @@
 #include "ui/ListView.h"
 #include "ui/MyEditBox.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void TipoffLayer::buildRow(Node* row, int index) {
     row->add(makeNineSlice("cellbg.png", kReasonFrameSize), middle, -2);
     if (index + 1 == chosenReason) row->add(makeNineSlice("choosebg.png", kChosenSize), middle, -1);
     row->add(makeLabel(reasonList[index], kReasonStyle), middle);
+    addNamePlate(row);
 }
 
 void TipoffLayer::rowTapped(int index) {
