@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 kTurntablePosition{470, 630};
 constexpr float kStepButtonInset = 190;
-constexpr TextStyle kAuthorStyle = TextStyle{52, Palette::kBlue}.left().fit(460);
+constexpr TextStyle kAuthorStyle = TextStyle{52, Palette::kBrown}.left().fit(460);
 constexpr TextStyle kBriefStyle = TextStyle{48}.wrap(740).fit(740, 230);
 
 }  // namespace
