@@ -20,7 +20,8 @@ constexpr float kSymbolTop = 58;
 constexpr float kSymbolSize = 56;
 constexpr float kSymbolGap = 8;
 constexpr float kWordFoot = 40;
-constexpr Size kHighlightInset{30, 40};
+// The chosen card covers what shows of the row's card, inside its clear margin.
+constexpr Size kHighlightInset{40, 35};
 constexpr Size kPlateMargin{18, 9};
 // The card of a row stands this far in from its sides.
 constexpr float kPlateInset = 30;

@@ -28,7 +28,8 @@ constexpr Vec2 kReasonListPosition{45, 135};
 constexpr float kReasonHeight = 85;
 constexpr int kReasons = 3;
 constexpr Size kReasonFrameSize{725, 80};
-constexpr Size kChosenSize{725, 85};
+// The chosen card covers what shows of the row's card, inside its clear margin.
+constexpr Size kChosenSize{kReasonFrameSize.width - 40, kReasonFrameSize.height - 35};
 constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
 
 // Inside the pale ground, in the light well of the other forms, where the blue words read.
