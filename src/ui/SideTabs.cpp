@@ -23,8 +23,9 @@ constexpr float kWordFoot = 40;
 // The chosen card covers what shows of the row's card, inside its clear margin.
 constexpr Size kHighlightInset{40, 35};
 constexpr Size kPlateMargin{18, 9};
-// The card of a row stands this far in from its sides.
-constexpr float kPlateInset = 30;
+// A row's ground lies under everything else; its card shows this far inside its box.
+constexpr int kGroundZ = -2;
+constexpr Size kCardMargin{24, 22};
 // Under this contrast with the card, a word is light and needs the plate.
 constexpr double kLightWordContrast = 3;
 
@@ -125,7 +126,7 @@ bool SideTabs::onTouchBegan(Vec2 location) {
 
 void addSideListRowGround(Node* row, Size rowSize, bool isChosen) {
     const Vec2 middle{rowSize.width / 2, rowSize.height / 2};
-    row->add(makeNineSlice("cellbg.png", rowSize), middle, -2);
+    row->add(makeNineSlice("cellbg.png", rowSize), middle, kGroundZ);
     if (isChosen)
         row->add(makeNineSlice("choosebg.png",
                                {rowSize.width - kHighlightInset.width, rowSize.height - kHighlightInset.height}),
@@ -146,14 +147,20 @@ void addNamePlate(Node* row, int z) {
         hasLightWords = true;
     }
     if (!hasLightWords) return;
-    // The plate stays inside the card.
-    const Size room = row->getContentSize();
-    if (room.width > 0) {
-        left = std::max(left, kPlateInset + kPlateMargin.width);
-        right = std::min(right, room.width - kPlateInset - kPlateMargin.width);
+    left -= kPlateMargin.width;
+    right += kPlateMargin.width;
+    bottom -= kPlateMargin.height;
+    top += kPlateMargin.height;
+    // The plate stays inside the card, the row's ground less its clear margin and a little of its face.
+    const auto ground = std::ranges::find(row->getChildren(), kGroundZ, &Node::getLocalZOrder);
+    if (ground != row->getChildren().end()) {
+        const Rect card = (*ground)->getBoundingBox();
+        left = std::max(left, card.minX() + kCardMargin.width);
+        right = std::min(right, card.maxX() - kCardMargin.width);
+        bottom = std::max(bottom, card.minY() + kCardMargin.height);
+        top = std::min(top, card.maxY() - kCardMargin.height);
     }
-    const Size plate{right - left + 2 * kPlateMargin.width, top - bottom + 2 * kPlateMargin.height};
-    row->add(makeNineSlice("nameplate.png", plate), {(left + right) / 2, (bottom + top) / 2}, z);
+    row->add(makeNineSlice("nameplate.png", {right - left, top - bottom}), {(left + right) / 2, (bottom + top) / 2}, z);
 }
 
 SideTabs* addBookmarks(Node* book, std::function<void(int)> onSwitch, const Bookmark (&marks)[2]) {
