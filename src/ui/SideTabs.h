@@ -1,7 +1,8 @@
 // The tall tabs down the left edge of a panel or a book: the rankings, the search, the friends, the comments, the
 // teachers, the wishes and the choosers. Each shows its name as a word turned on its side, read from the foot upwards,
 // under its symbol where it has one. A touch on a closed tab
-// opens it and tells `onSwitch`; the open tab takes no touch, and one touch switches once, however many fingers follow.
+// opens it and tells `onSwitch`; the open tab takes no touch, unless the tabs reopen, and one touch switches once,
+// however many fingers follow.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
     Node* getTab(int mode) const;
     // Opens the tab of `mode` without telling anyone, as a screen does when it switches by itself.
     void show(int mode);
+    // A touch on the open tab tells `onSwitch` again, for tabs whose lists that touch brings up to date.
+    void setReopens(bool reopens) { reopens_ = reopens; }
 
 private:
     SideTabs(std::function<void(int)> onSwitch, float scale);
@@ -37,6 +40,7 @@ private:
     std::vector<Sprite*> tabs_;
     int mode_ = 0;
     bool isTouching_ = false;
+    bool reopens_ = false;
 };
 
 // The two bookmarks of a chooser's book (the backgrounds' and the reading books'), which stand out of its left edge
@@ -51,3 +55,7 @@ SideTabs* addBookmarks(Node* book, std::function<void(int mode)> onSwitch, const
 // A row of a list beside side tabs (the rankings', the search's, the friends' and the comments'): its ground, and the
 // highlight when it is the chosen one.
 void addSideListRowGround(Node* row, Size rowSize, bool isChosen);
+// Every row is the same light card; where a row's own words are light (the sky blue and grey of the lists' names,
+// white), they stand together on one dark name plate inside it. Call it once the row's words are placed. Words on
+// buttons keep their buttons' faces.
+void addNamePlate(Node* row, int z = -1);

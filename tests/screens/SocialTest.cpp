@@ -11,6 +11,7 @@
 #include "support/UiTest.h"
 #include "ui/Kit.h"
 #include "ui/ListView.h"
+#include "ui/RollingLabel.h"
 #include "ui/SideTabs.h"
 
 namespace {
@@ -146,6 +147,69 @@ TEST_F(SocialParts, ATabSwitchesOnceATouchAndTheOpenTabTakesNone) {
     tap(requests);
     EXPECT_THAT(switches, testing::ElementsAre(7, 6));
     EXPECT_EQ(tabs->getMode(), 6);
+}
+
+TEST_F(SocialParts, TabsThatReopenTellATouchOnTheOpenTabAgain) {
+    SpriteFrameCache::addSheet("friend/friend.plist");
+    std::vector<int> switches;
+    auto* tabs = scene->add(SideTabs::create([&](int mode) { switches.push_back(mode); }), {});
+    tabs->setReopens(true);
+    tabs->addTab(5, Text::tabFriends, {200, 750});
+    tabs->addTab(7, Text::tabFriendSearch, {200, 500});
+    director->step();
+
+    tap({250, 750});
+    tap({250, 500});
+    tap({250, 500});
+    EXPECT_THAT(switches, testing::ElementsAre(5, 7, 7));
+    EXPECT_EQ(tabs->getMode(), 7);
+}
+
+TEST_F(SocialParts, ARowsLightWordsShareOnePlateInsideItsCardAndItsDarkWordsStandOnTheCard) {
+    const auto platesOf = [](const Node* row) {
+        std::vector<const Node*> plates;
+        for (const auto& child : row->getChildren())
+            if (child->describe() == "nameplate.png") plates.push_back(child.get());
+        return plates;
+    };
+    const auto contains = [](const Rect& outer, const Rect& inner) {
+        return outer.minX() <= inner.minX() && outer.maxX() >= inner.maxX() && outer.minY() <= inner.minY() &&
+               outer.maxY() >= inner.maxY();
+    };
+    // A rolling name shows its words in its first child, the label or the window that a long one runs in.
+    const auto shownBox = [](const Node* words) {
+        return dynamic_cast<const RollingLabel*>(words) ? words->getChildren().front()->getWorldBox()
+                                                        : words->getWorldBox();
+    };
+    constexpr Size kRow{660, 170};
+    constexpr Color kSkyBlue{104, 191, 227};
+
+    auto* row = scene->add(Node::create(), {100, 100});
+    row->setContentSize(kRow);
+    addSideListRowGround(row, kRow, false);
+    const Node* light[] = {
+        row->add(RollingLabel::create("Olive Owl", 280, 46, kSkyBlue), {320, 115}),
+        row->add(RollingLabel::create(std::string(40, 'o'), 200, 46, kSkyBlue), {400, 55}),
+        row->add(makeLabel("Tales", TextStyle{40, Palette::kGrey}.left()), {180, 55}),
+    };
+    const Node* dark = row->add(makeLabel("12", TextStyle{40, {0, 97, 153}}), {600, 85});
+    addNamePlate(row);
+    director->step();
+
+    const auto plates = platesOf(row);
+    ASSERT_EQ(plates.size(), 1u);
+    const Rect plate = plates.front()->getWorldBox();
+    for (const Node* words : light) EXPECT_TRUE(contains(plate, shownBox(words))) << words->describe();
+    EXPECT_FALSE(plate.intersects(dark->getWorldBox()));
+    EXPECT_TRUE(contains(row->getChildren().front()->getWorldBox(), plate));
+
+    // Only dark words: the card alone.
+    auto* plain = scene->add(Node::create(), {100, 400});
+    plain->setContentSize(kRow);
+    addSideListRowGround(plain, kRow, false);
+    plain->add(makeLabel("Cats", TextStyle{46}), {300, 85});
+    addNamePlate(plain);
+    EXPECT_THAT(platesOf(plain), testing::IsEmpty());
 }
 
 TEST_F(SocialParts, NextMovesTheChoiceIntoViewAndStopsAtTheLastRow) {

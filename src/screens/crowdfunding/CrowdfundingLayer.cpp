@@ -85,13 +85,13 @@ Color stateColor(const CrowdfundingLayer::Project& project) {
     }
 }
 
-// The owner's light words stand on a dark tag of their own, as light words stand on the lists' wooden plaques.
+// The owner's light words stand on a name plate of their own, as light words stand in the lists' rows.
 void addOnDarkTag(Node* parent, Label* label, Vec2 position) {
     constexpr Vec2 kTagMargin{14, 8};
     const Vec2 anchor = label->getAnchorPoint();
     const Size size{label->getWidth() + 2 * kTagMargin.x, label->getHeight() + 2 * kTagMargin.y};
     const Vec2 middle = position + Vec2{(0.5f - anchor.x) * label->getWidth(), (0.5f - anchor.y) * label->getHeight()};
-    parent->add(makeNineSlice("searchbg.png", size), middle);
+    parent->add(makeNineSlice("nameplate.png", size), middle);
     parent->add(label, position);
 }
 

@@ -272,6 +272,7 @@ void RanklistLayer::buildRow(Ranking ranking, Node* row, int i) {
             row->add(makeLabel(std::to_string(story.rewardTimes), style.fit(60)), {kTextX + 150, 55});
             break;
     }
+    addNamePlate(row);
     auto* like = addButton(row, "up01.png", kLikePosition, [this, story] { upStoryCallback(story); });
     like->setDisabledColor(Palette::kGrey);
     like->setEnabled(!isUpStoryId(story.storyId));

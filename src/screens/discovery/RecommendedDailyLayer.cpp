@@ -34,8 +34,7 @@ constexpr float kBriefWidth = 450;
 constexpr TextStyle kBriefStyle = TextStyle{44, {0, 181, 220}}.topLeft().wrap(kBriefWidth);
 constexpr Vec2 kBriefCorner{130, 115};
 // The light blue brief stands on a dark plaque, which reaches a little beyond its words at the sides and the foot but
-// stays clear of the title above. The plaque's picture has a clear margin of 40 by 37 around what shows.
-constexpr Size kPlaqueMargin{40, 37};
+// stays clear of the title above.
 constexpr float kPlaqueSide = 24;
 constexpr float kPlaqueTop = 4;
 constexpr float kPlaqueFoot = 6;
@@ -112,8 +111,7 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
     const Vec2 corner = kBriefCorner + Vec2{offset, 0};
     const float briefHeight = brief->getHeight();
     const Size shown{kBriefWidth + 2 * kPlaqueSide, kPlaqueTop + briefHeight + kPlaqueFoot};
-    row->add(makeNineSlice("cellbg.png", shown + kPlaqueMargin),
-             corner + Vec2{kBriefWidth / 2, kPlaqueTop - shown.height / 2});
+    row->add(makeNineSlice("nameplate.png", shown), corner + Vec2{kBriefWidth / 2, kPlaqueTop - shown.height / 2});
     addButton(row, brief, corner, [this, story] { showStoryInfoCallback(story); });
 
     auto* badge = makeSprite("pricesp01.png", 1.4f);

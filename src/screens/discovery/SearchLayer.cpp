@@ -139,12 +139,18 @@ int SearchLayer::countRows(Tab tab) const {
 
 void SearchLayer::buildRow(Tab tab, Node* row, int i) {
     addSideListRowGround(row, kRowSize, tab != Tab::Tags && selected_[index(tab)] == i + 1);
-    if (tab == Tab::Tags) return addTagRow(row, i);
-    if (tab == Tab::Stories) return addStoryRow(row, storyList_[i]);
-    if (tab == Tab::Users) return addUserRow(row, userList_[i]);
-    const ComprehensiveInfo& entry = mixedList_[i];
-    if (entry.type == ComprehensiveInfo::Type::Story) return addStoryRow(row, entry.storyInfo);
-    addUserRow(row, entry.userData);
+    if (tab == Tab::Tags) {
+        addTagRow(row, i);
+    } else if (tab == Tab::Stories) {
+        addStoryRow(row, storyList_[i]);
+    } else if (tab == Tab::Users) {
+        addUserRow(row, userList_[i]);
+    } else if (const ComprehensiveInfo& entry = mixedList_[i]; entry.type == ComprehensiveInfo::Type::Story) {
+        addStoryRow(row, entry.storyInfo);
+    } else {
+        addUserRow(row, entry.userData);
+    }
+    addNamePlate(row);
 }
 
 void SearchLayer::addStoryRow(Node* row, const StoryInfo& story) {
@@ -156,7 +162,6 @@ void SearchLayer::addStoryRow(Node* row, const StoryInfo& story) {
 void SearchLayer::addUserRow(Node* row, const UserData& user) {
     row->add(makeHeadPicture(heads_.get(user.uid)), {120, kRowMiddle}, 1);
     row->add(RollingLabel::create(user.name, 400, 46, kNameBlue), {420, 115});
-    // Light words on the dark row.
     const TextStyle style = kFieldStyle.colored(kNameBlue);
     row->add(makeLabel(Text::storyCountCaption, style.fit(140)), {220, 55});
     row->add(makeLabel(std::to_string(user.uploadStoryNum), style.fit(200)), {370, 55});

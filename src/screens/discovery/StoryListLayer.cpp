@@ -78,11 +78,12 @@ void StoryListLayer::buildRow(Node* row, int index) {
     if (!story) {
         row->add(makeLabel(Text::userBriefCaption, TextStyle{46, kNameBlue}.fit(560)),
                  {kRowSize.width / 2, kRowMiddle});
-        return;
+        return addNamePlate(row);
     }
     const Color color = isBrowseStory(story->storyId) ? Palette::kGrey : kNameBlue;
     row->add(RollingLabel::create(story->storyName, 390, 46, color), {440, kRowMiddle});
     row->add(StoryCover::create(*story, kCoverSize), {140, kRowMiddle});
+    addNamePlate(row);
 }
 
 void StoryListLayer::selectRow(int row) {

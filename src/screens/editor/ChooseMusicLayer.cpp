@@ -9,6 +9,7 @@
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScrollHint.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -62,14 +63,15 @@ void ChooseMusicLayer::buildRow(Node* row, int index) const {
     const Vec2 middle{kRowSize.width / 2, (kRowSize.height + 5) / 2};
     // The frame's clear margin reaches into the neighbours, so it cannot be what is tapped.
     row->add(Node::create())->setContentSize(kRowSize);
-    row->add(makeNineSlice("cellbg.png", {758, 112}), middle);
+    row->add(makeNineSlice("cellbg.png", {758, 112}), middle, -2);
     if (index + kNoTuneId == chosenMusicId) {
-        row->add(makeNineSlice("choosebg.png", kRowSize), middle);
+        row->add(makeNineSlice("choosebg.png", kRowSize), middle, -1);
         row->add(makeSprite("select.png", 0.8f), {kRowSize.width - 70, middle.y});
     }
     row->add(makeSprite(fmt::format("tunesign{}.png", index)), {70, middle.y});
     const std::string name = index == 0 ? Text::noTune.str() : Text::tunePrefix + std::to_string(index);
     row->add(makeLabel(name, {40, {104, 191, 227}}), middle);
+    addNamePlate(row);
 }
 
 void ChooseMusicLayer::confirm() {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Size kCardSize{560, 640};
 constexpr Size kCoverSize{480, 360};
-constexpr TextStyle kBriefStyle = TextStyle{40, kWhite}.wrap(kCoverSize.width).fit(kCoverSize.width, 170);
+constexpr TextStyle kBriefStyle = TextStyle{40, Palette::kBrown}.wrap(kCoverSize.width).fit(kCoverSize.width, 170);
 
 }  // namespace
 
@@ -18,7 +18,7 @@ REGISTER_SCREEN(BedtimeStorySetLayer,
                 {.open = [] { showLayer(BedtimeStorySetLayer::create(ScreenRegistry::sampleStory())); }});
 
 BedtimeStorySetLayer::BedtimeStorySetLayer(const StoryInfo& set) : NightList(set.storyName, "nightback.png") {
-    auto* card = panel_->add(makeNineSlice("nightrow.png", kCardSize), kSideCenter);
+    auto* card = panel_->add(makeNineSlice("nightpanel.png", kCardSize), kSideCenter);
     card->add(StoryCover::create(set, kCoverSize), {kCardSize.width / 2, 420});
     card->add(makeLabel(set.storyBrief, kBriefStyle), {kCardSize.width / 2, 125});
 

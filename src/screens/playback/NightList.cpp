@@ -25,8 +25,8 @@ constexpr float kButtonX = 1070;
 
 constexpr Color kMoonlight{255, 240, 190};
 constexpr TextStyle kTitleStyle = TextStyle{68, kMoonlight}.left().fit(1000, 90);
-constexpr TextStyle kNameStyle = TextStyle{52, kMoonlight}.left().fit(kTextWidth, 70);
-constexpr TextStyle kFactStyle = TextStyle{36, {176, 190, 240}}.left().fit(kTextWidth, 50);
+constexpr TextStyle kNameStyle = TextStyle{52, Palette::kBrown}.left().fit(kTextWidth, 70);
+constexpr TextStyle kFactStyle = TextStyle{36, Palette::kQuietBrown}.left().fit(kTextWidth, 50);
 
 constexpr Vec2 kStars[] = {{820, 1030}, {1130, 975}, {1300, 1040}, {1290, 860}, {1740, 890}, {1885, 810}, {30, 930}};
 

@@ -23,10 +23,10 @@ using Shelf = ReplayLayer::Shelf;
 constexpr Vec2 kBookPosition{1020, 530};
 constexpr Vec2 kRightPageFoot{1425, 0};
 
-constexpr Vec2 kFirstTabPosition{122, 850};
+// The house's side tabs, out of the book's left edge under its cover, one under the other.
+constexpr Vec2 kFirstTabPosition{86, 850};
 constexpr float kTabSpacing = 200;
-constexpr float kOpenTabShift = -22;
-constexpr Color kClosedTabTint{236, 232, 228};
+constexpr float kTabScale = 0.8f;
 
 constexpr int kColumns = 2;
 constexpr Size kTileSize{366, 272};
@@ -37,16 +37,16 @@ constexpr Vec2 kCoverPosition{183, 162};
 
 struct Tab {
     Shelf shelf;
-    std::string_view picture;
+    const char* symbol;
     TextId caption;
     TextId emptyNote;
     std::string_view emptyPicture;
 };
 
 constexpr Tab kTabs[] = {
-    {Shelf::Own, "mybooktabown.png", Text::shelfOwn, Text::noOwnStories, "emptybook.png"},
-    {Shelf::Bought, "mybooktabbought.png", Text::bought, Text::noBoughtStories, "emptybook.png"},
-    {Shelf::History, "mybooktabseen.png", Text::shelfHistory, Text::noBrowsedStories, "emptybook.png"},
+    {Shelf::Own, "mybooksymbolown.png", Text::shelfOwn, Text::noOwnStories, "emptybook.png"},
+    {Shelf::Bought, "mybooksymbolbought.png", Text::bought, Text::noBoughtStories, "emptybook.png"},
+    {Shelf::History, "mybooksymbolseen.png", Text::shelfHistory, Text::noBrowsedStories, "emptybook.png"},
 };
 
 const char* statusBadge(StoryStatus status) {
@@ -99,22 +99,19 @@ void ReplayLayer::onEnter() {
 }
 
 void ReplayLayer::addTabs() {
+    // A touch on the open shelf's tab reads that shelf again.
+    tabs_ = panel_->add(SideTabs::create([this](int shelf) { openShelf(static_cast<Shelf>(shelf)); }, kTabScale));
+    tabs_->setReopens(true);
+    float y = kFirstTabPosition.y;
     for (const Tab& look : kTabs) {
-        const Vec2 position = kFirstTabPosition - Vec2{0, kTabSpacing * tabs_.size()};
-        auto* tab = addButton(panel_, look.picture, position, [this, shelf = look.shelf] { openShelf(shelf); });
-        tab->setTag(look.shelf);
-        tab->add(makeLabel(look.caption, kCaptionStyle.sized(32).outlined(Palette::kBrown, 3).fit(108)), {72, 42});
-        tabs_.push_back(tab);
+        tabs_->addTab(static_cast<int>(look.shelf), look.caption, {kFirstTabPosition.x, y}, look.symbol);
+        y -= kTabSpacing;
     }
 }
 
 void ReplayLayer::openShelf(Shelf shelf) {
     shelf_ = shelf;
-    for (Node* tab : tabs_) {
-        const bool isOpen = tab->hasTag(shelf);
-        tab->setPositionX(kFirstTabPosition.x + (isOpen ? kOpenTabShift : 0));
-        tab->setColor(isOpen ? kWhite : kClosedTabTint);
-    }
+    tabs_->show(static_cast<int>(shelf));
     if (shelf == Shelf::Own)
         ownStories_ = MySqlite::user()->getAllStoryInfoWithoutReadStory(UserInfo::getInstance()->uid);
     if (shelf == Shelf::Bought) fetchBoughtStories();

@@ -10,6 +10,7 @@
 #include "model/records/UserData.h"
 #include "screens/editor/EditorHost.h"
 #include "ui/PanelLayer.h"
+#include "ui/SideTabs.h"
 
 class ListView;
 class StoryDetailPage;
@@ -101,7 +102,7 @@ private:
     PendingAction pendingAction_ = PendingAction::None;
     StoryInfo pendingStory_;
 
-    std::vector<Node*> tabs_;
+    SideTabs* tabs_ = nullptr;
     ListView* list_ = nullptr;
     Node* emptyNote_ = nullptr;
     StoryDetailPage* page_ = nullptr;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Size kBoxSize{560, 640};
 constexpr float kMiddle = kBoxSize.width / 2;
-constexpr TextStyle kWordStyle = TextStyle{32, {176, 190, 240}}.fit(150);
+constexpr TextStyle kWordStyle = TextStyle{32, Palette::kBrown}.fit(150);
 
 struct Dial {
     int minutes;
@@ -25,9 +25,9 @@ constexpr Dial kDials[] = {
 SleepTimerBox::SleepTimerBox(std::function<void()> onTimeUp) : onTimeUp_(std::move(onTimeUp)) {
     setContentSize(kBoxSize);
     setAnchorPoint(kAnchorCenter);
-    add(makeNineSlice("nightrow.png", kBoxSize), getCenter());
+    add(makeNineSlice("nightpanel.png", kBoxSize), getCenter());
     add(makeLabel(Text::sleepTimerTitle, kWordStyle.sized(42).fit(480)), {kMiddle, 585});
-    timeLabel_ = add(makeLabel("", TextStyle{76, Palette::kGold}), {kMiddle, 498});
+    timeLabel_ = add(makeLabel("", TextStyle{76, Palette::kBrown}), {kMiddle, 498});
     glow_ = add(makeSprite("nightglow.png"));
     for (std::size_t index = 0; index < std::size(kDials); ++index) {
         const auto [minutes, position] = kDials[index];

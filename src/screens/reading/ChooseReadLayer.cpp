@@ -54,8 +54,8 @@ constexpr Color kLockedTitleColor = kLockedColor;
 constexpr Size kTextPlaque{600, 118};
 constexpr Vec2 kTextPlaqueCenter{250, -2};
 constexpr float kPictureTitleWidth = 380;
-constexpr float kPictureTitlePlaqueHeight = 96;
-constexpr float kPlaqueMargin = 80;
+constexpr float kPictureTitlePlaqueHeight = 62;
+constexpr float kPlaqueMargin = 40;
 constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
 constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(kPictureTitleWidth);
 constexpr float kPriceTagScale = 1.2f;
@@ -256,12 +256,13 @@ void ChooseReadLayer::showEmptyNote(Kind kind) {
 Node* ChooseReadLayer::makeTextCell(int index) {
     const Book& book = textShelf_.shown[index];
     auto* cell = Node::create();
-    cell->add(makeNineSlice("cellbg.png", kTextPlaque), kTextPlaqueCenter);
-    if (index == 0) cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading);
+    cell->add(makeNineSlice("cellbg.png", kTextPlaque), kTextPlaqueCenter, -2);
     const bool isOpen = isBookOpen(book);
     auto* title = cell->add(
         RollingLabel::create(book.title, kTextTitleWidth, kTextTitleSize, isOpen ? kTitleColor : kLockedTitleColor),
         kTextTitle);
+    addNamePlate(cell);
+    if (index == 0) cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading);
 
     MenuItem::Callback onTap;
     std::string_view sign;
@@ -303,7 +304,7 @@ Node* ChooseReadLayer::makePictureCell(int index) {
     frame->setScale(cover->getWidth() / 512 * frame->getScale());
     auto* title = makeLabel(book.title, kPictureTitleStyle);
     const float titleWidth = title->getWidth() * title->getScaleX();
-    cell->add(makeNineSlice("cellbg.png", {titleWidth + kPlaqueMargin, kPictureTitlePlaqueHeight}), kPictureTitle);
+    cell->add(makeNineSlice("nameplate.png", {titleWidth + kPlaqueMargin, kPictureTitlePlaqueHeight}), kPictureTitle);
     cell->add(title, kPictureTitle);
     const Vec2 corner{-cover->getWidth() / 2, cover->getHeight() / 2};
     addPriceTag(cell, corner, book);

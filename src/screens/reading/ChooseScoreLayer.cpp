@@ -7,6 +7,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr Size kListSize{725, 395};
 // All five rows show whole, so that the list never hides its highest score below its edge.
 constexpr float kRowHeight = kListSize.height / kHighestScore;
 constexpr TextStyle kRowStyle{40, {104, 191, 227}};
-constexpr TextStyle kTitleStyle = TextStyle{50, kWhite}.outlined(Palette::kBlue, 3).fit(600);
+constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).fit(600);
 
 // The button is drawn small, and its word large enough to stay readable on it.
 constexpr float kSmallConfirmScale = 0.78f;
@@ -48,9 +49,10 @@ ChooseScoreLayer::ChooseScoreLayer(int score, std::string storyId)
 
 void ChooseScoreLayer::buildRow(Node* row, int index) {
     const Vec2 middle = row->getCenter();
-    row->add(makeNineSlice("cellbg.png", {758, 112}), middle);
-    if (index + 1 == score_) row->add(makeNineSlice("choosebg.png", row->getContentSize()), middle);
+    row->add(makeNineSlice("cellbg.png", {758, 112}), middle, -2);
+    if (index + 1 == score_) row->add(makeNineSlice("choosebg.png", row->getContentSize()), middle, -1);
     row->add(makeLabel(std::to_string(index + 1) + Text::scoreChoiceUnit.str(), kRowStyle), middle);
+    addNamePlate(row);
 }
 
 void ChooseScoreLayer::choose(int index) {

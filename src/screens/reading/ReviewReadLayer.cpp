@@ -9,6 +9,7 @@
 #include "ui/PageSwipe.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ void ReviewReadLayer::addReadStory() {
 Node* ReviewReadLayer::makeEntry(int index) {
     const Record::StoryInfo& recording = recordings_[index];
     auto* entry = Node::create();
-    entry->add(makeNineSlice("cellbg.png", kPlaqueSize), kPlaqueCenter);
-    if (index == 0) entry->add(makeLabel(Text::recordingsHeading, kReviewHeadingStyle), {220, 105});
+    entry->add(makeNineSlice("cellbg.png", kPlaqueSize), kPlaqueCenter, -2);
     auto* name = entry->add(
         RollingLabel::create(fmt::format("{} {}", bookTitle_, index + 1), kNameWidth, kNameSize, kEntryColor),
         {185, 0});
@@ -96,6 +96,8 @@ Node* ReviewReadLayer::makeEntry(int index) {
     const std::string score =
         recording.score == 0 ? Text::notScored.str() : std::to_string(recording.score) + Text::scoreUnit.str();
     entry->add(makeLabel(score, kScoreStyle), {400, 0});
+    addNamePlate(entry);
+    if (index == 0) entry->add(makeLabel(Text::recordingsHeading, kReviewHeadingStyle), {220, 105});
     return entry;
 }
 

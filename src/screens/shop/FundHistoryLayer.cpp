@@ -19,9 +19,10 @@ constexpr Size kTitleBand{420, 68};
 constexpr Size kOptionSize{270, 76};
 constexpr float kOptionPitch = 290;
 constexpr Vec2 kFirstOptionCorner{45, 485};
-// The small button stands inside the box at its left, and the label after it.
+// The mark of the open period stands inside its tab at the left, and the label after it.
 constexpr Vec2 kFirstOptionButton = kFirstOptionCorner + Vec2{46, kOptionSize.height / 2};
-constexpr Vec2 kFirstOptionLabel = kFirstOptionButton + Vec2{44, 0};
+// The name takes the rest of the tab, right of the mark.
+constexpr Vec2 kLabelShift{24, 0};
 constexpr Vec2 kMarkShift{-2, 0};
 constexpr Size kTableSize{900, 410};
 constexpr Vec2 kTableCorner{50, 40};
@@ -39,7 +40,7 @@ constexpr float kFenPerYuan = 100;
 constexpr Color kUnpaidColor = Palette::kStateWaiting;
 constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
 // One size for all three, so that the longest shrinks little.
-constexpr TextStyle kOptionStyle = TextStyle{32, {96, 110, 120}}.left().fit(172, 56);
+constexpr TextStyle kOptionStyle = TextStyle{32, kWhite}.outlined(Palette::kBrown, 3).fit(206, 56);
 constexpr TextStyle kRowStyle = TextStyle{46, kWhite}.outlined(Palette::kBrown, 2).fit(280);
 
 struct Option {
@@ -51,6 +52,11 @@ constexpr Option kOptions[] = {
     {Period::Month, Text::incomeThisMonth},
     {Period::Recent, Text::incomeRecentMonths},
 };
+
+// The periods are the house's tabs: the open one coral, the others wood.
+const char* tabGround(bool isOpen) {
+    return isOpen ? "shopselect.png" : "shopnotselect.png";
+}
 
 std::string_view kindText(OrderType type) {
     switch (type) {
@@ -111,11 +117,12 @@ void FundHistoryLayer::addMenu() {
         const Vec2 at = kFirstOptionButton + step;
         const Period period = kOptions[i].period;
         const auto choose = [this, period, at] { selectCallback(period, at); };
-        // The whole box chooses, not only the small button at its edge.
-        auto* box = MyButton::createWithNode(makeNineSlice("bluesmallbg.png", kOptionSize));
-        addButton(menu, box, kFirstOptionCorner + step + kOptionSize.center(), choose);
-        bgSprite->add(makeLabel(kOptions[i].label, kOptionStyle), kFirstOptionLabel + step, 2);
-        addButton(menu, "selectbox.png", at, choose)->setTag(period);
+        const Vec2 middle = kFirstOptionCorner + step + kOptionSize.center();
+        bgSprite->add(makeNineSlice(tabGround(period == selectedTab), kOptionSize), middle)->setTag(period);
+        auto* area = Node::create();
+        area->setContentSize(kOptionSize);
+        addButton(menu, MenuItem::create(area), middle, choose);
+        bgSprite->add(makeLabel(kOptions[i].label, kOptionStyle), middle + kLabelShift, 2);
     }
     selectMark = bgSprite->add(makeSprite("select.png"), kFirstOptionButton + kMarkShift, 3);
     addCloseButton(menu, Rect{{}, kPanelSize}, [this] { close(); });
@@ -136,6 +143,9 @@ void FundHistoryLayer::addFundList() {
 void FundHistoryLayer::selectCallback(Period period, Vec2 buttonPosition) {
     if (period == selectedTab) return;
     for (Page& page : pages) page.table->setVisible(page.period == period);
+    for (const Option& option : kOptions)
+        if (auto* tab = bgSprite->getChildByTag<NineSlice>(option.period))
+            tab->setFrame(tabGround(option.period == period));
     selectMark->setPosition(buttonPosition + kMarkShift);
     selectedTab = period;
 }

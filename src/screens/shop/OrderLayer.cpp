@@ -128,6 +128,7 @@ void OrderLayer::buildRow(Page& page, Node* row, int index) {
     if (page.chosen == index + 1) row->add(makeSprite("choosebg.png"), {330, 85}, -1);
     row->add(makeLabel(captionOf(order.type), kKindStyle), {150, 85});
     row->add(makeLabel(order.time.substr(0, kDateLength), kDateStyle), {300, 85});
+    addNamePlate(row);
 }
 
 void OrderLayer::getOrderListFromServer(float) {

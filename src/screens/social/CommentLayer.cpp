@@ -278,4 +278,5 @@ void CommentLayer::buildRow(Node* row, int index, bool isReceived) {
         row->add(StoryCover::create(story, kRowCoverSize), kRowPictureCenter);
     }
     row->add(makeLabel(comment.createTime, kTimeStyle), kRowTimePosition);
+    addNamePlate(row);
 }

@@ -98,8 +98,11 @@ void FriendLayer::addMenu() {
 
 void FriendLayer::addFriendList() {
     const auto makeList = [this](const auto* list, void (FriendLayer::*build)(Node*, int), int mode) {
-        auto* table =
-            bgSprite->add(ListView::create(kListSize, kRowHeight, list, std::bind_front(build, this)), kListPosition);
+        const auto buildRow = [this, build](Node* row, int index) {
+            (this->*build)(row, index);
+            addNamePlate(row);
+        };
+        auto* table = bgSprite->add(ListView::create(kListSize, kRowHeight, list, buildRow), kListPosition);
         table->onRowTapped = [this, mode](int index) { rowTapped(mode, index); };
         return table;
     };

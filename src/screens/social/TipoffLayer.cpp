@@ -12,6 +12,7 @@
 #include "ui/ListView.h"
 #include "ui/MyEditBox.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ constexpr Vec2 kReasonListPosition{45, 135};
 constexpr float kReasonHeight = 85;
 constexpr int kReasons = 3;
 constexpr Size kReasonFrameSize{725, 80};
-// The chosen row's rim lies on its plaque, so that the chosen row is no larger than the others.
-constexpr Size kChosenSize = kReasonFrameSize;
+// The chosen card covers what shows of the row's card, inside its clear margin.
+constexpr Size kChosenSize{kReasonFrameSize.width - 40, kReasonFrameSize.height - 35};
 constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
 
 // Inside the pale ground, in the light well of the other forms, where the blue words read.
@@ -108,6 +109,7 @@ void TipoffLayer::buildRow(Node* row, int index) {
     row->add(makeNineSlice("cellbg.png", kReasonFrameSize), middle, -2);
     if (index + 1 == chosenReason) row->add(makeNineSlice("choosebg.png", kChosenSize), middle, -1);
     row->add(makeLabel(reasonList[index], kReasonStyle), middle);
+    addNamePlate(row);
 }
 
 void TipoffLayer::rowTapped(int index) {

@@ -34,6 +34,8 @@ constexpr float kRowHeight = 200;
 // A row's parts. Its words are light, so the whole row is a dark wooden plaque.
 constexpr Vec2 kRowBackground{kListSize.width / 2, kRowHeight / 2};
 constexpr Size kRowBackgroundSize{kListSize.width + 30, kRowHeight + 40};
+// Inside the card's clear margin and rim.
+constexpr Size kPlateInset{64, 62};
 // Inside the row, which the list cuts off.
 constexpr Vec2 kHeadPosition{105, 122};
 constexpr Size kHeadSize{130, 130};
@@ -203,17 +205,20 @@ void InviteTeacherLayer::buildRow(Node* row, const UserData& teacher) {
         {.label = name, .fullText = displayName, .parent = row, .area = row->getContentSize(), .isEnabled = isCut});
 
     row->add(makeLabel(cutBrief(teacher.brief), kBriefStyle), kBriefPosition, 1);
+    row->add(makeLabel(fmt::format("{}{}{}", Text::queueLengthHead, getWaitNum(teacher.uid), Text::queueLengthTail),
+                       kQueueStyle),
+             kQueuePosition, 1);
+    // All of a teacher's words are light, so the plate fills the card, under the words and the pay button.
+    row->add(makeNineSlice("nameplate.png", {kRowBackgroundSize.width - kPlateInset.width,
+                                             kRowBackgroundSize.height - kPlateInset.height}),
+             kRowBackground);
 
     auto* pay = addButton(
-        menu,
+        addMenuTo(row, 1),
         MyButton::create(Global::yuanText(teacher.price) + Text::teacherPriceTail.str(), "surebtn01.png", kPayStyle),
         kPayPosition, [this, teacher] { payCallback(teacher); });
     pay->setDisabledColor(Palette::kGrey);
     pay->setEnabled(teacher.uid != ownUid() && teacher.onLine != 0);
-
-    row->add(makeLabel(fmt::format("{}{}{}", Text::queueLengthHead, getWaitNum(teacher.uid), Text::queueLengthTail),
-                       kQueueStyle),
-             kQueuePosition, 1);
 }
 
 void InviteTeacherLayer::readBriefCallback(const std::string& brief) {
