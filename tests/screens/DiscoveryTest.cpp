@@ -417,6 +417,19 @@ TEST_F(SearchTest, ARowOfAReplacedListShowsNothing) {
     EXPECT_TRUE(findShown("Moles"));
 }
 
+// The detail beside the list shows the first story of the new list, not the story that led the old one.
+TEST_F(SearchTest, TheDetailFollowsANewListBeforeItsUsersCome) {
+    search->getRecommendRanklistSuccess(stories({"Otters"}));
+    settle();
+    ASSERT_TRUE(findShown("Otters"));
+    search->searchStorySuccess(stories({"Moles"}));
+    settle();
+    EXPECT_FALSE(findShown("Otters"));
+    search->searchStorySuccess({});
+    settle();
+    EXPECT_FALSE(findShown("Moles"));
+}
+
 // A story's row of 660 x 170 has its name on the middle of the row, centred at 435, right of its cover.
 TEST_F(SearchTest, AStoryRowHasItsNameBesideItsCover) {
     search->getRecommendRanklistSuccess(stories({"Otters"}));

@@ -140,9 +140,12 @@ std::vector<StoryInfo> addStories(const World& world, Builder& builder) {
         const auto seconds = addSound(world, entry, story, builder);
         story.pageNum = static_cast<int>(seconds.size());
         story.durationInfo = fmt::to_string(fmt::join(seconds, "/"));
-        if (story.type == StoryType::Video || story.type == StoryType::StorySet) {
+        // A story without pages of its own shows its recorded cover; each of the world's has one. Those of the stories
+        // that are only heard have a folder of their own, as their names may be those of books.
+        if (story.type == StoryType::Video || story.type == StoryType::StorySet || isAudioStory(story.type)) {
+            const Path folder = isAudioStory(story.type) ? world.parts / "covers" / "heard" : world.parts / "covers";
             builder.addFile(entry[0].origin, fmt::format("media/{}{}.png", AppConstants::kCoverPrefix, story.storyId),
-                            readFile(world.parts / "covers" / (name + ".png")));
+                            readFile(folder / (name + ".png")));
         }
     }
     return stories;

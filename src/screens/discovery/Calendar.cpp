@@ -23,8 +23,10 @@ constexpr float kRowHeight = 80;
 constexpr Size kDayCellSize{kColumnWidth - 10, kRowHeight - 6};
 // Below the frame's top, where the first week would stand if it were a row higher.
 constexpr float kGridTop = 160;
-// Inside the frame's border, right of the hint.
-constexpr Vec2 kSignInPosition{kFrameSize.width - 165, 80};
+// Inside the frame's border, right of the hint. The button is smaller than a panel's confirm, and a little higher,
+// so that it stands inside the box of the days, clear of its border below and of a sixth week above.
+constexpr Vec2 kSignInPosition{kFrameSize.width - 180, 88};
+constexpr float kSignInScale = 0.8f;
 
 constexpr Color kDayColor{85, 85, 85};
 // Quieter than the month's own days, and still readable at 3:1 on the cream.
@@ -112,6 +114,7 @@ void Calendar::addMenu() {
     } else {
         signInButton_ =
             addButton(frame_, Text::checkIn, "surebtn01.png", kSignInPosition, [this] { signInCallback(); });
+        signInButton_->setScale(kSignInScale);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr float kNewPageSeconds = 0.17f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr Size kHeadSize{130, 130};
 // The line that fills the places after the last card, and the room of one place.
-constexpr float kFreeSlotsWidth = 560;
+constexpr float kFreeSlotsWidth = 900;
 constexpr float kSlotPitch = 335;
 
 struct Slot {

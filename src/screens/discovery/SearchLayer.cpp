@@ -323,6 +323,10 @@ void SearchLayer::searchStorySuccess(const std::vector<StoryInfo>& stories) {
         for (const StoryInfo& story : kept)
             mixedList_.push_back({.type = ComprehensiveInfo::Type::Story, .storyInfo = story});
         tables_[index(Tab::All)]->reloadData();
+        // The detail follows the new list at once, not the one before it, while the users are on their way.
+        detailPanel_->removeAllChildren();
+        nextButton_->setVisible(false);
+        if (!mixedList_.empty()) showRow(Tab::All, 1);
         // The users that the name finds follow the stories.
         NetworkUtil::getInstance()->getUserListByName(searchText());
         return;
