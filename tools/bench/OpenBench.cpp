@@ -69,13 +69,18 @@ bool opens(const std::string& line) {
     return line == "launch" || line.starts_with("tap ") || line.starts_with("open ");
 }
 
-// What a line `expect "<Screen>..."` waits for, when it is not on screen yet: a screen that a reply or a timer opens,
-// such as the login's notice, or the rows that a list receives.
-std::optional<std::string> arriving(const std::string& line) {
+// What a line `expect "<Screen>..." [SECONDS]` waits for, and how long, when it is not on screen yet: a screen that a
+// reply or a timer opens, such as the login's notice, or the rows that a list receives.
+struct Arrival {
+    std::string pattern;
+    float seconds;
+};
+
+std::optional<Arrival> arriving(const std::string& line) {
     if (!line.starts_with("expect \"<")) return std::nullopt;
     const auto words = splitLine(line, "bench");
     if (words.size() < 2 || !Finder::find(words[1].text).empty()) return std::nullopt;
-    return words[1].text;
+    return Arrival{words[1].text, words.size() > 2 ? std::stof(words[2].text) : Session::kPatienceSeconds};
 }
 
 // `story_bench --counted openings tour|offers RUN`: the lines of the start-up and the tour, or of the offers, that fall
@@ -102,14 +107,16 @@ const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::s
                 // been on screen before it, and is drawn uncounted without it; then its first drawing counts with
                 // that step.
                 CALLGRIND_START_INSTRUMENTATION;
-                const bool hasCome = stage.session().waitUntil([&] {
-                    if (!Finder::find(*awaited).empty()) return true;
-                    CALLGRIND_ZERO_STATS;
-                    return false;
-                });
+                const bool hasCome = stage.session().waitUntil(
+                    [&] {
+                        if (!Finder::find(awaited->pattern).empty()) return true;
+                        CALLGRIND_ZERO_STATS;
+                        return false;
+                    },
+                    awaited->seconds);
                 CALLGRIND_STOP_INSTRUMENTATION;
-                if (!hasCome) fail("\"{}\" is not on screen", *awaited);
-                const auto shown = Finder::find(*awaited);
+                if (!hasCome) fail("\"{}\" is not on screen", awaited->pattern);
+                const auto shown = Finder::find(awaited->pattern);
                 for (Node* node : shown) node->setVisible(false);
                 Bench::Stage::drawStill();
                 for (Node* node : shown) node->setVisible(true);
