@@ -367,28 +367,3 @@ TEST_F(RendererTest, APictureDecodedAheadAndFirstDrawnSmallIsAveragedAsItShowsWh
     EXPECT_EQ(at(300, 296), bigLow);
     EXPECT_EQ(reads, 1);
 }
-
-// A large picture is read back a band of rows a frame; the bands join in order, and until they are all there it is
-// filtered plainly.
-TEST_F(RendererTest, ALargePictureDrawnSmallAfterItWasUploadedIsReadBackInOrderOverFrames) {
-    // Checks of red above and of blue below, which only mipmaps average.
-    const Image halves = paint(2048, 1024, [](int x, int y) {
-        if ((x + y) % 2) return kBlack;
-        return y < 512 ? kRed : kBlue;
-    });
-    auto* later = scene->add(spriteOf(halves), {200, 200});
-    shoot();
-    later->setScale(1 / 16.0f);
-    later->setPosition(Vec2{300, 300} + Vec2{1 / 32.0f, 1 / 32.0f});
-    shoot();
-    const auto isAveraged = [&] { return at(300, 316).r > 100 && at(300, 316).r < 156; };
-    EXPECT_FALSE(isAveraged()) << "plain until the whole picture is read back";
-    for (int frame = 0; frame < 4 && !isAveraged(); ++frame) {
-        ASSERT_TRUE(MainThread::waitForPendingWork(30));
-        shoot();
-    }
-    EXPECT_NEAR(at(300, 316).r, 128, 2);
-    EXPECT_EQ(at(300, 316).b, 0);
-    EXPECT_NEAR(at(300, 284).b, 128, 2);
-    EXPECT_EQ(at(300, 284).r, 0);
-}

@@ -29,8 +29,6 @@ constexpr int kShortestInkGap = 8;
 // Plain filtering reads up to half a texel beyond a sample, and so a texel's neighbours count.
 constexpr int kReach = 1;
 constexpr int kMipmapWorkers = 2;
-// Read back for mipmaps in a frame: a sheet of the common pictures takes seven frames.
-constexpr std::size_t kReadBackBytes = 4 << 20;
 
 struct Residents {
     std::unordered_set<Texture::Storage*> all;
@@ -244,47 +242,35 @@ void Texture::Storage::addLevels(Pixels pixels) {
     hasMipmaps_ = true;
 }
 
-// The next rows of the picture as it was uploaded, read back from the GPU into `readingBack_`: far cheaper than
-// decoding it again, and a band a frame, since a whole sheet at once costs more than a frame. False where the driver
+// The picture as it was uploaded, read back from the GPU: far cheaper than decoding it again. Nothing where the driver
 // cannot read it.
-bool Texture::Storage::readBackBand() {
-    if (!readingBack_) {
-        readingBack_.emplace(static_cast<int>(uploadedSize_.width), static_cast<int>(uploadedSize_.height));
-        rowsRead_ = 0;
-    }
-    const int width = readingBack_->getWidth();
-    const int rows =
-        std::clamp(static_cast<int>(kReadBackBytes / (static_cast<std::size_t>(width) * Image::kBytesPerPixel)), 1,
-                   readingBack_->getHeight() - rowsRead_);
+std::optional<Image> Texture::Storage::readBack() const {
     GLint drawn = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
-    bool isRead = false;
+    std::optional<Image> image;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        image.emplace(static_cast<int>(uploadedSize_.width), static_cast<int>(uploadedSize_.height));
         // Rows from the first that was uploaded, as they were given.
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, rowsRead_, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, readingBack_->row(rowsRead_));
-        isRead = glGetError() == GL_NO_ERROR;
+        glReadPixels(0, 0, image->getWidth(), image->getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image->row(0));
+        if (glGetError() != GL_NO_ERROR) image.reset();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
     glDeleteFramebuffers(1, &framebuffer);
-    rowsRead_ += rows;
-    if (!isRead) readingBack_.reset();
-    return isRead;
+    return image;
 }
 
 // On a worker, from the pixels just uploaded or on the GPU, or else from the source again.
 void Texture::Storage::makeMipmaps(std::optional<Image> uploaded) {
-    residents().awaitingMipmaps.insert(this);
-    if (!uploaded && readBackBand()) {
-        if (rowsRead_ < readingBack_->getHeight()) return;
-        uploaded = std::exchange(readingBack_, std::nullopt);
-    }
     auto promise = std::make_shared<std::promise<Pixels>>();
     decoding_ = promise->get_future();
+    residents().awaitingMipmaps.insert(this);
+    // Reading a large picture back costs more than drawing a frame.
+    if (!uploaded) uploaded = readBack();
     if (uploaded) {
         Pixels pixels;
         pixels.levels.push_back(std::move(*uploaded));
@@ -456,7 +442,6 @@ void Texture::Storage::unload() {
     glDeleteTextures(1, &handle_);
     handle_ = 0;
     hasMipmaps_ = false;
-    readingBack_.reset();
     // The source may give another picture, or none, when it is next needed.
     opaqueRuns_.clear();
     inkRuns_.clear();
@@ -473,7 +458,6 @@ void Texture::Storage::trim() {
     std::erase_if(awaitingMipmaps, [&](Storage* storage) {
         if (storage->lastSmallFrame_ == frame) return false;
         storage->decoding_ = {};
-        storage->readingBack_.reset();
         return true;
     });
     ++frame;

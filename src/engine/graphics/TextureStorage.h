@@ -67,7 +67,7 @@ private:
     // Gives back the picture as it was uploaded, where it went up without mipmaps.
     std::optional<Image> upload(Pixels pixels);
     void addLevels(Pixels pixels);
-    bool readBackBand();
+    std::optional<Image> readBack() const;
     // From the picture on the GPU, unless it is still at hand.
     void makeMipmaps(std::optional<Image> uploaded = std::nullopt);
     void unload();
@@ -76,9 +76,6 @@ private:
     Source source_;
     // The first decoding, or once uploaded, the one that adds the mipmaps.
     std::future<Pixels> decoding_;
-    // The picture on the GPU as far as it has been read back for its mipmaps.
-    std::optional<Image> readingBack_;
-    int rowsRead_ = 0;
     Runs opaqueRuns_;
     Runs inkRuns_;
     // The same pictures and pieces of sheets are drawn frame after frame.
