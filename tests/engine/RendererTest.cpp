@@ -345,3 +345,25 @@ TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
     EXPECT_EQ(at(300, 304), bigHigh);
     EXPECT_EQ(at(300, 296), bigLow);
 }
+
+// A picture decoded ahead goes up without mipmaps; first drawn small, it gets them from the pixels that it was
+// decoded into, without a second decoding, and as it shows at full size.
+TEST_F(RendererTest, APictureDecodedAheadAndFirstDrawnSmallIsAveragedAsItShowsWhole) {
+    const Image halves = paint(256, 256, [](int, int y) { return y < 128 ? kRed : kBlue; });
+    auto* whole = scene->add(spriteOf(halves), {200, 200});
+    shoot();
+    const Color bigHigh = at(200, 260), bigLow = at(200, 140);
+    whole->removeFromParent();
+
+    int reads = 0;
+    const auto source = [&] { return ++reads, halves; };
+    const Strong<Texture> texture(Texture::create(halves.getSize(), source));
+    texture->decodeAhead();
+    scene->add(Sprite::createWithTexture(texture), {300, 300})->setScale(1 / 16.0f);
+    shoot();
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    shoot();
+    EXPECT_EQ(at(300, 304), bigHigh);
+    EXPECT_EQ(at(300, 296), bigLow);
+    EXPECT_EQ(reads, 1);
+}

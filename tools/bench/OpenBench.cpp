@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "Bench.h"
 #include "Stage.h"
 #include "Tour.h"
 #include "driver/Command.h"
+#include "driver/Finder.h"
 #include "driver/Script.h"
 #include "engine/files/Files.h"
 
@@ -67,6 +69,20 @@ bool opens(const std::string& line) {
     return line == "launch" || line.starts_with("tap ") || line.starts_with("open ");
 }
 
+// What a line `expect "<Screen>..." [SECONDS]` waits for, and how long, when it is not on screen yet: a screen that a
+// reply or a timer opens, such as the login's notice, or the rows that a list receives.
+struct Arrival {
+    std::string pattern;
+    float seconds;
+};
+
+std::optional<Arrival> arriving(const std::string& line) {
+    if (!line.starts_with("expect \"<")) return std::nullopt;
+    const auto words = splitLine(line, "bench");
+    if (words.size() < 2 || !Finder::find(words[1].text).empty()) return std::nullopt;
+    return Arrival{words[1].text, words.size() > 2 ? std::stof(words[2].text) : Session::kPatienceSeconds};
+}
+
 // `story_bench --counted openings tour|offers RUN`: the lines of the start-up and the tour, or of the offers, that fall
 // to this run are counted, each frame in a dump of its own that names the line.
 const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::string>& arguments) {
@@ -76,20 +92,47 @@ const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::s
     setenv("LP_NUM_THREADS", "0", 1);
     Bench::Stage stage;
     stage.onFrameDrawn = [](const std::string& line) { CALLGRIND_DUMP_STATS_AT(line.c_str()); };
+    // The offers are few, and their run counts every one of them.
+    const int share = arguments[0] == "offers" ? 1 : kOpeningRuns;
     int opening = 0;
     const auto play = [&](const std::vector<std::string>& lines) {
         for (const auto& line : lines) {
-            if (!opens(line) || opening++ % kOpeningRuns != run) {
+            const auto awaited = arriving(line);
+            if (!(opens(line) || awaited) || opening++ % share != run) {
                 stage.run(line);
                 continue;
             }
-            // What the tap is made on has been on screen, as in the window, whose every step is drawn: so what it
-            // shows counts in the frame that first drew it, not here.
-            Bench::Stage::drawStill();
-            stage.drawSteps(true);
-            CALLGRIND_ZERO_STATS;
-            CALLGRIND_START_INSTRUMENTATION;
-            stage.run(line);
+            if (awaited) {
+                // The steps until it shows are undrawn, and the one in which it came counts. What it opens over has
+                // been on screen before it, and is drawn uncounted without it; then its first drawing counts with
+                // that step.
+                CALLGRIND_START_INSTRUMENTATION;
+                const bool hasCome = stage.session().waitUntil(
+                    [&] {
+                        if (!Finder::find(awaited->pattern).empty()) return true;
+                        CALLGRIND_ZERO_STATS;
+                        return false;
+                    },
+                    awaited->seconds);
+                CALLGRIND_STOP_INSTRUMENTATION;
+                if (!hasCome) fail("\"{}\" is not on screen", awaited->pattern);
+                const auto shown = Finder::find(awaited->pattern);
+                for (Node* node : shown) node->setVisible(false);
+                Bench::Stage::drawStill();
+                for (Node* node : shown) node->setVisible(true);
+                CALLGRIND_START_INSTRUMENTATION;
+                Bench::Stage::drawStill();
+                CALLGRIND_DUMP_STATS_AT(line.c_str());
+                stage.run(line);
+            } else {
+                // What the tap is made on has been on screen, as in the window, whose every step is drawn: so what
+                // it shows counts in the frame that first drew it, not here.
+                Bench::Stage::drawStill();
+                stage.drawSteps(true);
+                CALLGRIND_ZERO_STATS;
+                CALLGRIND_START_INSTRUMENTATION;
+                stage.run(line);
+            }
             for (int frame = 0; frame < kFramesAfterOpening; ++frame) stage.frame();
             CALLGRIND_STOP_INSTRUMENTATION;
             stage.drawSteps(false);

@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <algorithm>
 #include <chrono>
@@ -88,6 +89,7 @@ void Bench::Stage::run(const std::string& line) {
     openScreen(call);
     if (isDrawn_) pendingSeconds_ += secondsSince(start);
     session_.step();
+    failOnMissingAssets();
 }
 
 void Bench::Stage::run(const std::vector<std::string>& lines) {
@@ -103,7 +105,14 @@ double Bench::Stage::frame() {
     frames_.clear();
     session_.step();
     isDrawn_ = wasDrawn;
+    failOnMissingAssets();
     return frames_.empty() ? NAN : takeFrames().back().seconds;
+}
+
+// A line of a script fails on them by itself, but an `open` and the frames between lines do not go through one.
+void Bench::Stage::failOnMissingAssets() {
+    if (const auto missing = session_.takeMissingAssets(); !missing.empty())
+        fail("what was drawn lacks a part of the package: {}", fmt::join(missing, ", "));
 }
 
 void Bench::Stage::drawStill() {

@@ -49,6 +49,8 @@ public:
     static double referenceFrame();
 
 private:
+    void failOnMissingAssets();
+
     std::string folder_;
     Session session_;
     std::map<std::string, std::string> variables_;

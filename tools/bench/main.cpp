@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -42,7 +43,12 @@ auto& countedRuns() {
 
 constexpr std::string_view kCountedOption = "--counted";
 
-// `measure` in an empty writable folder, which is gone afterwards: NaN when it fails.
+// The pictures, sounds and texts that the package lacks, as the figure's process logged them outside a session, which
+// fails its lines on them itself.
+std::atomic<int> missingAssets{0};
+
+// `measure` in an empty writable folder, which is gone afterwards: NaN when it fails. A missing picture fails it too,
+// since a frame that draws less than the app's measures less than the app's.
 double inEmptyFolder(const std::function<double()>& measure) {
     std::string folder = std::filesystem::temp_directory_path() / "story-bench-XXXXXX";
     if (!mkdtemp(folder.data())) return NAN;
@@ -54,6 +60,11 @@ double inEmptyFolder(const std::function<double()>& measure) {
         fmt::print(stderr, "{}\n", failure.what());
     }
     Files::remove(folder);
+    if (const int missing = missingAssets.exchange(0)) {
+        fmt::print(stderr, "{} pictures, sounds or texts were missing, so what was measured is not the app's\n",
+                   missing);
+        return NAN;
+    }
     return value;
 }
 
@@ -245,6 +256,7 @@ double Bench::medianSeconds(int rounds, const std::function<void()>& work) {
 
 int main(int argumentCount, char** arguments) {
     Log::setSink([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::MissingAsset) ++missingAssets;
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", line);
     });
     if (const auto status = Bench::runCounted(argumentCount, arguments)) return *status;

@@ -181,11 +181,11 @@ void Texture::Storage::prepare(bool isDrawnSmall) {
     decoding_ = std::async(std::launch::async, produce, source_, isDrawnSmall && canMipmap());
 }
 
-void Texture::Storage::upload(Pixels pixels) {
+std::optional<Image> Texture::Storage::upload(Pixels pixels) {
     unload();
     Image& image = pixels.levels.front();
     hasFailed_ = image.isEmpty();
-    if (hasFailed_) return;
+    if (hasFailed_) return std::nullopt;
 
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -220,12 +220,16 @@ void Texture::Storage::upload(Pixels pixels) {
     }
     residents().all.insert(this);
     residents().bytes += bytes_;
+    if (hasMipmaps_) return std::nullopt;
+    return std::move(image);
 }
 
 // Only the smaller copies, when the picture on the GPU is the one that they were made from.
 void Texture::Storage::addLevels(Pixels pixels) {
-    if (pixels.levels.front().getSize() != uploadedSize_ || pixels.digest != uploadedDigest_)
-        return upload(std::move(pixels));
+    if (pixels.levels.front().getSize() != uploadedSize_ || pixels.digest != uploadedDigest_) {
+        upload(std::move(pixels));
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (std::size_t level = 1; level < pixels.levels.size(); ++level) {
         const Image& picture = pixels.levels[level];
@@ -260,12 +264,14 @@ std::optional<Image> Texture::Storage::readBack() const {
     return image;
 }
 
-// On a worker, from the pixels on the GPU, or else from the source again.
-void Texture::Storage::makeMipmaps() {
+// On a worker, from the pixels just uploaded or on the GPU, or else from the source again.
+void Texture::Storage::makeMipmaps(std::optional<Image> uploaded) {
     auto promise = std::make_shared<std::promise<Pixels>>();
     decoding_ = promise->get_future();
     residents().awaitingMipmaps.insert(this);
-    if (auto uploaded = readBack()) {
+    // Reading a large picture back costs more than drawing a frame.
+    if (!uploaded) uploaded = readBack();
+    if (uploaded) {
         Pixels pixels;
         pixels.levels.push_back(std::move(*uploaded));
         pixels.digest = uploadedDigest_;
@@ -280,14 +286,17 @@ void Texture::Storage::makeMipmaps() {
 }
 
 bool Texture::Storage::bind(TextureFilter filter) {
+    // A picture decoded ahead comes without mipmaps: those are made from it while it is at hand.
+    std::optional<Image> uploaded;
     if (!handle_ && !hasFailed_)
-        upload(decoding_.valid() ? decoding_.get() : produce(source_, filter == TextureFilter::Mipmap && canMipmap()));
+        uploaded = upload(decoding_.valid() ? decoding_.get()
+                                            : produce(source_, filter == TextureFilter::Mipmap && canMipmap()));
     if (!handle_) return false;
     lastFrame_ = residents().frame;
 
     if (filter == TextureFilter::Mipmap && !hasMipmaps_) {
         lastSmallFrame_ = lastFrame_;
-        if (canMipmap() && !hasFailedMipmaps_ && !decoding_.valid()) makeMipmaps();
+        if (canMipmap() && !hasFailedMipmaps_ && !decoding_.valid()) makeMipmaps(std::move(uploaded));
         if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             residents().awaitingMipmaps.erase(this);
             Pixels pixels = decoding_.get();

@@ -64,10 +64,12 @@ private:
     Rect findInkBox(const Rect& pixelBox) const;
 
     static Pixels produce(const Source& source, bool withMipmaps);
-    void upload(Pixels pixels);
+    // Gives back the picture as it was uploaded, where it went up without mipmaps.
+    std::optional<Image> upload(Pixels pixels);
     void addLevels(Pixels pixels);
     std::optional<Image> readBack() const;
-    void makeMipmaps();
+    // From the picture on the GPU, unless it is still at hand.
+    void makeMipmaps(std::optional<Image> uploaded = std::nullopt);
     void unload();
 
     Size size_;
