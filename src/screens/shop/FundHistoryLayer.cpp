@@ -5,9 +5,9 @@
 #include "model/Dates.h"
 #include "model/Prices.h"
 #include "ui/Kit.h"
-#include "ui/SideTabs.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 

@@ -104,7 +104,8 @@ void ShowPropLayer::initList() {
 
 void ShowPropLayer::addBackground() {
     bgSprite = panel_->add(makeSprite("universalbg.png"), kWinCenter - Vec2{0, 50});
-    auto* area = bgSprite->add(makeNineSlice("hallsmallbg.png", kArea), kAreaCorner + Vec2{kArea.width / 2, kArea.height / 2});
+    auto* area =
+        bgSprite->add(makeNineSlice("hallsmallbg.png", kArea), kAreaCorner + Vec2{kArea.width / 2, kArea.height / 2});
     const float barY = kArea.height + 42;
     Node* bar = area->add(makeNineSlice("bluetitle.png", {kArea.width, 85}), {kArea.width / 2, barY});
     bar->add(makeLabel(Text::propContentsTitle, kTitleStyle), bar->getCenter());
