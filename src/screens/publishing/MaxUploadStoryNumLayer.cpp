@@ -19,8 +19,8 @@ constexpr float kFootY = 158;
 constexpr int kHidden = 0;
 // The two pills share the room right of the places, each as wide as its word and symbol need, so that both words
 // keep the caption's full size.
-constexpr Rect kMoreRoomPill{{845, kFootY}, {330, 0}};
-constexpr Rect kDeletePill{{1195, kFootY}, {260, 0}};
+constexpr Rect kMoreRoomPill{{870, kFootY}, {320, 0}};
+constexpr Rect kDeletePill{{1205, kFootY}, {250, 0}};
 
 // The shop, scrolled to the capacity prop that gives more uploads.
 void openShop() {
@@ -40,7 +40,7 @@ MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     addTitledFrame(panel_, kFrame, Text::uploadLimitTitle, [this] { close(); });
     panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
     list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));
-    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kQuietBrown}.left()), {490, kFootY});
+    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kQuietBrown}.left()), {475, kFootY});
     addFootButton(Text::moreUploadRoom, "surebtn01.png", "prop03.png", kMoreRoomPill, [] { openShop(); });
     addFootButton(Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", kDeletePill, [this] { deleteCallback(); });
     showStories();
