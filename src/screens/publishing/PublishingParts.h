@@ -23,5 +23,5 @@ void buildFileRow(Node* row, const Record::FileInfo& file, bool isVideo);
 // A captioned button with a symbol on its left end.
 Node* addSymbolButton(Node* parent, std::string_view caption, std::string_view picture, std::string_view symbol,
                       Vec2 position, std::function<void()> onTap);
-// "3 / 20 places used"
+// "3 / 20 places used in all": every upload that is waiting or passed, whatever its tab
 std::string usedPlacesText();
