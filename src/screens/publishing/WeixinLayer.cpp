@@ -65,17 +65,21 @@ void WeixinLayer::addTargets(float middle) {
     for (const Target& target : kTargets) {
         auto* face = Node::create();
         face->setContentSize(kTargetSize);
+        // So that the grey of a disabled button reaches its picture.
+        face->setCascadeColorEnabled(true);
         face->add(makeSprite(target.picture), face->getCenter() + Vec2{0, 32});
         face->add(makeLabel(target.caption, kBodyStyle.sized(40).fit(kTargetSize.width)), {face->getCenter().x, 28});
-        addButton(menu, MyButton::createWithNode(face), {x, kTargetsY}, [this, &target] { share(target.scene); });
+        targets_.push_back(
+            addButton(menu, MyButton::createWithNode(face), {x, kTargetsY}, [this, &target] { share(target.scene); }));
         x += kTargetPitch;
     }
 }
 
 void WeixinLayer::showStory() {
     preview_->removeAllChildren();
-    preview_->add(makeNineSlice("publishpage.png", {kCoverSize.width + 44, kCoverSize.height + 44}));
+    for (MyButton* target : targets_) target->setEnabled(story_.has_value());
     if (story_) {
+        preview_->add(makeNineSlice("publishpage.png", {kCoverSize.width + 44, kCoverSize.height + 44}));
         preview_->add(StoryCover::create(*story_, kCoverSize));
         preview_->add(makeLabel(story_->storyName, kHeadingStyle.sized(52).fit(680)), {0, -228});
     } else {

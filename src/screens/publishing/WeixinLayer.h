@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "model/ScreenTag.h"
 #include "model/records/StoryInfo.h"
+#include "ui/MyButton.h"
 #include "ui/PanelLayer.h"
 
 class WeixinLayer : public PanelLayer {
@@ -26,4 +28,6 @@ private:
 
     std::optional<Record::StoryInfo> story_;
     Node* preview_ = nullptr;
+    // Grey while there is no story to share.
+    std::vector<MyButton*> targets_;
 };
