@@ -54,7 +54,9 @@ int runApp(const std::vector<ScriptLine>& lines, const std::string& dataFolder, 
     Global::seedRandom(progress.line);
     Session session(dataFolder, progress.variables["device"]);
     progress.variables["home"] = session.homeFolder();
-    progress.variables["package"] = Files::packageFolder();
+    const std::string package = Files::packageFolder();
+    progress.variables["package"] = package;
+    progress.variables["samples"] = package.substr(0, package.size() - 1) + "-samples/";
     bool isKilled = false;
     while (progress.line < lines.size()) {
         const auto& line = lines[progress.line++];

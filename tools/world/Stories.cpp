@@ -126,6 +126,21 @@ void addSpeech(const World& world, Builder& builder) {
     }
 }
 
+void addSamples(const World& world, Builder& builder) {
+    constexpr int kSlides = 2;
+    constexpr size_t kSecondsPerSlide = 2;
+    std::vector<Slide> slides;
+    std::string input;
+    for (int page = 1; page <= kSlides; ++page) {
+        const Path picture = world.parts / fmt::format("slides/colours{}.png", page);
+        slides.push_back({picture, std::vector<float>(kSampleRate * kSecondsPerSlide)});
+        input += readFile(picture);
+    }
+    builder.add({"assets/world/samples.art", {"colours.mp4"}, input, [slides](const auto& outputs) {
+                     writeVideo(slides, outputs[0]);
+                 }});
+}
+
 std::vector<StoryInfo> addStories(const World& world, Builder& builder) {
     std::vector<StoryInfo> stories;
     for (const Entry& entry : world.art.entries("story")) {

@@ -24,6 +24,9 @@ void addBooks(const World& world, Builder& builder);
 std::vector<Record::StoryInfo> addStories(const World& world, Builder& builder);
 void addRecords(const World& world, const std::vector<Record::StoryInfo>& stories, Builder& builder);
 
+// After the first round, beside the world: the files that the journeys put on a device (assets/world/samples.art).
+void addSamples(const World& world, Builder& builder);
+
 // The sources call a story by a short name.
 std::string storyIdOf(const std::string& shortName);
 

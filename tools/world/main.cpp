@@ -1,4 +1,5 @@
-// story_world_builder: turns assets/world/ into the folder "<package>-world", which a new server starts with.
+// story_world_builder: turns assets/world/ into the folder "<package>-world", which a new server starts with, and
+// "<package>-samples", the files that the journeys put on a device.
 #include <fmt/format.h>
 
 #include "assets/steps/Steps.h"
@@ -26,6 +27,10 @@ void build(const std::string& package) {
     addSpeech(world, parts);
     addBookContents(world, parts);
     int count = parts.run();
+
+    Builder samples(package + "-samples");
+    addSamples(world, samples);
+    count += samples.run();
 
     Builder whole(package + "-world");
     addRecords(world, addStories(world, whole), whole);

@@ -240,7 +240,7 @@ void SearchLayer::showPlayerInfo(const UserData& user) {
     pageStoryList_.clear();
     detailPanel_->add(makeHeadPicture(heads_.get(user.uid), {130, 130}, user.isVIP, user.isHallOfFameUser), {920, 680});
     detailPanel_->add(makeLabel(user.shownName(), kFieldStyle.fit(480)), {1036, 715});
-    detailPanel_->add(makeLabel(Text::storyCountCaption, kDetailStyle.fit(120)), {1082, 650});
+    detailPanel_->add(makeLabel(Text::storyCountCaption, kDetailStyle.fit(110)), {1082, 650});
     detailPanel_->add(makeLabel(std::to_string(user.uploadStoryNum), kFieldStyle.fit(300)), {1150, 650});
     Global::getWaitTip();
     NetworkUtil::getInstance()->getUserStoryList(user.uid);

@@ -49,7 +49,7 @@ ShowUserLayer::ShowUserLayer(const UserInfo::UserData& user, Texture* head,
     if (!head) head = TextureCache::load(AppConstants::kDefaultHead);
     frame_->add(makeHeadPicture(head, kHeadSize, user_.isVIP, user_.isHallOfFameUser), kHeadPosition);
     frame_->add(makeLabel(user_.shownName(), kTextStyle.left().fit(500)), {256, 640});
-    frame_->add(makeLabel(Text::storyCountCaption, kTextStyle.fit(120)), {302, 575});
+    frame_->add(makeLabel(Text::storyCountCaption, kTextStyle.fit(110)), {302, 575});
     frame_->add(makeLabel(fmt::format("{}", user_.uploadStoryNum), kTextStyle.left().fit(380)), {370, 575});
 
     Global::getWaitTip();

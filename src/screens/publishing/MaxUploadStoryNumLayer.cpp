@@ -21,6 +21,10 @@ constexpr int kHidden = 0;
 // keep the caption's full size.
 constexpr Rect kMoreRoomPill{{870, kFootY}, {320, 0}};
 constexpr Rect kDeletePill{{1205, kFootY}, {250, 0}};
+constexpr float kPlacesX = 475;
+// Left of the pills, however many places a signed author has.
+constexpr TextStyle kPlacesStyle =
+    TextStyle{40, Palette::kQuietBrown}.left().fit(kMoreRoomPill.origin.x - kPlacesX - 20);
 
 // The shop, scrolled to the capacity prop that gives more uploads.
 void openShop() {
@@ -40,7 +44,7 @@ MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     addTitledFrame(panel_, kFrame, Text::uploadLimitTitle, [this] { close(); });
     panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
     list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));
-    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kQuietBrown}.left()), {475, kFootY});
+    placesLabel_ = panel_->add(makeLabel("", kPlacesStyle), {kPlacesX, kFootY});
     addFootButton(Text::moreUploadRoom, "surebtn01.png", "prop03.png", kMoreRoomPill, [] { openShop(); });
     addFootButton(Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", kDeletePill, [this] { deleteCallback(); });
     showStories();
@@ -56,7 +60,7 @@ void MaxUploadStoryNumLayer::addFootButton(std::string_view caption, std::string
 
 void MaxUploadStoryNumLayer::showStories() {
     list_->setStories(MySqlite::user()->getAllStoryInfoWithoutReadStoryPass(UserInfo::getInstance()->uid));
-    placesLabel_->setString(usedPlacesText());
+    setText(placesLabel_, usedPlacesText(), kPlacesStyle);
 }
 
 void MaxUploadStoryNumLayer::deleteCallback() {

@@ -92,7 +92,8 @@ void FriendLayer::showUserInfoCallback(Texture* picture, const UserData& user) {
 
 void FriendLayer::addCardLabels(std::string_view name, int stories) {
     contentNode->add(makeLabel(name, kCardStyle.left().fit(480)), {1036, 715});
-    contentNode->add(makeLabel(Text::storyCountCaption, kCardStyle.fit(130)), {1082, 650});
+    // Narrow enough to leave a gap before the count, which starts close to its centre.
+    contentNode->add(makeLabel(Text::storyCountCaption, kCardStyle.fit(110)), {1082, 650});
     contentNode->add(makeLabel(fmt::format("{}", stories), kCardStyle.left().fit(200)), {1150, 650});
 }
 
