@@ -1,7 +1,10 @@
+#include <cstdlib>
+
 #include "engine/DrawingTest.h"
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/GlContext.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/graphics/TextureStorage.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/NineSlice.h"
@@ -331,12 +334,15 @@ TEST_F(RendererTest, BlursASceneThatIsNotRunning) {
 
 }  // namespace
 
-// The mipmaps of a picture on the GPU come from its pixels read back, which must keep their rows in order.
+// The mipmaps of a picture that has been on the GPU for a while come from its pixels read back, which must keep their
+// rows in order.
 TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
     const Image halves = paint(256, 256, [](int, int y) { return y < 128 ? kRed : kBlue; });
     auto* later = scene->add(spriteOf(halves), {200, 200});
     shoot();
     const Color bigHigh = at(200, 260), bigLow = at(200, 140);
+    // Long enough for the pixels that it went up with to be let go.
+    for (int frame = 0; frame < 100; ++frame) Texture::Storage::trim();
     later->setScale(1 / 16.0f);
     later->setPosition({300, 300});
     shoot();
@@ -344,6 +350,36 @@ TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
     shoot();
     EXPECT_EQ(at(300, 304), bigHigh);
     EXPECT_EQ(at(300, 296), bigLow);
+}
+
+// A panel grows in and shrinks away over the same sheet, and a screen that opens again loads its pictures anew: a
+// picture once drawn small is averaged from the first frame that draws it small again, its mipmaps not made anew.
+TEST_F(RendererTest, APictureDrawnSmallOnceHasItsMipmapsWhenItIsDrawnSmallAgain) {
+    const Image checks = paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; });
+    write("sheet.png", checks.encodePng());
+    const Vec2 onTexels{1 / 32.0f, 1 / 32.0f};
+    const auto averagedAfter = [&](Sprite* picture, bool isNew) {
+        picture->setScale(1);
+        shoot();
+        picture->setScale(1 / 16.0f);
+        picture->setPosition(Vec2{300, 300} + onTexels);
+        shoot();
+        const bool isAveraged = std::abs(at(300, 300).r - 128) <= 2;
+        ASSERT_TRUE(MainThread::waitForPendingWork(30));
+        shoot();
+        EXPECT_NEAR(at(300, 300).r, 128, 2);
+        picture->setScale(1);
+        picture->setPosition({250, 250});
+        shoot();
+        EXPECT_NE(at(250, 250), at(251, 250)) << "sharp at full size";
+        EXPECT_EQ(isAveraged, !isNew);
+    };
+    auto* picture = scene->add(Sprite::create("sheet.png"), {250, 250});
+    averagedAfter(picture, true);
+    averagedAfter(picture, false);
+    picture->removeFromParent();
+    TextureCache::remove("sheet.png");
+    averagedAfter(scene->add(Sprite::create("sheet.png"), {250, 250}), false);
 }
 
 // A picture decoded ahead goes up without mipmaps; first drawn small, it gets them from the pixels that it was

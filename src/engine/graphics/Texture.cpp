@@ -24,14 +24,14 @@ Texture::Texture(Size pixels, Source source, std::string name, float texelScale)
     : size_(pixels),
       name_(std::move(name)),
       texelScale_(texelScale),
-      storage_(std::make_unique<Storage>(pixels, std::move(source))) {}
+      storage_(std::make_unique<Storage>(pixels, std::move(source), name_)) {}
 
 Texture::~Texture() = default;
 
 void Texture::update(Image image) {
     size_ = image.getSize();
     texelScale_ = 1;
-    storage_ = std::make_unique<Storage>(size_, keep(std::move(image)));
+    storage_ = std::make_unique<Storage>(size_, keep(std::move(image)), name_);
 }
 
 void Texture::decodeAhead() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <future>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,15 +14,16 @@ enum class TextureFilter { Nearest, Linear, Mipmap };
 
 class Texture::Storage {
 public:
-    Storage(Size size, Source source) : size_(size), source_(std::move(source)) {}
+    // The name tells a picture loaded anew from another, for what it was drawn as before.
+    Storage(Size size, Source source, std::string name = {})
+        : size_(size), source_(std::move(source)), name_(std::move(name)) {}
     ~Storage();
 
     // Large pictures start decoding in the background, so that those of one frame decode side by side. The smaller
     // copies for mipmapping are made there too when the picture is to be drawn small.
     void prepare(bool isDrawnSmall = false);
     // Uploads if need be. False when there is nothing to draw. A picture that is uploaded already when it is first
-    // drawn small gets its mipmaps in the background, and is filtered plainly until they are there. Should it no longer
-    // be drawn small by then, they are dropped.
+    // drawn small gets its mipmaps in the background, and is filtered plainly until they are there; they stay with it.
     bool bind(TextureFilter filter);
     // False when in doubt.
     bool isOpaque(const Rect& pixelBox) const;
@@ -64,16 +66,22 @@ private:
     Rect findInkBox(const Rect& pixelBox) const;
 
     static Pixels produce(const Source& source, bool withMipmaps);
-    // Gives back the picture as it was uploaded, where it went up without mipmaps.
-    std::optional<Image> upload(Pixels pixels);
+    // Where the picture goes up without mipmaps, it holds on to it for a while, to make them from.
+    void upload(Pixels pixels);
     void addLevels(Pixels pixels);
     std::optional<Image> readBack() const;
-    // From the picture on the GPU, unless it is still at hand.
-    void makeMipmaps(std::optional<Image> uploaded = std::nullopt);
+    // From the picture on the GPU, unless it is still held.
+    void makeMipmaps();
+    bool wasDrawnSmall() const;
+    // Adds the mipmaps that have come, to the picture on the GPU.
+    void takeMipmaps();
+    // Lets the held picture go.
+    void release();
     void unload();
 
     Size size_;
     Source source_;
+    std::string name_;
     // The first decoding, or once uploaded, the one that adds the mipmaps.
     std::future<Pixels> decoding_;
     Runs opaqueRuns_;
@@ -95,4 +103,8 @@ private:
     bool hasFailedMipmaps_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t lastSmallFrame_ = 0;
+    // Once it has been, it is decoded with its mipmaps.
+    bool wasDrawnSmall_ = false;
+    std::optional<Image> held_;
+    std::int64_t heldUntil_ = 0;
 };
