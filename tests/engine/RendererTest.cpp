@@ -352,7 +352,7 @@ TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
     EXPECT_EQ(at(300, 296), bigLow);
 }
 
-// A panel grows in and shrinks away over the same sheet, and a screen that opens again loads its pictures anew: a
+// A picture keeps its mipmaps while it is drawn at full size, and a screen that opens again loads its pictures anew: a
 // picture once drawn small is averaged from the first frame that draws it small again, its mipmaps not made anew.
 TEST_F(RendererTest, APictureDrawnSmallOnceHasItsMipmapsWhenItIsDrawnSmallAgain) {
     const Image checks = paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; });

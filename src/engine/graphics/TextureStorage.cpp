@@ -234,7 +234,8 @@ void Texture::Storage::upload(Pixels pixels) {
     }
     residents().all.insert(this);
     residents().bytes += bytes_;
-    if (hasMipmaps_ || !canMipmap()) return;
+    // A small one costs little to read back, and would only leave the heap's pages in pieces.
+    if (hasMipmaps_ || !canMipmap() || size_.width * size_.height < kParallelPixels) return;
     held_ = std::move(image);
     heldUntil_ = residents().frame + kHoldFrames;
     residents().holding.insert(this);
@@ -310,7 +311,9 @@ void Texture::Storage::takeMipmaps() {
     Pixels pixels = decoding_.get();
     // The source may have gone since; then the picture stays as it is.
     hasFailedMipmaps_ = pixels.levels.front().isEmpty();
-    if (!hasFailedMipmaps_) addLevels(std::move(pixels));
+    if (hasFailedMipmaps_) return;
+    addLevels(std::move(pixels));
+    release();
 }
 
 bool Texture::Storage::bind(TextureFilter filter) {
@@ -486,15 +489,11 @@ void Texture::Storage::trim() {
         storage->held_.reset();
         return true;
     });
-    // A picture that was drawn small is drawn small again, as a panel over the same sheet grows in and shrinks away:
-    // its mipmaps stay once they are made, so that they are not made anew, from a picture read back, each time.
+    // Mipmaps are for a picture that is drawn small for a while. Once it is not, as after a panel has grown in, they
+    // would only keep memory until it next is.
     std::erase_if(awaitingMipmaps, [&](Storage* storage) {
-        // An upload since took them.
-        if (!storage->decoding_.valid()) return true;
-        if (storage->lastSmallFrame_ == frame || !storage->handle_ ||
-            storage->decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return false;
-        storage->takeMipmaps();
+        if (storage->lastSmallFrame_ == frame) return false;
+        storage->decoding_ = {};
         return true;
     });
     ++frame;

@@ -23,7 +23,9 @@ public:
     // copies for mipmapping are made there too when the picture is to be drawn small.
     void prepare(bool isDrawnSmall = false);
     // Uploads if need be. False when there is nothing to draw. A picture that is uploaded already when it is first
-    // drawn small gets its mipmaps in the background, and is filtered plainly until they are there; they stay with it.
+    // drawn small gets its mipmaps in the background, and is filtered plainly until they are there. Should it no longer
+    // be drawn small by then, they are dropped; a picture that has been drawn small is decoded with them when it is
+    // loaded anew.
     bool bind(TextureFilter filter);
     // False when in doubt.
     bool isOpaque(const Rect& pixelBox) const;
