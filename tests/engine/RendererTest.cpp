@@ -1,10 +1,7 @@
-#include <cstdlib>
-
 #include "engine/DrawingTest.h"
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/GlContext.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/graphics/TextureStorage.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/NineSlice.h"
@@ -350,36 +347,6 @@ TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
     shoot();
     EXPECT_EQ(at(300, 304), bigHigh);
     EXPECT_EQ(at(300, 296), bigLow);
-}
-
-// A picture keeps its mipmaps while it is drawn at full size, and a screen that opens again loads its pictures anew: a
-// picture once drawn small is averaged from the first frame that draws it small again, its mipmaps not made anew.
-TEST_F(RendererTest, APictureDrawnSmallOnceHasItsMipmapsWhenItIsDrawnSmallAgain) {
-    const Image checks = paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; });
-    write("sheet.png", checks.encodePng());
-    const Vec2 onTexels{1 / 32.0f, 1 / 32.0f};
-    const auto averagedAfter = [&](Sprite* picture, bool isNew) {
-        picture->setScale(1);
-        shoot();
-        picture->setScale(1 / 16.0f);
-        picture->setPosition(Vec2{300, 300} + onTexels);
-        shoot();
-        const bool isAveraged = std::abs(at(300, 300).r - 128) <= 2;
-        ASSERT_TRUE(MainThread::waitForPendingWork(30));
-        shoot();
-        EXPECT_NEAR(at(300, 300).r, 128, 2);
-        picture->setScale(1);
-        picture->setPosition({250, 250});
-        shoot();
-        EXPECT_NE(at(250, 250), at(251, 250)) << "sharp at full size";
-        EXPECT_EQ(isAveraged, !isNew);
-    };
-    auto* picture = scene->add(Sprite::create("sheet.png"), {250, 250});
-    averagedAfter(picture, true);
-    averagedAfter(picture, false);
-    picture->removeFromParent();
-    TextureCache::remove("sheet.png");
-    averagedAfter(scene->add(Sprite::create("sheet.png"), {250, 250}), false);
 }
 
 // A picture decoded ahead goes up without mipmaps; first drawn small, it gets them from the pixels that it was

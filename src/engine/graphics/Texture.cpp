@@ -24,14 +24,14 @@ Texture::Texture(Size pixels, Source source, std::string name, float texelScale)
     : size_(pixels),
       name_(std::move(name)),
       texelScale_(texelScale),
-      storage_(std::make_unique<Storage>(pixels, std::move(source), name_)) {}
+      storage_(std::make_unique<Storage>(pixels, std::move(source))) {}
 
 Texture::~Texture() = default;
 
 void Texture::update(Image image) {
     size_ = image.getSize();
     texelScale_ = 1;
-    storage_ = std::make_unique<Storage>(size_, keep(std::move(image)), name_);
+    storage_ = std::make_unique<Storage>(size_, keep(std::move(image)));
 }
 
 void Texture::decodeAhead() const {

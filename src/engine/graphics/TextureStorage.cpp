@@ -10,7 +10,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -43,8 +42,6 @@ struct Residents {
     std::unordered_set<Texture::Storage*> awaitingMipmaps;
     // Those that hold their pixels as they were uploaded.
     std::unordered_set<Texture::Storage*> holding;
-    // The pictures, by name, that have been drawn small: a screen that opens again loads them anew.
-    std::unordered_set<std::string> drawnSmall;
 };
 
 Residents& residents() {
@@ -192,7 +189,7 @@ Texture::Storage::Pixels Texture::Storage::produce(const Source& source, bool wi
 
 void Texture::Storage::prepare(bool isDrawnSmall) {
     if (handle_ || hasFailed_ || decoding_.valid() || size_.width * size_.height < kParallelPixels) return;
-    decoding_ = std::async(std::launch::async, produce, source_, (isDrawnSmall || wasDrawnSmall()) && canMipmap());
+    decoding_ = std::async(std::launch::async, produce, source_, isDrawnSmall && canMipmap());
 }
 
 void Texture::Storage::upload(Pixels pixels) {
@@ -303,10 +300,6 @@ void Texture::Storage::makeMipmaps() {
         [promise, source = source_](const std::stop_token&) { promise->set_value(produce(source, true)); });
 }
 
-bool Texture::Storage::wasDrawnSmall() const {
-    return wasDrawnSmall_ || (!name_.empty() && residents().drawnSmall.contains(name_));
-}
-
 void Texture::Storage::takeMipmaps() {
     Pixels pixels = decoding_.get();
     // The source may have gone since; then the picture stays as it is.
@@ -319,15 +312,12 @@ void Texture::Storage::takeMipmaps() {
 bool Texture::Storage::bind(TextureFilter filter) {
     // A picture decoded ahead comes without mipmaps: those are made from it while it is at hand.
     if (!handle_ && !hasFailed_)
-        upload(decoding_.valid()
-                   ? decoding_.get()
-                   : produce(source_, (filter == TextureFilter::Mipmap || wasDrawnSmall()) && canMipmap()));
+        upload(decoding_.valid() ? decoding_.get() : produce(source_, filter == TextureFilter::Mipmap && canMipmap()));
     if (!handle_) return false;
     lastFrame_ = residents().frame;
 
     if (filter == TextureFilter::Mipmap && !hasMipmaps_) {
         lastSmallFrame_ = lastFrame_;
-        if (!std::exchange(wasDrawnSmall_, true) && !name_.empty()) residents().drawnSmall.insert(name_);
         if (held_) heldUntil_ = lastFrame_ + kHoldFrames;
         if (canMipmap() && !hasFailedMipmaps_ && !decoding_.valid()) makeMipmaps();
         if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -483,7 +473,7 @@ void Texture::Storage::unload() {
 }
 
 void Texture::Storage::trim() {
-    auto& [all, bytes, frame, awaitingMipmaps, holding, drawnSmall] = residents();
+    auto& [all, bytes, frame, awaitingMipmaps, holding] = residents();
     std::erase_if(holding, [&](Storage* storage) {
         if (frame < storage->heldUntil_) return false;
         storage->held_.reset();

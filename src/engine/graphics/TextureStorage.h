@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <future>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,9 +13,7 @@ enum class TextureFilter { Nearest, Linear, Mipmap };
 
 class Texture::Storage {
 public:
-    // The name tells a picture loaded anew from another, for what it was drawn as before.
-    Storage(Size size, Source source, std::string name = {})
-        : size_(size), source_(std::move(source)), name_(std::move(name)) {}
+    Storage(Size size, Source source) : size_(size), source_(std::move(source)) {}
     ~Storage();
 
     // Large pictures start decoding in the background, so that those of one frame decode side by side. The smaller
@@ -24,8 +21,7 @@ public:
     void prepare(bool isDrawnSmall = false);
     // Uploads if need be. False when there is nothing to draw. A picture that is uploaded already when it is first
     // drawn small gets its mipmaps in the background, and is filtered plainly until they are there. Should it no longer
-    // be drawn small by then, they are dropped; a picture that has been drawn small is decoded with them when it is
-    // loaded anew.
+    // be drawn small by then, they are dropped.
     bool bind(TextureFilter filter);
     // False when in doubt.
     bool isOpaque(const Rect& pixelBox) const;
@@ -74,7 +70,6 @@ private:
     std::optional<Image> readBack() const;
     // From the picture on the GPU, unless it is still held.
     void makeMipmaps();
-    bool wasDrawnSmall() const;
     // Adds the mipmaps that have come, to the picture on the GPU.
     void takeMipmaps();
     // Lets the held picture go.
@@ -83,7 +78,6 @@ private:
 
     Size size_;
     Source source_;
-    std::string name_;
     // The first decoding, or once uploaded, the one that adds the mipmaps.
     std::future<Pixels> decoding_;
     Runs opaqueRuns_;
@@ -105,8 +99,6 @@ private:
     bool hasFailedMipmaps_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t lastSmallFrame_ = 0;
-    // Once it has been, it is decoded with its mipmaps.
-    bool wasDrawnSmall_ = false;
     std::optional<Image> held_;
     std::int64_t heldUntil_ = 0;
 };
