@@ -7,6 +7,7 @@
 #include "model/UserInfo.h"
 #include "screens/discovery/ShowStoryLayer.h"
 #include "screens/editor/EditorHost.h"
+#include "screens/editor/StoryNameDialog.h"
 #include "screens/editor/UiLayer.h"
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/playback/AbsoluteMusicLayer.h"
@@ -135,17 +136,19 @@ void declineTalk(TipLayer& tip) {
     Global::showInfo(Text::talkDeclined);
 }
 
+// The name that was being asked for goes too: the recorders lie over the hub, which would keep the dialog.
 void leaveEditor(TipLayer& tip) {
-    if (auto* overlay = findUiLayer()) {
+    const auto leave = [&tip](auto* screen) {
         tip.removeFromParent();
-        overlay->sureExit();
-    } else if (auto* recorder = findLayer<AbsoluteMusicLayer>()) {
-        tip.removeFromParent();
-        recorder->sureExit();
-    } else if (auto* reader = findLayer<ReadLayer>()) {
-        tip.removeFromParent();
-        reader->sureExit();
-    }
+        removeLayer<StoryNameDialog>();
+        screen->sureExit();
+    };
+    if (auto* overlay = findUiLayer())
+        leave(overlay);
+    else if (auto* recorder = findLayer<AbsoluteMusicLayer>())
+        leave(recorder);
+    else if (auto* reader = findLayer<ReadLayer>())
+        leave(reader);
 }
 
 void abandonDownload(TipLayer&) {

@@ -29,7 +29,7 @@ constexpr GuideForm kForms[] = {
     {GuideId::ItemBag, "itembag.png", {120, -40},
      {Below, {300, 230}, {-1, 1}, {-3, 20}}, None, ActivatesTarget},
     {GuideId::PlaceItem, "", {120, 140},
-     {Beside, {450, 100}, {-1, -1}, {40, -30}}, Next, Finishes, AtLeftEdge},
+     {Beside, {450, 100}, {-1, -1}, {40, -30}}, Next, DragsFromTarget, AtLeftEdge},
     {GuideId::ToolMenu, "buttonright.png", {-80, -80},
      {Below, {-250, 230}, {1, 1}, {35, 20}}, Next},
     {GuideId::Music, "musicbtn.png", {120, -40},
@@ -87,7 +87,7 @@ constexpr GuideForm kForms[] = {
     {GuideId::AnimatedItemInPlayer, "", {120, -40},
      {Below, {-200, 280}, {1, 1}, {30, 20}}, CloseAndRestore, Finishes, Centred},
     {GuideId::ChooseAnimation, "", {120, -40},
-     {Below, {330, 200}, {-1, 1}, {-10, 10}}, Close, Finishes},
+     {Below, {330, 200}, {-1, 1}, {-10, 10}}, Close, ActivatesTarget},
 };
 // clang-format on
 

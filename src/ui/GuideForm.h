@@ -10,7 +10,9 @@
 struct GuideForm {
     // CloseAndRestore does what a tap does; Close only takes the overlay away.
     enum class Button { None, Next, Close, CloseAndRestore };
-    enum class Tap { Finishes, ActivatesTarget, ScrollsTarget };
+    // A touch on the target reaches it too with ScrollsTarget, which slides the finger along it, and DragsFromTarget,
+    // which asks for something to be dragged out of it.
+    enum class Tap { Finishes, ActivatesTarget, ScrollsTarget, DragsFromTarget };
     enum class Hole { OverTarget, Centred, AtLeftEdge };
 
     struct Bubble {

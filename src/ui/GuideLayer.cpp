@@ -160,7 +160,9 @@ bool GuideLayer::onTouchBegan(const Touch& touch) {
     const bool isOnTarget = target_ && target_->getWorldBox().contains(touch.location);
     const bool isInHole = stencil_->getBoundingBox().contains(convertToNodeSpace(touch.location));
     isHit_ = isOnTarget || isInHole || bubble_->getWorldBox().contains(touch.location);
-    listener_->swallows = !(isOnTarget && form_.tap == GuideForm::Tap::ScrollsTarget);
+    const bool reachesTarget =
+        form_.tap == GuideForm::Tap::ScrollsTarget || form_.tap == GuideForm::Tap::DragsFromTarget;
+    listener_->swallows = !(isOnTarget && reachesTarget);
     return true;
 }
 

@@ -99,6 +99,10 @@ void SideTabs::addTab(int mode, TextId caption, Vec2 position, std::string_view 
     auto* word = tab->add(makeLabel(caption, kWordStyle.fit(top - foot)), {kWordInset, (top + foot) / 2});
     word->setRotation(kWordTurn);
     tabs_.push_back(tab);
+    // Every tab of a set shows its word at one size, the one at which the longest fits.
+    words_.push_back(word);
+    const float size = std::ranges::min(words_, {}, &Label::getFontSize)->getFontSize();
+    for (Label* each : words_) each->setFontSize(size);
 }
 
 Node* SideTabs::getTab(int mode) const {

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "model/TextId.h"
 
+class Label;
 class Sprite;
 
 class SideTabs : public Node {
@@ -38,6 +39,7 @@ private:
     std::function<void(int)> onSwitch_;
     float scale_;
     std::vector<Sprite*> tabs_;
+    std::vector<Label*> words_;
     int mode_ = 0;
     bool isTouching_ = false;
     bool reopens_ = false;

@@ -23,12 +23,12 @@ std::string around(TextId head, int number, TextId tail) {
     return fmt::format("{}{}{}", head, number, tail);
 }
 
-// How many of what: "100 Stars", "6 Wheat", and money as every price is written, "¥6".
+// How many of what: "100 Stars", "1 Star", "6 Wheat", and money as every price is written, "¥6".
 using Sum = std::string (*)(int amount);
 
-template <const TextId& unit>
+template <const TextId& units, const TextId& one = units>
 std::string countOf(int amount) {
-    return fmt::format("{} {}", amount, unit);
+    return fmt::format("{} {}", amount, amount == 1 ? one : units);
 }
 
 std::string money(int amount) {
@@ -37,8 +37,8 @@ std::string money(int amount) {
 
 Sum sumOf(CoinType coinType) {
     switch (coinType) {
-        case CoinType::Star: return countOf<Text::starCoins>;
-        case CoinType::Diamond: return countOf<Text::diamonds>;
+        case CoinType::Star: return countOf<Text::starCoins, Text::starCoin>;
+        case CoinType::Diamond: return countOf<Text::diamonds, Text::diamond>;
         case CoinType::Money: return money;
     }
     return money;

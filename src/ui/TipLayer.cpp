@@ -114,8 +114,9 @@ void TipLayer::addBlockQuestion(const std::string& message) {
     auto* question = panelNode->add(makeLabel(Text::blockToo, kMessageStyle.fit(600)), kTop + Vec2{-50, -150});
 
     Menu* menu = addMenuTo(panelNode);
-    addButton(menu, Text::cancel, "refusebtn01.png", kTop + Vec2{150, -290}, [this] { noCallback(); });
-    addButton(menu, Text::ok, "surebtn01.png", kTop + Vec2{-150, -290}, [this] { yesCallback(); });
+    // Cancel on the left and OK on the right, as in every other dialog.
+    addButton(menu, Text::cancel, "refusebtn01.png", kTop + Vec2{-150, -290}, [this] { noCallback(); });
+    addButton(menu, Text::ok, "surebtn01.png", kTop + Vec2{150, -290}, [this] { yesCallback(); });
     auto* box = addCheckBox(menu, {}, false, [this](bool isTicked) { isTicked_ = isTicked; });
     box->setPosition(question->getPosition() + Vec2{(question->getWidth() + box->getWidth()) / 2 + 15, 0});
 }

@@ -163,7 +163,7 @@ TEST_F(Teachers, ATalkEndsOnceWithOneRatingDialog) {
 TEST_F(Teachers, TheTalksRowsAreAsHighAsTheirLines) {
     auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"));
     talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo", .brief = "Stories\nand\nsongs"}});
-    // After the empty world's own answer.
+    // After the empty world's own answers, to the screen's asking and to the info's.
     deliverResults();
     talk->getCommentListSuccess({{.commentId = "a", .content = "Kind", .createTime = "2026-12-30", .sendName = "Ann"},
                                  {.commentId = "b", .content = "So\nkind"}});
@@ -194,6 +194,8 @@ TEST_F(Teachers, TheTalksRowsAreAsHighAsTheirLines) {
 TEST_F(Teachers, TheTalkSaysWhenATeacherHasNoRatingsYet) {
     auto* talk = showLayer(ExpertTalkLayer::create("leo", "s1", "i1"));
     talk->getExpertInfoSuccess({{.uid = "leo", .name = "Leo", .brief = "Stories"}});
+    // The teacher's info asks for the ratings: the empty world's answer comes first, not after the parent's rating.
+    deliverResults();
     talk->getCommentListSuccess({});
     settle();
     const std::string none = fmt::format("{}: {}", Text::commentsCaption, Text::noCommentsYet);

@@ -206,6 +206,11 @@ TEST_F(Dialogs, APriceNamesTheVipPriceOnlyToWhoPaysMore) {
     UserInfo::getInstance()->isVIP = 1;
     EXPECT_TRUE(findShown("Pay 40 Diamonds?", TipLayer::createWithPrice(TipKind::BuyProp, good)));
     EXPECT_TRUE(findShown("Pay 9 Diamonds?", TipLayer::createWithStar(10, 9, 9, 100)));
+    UserInfo::getInstance()->isVIP = 0;
+    const UserInfo::PropInfo cheap{.price = 2, .coinType = CoinType::Star, .isVipDiscount = 1, .discountPrice = 1};
+    EXPECT_TRUE(findShown("Price: 2 Stars\nVIP price: 1 Star\nPay 2 Stars?",
+                          TipLayer::createWithPrice(TipKind::BuyProp, cheap)));
+    UserInfo::getInstance()->isVIP = 1;
 
     UserInfo::getInstance()->diamondNum = 39;
     EXPECT_FALSE(TipLayer::createWithPrice(TipKind::BuyTextBook, good)->canPayAtOnce(PayKind::Book));

@@ -258,9 +258,12 @@ void ShowStoryLayer::addBrief(Node* row) {
 }
 
 void ShowStoryLayer::addCommentsHeading(Node* row) {
-    // As the gifts' line says it, while there are none.
-    const std::string_view none = areCommentsKnown_ && comments_.empty() ? Text::noCommentsYet : std::string_view();
-    row->add(makeLabel(Text::commentsCaption + ": " + std::string(none), kFactStyle.fit(kHeadingWidth, 57)), {0, 30});
+    // As the gifts' line says it, while there are none; else how many there are, which may lie below the panel's
+    // room, under its scroll arrow.
+    std::string count;
+    if (areCommentsKnown_)
+        count = comments_.empty() ? std::string(Text::noCommentsYet) : std::to_string(comments_.size());
+    row->add(makeLabel(Text::commentsCaption + ": " + count, kFactStyle.fit(kHeadingWidth, 57)), {0, 30});
     if (story_.uid == UserInfo::getInstance()->uid) return;
     auto* write = makeSmallButton(Text::writeComment, kWriteScale);
     addButton(row, write, kWritePosition, [this] { writeCommentCallback(); });

@@ -32,8 +32,11 @@ constexpr int kColumns = 2;
 constexpr Size kTileSize{366, 272};
 constexpr Size kListSize{kTileSize.width * kColumns, 870};
 constexpr Vec2 kListPosition{250, 100};
-constexpr Size kCoverSize{304, 171};
-constexpr Vec2 kCoverPosition{183, 162};
+constexpr Size kCoverSize{288, 162};
+constexpr Vec2 kCoverPosition{183, 180};
+// Under its cover, a card's name takes two lines where one is too short, at the size of every other card's name.
+constexpr TextStyle kTileNameStyle = TextStyle{30}.wrap(kCoverSize.width).fit(kCoverSize.width, 76);
+constexpr float kTileNameY = 56;
 
 struct Tab {
     Shelf shelf;
@@ -64,7 +67,7 @@ Node* makeTile(const Record::StoryInfo& story, bool isChosen, bool showsStatus) 
     const Size cardSize{kTileSize.width - 14, kTileSize.height - 10};
     tile->add(makeNineSlice(isChosen ? "mybookchosen.png" : "setcellbg.png", cardSize), tile->getCenter());
     tile->add(StoryCover::create(story, kCoverSize), kCoverPosition);
-    tile->add(makeLabel(story.storyName, TextStyle{34}.fit(kCoverSize.width, 48)), {kCoverPosition.x, 46});
+    tile->add(makeLabel(story.storyName, kTileNameStyle), {kCoverPosition.x, kTileNameY});
     if (const char* badge = showsStatus ? statusBadge(story.status) : nullptr) tile->add(makeSprite(badge), {50, 228});
     return tile;
 }

@@ -50,9 +50,10 @@ constexpr float kAgreeBoxX = 950;
 // "I agree" ends just before its box, which is 68 wide.
 constexpr float kAgreeTextRight = kAgreeBoxX - 50;
 constexpr float kPageFootY = 75;
-constexpr float kCaptionX = 330;
-constexpr float kBoxX = 680;
-constexpr float kNoteX = 1015;
+constexpr float kCaptionX = 280;
+constexpr float kBoxX = 630;
+// A field's note takes the rest of the row, right of its box, in two lines at most.
+constexpr float kNoteX = 965;
 constexpr float kEditedCaptionX = 280;
 constexpr float kEditedBoxX = 630;
 constexpr float kPenX = 1000;
@@ -70,7 +71,7 @@ constexpr Color kLinkColor{207, 169, 114};
 constexpr TextStyle kFieldCaptionStyle = TextStyle{50, kCaptionColor}.right().fit(300);
 constexpr TextStyle kValueStyle = TextStyle{46, kValueColor}.left().fit(580);
 // At 36 px the caption blue stands at 3:1 on the cream form; smaller, no ground short of black holds it at 4.5:1.
-constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(175);
+constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(230);
 constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.outlined(Palette::kBrown, 2).fit(230);
 constexpr TextStyle kTitleStyle = ::kRibbonStyle.fit(330);
 

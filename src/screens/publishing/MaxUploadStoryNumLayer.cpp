@@ -17,6 +17,10 @@ constexpr Rect kListBox{{465, 240}, {990, 590}};
 constexpr float kAdviceY = 872;
 constexpr float kFootY = 158;
 constexpr int kHidden = 0;
+// The two pills share the room right of the places, each as wide as its word and symbol need, so that both words
+// keep the caption's full size.
+constexpr Rect kMoreRoomPill{{870, kFootY}, {320, 0}};
+constexpr Rect kDeletePill{{1205, kFootY}, {250, 0}};
 
 // The shop, scrolled to the capacity prop that gives more uploads.
 void openShop() {
@@ -36,11 +40,18 @@ MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     addTitledFrame(panel_, kFrame, Text::uploadLimitTitle, [this] { close(); });
     panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
     list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));
-    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kQuietBrown}.left()), {490, kFootY});
-    addSymbolButton(panel_, Text::moreUploadRoom, "surebtn01.png", "prop03.png", {1010, kFootY}, [] { openShop(); });
-    addSymbolButton(panel_, Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", {1310, kFootY},
-                    [this] { deleteCallback(); });
+    placesLabel_ = panel_->add(makeLabel("", TextStyle{40, Palette::kQuietBrown}.left()), {475, kFootY});
+    addFootButton(Text::moreUploadRoom, "surebtn01.png", "prop03.png", kMoreRoomPill, [] { openShop(); });
+    addFootButton(Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", kDeletePill, [this] { deleteCallback(); });
     showStories();
+}
+
+void MaxUploadStoryNumLayer::addFootButton(std::string_view caption, std::string_view picture, std::string_view symbol,
+                                           Rect place, std::function<void()> onTap) {
+    const Size size{place.size.width, makeSprite(picture)->getHeight()};
+    auto* button = MyButton::create(picture, caption, size, kCaptionStyle.size, kCaptionStyle.color);
+    button->addSymbol(symbol);
+    addButton(panel_, button, place.origin + Vec2{size.width / 2, 0}, std::move(onTap));
 }
 
 void MaxUploadStoryNumLayer::showStories() {

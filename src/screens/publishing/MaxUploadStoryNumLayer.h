@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "model/ScreenTag.h"
@@ -28,6 +29,8 @@ public:
 private:
     explicit MaxUploadStoryNumLayer(std::function<void()> onDeleted);
 
+    void addFootButton(std::string_view caption, std::string_view picture, std::string_view symbol, Rect place,
+                       std::function<void()> onTap);
     void showStories();
     void deleteCallback();
     void finishDeleting();

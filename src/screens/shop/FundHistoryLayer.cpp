@@ -7,6 +7,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SideTabs.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ constexpr Size kTableSize{900, 410};
 constexpr Vec2 kTableCorner{50, 40};
 constexpr float kRowHeight = 80;
 constexpr float kRowMiddle = 40;
-constexpr float kDateX = 140;
+constexpr float kDateX = 170;
 constexpr float kKindX = 450;
-constexpr float kMoneyX = 710;
+constexpr float kMoneyX = 730;
 constexpr std::size_t kDateLength = 10;
 // Orders at most this many calendar months from now stand in the recent list.
 constexpr int kRecentMonths = 2;
@@ -41,7 +42,7 @@ constexpr Color kUnpaidColor = Palette::kStateWaiting;
 constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
 // One size for all three, so that the longest shrinks little.
 constexpr TextStyle kOptionStyle = TextStyle{32, kWhite}.outlined(Palette::kBrown, 3).fit(206, 56);
-constexpr TextStyle kRowStyle = TextStyle{46, kWhite}.outlined(Palette::kBrown, 2).fit(280);
+constexpr TextStyle kRowStyle = TextStyle{40, kWhite}.outlined(Palette::kBrown, 2).fit(240);
 
 struct Option {
     Period period;
@@ -158,6 +159,7 @@ void FundHistoryLayer::buildRow(const UserInfo::OrderInfo& order, Node* row) {
         Label* label = row->add(makeLabel(texts[i], kRowStyle), {columns[i], kRowMiddle});
         colourByResult(label, order.result);
     }
+    addNamePlate(row);
 }
 
 const FundHistoryLayer::Page& FundHistoryLayer::pageOf(Period period) const {

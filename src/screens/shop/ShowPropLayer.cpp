@@ -1,10 +1,10 @@
 #include "screens/shop/ShowPropLayer.h"
 
-#include "engine/nodes/LayerColor.h"
 #include "items/Item.h"
 #include "items/StoryCover.h"
 #include "protocol/NetworkUtil.h"
 #include "screens/playback/PlayStory.h"
+#include "screens/shop/PropPicture.h"
 #include "screens/shop/ShopRules.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -32,9 +32,12 @@ constexpr Size kTileInside{260, 160};
 constexpr Size kSingleTile{500, 400};
 constexpr Size kSingleTileInside{460, 360};
 
-constexpr Color kAreaColor{239, 246, 249, 255};
+constexpr float kPlateGap = 30;
+constexpr float kPlateNameY = 180;
+constexpr TextStyle kPlateNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).fit(1000);
-constexpr TextStyle kCaptionTextStyle = TextStyle{38, {112, 44, 0}}.fit(kTile.width);
+// A name may take the tile's width and most of the gap beside it, so that every name of a set keeps one size.
+constexpr TextStyle kCaptionTextStyle = TextStyle{38, {112, 44, 0}}.fit(kTileGap - 30);
 constexpr TextStyle kDescriptionStyle = TextStyle{46, {0, 135, 181}}.wrap(1300);
 
 float tileX(int column) {
@@ -101,8 +104,8 @@ void ShowPropLayer::initList() {
 
 void ShowPropLayer::addBackground() {
     bgSprite = panel_->add(makeSprite("universalbg.png"), kWinCenter - Vec2{0, 50});
-    auto* area = bgSprite->add(LayerColor::create(kAreaColor, kArea));
-    area->setPosition(kAreaCorner);
+    auto* area =
+        bgSprite->add(makeNineSlice("hallsmallbg.png", kArea), kAreaCorner + Vec2{kArea.width / 2, kArea.height / 2});
     const float barY = kArea.height + 42;
     Node* bar = area->add(makeNineSlice("bluetitle.png", {kArea.width, 85}), {kArea.width / 2, barY});
     bar->add(makeLabel(Text::propContentsTitle, kTitleStyle), bar->getCenter());
@@ -111,11 +114,26 @@ void ShowPropLayer::addBackground() {
     auto* edge = area->add(makeNineSlice("belowbg.png", {kArea.width + 20, 26}), {kArea.width / 2 + 5, -13});
     edge->setLocalZOrder(-1);
 
-    if (kind == Kind::Description) descriptionHeight = makeLabel(propInfo.desc, kDescriptionStyle)->getHeight();
+    if (kind == Kind::Description) {
+        descriptionHeight = makeLabel(propInfo.desc, kDescriptionStyle)->getHeight();
+        addDescriptionPicture(area);
+    }
     tableView = ListView::create(
         kListSize, [this](int) { return rowHeight(); }, [this] { return rowCount(); },
         [this](Node* row, int index) { buildRow(row, index); });
     area->add(tableView, {0, kListBottom});
+}
+
+// A prop that only has words shows its plate, as the shop draws it, under them in the box.
+void ShowPropLayer::addDescriptionPicture(Node* area) {
+    const float top = kListBottom + kListSize.height - descriptionHeight - kPlateGap;
+    auto* plate = makeSprite("shophalo02.png");
+    const float scale = std::min(1.f, (top - kPlateGap) / plate->getHeight());
+    plate->setScale(scale);
+    area->add(plate, {kArea.width / 2, top - plate->getHeight() * scale / 2});
+    PropPicture::addName(plate, propInfo.propName, kPlateNameStyle, kPlateNameY);
+    PropPicture::add(plate, propInfo, nullptr,
+                     [](int itemId) { return MySqlite::catalogue()->getItemInfoById(itemId); });
 }
 
 void ShowPropLayer::addMenu() {

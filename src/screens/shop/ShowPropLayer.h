@@ -46,6 +46,7 @@ private:
     void initList();
     void addBackground();
     void addMenu();
+    void addDescriptionPicture(Node* area);
     int rowCount() const;
     float rowHeight() const;
     void buildRow(Node* row, int index);

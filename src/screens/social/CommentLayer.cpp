@@ -31,7 +31,8 @@ constexpr float kRowNameWidth = 390;
 constexpr Vec2 kRowTimePosition{225, 55};
 // The rows are dark, so their texts are light.
 constexpr Color kNameColor{104, 191, 227};
-constexpr TextStyle kTimeStyle = TextStyle{42, {190, 228, 245}}.left().fit(420);
+// The time ends with the name, its plate's margin short of the card's rim.
+constexpr TextStyle kTimeStyle = TextStyle{38, {190, 228, 245}}.left().fit(kRowNameWidth);
 // The list's name stands in white on the coral band of a box's header.
 constexpr Size kTitleBand{620, 80};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);

@@ -30,6 +30,7 @@ constexpr TextStyle kTitleStyle = kCaptionStyle.sized(36).outlined(Palette::kBro
 constexpr TextStyle kMailStyle = TextStyle{46, kMailColor}.topLeft().lineHeight(56);
 constexpr float kMailWidth = 890;
 constexpr float kShortWidth = 790;
+constexpr TextStyle kClaimedStyle = TextStyle{46, Palette::kStateDone}.fit(240);
 constexpr TextStyle kWholeStyle = TextStyle{46, kMailColor}.wrap(1200).lineHeight(56);
 constexpr Size kWholeMargin{110, 90};
 constexpr ZOrder kWholeZOrder = 100;
@@ -195,7 +196,12 @@ void EmailLayer::buildRow(Node* row, int index) {
     }
     row->add(makeLabel(entry.prizeDesc, kMailStyle.wrap(kMailWidth).fit(kMailWidth, 60)), {30, 70});
     if (isGetReward(entry.id)) {
-        addButton(menu, Text::prizeClaimed, "surebtn01.png", kButtonPosition, {})->setEnabled(false);
+        // A prize already claimed is a state, not something to tap: its disabled button is the word alone, in the
+        // green of what is done.
+        auto* claimed = addButton(menu, MyButton::createWithNode(makeLabel(Text::prizeClaimed, kClaimedStyle)),
+                                  kButtonPosition, {});
+        claimed->setDisabledColor(kWhite);
+        claimed->setEnabled(false);
     } else {
         addButton(menu, Text::claimPrize, "surebtn01.png", kButtonPosition,
                   [this, entry] { getRewardCallback(entry); });

@@ -114,6 +114,8 @@ void LoginScene::getNoticeSuccess(const std::vector<UserInfo::PrizeInfo>& list) 
 }
 
 void LoginScene::addVisitorInstruction() {
+    // The start screen is dimmed behind the panel, so that its figures do not show sliced around it.
+    visitorShade_ = add(makeNineSlice("s0004.png", kWinSize), kWinCenter, kInstructionZOrder);
     auto* panel = add(makeSprite("visitorbg.png", 0.1f), kWinCenter, kInstructionZOrder);
     panel->swallowTouches();
     panel->runAction(Act::scaleTo(0.2f, 1, Ease::BackOut));
@@ -128,6 +130,8 @@ void LoginScene::visitorYesInstructionMoveOut(Node* panel) {
     panel->runAction(Act::sequence(Act::together(Act::scaleTo(0.3f, 0.01f, Ease::BackIn), Act::fadeOut(0.2f)),
                                    Act::call([this, panel] {
                                        panel->removeFromParent();
+                                       if (visitorShade_) visitorShade_->removeFromParent();
+                                       visitorShade_ = nullptr;
                                        visitorLogin();
                                    })));
 }

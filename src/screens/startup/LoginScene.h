@@ -50,6 +50,7 @@ private:
     void loginOverTimeUpdate(float dt);
 
     Menu* menu_ = nullptr;
+    Node* visitorShade_ = nullptr;
     bool hasNewerVersion_ = false;
     bool hasRetriedLookup_ = false;
 };

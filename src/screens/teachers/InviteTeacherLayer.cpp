@@ -31,15 +31,15 @@ constexpr Size kListSize{1250, 620};
 constexpr Vec2 kListPosition{90, 75};
 constexpr float kRowHeight = 200;
 
-// A row's parts. Its words are light, so the whole row is a dark wooden plaque.
+// A row's parts. Its words are light, so a dark plate fills the card, down to the names under the heads.
 constexpr Vec2 kRowBackground{kListSize.width / 2, kRowHeight / 2};
 constexpr Size kRowBackgroundSize{kListSize.width + 30, kRowHeight + 40};
 // Inside the card's clear margin and rim.
-constexpr Size kPlateInset{64, 62};
+constexpr Size kPlateInset{64, 40};
 // Inside the row, which the list cuts off.
-constexpr Vec2 kHeadPosition{105, 122};
+constexpr Vec2 kHeadPosition{125, 122};
 constexpr Size kHeadSize{130, 130};
-constexpr Vec2 kNamePosition{105, 35};
+constexpr Vec2 kNamePosition{125, 35};
 constexpr float kNameWidth = 230;
 constexpr Vec2 kBriefPosition{270, 155};
 constexpr float kBriefWidth = 710;
