@@ -282,6 +282,7 @@ std::optional<Image> Texture::Storage::readBack() const {
 void Texture::Storage::makeMipmaps() {
     auto promise = std::make_shared<std::promise<Pixels>>();
     decoding_ = promise->get_future();
+    mipmapsAsked_ = residents().frame;
     residents().awaitingMipmaps.insert(this);
     // A copy, since mipmaps that are dropped on the way may be wanted again.
     std::optional<Image> uploaded = held_;
@@ -320,7 +321,9 @@ bool Texture::Storage::bind(TextureFilter filter) {
         lastSmallFrame_ = lastFrame_;
         if (held_) heldUntil_ = lastFrame_ + kHoldFrames;
         if (canMipmap() && !hasFailedMipmaps_ && !decoding_.valid()) makeMipmaps();
-        if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        // Not in the frame that asked for them, however quickly they came, so that each frame draws the same.
+        if (decoding_.valid() && mipmapsAsked_ != lastFrame_ &&
+            decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             residents().awaitingMipmaps.erase(this);
             takeMipmaps();
         }

@@ -99,6 +99,8 @@ private:
     bool hasFailedMipmaps_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t lastSmallFrame_ = 0;
+    // The frame in which the mipmaps on their way were asked for.
+    std::int64_t mipmapsAsked_ = 0;
     std::optional<Image> held_;
     std::int64_t heldUntil_ = 0;
 };
