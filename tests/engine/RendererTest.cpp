@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/DrawingTest.h"
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
@@ -204,6 +206,27 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     shoot();
     EXPECT_TRUE(at(250, 250) == kWhite || at(250, 250) == kBlack);
     EXPECT_NE(at(250, 250), at(251, 250));
+}
+
+// However soon a picture's mipmaps come, the frame that asked for them draws it plainly throughout, so that what a
+// frame shows does not hang on how busy the workers are.
+TEST_F(RendererTest, MipmapsServeFromTheFrameAfterTheOneThatAskedForThem) {
+    ASSERT_TRUE(GlContext::ensure());
+    const Strong<Texture> texture(
+        Texture::create(paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; })));
+    auto& storage = texture->getStorage();
+    const auto minifiedBy = [&] {
+        EXPECT_TRUE(storage.bind(TextureFilter::Mipmap));
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        return filter;
+    };
+    ASSERT_TRUE(storage.bind(TextureFilter::Linear));
+    EXPECT_EQ(minifiedBy(), GL_LINEAR);
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    EXPECT_EQ(minifiedBy(), GL_LINEAR) << "in the frame that asked, although they are there";
+    Texture::Storage::trim();
+    EXPECT_EQ(minifiedBy(), GL_LINEAR_MIPMAP_NEAREST);
 }
 
 // A reduced copy counts in the picture's own pixels, but is filtered by the texels that it holds: two of them to a
