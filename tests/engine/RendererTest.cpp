@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/DrawingTest.h"
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
@@ -206,6 +208,27 @@ TEST_F(RendererTest, APictureDrawnSmallShowsTheAverageOfWhatItShrinks) {
     EXPECT_NE(at(250, 250), at(251, 250));
 }
 
+// However soon a picture's mipmaps come, the frame that asked for them draws it plainly throughout, so that what a
+// frame shows does not hang on how busy the workers are.
+TEST_F(RendererTest, MipmapsServeFromTheFrameAfterTheOneThatAskedForThem) {
+    ASSERT_TRUE(GlContext::ensure());
+    const Strong<Texture> texture(
+        Texture::create(paint(256, 256, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; })));
+    auto& storage = texture->getStorage();
+    const auto minifiedBy = [&] {
+        EXPECT_TRUE(storage.bind(TextureFilter::Mipmap));
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        return filter;
+    };
+    ASSERT_TRUE(storage.bind(TextureFilter::Linear));
+    EXPECT_EQ(minifiedBy(), GL_LINEAR);
+    ASSERT_TRUE(MainThread::waitForPendingWork(30));
+    EXPECT_EQ(minifiedBy(), GL_LINEAR) << "in the frame that asked, although they are there";
+    Texture::Storage::trim();
+    EXPECT_EQ(minifiedBy(), GL_LINEAR_MIPMAP_NEAREST);
+}
+
 // A reduced copy counts in the picture's own pixels, but is filtered by the texels that it holds: two of them to a
 // pixel are drawn plainly and sharp, as a whole picture would be, and only many more are averaged.
 TEST_F(RendererTest, AReducedCopyIsMipmappedByTheTexelsThatItHolds) {
@@ -331,12 +354,15 @@ TEST_F(RendererTest, BlursASceneThatIsNotRunning) {
 
 }  // namespace
 
-// The mipmaps of a picture on the GPU come from its pixels read back, which must keep their rows in order.
+// The mipmaps of a picture that has been on the GPU for a while come from its pixels read back, which must keep their
+// rows in order.
 TEST_F(RendererTest, APictureDrawnSmallAfterItWasUploadedKeepsItsTopAtTheTop) {
     const Image halves = paint(256, 256, [](int, int y) { return y < 128 ? kRed : kBlue; });
     auto* later = scene->add(spriteOf(halves), {200, 200});
     shoot();
     const Color bigHigh = at(200, 260), bigLow = at(200, 140);
+    // Long enough for the pixels that it went up with to be let go.
+    for (int frame = 0; frame < 100; ++frame) Texture::Storage::trim();
     later->setScale(1 / 16.0f);
     later->setPosition({300, 300});
     shoot();

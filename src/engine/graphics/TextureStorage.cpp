@@ -29,6 +29,10 @@ constexpr int kShortestInkGap = 8;
 // Plain filtering reads up to half a texel beyond a sample, and so a texel's neighbours count.
 constexpr int kReach = 1;
 constexpr int kMipmapWorkers = 2;
+// A picture that went up without mipmaps keeps its pixels this many frames after its upload, and after each frame
+// that draws it small, for a panel that grows in and shrinks away: reading it back from the GPU to make its mipmaps
+// costs more than drawing a frame. Less than a second, so that what a screen shows once settled is not held twice.
+constexpr int kHoldFrames = 45;
 
 struct Residents {
     std::unordered_set<Texture::Storage*> all;
@@ -36,6 +40,8 @@ struct Residents {
     std::int64_t frame = 0;
     // Those whose mipmaps are on their way.
     std::unordered_set<Texture::Storage*> awaitingMipmaps;
+    // Those that hold their pixels as they were uploaded.
+    std::unordered_set<Texture::Storage*> holding;
 };
 
 Residents& residents() {
@@ -106,6 +112,11 @@ WorkQueue& mipmapWorkers() {
 Texture::Storage::~Storage() {
     residents().awaitingMipmaps.erase(this);
     unload();
+}
+
+void Texture::Storage::release() {
+    held_.reset();
+    residents().holding.erase(this);
 }
 
 namespace {
@@ -181,11 +192,11 @@ void Texture::Storage::prepare(bool isDrawnSmall) {
     decoding_ = std::async(std::launch::async, produce, source_, isDrawnSmall && canMipmap());
 }
 
-std::optional<Image> Texture::Storage::upload(Pixels pixels) {
+void Texture::Storage::upload(Pixels pixels) {
     unload();
     Image& image = pixels.levels.front();
     hasFailed_ = image.isEmpty();
-    if (hasFailed_) return std::nullopt;
+    if (hasFailed_) return;
 
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -220,8 +231,11 @@ std::optional<Image> Texture::Storage::upload(Pixels pixels) {
     }
     residents().all.insert(this);
     residents().bytes += bytes_;
-    if (hasMipmaps_) return std::nullopt;
-    return std::move(image);
+    // A small one costs little to read back, and would only leave the heap's pages in pieces.
+    if (hasMipmaps_ || !canMipmap() || size_.width * size_.height < kParallelPixels) return;
+    held_ = std::move(image);
+    heldUntil_ = residents().frame + kHoldFrames;
+    residents().holding.insert(this);
 }
 
 // Only the smaller copies, when the picture on the GPU is the one that they were made from.
@@ -264,12 +278,14 @@ std::optional<Image> Texture::Storage::readBack() const {
     return image;
 }
 
-// On a worker, from the pixels just uploaded or on the GPU, or else from the source again.
-void Texture::Storage::makeMipmaps(std::optional<Image> uploaded) {
+// On a worker, from the pixels still held or on the GPU, or else from the source again.
+void Texture::Storage::makeMipmaps() {
     auto promise = std::make_shared<std::promise<Pixels>>();
     decoding_ = promise->get_future();
+    mipmapsAsked_ = residents().frame;
     residents().awaitingMipmaps.insert(this);
-    // Reading a large picture back costs more than drawing a frame.
+    // A copy, since mipmaps that are dropped on the way may be wanted again.
+    std::optional<Image> uploaded = held_;
     if (!uploaded) uploaded = readBack();
     if (uploaded) {
         Pixels pixels;
@@ -285,24 +301,31 @@ void Texture::Storage::makeMipmaps(std::optional<Image> uploaded) {
         [promise, source = source_](const std::stop_token&) { promise->set_value(produce(source, true)); });
 }
 
+void Texture::Storage::takeMipmaps() {
+    Pixels pixels = decoding_.get();
+    // The source may have gone since; then the picture stays as it is.
+    hasFailedMipmaps_ = pixels.levels.front().isEmpty();
+    if (hasFailedMipmaps_) return;
+    addLevels(std::move(pixels));
+    release();
+}
+
 bool Texture::Storage::bind(TextureFilter filter) {
     // A picture decoded ahead comes without mipmaps: those are made from it while it is at hand.
-    std::optional<Image> uploaded;
     if (!handle_ && !hasFailed_)
-        uploaded = upload(decoding_.valid() ? decoding_.get()
-                                            : produce(source_, filter == TextureFilter::Mipmap && canMipmap()));
+        upload(decoding_.valid() ? decoding_.get() : produce(source_, filter == TextureFilter::Mipmap && canMipmap()));
     if (!handle_) return false;
     lastFrame_ = residents().frame;
 
     if (filter == TextureFilter::Mipmap && !hasMipmaps_) {
         lastSmallFrame_ = lastFrame_;
-        if (canMipmap() && !hasFailedMipmaps_ && !decoding_.valid()) makeMipmaps(std::move(uploaded));
-        if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (held_) heldUntil_ = lastFrame_ + kHoldFrames;
+        if (canMipmap() && !hasFailedMipmaps_ && !decoding_.valid()) makeMipmaps();
+        // Not in the frame that asked for them, however quickly they came, so that each frame draws the same.
+        if (decoding_.valid() && mipmapsAsked_ != lastFrame_ &&
+            decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             residents().awaitingMipmaps.erase(this);
-            Pixels pixels = decoding_.get();
-            // The source may have gone since; then the picture stays as it is.
-            hasFailedMipmaps_ = pixels.levels.front().isEmpty();
-            if (!hasFailedMipmaps_) addLevels(std::move(pixels));
+            takeMipmaps();
         }
         if (!hasMipmaps_) filter = TextureFilter::Linear;
     }
@@ -441,6 +464,7 @@ void Texture::Storage::unload() {
     if (!handle_) return;
     glDeleteTextures(1, &handle_);
     handle_ = 0;
+    release();
     hasMipmaps_ = false;
     // The source may give another picture, or none, when it is next needed.
     opaqueRuns_.clear();
@@ -452,7 +476,12 @@ void Texture::Storage::unload() {
 }
 
 void Texture::Storage::trim() {
-    auto& [all, bytes, frame, awaitingMipmaps] = residents();
+    auto& [all, bytes, frame, awaitingMipmaps, holding] = residents();
+    std::erase_if(holding, [&](Storage* storage) {
+        if (frame < storage->heldUntil_) return false;
+        storage->held_.reset();
+        return true;
+    });
     // Mipmaps are for a picture that is drawn small for a while. Once it is not, as after a panel has grown in, they
     // would only keep memory until it next is.
     std::erase_if(awaitingMipmaps, [&](Storage* storage) {

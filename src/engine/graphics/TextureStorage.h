@@ -64,12 +64,16 @@ private:
     Rect findInkBox(const Rect& pixelBox) const;
 
     static Pixels produce(const Source& source, bool withMipmaps);
-    // Gives back the picture as it was uploaded, where it went up without mipmaps.
-    std::optional<Image> upload(Pixels pixels);
+    // Where the picture goes up without mipmaps, it holds on to it for a while, to make them from.
+    void upload(Pixels pixels);
     void addLevels(Pixels pixels);
     std::optional<Image> readBack() const;
-    // From the picture on the GPU, unless it is still at hand.
-    void makeMipmaps(std::optional<Image> uploaded = std::nullopt);
+    // From the picture on the GPU, unless it is still held.
+    void makeMipmaps();
+    // Adds the mipmaps that have come, to the picture on the GPU.
+    void takeMipmaps();
+    // Lets the held picture go.
+    void release();
     void unload();
 
     Size size_;
@@ -95,4 +99,8 @@ private:
     bool hasFailedMipmaps_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t lastSmallFrame_ = 0;
+    // The frame in which the mipmaps on their way were asked for.
+    std::int64_t mipmapsAsked_ = 0;
+    std::optional<Image> held_;
+    std::int64_t heldUntil_ = 0;
 };
