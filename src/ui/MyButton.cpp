@@ -121,6 +121,16 @@ void MyButton::addSymbol(std::string_view frame) {
     caption->setPosition({left + room / 2, caption->getPositionY()});
 }
 
+void MyButton::matchCaptions(std::initializer_list<MyButton*> buttons) {
+    const auto shownSize = [](const Label* caption) { return caption->getFontSize() * caption->getScale(); };
+    float smallest = 0;
+    for (const MyButton* button : buttons)
+        if (const Label* caption = button->contentLabel.get())
+            smallest = smallest > 0 ? std::min(smallest, shownSize(caption)) : shownSize(caption);
+    for (const MyButton* button : buttons)
+        if (Label* caption = button->contentLabel.get()) caption->setScale(smallest / caption->getFontSize());
+}
+
 void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
     auto* icon = getNode()->add(makeSprite(frame), {x, kPriceCenter.y});
     if (icon->hasPicture()) icon->setScale(height / icon->getHeight());

@@ -100,6 +100,19 @@ TEST_F(KitWidgets, APriceButtonTellsTheVipPriceApart) {
     }
 }
 
+TEST_F(KitWidgets, ButtonsSideBySideShareTheSmallestCaption) {
+    const auto shownSize = [](const Node* words) {
+        return static_cast<const Label*>(words)->getFontSize() * words->getScale();
+    };
+    auto* wide = MyButton::create("surebtn01.png", "More room for stories", {320, 90}, 46, kWhite);
+    auto* narrow = MyButton::create("refusebtn01.png", "Delete", {320, 90}, 46, kWhite);
+    const float wideSize = shownSize(findShown("More room for stories", wide));
+    ASSERT_LT(wideSize, shownSize(findShown("Delete", narrow)));
+    MyButton::matchCaptions({narrow, wide});
+    EXPECT_FLOAT_EQ(shownSize(findShown("Delete", narrow)), wideSize);
+    EXPECT_FLOAT_EQ(shownSize(findShown("More room for stories", wide)), wideSize);
+}
+
 // Rows of 200 with a card of 160 in a view of 600 x 300 at (0, 200): the lower half of row 1 is cut off.
 class KitList : public UiTest {
 protected:
