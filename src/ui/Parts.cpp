@@ -78,6 +78,15 @@ Sprite* addRibbon(Node* frame, std::string_view name) {
     return ribbon;
 }
 
+Sprite* addRibbon(Node* parent, const Rect& frame, std::string_view words) {
+    constexpr float kWordsWidth = 330;
+    constexpr float kWordsRise = 8;
+    auto* ribbon =
+        parent->add(makeSprite("titlebox.png"), {frame.minX() + frame.size.width / 2, frame.maxY() + kRibbonRise});
+    ribbon->add(makeLabel(words, kRibbonStyle.fit(kWordsWidth)), ribbon->getCenter() + Vec2{0, kWordsRise});
+    return ribbon;
+}
+
 Node* addShade(Node* layer) {
     return layer->add(makeNineSlice("s0004.png", kWinSize), kWinCenter, -1);
 }

@@ -27,5 +27,8 @@ NineSlice* addNamePlateUnder(Node* parent, const Node* words, int z = -1);
 // The ribbon over the top edge of a screen's frame, with the picture of the screen's name on it.
 Sprite* addRibbon(Node* frame, std::string_view name);
 
+// The same ribbon with words on it, over the top edge of a frame that is drawn at `frame` in `parent`.
+Sprite* addRibbon(Node* parent, const Rect& frame, std::string_view words);
+
 // Darkens the whole window behind all other children of `layer`.
 Node* addShade(Node* layer);
