@@ -121,28 +121,40 @@ void MyButton::addSymbol(std::string_view frame) {
     caption->setPosition({left + room / 2, caption->getPositionY()});
 }
 
+void MyButton::matchCaptions(std::initializer_list<MyButton*> buttons) {
+    const auto shownSize = [](const Label* caption) { return caption->getFontSize() * caption->getScale(); };
+    float smallest = 0;
+    for (const MyButton* button : buttons)
+        if (const Label* caption = button->contentLabel.get())
+            smallest = smallest > 0 ? std::min(smallest, shownSize(caption)) : shownSize(caption);
+    for (const MyButton* button : buttons)
+        if (Label* caption = button->contentLabel.get()) caption->setScale(smallest / caption->getFontSize());
+}
+
 void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
     auto* icon = getNode()->add(makeSprite(frame), {x, kPriceCenter.y});
     if (icon->hasPicture()) icon->setScale(height / icon->getHeight());
 }
 
-// The price that everyone pays, and after a crown the lower one that VIP members pay: nothing is struck out, since the
-// first is the price of most who see it.
+// The price that everyone pays, large and gold, and after a crown the lower one that VIP members pay, smaller and in
+// the crown's lilac, so that the two read apart: nothing is struck out, since the first is the price of most who see
+// it. Each number keeps one size on every button, so that a row of prices reads as one.
 void MyButton::addDiscountedPrice(int price, int discountPrice) {
     constexpr Vec2 kStart = kPriceCenter - Vec2{40, 0};
     constexpr float kCrownSize = 36;
-    constexpr float kGap = 8;
-    constexpr TextStyle kStyle = kPriceStyle.left().fit((kPriceRightEdge - kStart.x - kCrownSize - 2 * kGap) / 2);
-    Label* full = addCaption(std::to_string(price), kStyle, kStart);
-    Label* vip = getNode()->add(makeLabel(std::to_string(discountPrice), kStyle));
-    // Both numbers at one size, that of the longer.
-    const float size = std::min(full->getFontSize(), vip->getFontSize());
-    full->setFontSize(size);
-    vip->setFontSize(size);
+    constexpr float kGap = 5;
+    constexpr TextStyle kFullStyle = kPriceStyle.sized(40).left().fit(76);
+    constexpr TextStyle kVipStyle = TextStyle{32, {236, 214, 255}}.outlined({88, 44, 120}, 3).left().fit(48);
+    Label* full = addCaption(std::to_string(price), kFullStyle, kStart);
+    Label* vip = getNode()->add(makeLabel(std::to_string(discountPrice), kVipStyle));
     const float width = full->getWidth();
-    auto* crown = getNode()->add(makeSprite("vipsmall01.png"), kStart + Vec2{width + kGap + kCrownSize / 2, 0});
+    // The three stand together in the middle of the room right of the currency.
+    const float room = kPriceRightEdge - kStart.x;
+    const Vec2 start = kStart + Vec2{(room - (width + 2 * kGap + kCrownSize + vip->getWidth())) / 2, 0};
+    full->setPosition(start);
+    auto* crown = getNode()->add(makeSprite("vipsmall01.png"), start + Vec2{width + kGap + kCrownSize / 2, 0});
     Global::setScale(crown, {kCrownSize, kCrownSize});
-    vip->setPosition(kStart + Vec2{width + 2 * kGap + kCrownSize, 0});
+    vip->setPosition(start + Vec2{width + 2 * kGap + kCrownSize, 0});
 }
 
 void MyButton::setContent(std::string_view text) {

@@ -1,6 +1,7 @@
 // The app's one button: it shrinks under a finger and turns grey while disabled. Buttons.h puts one on a screen.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
     void setContent(std::string_view text);
     // A symbol inside the button's left end, with the caption moved over beside it, so that neither covers the other.
     void addSymbol(std::string_view frame);
+    // Buttons side by side show their captions at one size, that of the smallest, and stay centred where they were.
+    static void matchCaptions(std::initializer_list<MyButton*> buttons);
     SkeletonAnimation* getSkeletonAnimationNode() const { return skeletonAnimationNode; }
     void setDisabledColor(Color color) { disabledColor = color; }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr float kSmallestFontSize = 12;
 constexpr float kShrinkStep = 0.95f;
 constexpr Size kBubblePadding{60, 35};
+// A name plate reaches a little past its words on every side.
+constexpr Size kPlateMargin{18, 9};
 // The ribbon stands over the frame's top edge, and the name on its left part.
 constexpr float kRibbonRise = 40;
 constexpr float kRibbonNameX = 242;
@@ -60,9 +62,28 @@ NineSlice* makeBubble(std::string_view picture, std::string_view text, Color col
     return frame;
 }
 
+NineSlice* addNamePlateUnder(Node* parent, const Rect& words, int z) {
+    const Size size{words.size.width + 2 * kPlateMargin.width, words.size.height + 2 * kPlateMargin.height};
+    const Vec2 center{words.minX() + words.size.width / 2, words.minY() + words.size.height / 2};
+    return parent->add(makeNineSlice("nameplate.png", size), center, z);
+}
+
+NineSlice* addNamePlateUnder(Node* parent, const Node* words, int z) {
+    return addNamePlateUnder(parent, words->getBoundingBox(), z);
+}
+
 Sprite* addRibbon(Node* frame, std::string_view name) {
     auto* ribbon = frame->add(makeSprite("titlebox.png"), {frame->getWidth() / 2, frame->getHeight() + kRibbonRise});
     ribbon->add(makeSprite(name), {kRibbonNameX, ribbon->getHeight() / 2 + kRibbonNameRise});
+    return ribbon;
+}
+
+Sprite* addRibbon(Node* parent, const Rect& frame, std::string_view words) {
+    constexpr float kWordsWidth = 330;
+    constexpr float kWordsRise = 8;
+    auto* ribbon =
+        parent->add(makeSprite("titlebox.png"), {frame.minX() + frame.size.width / 2, frame.maxY() + kRibbonRise});
+    ribbon->add(makeLabel(words, kRibbonStyle.fit(kWordsWidth)), ribbon->getCenter() + Vec2{0, kWordsRise});
     return ribbon;
 }
 

@@ -18,8 +18,17 @@ void setText(Label* label, std::string_view text, const TextStyle& style);
 // A label in a frame that is just large enough for it.
 NineSlice* makeBubble(std::string_view picture, std::string_view text, Color color);
 
+// The dark wooden name plate under light words that stand on a light page or card, as the lists' light names do:
+// `words` is their box in `parent`, and the plate goes under them at `z`.
+NineSlice* addNamePlateUnder(Node* parent, const Rect& words, int z = -1);
+// The same plate under one label already placed in `parent`.
+NineSlice* addNamePlateUnder(Node* parent, const Node* words, int z = -1);
+
 // The ribbon over the top edge of a screen's frame, with the picture of the screen's name on it.
 Sprite* addRibbon(Node* frame, std::string_view name);
+
+// The same ribbon with words on it, over the top edge of a frame that is drawn at `frame` in `parent`.
+Sprite* addRibbon(Node* parent, const Rect& frame, std::string_view words);
 
 // Darkens the whole window behind all other children of `layer`.
 Node* addShade(Node* layer);

@@ -82,6 +82,37 @@ TEST_F(KitWidgets, CaptionsFitAndPricesShowTheirDiscount) {
     EXPECT_TRUE(findShown("7", MyButton::createWithPropBuy(25, "", true, 7)));
 }
 
+// The price a child pays reads first and at one size on every button; the members' price is the smaller one after the
+// crown, and all of it stays on the pill.
+TEST_F(KitWidgets, APriceButtonTellsTheVipPriceApart) {
+    const auto sizeOf = [](const Node* words) { return static_cast<const Label*>(words)->getFontSize(); };
+    auto* cheap = MyButton::createWithPropBuy(2, "diamond.png", true, 1);
+    auto* dear = MyButton::createWithPropBuy(200, "diamond.png", true, 180);
+    EXPECT_EQ(sizeOf(findShown("2", cheap)), sizeOf(findShown("200", dear)));
+    for (auto [button, full, vip] : {std::tuple{cheap, "2", "1"}, std::tuple{dear, "200", "180"}}) {
+        const Rect paid = findShown(full, button)->getBoundingBox();
+        const Rect crown = findShown("vipsmall01.png", button)->getBoundingBox();
+        const Rect member = findShown(vip, button)->getBoundingBox();
+        EXPECT_LT(sizeOf(findShown(vip, button)), sizeOf(findShown(full, button))) << full;
+        EXPECT_LE(paid.maxX(), crown.minX()) << full;
+        EXPECT_LE(crown.maxX(), member.minX()) << full;
+        EXPECT_LE(member.maxX(), button->getContentSize().width) << full;
+    }
+}
+
+TEST_F(KitWidgets, ButtonsSideBySideShareTheSmallestCaption) {
+    const auto shownSize = [](const Node* words) {
+        return static_cast<const Label*>(words)->getFontSize() * words->getScale();
+    };
+    auto* wide = MyButton::create("surebtn01.png", "More room for stories", {320, 90}, 46, kWhite);
+    auto* narrow = MyButton::create("refusebtn01.png", "Delete", {320, 90}, 46, kWhite);
+    const float wideSize = shownSize(findShown("More room for stories", wide));
+    ASSERT_LT(wideSize, shownSize(findShown("Delete", narrow)));
+    MyButton::matchCaptions({narrow, wide});
+    EXPECT_FLOAT_EQ(shownSize(findShown("Delete", narrow)), wideSize);
+    EXPECT_FLOAT_EQ(shownSize(findShown("More room for stories", wide)), wideSize);
+}
+
 // Rows of 200 with a card of 160 in a view of 600 x 300 at (0, 200): the lower half of row 1 is cut off.
 class KitList : public UiTest {
 protected:

@@ -84,6 +84,7 @@ void CrowdfundingAddLayer::addBackGround() {
     if (!isNewForm()) {
         // The changing form stands on a panel of its own over the shade.
         add(makeNineSlice("universalbg.png", kEditPanel.size), kEditPanel.center(), -1);
+        addRibbon(this, kEditPanel, Text::newProjectTitle);
         return;
     }
     Node* bar = add(makeNineSlice("bluetitle.png", {kFormSize.width, 85}), {kFormCenter.x, kTitleBarY});

@@ -87,12 +87,7 @@ Color stateColor(const CrowdfundingLayer::Project& project) {
 
 // The owner's light words stand on a name plate of their own, as light words stand in the lists' rows.
 void addOnDarkTag(Node* parent, Label* label, Vec2 position) {
-    constexpr Vec2 kTagMargin{14, 8};
-    const Vec2 anchor = label->getAnchorPoint();
-    const Size size{label->getWidth() + 2 * kTagMargin.x, label->getHeight() + 2 * kTagMargin.y};
-    const Vec2 middle = position + Vec2{(0.5f - anchor.x) * label->getWidth(), (0.5f - anchor.y) * label->getHeight()};
-    parent->add(makeNineSlice("nameplate.png", size), middle);
-    parent->add(label, position);
+    addNamePlateUnder(parent, parent->add(label, position, 1), 0);
 }
 
 CrowdfundingAddLayer* findForm(Node* content) {
@@ -325,8 +320,8 @@ void CrowdfundingLayer::showCrowdfundingInfo(const Project& project) {
         contentNode_->add(makeLabel(status, kStatusStyle.colored(stateColor(project)).fit(kDetailWidth)),
                           {kDetailMiddle, kStatusY});
     contentNode_->add(makeLabel(project.title, kTitleStyle.sized(54).fit(kDetailWidth)), {kDetailMiddle, kHeadingY});
-    addOnDarkTag(contentNode_, makeLabel(Text::projectHeading, kOwnerStyle.sized(40).fit(kDetailWidth)),
-                 {kDetailMiddle, kHeadingY - 60});
+    // The heading is a plain label over the description, as in the detail of the user's own project.
+    contentNode_->add(makeLabel(Text::projectHeading, kTitleStyle.fit(kDetailWidth)), {kDetailMiddle, kHeadingY - 60});
     auto* description = contentNode_->add(makeLabel(project.desc, kTitleStyle.sized(42).topLeft().wrap(kDetailWidth)),
                                           {kDetailLeft, kDescriptionTop - 40});
     shownItems_ = project.itemInfo;

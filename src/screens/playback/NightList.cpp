@@ -24,7 +24,10 @@ constexpr float kTextWidth = 670;
 constexpr float kButtonX = 1070;
 
 constexpr Color kMoonlight{255, 240, 190};
-constexpr TextStyle kTitleStyle = TextStyle{68, kMoonlight}.left().fit(1000, 90);
+// The screen's name stands on the coral ribbon over the list, as every panel's.
+constexpr TextStyle kTitleStyle = kRibbonStyle.fit(340);
+constexpr Vec2 kRibbonPosition{kListPosition.x + kListSize.width / 2, 980};
+constexpr float kRibbonNameRise = 8;
 constexpr TextStyle kNameStyle = TextStyle{52, Palette::kBrown}.left().fit(kTextWidth, 70);
 constexpr TextStyle kFactStyle = TextStyle{36, Palette::kQuietBrown}.left().fit(kTextWidth, 50);
 
@@ -53,7 +56,8 @@ NightList::NightList(std::string_view title, std::string_view backPicture) : Pan
     skipEntrance();
     Global::setHeadScale(panel_->add(makeSprite("mybook/night.png"), kWinCenter), kWinSize);
     addTwinklingStars(panel_);
-    panel_->add(makeLabel(title, kTitleStyle), {kListPosition.x + 20, 985});
+    auto* ribbon = panel_->add(makeSprite("titlebox.png"), kRibbonPosition);
+    ribbon->add(makeLabel(title, kTitleStyle), ribbon->getCenter() + Vec2{0, kRibbonNameRise});
     list_ = ListView::create(kListSize, kRowSize.height, &stories_, std::bind_front(&NightList::buildRow, this));
     panel_->add(list_, kListPosition);
     emptyNote_ = panel_->add(makeLabel(Text::noStoriesFound, kBodyStyle.colored(kMoonlight)),

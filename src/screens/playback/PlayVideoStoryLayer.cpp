@@ -14,7 +14,8 @@ namespace {
 
 constexpr Rect kStage{{320, 240}, {1280, 720}};
 constexpr float kTitleWidth = 700;
-constexpr TextStyle kTitleStyle{50};
+// The title stands on the coral ribbon over the stage, as the other players' titles do.
+constexpr TextStyle kTitleStyle = kRibbonStyle.sized(50);
 constexpr TextStyle kAuthorStyle = TextStyle{40, Palette::kCream}.outlined({110, 30, 40}, 3).fit(250);
 constexpr float kAuthorX = 1770;
 

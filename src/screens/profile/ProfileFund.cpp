@@ -25,7 +25,7 @@ constexpr float kCashY = 225;
 constexpr float kPlainHistoryY = 405;
 constexpr float kPlainCashY = 275;
 constexpr Color kFundColor{254, 248, 190};
-constexpr TextStyle kBalanceStyle = TextStyle{55, kFundColor}.outlined(Palette::kBrown, 4).fit(900);
+constexpr TextStyle kBalanceStyle = TextStyle{55, kFundColor}.fit(600);
 constexpr float kFenPerYuan = 100;
 // The pale words of the page stand on a dark wooden plaque, as the light names of the lists do.
 constexpr Size kPlaqueSize{640, 110};
@@ -44,7 +44,7 @@ int toFen(const std::string& yuan) {
 }
 
 Label* addOnPlaque(Node* page, std::string_view text, Vec2 position) {
-    page->add(makeNineSlice("cellbg.png", kPlaqueSize), position);
+    page->add(makeNineSlice("nameplate.png", kPlaqueSize), position);
     return page->add(makeLabel(text, kBalanceStyle), position);
 }
 
@@ -77,7 +77,7 @@ void PersonalInfoLayer::getMyMoneyFail() {
     if (!fundPage || fundPage->getChildByTag(kBalanceTag)) return;
     const double stored = UserInfo::getInstance()->rewardMoney;
     addOnPlaque(fundPage, balanceText(stored), {kFundX, kBalanceY})->setTag(kBalanceTag);
-    fundPage->add(makeNineSlice("cellbg.png", kPlaqueSize), {kFundX, kPlainHistoryY});
+    fundPage->add(makeNineSlice("nameplate.png", kPlaqueSize), {kFundX, kPlainHistoryY});
     auto* history = MyButton::createWithNode(makeLabel(Text::incomeHistory, kBalanceStyle));
     addButton(fundPage, history, {kFundX, kPlainHistoryY}, [this] { myFundCallback(); });
     addOnPlaque(fundPage, Text::withdraw, {kFundX, kPlainCashY});

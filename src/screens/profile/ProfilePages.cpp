@@ -10,7 +10,10 @@
 namespace {
 
 constexpr float kVolumeScale = 100;
-constexpr TextStyle kSettingStyle = TextStyle{40, kWhite}.outlined(Palette::kBrown, 3).fit(160);
+constexpr TextStyle kSettingStyle = TextStyle{40, kWhite}.fit(160);
+// The settings' white words stand on the same dark page as the about page's words.
+constexpr Size kSettingWellSize{1010, 330};
+constexpr Vec2 kSettingWellCenter{870, 400};
 
 // A row of the settings page: what it switches, and where its switch and its volume are kept.
 struct SettingRow {
@@ -51,6 +54,7 @@ void PersonalInfoLayer::addSet() {
     setPage = bgSprite->add(Node::create());
     setPage->setCascadeColorEnabled(true);
     setPage->setCascadeOpacityEnabled(true);
+    setPage->add(makeNineSlice("readwell.png", kSettingWellSize), kSettingWellCenter);
     for (int row = 0; row < std::ssize(kSettingRows); ++row) addSettingRow(row);
 }
 

@@ -49,6 +49,7 @@ constexpr float kAgreementX = 600;
 constexpr float kAgreeBoxX = 950;
 // "I agree" ends just before its box, which is 68 wide.
 constexpr float kAgreeTextRight = kAgreeBoxX - 50;
+constexpr float kAgreePlateMargin = 16;
 constexpr float kPageFootY = 75;
 constexpr float kCaptionX = 280;
 constexpr float kBoxX = 630;
@@ -72,7 +73,8 @@ constexpr TextStyle kFieldCaptionStyle = TextStyle{50, kCaptionColor}.right().fi
 constexpr TextStyle kValueStyle = TextStyle{46, kValueColor}.left().fit(580);
 // At 36 px the caption blue stands at 3:1 on the cream form; smaller, no ground short of black holds it at 4.5:1.
 constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(230);
-constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.outlined(Palette::kBrown, 2).fit(230);
+// The link's tan stands on a name plate, as the light words of the lists do.
+constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.fit(230);
 constexpr TextStyle kTitleStyle = ::kRibbonStyle.fit(330);
 
 std::string masked(const std::string& text) {
@@ -362,12 +364,15 @@ NineSlice* SignLayer::addUserInfoLabel(Node* parent, const std::string& text, Ve
     return box;
 }
 
-void SignLayer::addAgreementBtn(Node* menu, Vec2 position) {
+NineSlice* SignLayer::addAgreementBtn(Node* menu, Vec2 position) {
     auto* link = MyButton::createWithNode(makeLabel(Text::agreementLink, kLinkStyle));
     addButton(menu, link, position, [] {
         auto* reading = ReadContentLayer::create(ReadContentLayer::ContentType::Text, Files::read("agreement.txt"));
         showLayer(reading);
     });
+    Rect words = link->getBoundingBox();
+    words.origin = words.origin + menu->getPosition();
+    return addNamePlateUnder(menu->getParent(), words);
 }
 
 // The form.
@@ -381,8 +386,13 @@ void SignLayer::notSign(Node* cell) {
         y -= kRowPitch;
     }
     Menu* menu = addMenuTo(cell);
-    addAgreementBtn(menu, {kAgreementX, kFootY});
-    cell->add(makeLabel(Text::agree, kLinkStyle.right().fit(160)), {kAgreeTextRight, kFootY});
+    NineSlice* plate = addAgreementBtn(menu, {kAgreementX, kFootY});
+    // The link and "I agree" share one plate, up to the tick box.
+    const Label* agree = cell->add(makeLabel(Text::agree, kLinkStyle.right().fit(160)), {kAgreeTextRight, kFootY});
+    const Rect linkPlate = plate->getBoundingBox();
+    const float right = agree->getBoundingBox().maxX() + kAgreePlateMargin;
+    plate->setContentSize({right - linkPlate.minX(), linkPlate.size.height});
+    plate->setPosition({(linkPlate.minX() + right) / 2, linkPlate.minY() + linkPlate.size.height / 2});
     addAgreeBtn(menu, {kAgreeBoxX, kFootY});
 }
 

@@ -45,17 +45,19 @@ MaxUploadStoryNumLayer::MaxUploadStoryNumLayer(std::function<void()> onDeleted)
     panel_->add(makeLabel(Text::uploadLimitAdvice, kBodyStyle.sized(40).fit(960)), {kWinCenter.x, kAdviceY});
     list_ = panel_->add(StoryChecklist::create(kListBox, StoryChecklist::Choice::Several));
     placesLabel_ = panel_->add(makeLabel("", kPlacesStyle), {kPlacesX, kFootY});
-    addFootButton(Text::moreUploadRoom, "surebtn01.png", "prop03.png", kMoreRoomPill, [] { openShop(); });
-    addFootButton(Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", kDeletePill, [this] { deleteCallback(); });
+    MyButton::matchCaptions(
+        {addFootButton(Text::moreUploadRoom, "surebtn01.png", "prop03.png", kMoreRoomPill, [] { openShop(); }),
+         addFootButton(Text::bookDelete, "refusebtn01.png", "replaydelebtn.png", kDeletePill,
+                       [this] { deleteCallback(); })});
     showStories();
 }
 
-void MaxUploadStoryNumLayer::addFootButton(std::string_view caption, std::string_view picture, std::string_view symbol,
-                                           Rect place, std::function<void()> onTap) {
+MyButton* MaxUploadStoryNumLayer::addFootButton(std::string_view caption, std::string_view picture,
+                                                std::string_view symbol, Rect place, std::function<void()> onTap) {
     const Size size{place.size.width, makeSprite(picture)->getHeight()};
     auto* button = MyButton::create(picture, caption, size, kCaptionStyle.size, kCaptionStyle.color);
     button->addSymbol(symbol);
-    addButton(panel_, button, place.origin + Vec2{size.width / 2, 0}, std::move(onTap));
+    return addButton(panel_, button, place.origin + Vec2{size.width / 2, 0}, std::move(onTap));
 }
 
 void MaxUploadStoryNumLayer::showStories() {

@@ -9,6 +9,8 @@
 #include "model/records/StoryInfo.h"
 #include "ui/PanelLayer.h"
 
+class MyButton;
+
 class Label;
 class StoryChecklist;
 
@@ -29,8 +31,8 @@ public:
 private:
     explicit MaxUploadStoryNumLayer(std::function<void()> onDeleted);
 
-    void addFootButton(std::string_view caption, std::string_view picture, std::string_view symbol, Rect place,
-                       std::function<void()> onTap);
+    MyButton* addFootButton(std::string_view caption, std::string_view picture, std::string_view symbol, Rect place,
+                            std::function<void()> onTap);
     void showStories();
     void deleteCallback();
     void finishDeleting();

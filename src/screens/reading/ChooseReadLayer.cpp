@@ -56,7 +56,8 @@ constexpr Vec2 kTextPlaqueCenter{250, -2};
 constexpr float kPictureTitleWidth = 380;
 constexpr float kPictureTitlePlaqueHeight = 62;
 constexpr float kPlaqueMargin = 40;
-constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
+// The heading's orange stands on a name plate, as the titles under it do.
+constexpr TextStyle kShelfHeadingStyle = TextStyle{75, {233, 157, 70}}.fit(300);
 constexpr TextStyle kPictureTitleStyle = TextStyle{45, kTitleColor}.fit(kPictureTitleWidth);
 constexpr float kPriceTagScale = 1.2f;
 constexpr Bookmark kTabs[] = {
@@ -262,7 +263,8 @@ Node* ChooseReadLayer::makeTextCell(int index) {
         RollingLabel::create(book.title, kTextTitleWidth, kTextTitleSize, isOpen ? kTitleColor : kLockedTitleColor),
         kTextTitle);
     addNamePlate(cell);
-    if (index == 0) cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading);
+    if (index == 0)
+        addNamePlateUnder(cell, cell->add(makeLabel(Text::bookListHeading, kShelfHeadingStyle), kTextHeading, 1));
 
     MenuItem::Callback onTap;
     std::string_view sign;

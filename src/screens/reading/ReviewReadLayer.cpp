@@ -23,7 +23,8 @@ constexpr float kColumns[] = {145, 720};
 constexpr Color kEntryColor{233, 157, 70};
 constexpr Size kPlaqueSize{600, 118};
 constexpr Vec2 kPlaqueCenter{250, -2};
-constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.outlined(Palette::kBrown, 3).fit(300);
+// The heading's orange stands on a name plate, as the names under it do.
+constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.fit(300);
 // A score of the left column ends before the fold of the book.
 constexpr TextStyle kScoreStyle = TextStyle{55, kEntryColor}.left().fit(110);
 constexpr float kNameWidth = 370;
@@ -97,7 +98,8 @@ Node* ReviewReadLayer::makeEntry(int index) {
         recording.score == 0 ? Text::notScored.str() : std::to_string(recording.score) + Text::scoreUnit.str();
     entry->add(makeLabel(score, kScoreStyle), {400, 0});
     addNamePlate(entry);
-    if (index == 0) entry->add(makeLabel(Text::recordingsHeading, kReviewHeadingStyle), {220, 105});
+    if (index == 0)
+        addNamePlateUnder(entry, entry->add(makeLabel(Text::recordingsHeading, kReviewHeadingStyle), {220, 105}, 1));
     return entry;
 }
 

@@ -26,7 +26,8 @@ constexpr Size kRowBackgroundSize{1170, 140};
 // Inside the row's border.
 constexpr Vec2 kButtonPosition{1040, 70};
 constexpr Color kMailColor{104, 68, 27};
-constexpr TextStyle kTitleStyle = kCaptionStyle.sized(36).outlined(Palette::kBrown, 3).left().fit(600);
+// The kind of a letter is white, on a name plate as the lists' light words.
+constexpr TextStyle kTitleStyle = kCaptionStyle.sized(36).left().fit(600);
 constexpr TextStyle kMailStyle = TextStyle{46, kMailColor}.topLeft().lineHeight(56);
 constexpr float kMailWidth = 890;
 constexpr float kShortWidth = 790;
@@ -179,7 +180,7 @@ void EmailLayer::buildRow(Node* row, int index) {
     const TextId title = isNotice                ? Text::mailNoticeTitle
                          : isMessage(entry.type) ? Text::mailMessageTitle
                                                  : Text::mailPrizeTitle;
-    row->add(makeLabel(title, kTitleStyle), {90, 100});
+    addNamePlateUnder(row, row->add(makeLabel(title, kTitleStyle), {90, 100}, 1), 0);
     Menu* menu = addMenuTo(row);
     if (isNotice || isMessage(entry.type)) {
         const bool isLong = !fitsOneLine(entry.prizeDesc);

@@ -25,9 +25,9 @@ constexpr float kSureScale = 0.78f;
 
 constexpr Size kReasonListSize{725, 320};
 constexpr Vec2 kReasonListPosition{45, 135};
-constexpr float kReasonHeight = 85;
+constexpr float kReasonHeight = 106;
 constexpr int kReasons = 3;
-constexpr Size kReasonFrameSize{725, 80};
+constexpr Size kReasonFrameSize{725, 104};
 // The chosen card covers what shows of the row's card, inside its clear margin.
 constexpr Size kChosenSize{kReasonFrameSize.width - 40, kReasonFrameSize.height - 35};
 constexpr TextStyle kReasonStyle = TextStyle{40, {104, 191, 227}}.fit(680);
