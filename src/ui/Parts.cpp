@@ -12,6 +12,8 @@ constexpr Size kBubblePadding{60, 35};
 constexpr float kRibbonRise = 40;
 constexpr float kRibbonNameX = 242;
 constexpr float kRibbonNameRise = 5;
+// The plate in the middle of the ribbon, for a name given as words.
+constexpr float kRibbonTextWidth = 330;
 
 bool isFile(std::string_view picture) {
     return picture.find('/') != picture.npos;
@@ -63,6 +65,13 @@ NineSlice* makeBubble(std::string_view picture, std::string_view text, Color col
 Sprite* addRibbon(Node* frame, std::string_view name) {
     auto* ribbon = frame->add(makeSprite("titlebox.png"), {frame->getWidth() / 2, frame->getHeight() + kRibbonRise});
     ribbon->add(makeSprite(name), {kRibbonNameX, ribbon->getHeight() / 2 + kRibbonNameRise});
+    return ribbon;
+}
+
+Sprite* addTextRibbon(Node* frame, std::string_view text) {
+    auto* ribbon = frame->add(makeSprite("titlebox.png"), {frame->getWidth() / 2, frame->getHeight() + kRibbonRise});
+    ribbon->add(makeLabel(text, kRibbonStyle.sized(52).fit(kRibbonTextWidth)),
+                {kRibbonNameX, ribbon->getHeight() / 2 + kRibbonNameRise});
     return ribbon;
 }
 

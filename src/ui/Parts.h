@@ -20,6 +20,8 @@ NineSlice* makeBubble(std::string_view picture, std::string_view text, Color col
 
 // The ribbon over the top edge of a screen's frame, with the picture of the screen's name on it.
 Sprite* addRibbon(Node* frame, std::string_view name);
+// The same ribbon for a screen whose name is a text that its opener gives.
+Sprite* addTextRibbon(Node* frame, std::string_view text);
 
 // Darkens the whole window behind all other children of `layer`.
 Node* addShade(Node* layer);
