@@ -193,6 +193,13 @@ TEST_F(TableTest, ComesToRestOnARowOrAtItsFootAfterAFinger) {
     tap({100, 100});
     director->advance(1);
     EXPECT_EQ(offset(), -50);
+    // A row taller than the view, such as a form in one cell, stays where it was let go.
+    heights = {900};
+    table->reloadData();
+    drag({100, 50}, {100, 110}, 60);
+    director->advance(2);
+    EXPECT_GT(scrolled(), 0);
+    EXPECT_LT(offset(), 0);
 }
 
 // At its start the list leaves out the row that its foot cuts, and shows it as soon as it moves; a first row taller

@@ -142,6 +142,9 @@ Vec2 TableView::restingOffset(Vec2 offset) const {
     const float top = minContainerOffset().y;
     const float scrolled = within.y - top;
     const float foot = maxContainerOffset().y - top;
+    // A row taller than the view, such as a form in one cell, stays where the finger left it.
+    const int cut = findRowAt({0, rowStarts_.back() - scrolled});
+    if (rowStarts_[cut + 1] - rowStarts_[cut] > getHeight()) return within;
     float rest = foot;
     for (const float start : rowStarts_) {
         if (start > foot) break;
