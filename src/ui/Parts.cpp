@@ -14,6 +14,8 @@ constexpr Size kPlateMargin{18, 9};
 constexpr float kRibbonRise = 40;
 constexpr float kRibbonNameX = 242;
 constexpr float kRibbonNameRise = 5;
+// The plate in the middle of the ribbon, for a name given as words.
+constexpr float kRibbonTextWidth = 330;
 
 bool isFile(std::string_view picture) {
     return picture.find('/') != picture.npos;
@@ -79,12 +81,15 @@ Sprite* addRibbon(Node* frame, std::string_view name) {
 }
 
 Sprite* addRibbon(Node* parent, const Rect& frame, std::string_view words) {
-    constexpr float kWordsWidth = 330;
-    constexpr float kWordsRise = 8;
     auto* ribbon =
         parent->add(makeSprite("titlebox.png"), {frame.minX() + frame.size.width / 2, frame.maxY() + kRibbonRise});
-    ribbon->add(makeLabel(words, kRibbonStyle.fit(kWordsWidth)), ribbon->getCenter() + Vec2{0, kWordsRise});
+    ribbon->add(makeLabel(words, kRibbonStyle.sized(52).fit(kRibbonTextWidth)),
+                {kRibbonNameX, ribbon->getHeight() / 2 + kRibbonNameRise});
     return ribbon;
+}
+
+Sprite* addTextRibbon(Node* frame, std::string_view text) {
+    return addRibbon(frame, Rect{{0, 0}, frame->getContentSize()}, text);
 }
 
 Node* addShade(Node* layer) {

@@ -26,6 +26,8 @@ NineSlice* addNamePlateUnder(Node* parent, const Node* words, int z = -1);
 
 // The ribbon over the top edge of a screen's frame, with the picture of the screen's name on it.
 Sprite* addRibbon(Node* frame, std::string_view name);
+// The same ribbon for a screen whose name is a text that its opener gives.
+Sprite* addTextRibbon(Node* frame, std::string_view text);
 
 // The same ribbon with words on it, over the top edge of a frame that is drawn at `frame` in `parent`.
 Sprite* addRibbon(Node* parent, const Rect& frame, std::string_view words);

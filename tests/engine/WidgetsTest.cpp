@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <cmath>
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -171,6 +172,34 @@ TEST_F(TableTest, OvershootsAndComesBackOnlyWhenItBounces) {
             EXPECT_EQ(offset(), 0);
         }
     }
+}
+
+// A finger that lets go of a list leaves it showing whole rows from its top, or its foot; a tap moves nothing.
+TEST_F(TableTest, ComesToRestOnARowOrAtItsFootAfterAFinger) {
+    const auto scrolled = [this] { return offset() - table->minContainerOffset().y; };
+    for (const float pull : {40.f, 130.f, 200.f}) {
+        table->scrollToTop();
+        drag({100, 50}, {100, 50 + pull});
+        director->advance(2);
+        EXPECT_GT(scrolled(), 0) << pull;
+        EXPECT_EQ(std::fmod(scrolled(), 100.f), 0) << pull;
+    }
+    heights = {120, 120, 120, 120};
+    table->reloadData();
+    drag({100, 50}, {100, 250});
+    director->advance(2);
+    EXPECT_EQ(offset(), 0);
+    table->setContentOffset({0, -50});
+    tap({100, 100});
+    director->advance(1);
+    EXPECT_EQ(offset(), -50);
+    // A row taller than the view, such as a form in one cell, stays where it was let go.
+    heights = {900};
+    table->reloadData();
+    drag({100, 50}, {100, 110}, 60);
+    director->advance(2);
+    EXPECT_GT(scrolled(), 0);
+    EXPECT_LT(offset(), 0);
 }
 
 // At its start the list leaves out the row that its foot cuts, and shows it as soon as it moves; a first row taller

@@ -1,5 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 
+#include <utility>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ClipBox.h"
@@ -93,7 +95,7 @@ void ScrollView::flingUpdate(float) {
     const Vec2 offset = getContentOffset() + velocity_;
     velocity_ = damp(velocity_ * kFriction, offset - withinLimits(offset), kOverscrollFriction);
     moveContent(offset);
-    if (velocity_.length() < kRestingSpeed) settle();
+    if (velocity_.length() < kRestingSpeed) settle(true);
 }
 
 void ScrollView::glideTo(Vec2 offset) {
@@ -105,9 +107,10 @@ void ScrollView::glideTo(Vec2 offset) {
     runAction(Act::tween(kGlideSeconds, prepare, Ease::Out), ActionTag::Glide);
 }
 
-void ScrollView::settle() {
+void ScrollView::settle(bool afterFinger) {
     stopMoving();
-    if (const Vec2 rest = withinLimits(getContentOffset()); rest != getContentOffset()) glideTo(rest);
+    const Vec2 offset = getContentOffset();
+    if (const Vec2 rest = afterFinger ? restingOffset(offset) : withinLimits(offset); rest != offset) glideTo(rest);
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
@@ -136,17 +139,17 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::onTouchEnded(const Touch&) {
-    isDragging_ = false;
+    // A tap, also one that stops a fling, leaves the content where it is.
+    const bool wasDragged = std::exchange(isDragging_, false);
     const float speed = velocity_.length();
     if (speed < kRestingSpeed || Director::getInstance()->getSeconds() - lastMoveSeconds_ > kFlingSeconds)
-        return settle();
+        return settle(wasDragged);
     velocity_ = velocity_ * std::min(1.f, kMaxSpeed / speed);
     schedule(&ScrollView::flingUpdate);
 }
 
 void ScrollView::onTouchCancelled(const Touch&) {
-    isDragging_ = false;
-    settle();
+    settle(std::exchange(isDragging_, false));
 }
 
 bool ScrollView::onWheel(Vec2 location, float notches) {
@@ -157,6 +160,7 @@ bool ScrollView::onWheel(Vec2 location, float notches) {
     const Vec2 allowed = withinLimits(wanted);
     // It overshoots as a finger does, which is what makes a list ask for more rows.
     moveContent(allowed + (wanted - allowed) * kOverscrollFactor);
-    settle();
+    // Each notch moves the content by its step, which may be less than a row.
+    settle(false);
     return true;
 }

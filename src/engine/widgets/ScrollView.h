@@ -55,16 +55,20 @@ protected:
     bool onWheel(Vec2 location, float notches) override;
 
     bool isFlinging() const;
+    // Where the content comes to rest once a finger has moved it to `offset`: within the limits, and for a list the
+    // nearest place that shows whole rows.
+    virtual Vec2 restingOffset(Vec2 offset) const { return withinLimits(offset); }
+    Vec2 withinLimits(Vec2 offset) const;
 
 private:
     bool showsPoint(Vec2 location) const;
     Vec2 alongDirection(Vec2 move) const;
-    Vec2 withinLimits(Vec2 offset) const;
     void moveContent(Vec2 offset);
     void stopMoving();
     void flingUpdate(float dt);
     void glideTo(Vec2 offset);
-    void settle();
+    // Glides back within the limits; after a drag or a fling, to the resting place.
+    void settle(bool afterFinger);
 
     Node* container_;
     ScrollViewDelegate* delegate_ = nullptr;

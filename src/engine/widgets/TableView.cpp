@@ -135,6 +135,24 @@ void TableView::hideRowsCutAtStart() {
         cell->setVisible(!showsWholeRowsAtStart_ || !isAtStart || isWholeOrFirst(getRowBox(index)));
 }
 
+Vec2 TableView::restingOffset(Vec2 offset) const {
+    const Vec2 within = withinLimits(offset);
+    if (!startsAtTop() || getRowCount() == 0) return within;
+    // How far the view's top lies below the first row's top, and how far it can.
+    const float top = minContainerOffset().y;
+    const float scrolled = within.y - top;
+    const float foot = maxContainerOffset().y - top;
+    // A row taller than the view, such as a form in one cell, stays where the finger left it.
+    const int cut = findRowAt({0, rowStarts_.back() - scrolled});
+    if (rowStarts_[cut + 1] - rowStarts_[cut] > getHeight()) return within;
+    float rest = foot;
+    for (const float start : rowStarts_) {
+        if (start > foot) break;
+        if (std::abs(start - scrolled) < std::abs(rest - scrolled)) rest = start;
+    }
+    return {within.x, top + rest};
+}
+
 void TableView::onScrolled() {
     showRowsInView();
     ScrollView::onScrolled();

@@ -74,6 +74,8 @@ protected:
     // Whether a tap that began on `cell` and ends at `location` counts.
     virtual bool isTapOnCell(const TableViewCell* cell, Vec2 location) const;
     void onScrolled() override;
+    // A list filled from the top comes to rest with a row's top edge at the view's top, or with its foot in view.
+    Vec2 restingOffset(Vec2 offset) const override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 

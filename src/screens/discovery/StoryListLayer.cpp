@@ -34,8 +34,8 @@ StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::strin
     catalogue_ = MySqlite::catalogue()->getAllItemInfo();
 
     background_ = panel_->add(makeSprite("ranklistbg.png"), kBackgroundPosition);
-    background_->add(makeNineSlice(kTitleBand, kTitleBandSize), kTitlePosition);
-    background_->add(makeLabel(title, kTitleStyle), kTitlePosition);
+    // The list's one header is the ribbon over the frame; the hollow below it holds the rows alone.
+    addTextRibbon(background_, title);
     detailNode_ = background_->add(Node::create());
     nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);

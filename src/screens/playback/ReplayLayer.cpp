@@ -14,6 +14,7 @@
 #include "ui/Kit.h"
 #include "ui/ListView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScrollHint.h"
 
 namespace {
 
@@ -30,8 +31,12 @@ constexpr float kTabScale = 0.8f;
 
 constexpr int kColumns = 2;
 constexpr Size kTileSize{366, 272};
-constexpr Size kListSize{kTileSize.width * kColumns, 870};
-constexpr Vec2 kListPosition{250, 100};
+// Three whole rows of cards at rest, in the middle of the room that the left page has for them.
+constexpr float kPageFoot = 100;
+constexpr float kPageRoom = 870;
+constexpr int kRowsInView = 3;
+constexpr Size kListSize{kTileSize.width * kColumns, kTileSize.height* kRowsInView};
+constexpr Vec2 kListPosition{250, kPageFoot + (kPageRoom - kListSize.height) / 2};
 constexpr Size kCoverSize{288, 162};
 constexpr Vec2 kCoverPosition{183, 180};
 // Under its cover, a card's name takes two lines where one is too short, at the size of every other card's name.
@@ -87,6 +92,8 @@ ReplayLayer::ReplayLayer() : PanelLayer(Backdrop::BlurredHub) {
     const auto countRows = [this] { return (static_cast<int>(stories().size()) + kColumns - 1) / kColumns; };
     list_ = ListView::create(kListSize, kTileSize.height, countRows, std::bind_front(&ReplayLayer::buildRow, this));
     panel_->add(list_, kListPosition);
+    // Between the two cards of the last row, where no card's word lies.
+    addScrollHint(list_, {-kTileSize.width + 34, 0});
     emptyNote_ = panel_->add(Node::create(), kListPosition + kListSize.center());
     page_ = panel_->add(StoryDetailPage::create(), kRightPageFoot);
     addCloseButton(panel_, kWholeScreenFrame, [this] { close(); });

@@ -14,9 +14,6 @@ namespace {
 using Period = FundHistoryLayer::Period;
 
 constexpr Size kPanelSize{970, 665};
-constexpr Vec2 kTitlePosition{485, 600};
-// The name stands on the coral band of a box's header.
-constexpr Size kTitleBand{420, 68};
 constexpr Size kOptionSize{270, 76};
 constexpr float kOptionPitch = 290;
 constexpr Vec2 kFirstOptionCorner{45, 485};
@@ -39,7 +36,6 @@ constexpr float kFenPerYuan = 100;
 
 // Not paid yet is only waiting.
 constexpr Color kUnpaidColor = Palette::kStateWaiting;
-constexpr TextStyle kTitleStyle = TextStyle{46, {254, 248, 190}}.outlined(Palette::kBrown, 3).fit(700);
 // One size for all three, so that the longest shrinks little.
 constexpr TextStyle kOptionStyle = TextStyle{32, kWhite}.outlined(Palette::kBrown, 3).fit(206, 56);
 constexpr TextStyle kRowStyle = TextStyle{40, kWhite}.outlined(Palette::kBrown, 2).fit(240);
@@ -106,8 +102,8 @@ void FundHistoryLayer::initFundList(const std::vector<UserInfo::OrderInfo>& orde
 
 void FundHistoryLayer::addBackground() {
     bgSprite = panel_->add(makeNineSlice("setstorybg.png", kPanelSize), kWinCenter);
-    bgSprite->add(makeNineSlice("bluetitle.png", kTitleBand), kTitlePosition + Vec2{0, 4});
-    bgSprite->add(makeLabel(Text::incomeHistory, kTitleStyle), kTitlePosition);
+    // The panel's one header, the ribbon over its frame; the period tabs below name what the list holds.
+    addTextRibbon(bgSprite, Text::incomeHistory);
 }
 
 void FundHistoryLayer::addMenu() {

@@ -57,8 +57,6 @@ constexpr Vec2 kThreeCoins[] = {{125, 120}, {90, 100}, {160, 100}};
 constexpr float kSmallCoin = 0.8f;
 
 constexpr Vec2 kPropListCorner{30, 50};
-constexpr Size kPropListSize{1350, 680};
-constexpr float kPropRowHeight = 370;
 
 float behindRotation(ShopTab tab) {
     return std::ranges::find(kBehind, tab, &Behind::tab)->rotation;

@@ -21,6 +21,9 @@ class ShopLayer : public PanelLayer {
 public:
     static constexpr ScreenTag kTag = ScreenTag::Shop;
     static constexpr ZBand kZOrder = ZBand::Screen;
+    // The extras' card holds two whole rows of plates at rest, and scrolls by whole rows to the one it opens on.
+    static constexpr Size kPropListSize{1350, 680};
+    static constexpr float kPropRowHeight = kPropListSize.height / 2;
 
     // What a payment in money that the shop started is for.
     enum class PayMode { Diamonds, Prop, Vip, Wheat };

@@ -13,10 +13,11 @@ namespace {
 constexpr int kColumns = 3;
 constexpr float kFirstColumnX = 260;
 constexpr float kColumnGap = 400;
-constexpr float kPlateY = 230;
-constexpr float kRowHeight = 370;
-constexpr float kViewHeight = 680;
-constexpr float kBuyButtonY = -65;
+// The glow behind a plate reaches the row's top, and the price under it the row's foot.
+constexpr float kPlateY = 205;
+constexpr float kRowHeight = ShopLayer::kPropRowHeight;
+constexpr float kViewHeight = ShopLayer::kPropListSize.height;
+constexpr float kBuyButtonY = -32;
 
 constexpr TextStyle kNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
 constexpr TextStyle kOwnedStyle = TextStyle{46, {247, 218, 67}}.outlined({110, 62, 35}, 3).fit(240);

@@ -15,9 +15,10 @@ namespace {
 
 constexpr Rect kBox{{40, 150}, {1350, 540}};
 constexpr int kColumns = 3;
-constexpr float kRowHeight = 320;
-constexpr Size kCellSize{350, 270};
-constexpr Size kPreviewSize{310, 230};
+// The box holds two whole rows at rest, so that no row stands sliced by its band.
+constexpr float kRowHeight = kBox.size.height / 2;
+constexpr Size kCellSize{350, 240};
+constexpr Size kPreviewSize{310, 205};
 
 }  // namespace
 
@@ -37,7 +38,7 @@ ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
                  ->add(ListView::create(
                      kBox.size, kRowHeight, [this] { return countRows(animationNameList.size(), kColumns); },
                      std::bind_front(&ChooseAnimationLayer::buildRow, this)));
-    // The box holds less than two rows; the arrow under its middle keeps clear of the button at its right.
+    // The arrow under the box's middle keeps clear of the button at its right.
     addScrollHint(table_, {-kBox.size.width / 2 + 34, 0});
     // Inside the frame's border, as in the other choosers.
     sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 175, 80}, [this] {
@@ -55,8 +56,8 @@ void ChooseAnimationLayer::buildRow(Node* row, int rowIndex) {
         const std::size_t index = rowIndex * kColumns + column;
         if (index >= animationNameList.size()) break;
         const std::string_view name = animationNameList[index];
-        Node* button =
-            addChoiceButton(row, kCellSize, {230 + 430 * column, 180}, [this, name] { selectAnimationCallback(name); });
+        Node* button = addChoiceButton(row, kCellSize, {230 + 430 * column, kRowHeight / 2},
+                                       [this, name] { selectAnimationCallback(name); });
         addPreview(button, name);
         addChoiceTick(button, name == selectAnimationName);
         if (index == 0) guideAnimationButton = button;

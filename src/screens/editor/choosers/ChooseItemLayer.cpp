@@ -30,10 +30,13 @@ constexpr float kTabX = -105;
 constexpr Rect kOfferBox{{55, 150}, {770, 522}};
 constexpr Rect kChosenBox{{855, 150}, {515, 522}};
 constexpr int kColumns = 2;
-constexpr float kRowHeight = 290;
-constexpr float kCellY = 150;
-constexpr Size kCellSize{265, 265};
-constexpr Size kPreviewSize{225, 225};
+// Both boxes hold two whole rows at rest, so that no row stands sliced by a band.
+constexpr float kRowHeight = kOfferBox.size.height / 2;
+static_assert(kChosenBox.size.height == kOfferBox.size.height);
+// A little above the middle, so that the tick box at a cell's foot stays clear of the box's foot.
+constexpr float kCellY = kRowHeight / 2 + 8;
+constexpr Size kCellSize{240, 240};
+constexpr Size kPreviewSize{205, 205};
 constexpr int kNaturalTrim = 100;
 
 }  // namespace
@@ -84,7 +87,7 @@ void ChooseItemLayer::sortIntoGroups(const ItemInfoList& items) {
 
 void ChooseItemLayer::addTables(Node* frame) {
     Node* offerBox = addChoiceBox(frame, kOfferBox, Text::allItemsTitle);
-    // The box holds less than two rows, so the arrow says when a tab's things go on below.
+    // The arrow says when a tab's things go on below the two rows.
     for (Group& group : groups_) {
         group.table = offerBox->add(ListView::create(
             kOfferBox.size, kRowHeight, [&group] { return countRows(group.items.size(), kColumns); },
@@ -95,6 +98,8 @@ void ChooseItemLayer::addTables(Node* frame) {
     chosenTable_ = addChoiceBox(frame, kChosenBox, Text::chosenItemsTitle)
                        ->add(ListView::create(kChosenBox.size, kRowHeight, &chooseItemList,
                                               std::bind_front(&ChooseItemLayer::buildChosenRow, this)));
+    // Under the box's middle, clear of the confirm button at its right.
+    addScrollHint(chosenTable_, {-kChosenBox.size.width / 2 + 34, 0});
 }
 
 void ChooseItemLayer::addTabs(Node* frame) {
