@@ -18,6 +18,8 @@ constexpr float kStencilThreshold = 0.5f;
 constexpr TextStyle kTextStyle = TextStyle{45, kWhite}.wrap(445).lineHeight(50).fit(0, 160);
 // A bubble lying on the target counts for this many of the words around.
 constexpr float kTargetWeight = 4;
+// How far a bubble may move from its place: along the target's side, and away from it.
+constexpr Vec2 kBubbleNudges[] = {{0, 0}, {-150, 0}, {150, 0}, {0, 100}, {-150, 100}, {150, 100}, {-300, 0}, {300, 0}};
 constexpr TextStyle kButtonStyle{55, {254, 248, 190}};
 constexpr float kButtonMargin = 30;
 // A text of this width gets the bubble at its own size.
@@ -136,7 +138,7 @@ void GuideLayer::addMenuAndTouch() {
                                     "guidebutton.png", kButtonStyle);
     const Vec2 corner{kWinSize.width - kButtonMargin, kWinSize.height - kButtonMargin};
     button_ = addButton(this, button, corner - button->getCenter(),
-              [this] { form_.button == Button::Close ? removeFromParent() : nextDeal(); });
+                        [this] { form_.button == Button::Close ? removeFromParent() : nextDeal(); });
 }
 
 // The target may still be sliding in with its panel.
@@ -172,25 +174,31 @@ void GuideLayer::placeBubble(Vec2 point) {
     if (button_) words.push_back(button_->getWorldBox());
     const Rect target = target_->getWorldBox();
 
-    // The step's own place first; a mirror of it only where that covers less.
+    // The step's own place first; a mirror of it, or one moved a little along or away from the target, only where that
+    // covers less.
     float leastCovered = -1;
     Vec2 bestMirror{1, 1};
     Vec2 bestPlace;
     for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
         const Vec2 scale = scaleFor(mirror);
         bubble_->setScale(scale.x, scale.y);
-        const Vec2 offset{look.offset.x * mirror.x, look.offset.y * mirror.y};
-        Rect box = bubble_->getBoundingBox();
-        box.origin = box.origin + point + offset;
-        const Vec2 shift = shiftIntoWindow(box);
-        const Rect world{convertToWorldSpace(box.origin + shift), box.size};
-        float covered = kTargetWeight * overlap(world, target);
-        for (const Rect& word : words) covered += overlap(world, word);
-        if (leastCovered >= 0 && covered >= leastCovered) continue;
-        leastCovered = covered;
-        bestMirror = mirror;
-        bestPlace = point + offset + shift;
-        if (covered == 0) break;
+        const Rect own = bubble_->getBoundingBox();
+        for (const Vec2 nudge : kBubbleNudges) {
+            const Vec2 offset{look.offset.x * mirror.x + nudge.x,
+                              (look.offset.y + std::copysign(nudge.y, look.offset.y)) * mirror.y};
+            Rect box = own;
+            box.origin = box.origin + point + offset;
+            const Vec2 shift = shiftIntoWindow(box);
+            const Rect world{convertToWorldSpace(box.origin + shift), box.size};
+            float covered = kTargetWeight * overlap(world, target);
+            for (const Rect& word : words) covered += overlap(world, word);
+            if (leastCovered >= 0 && covered >= leastCovered) continue;
+            leastCovered = covered;
+            bestMirror = mirror;
+            bestPlace = point + offset + shift;
+            if (covered == 0) break;
+        }
+        if (leastCovered == 0) break;
     }
     const Vec2 scale = scaleFor(bestMirror);
     bubble_->setScale(scale.x, scale.y);
