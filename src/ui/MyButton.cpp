@@ -54,7 +54,13 @@ MyButton* MyButton::create(std::string_view text, std::string_view frameName, co
 
 MyButton* MyButton::create(std::string_view frameName, std::string_view text, Size size, float fontSize, Color color) {
     auto* button = createWithNode(makeNineSlice(frameName, size));
-    // Its words start where a typed field's do.
+    button->addCaption(text, TextStyle{fontSize, color}.fit(size.width * kCaptionShare), size.center() - Vec2{10, 0});
+    return button;
+}
+
+MyButton* MyButton::createField(std::string_view frameName, std::string_view text, Size size, float fontSize,
+                                Color color) {
+    auto* button = createWithNode(makeNineSlice(frameName, size));
     button->addCaption(text, TextStyle{fontSize, color}.left().fit(size.width - 2 * kFieldTextInset),
                        {kFieldTextInset, size.height / 2});
     return button;
