@@ -1,6 +1,7 @@
 #include "ui/GuideLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/Audio.h"
 #include "engine/nodes/ClippingNode.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr float kStencilThreshold = 0.5f;
 constexpr TextStyle kTextStyle = TextStyle{45, kWhite}.wrap(445).lineHeight(50).fit(0, 160);
+// A bubble lying on the target counts for this many of the words around.
+constexpr float kTargetWeight = 4;
+// How far a bubble may move from its place: along the target's side, and away from it.
+constexpr Vec2 kBubbleNudges[] = {{0, 0}, {-150, 0}, {150, 0}, {0, 100}, {-150, 100}, {150, 100}, {-300, 0}, {300, 0}};
 constexpr TextStyle kButtonStyle{55, {254, 248, 190}};
 constexpr float kButtonMargin = 30;
 // A text of this width gets the bubble at its own size.
@@ -46,6 +51,20 @@ Vec2 shiftIntoWindow(const Rect& box) {
     return inside - box.origin;
 }
 
+float overlap(const Rect& one, const Rect& other) {
+    const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
+    const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The world boxes of the words on show under `node`, leaving out `skipped`.
+void collectWords(const Node* node, const Node* skipped, std::vector<Rect>& boxes) {
+    if (node == skipped || !node->isVisible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(node); label && !label->getString().empty())
+        boxes.push_back(label->getWorldBox());
+    for (const auto& child : node->getChildren()) collectWords(child.get(), skipped, boxes);
+}
+
 }  // namespace
 
 // The first step of making a story, around the whole of what runs.
@@ -66,6 +85,7 @@ void GuideLayer::addClippingNode(const std::string& stencilFrame) {
         stencil_ = makeNineSlice("itemcellbg.png", target_->getWorldBox().size);
     } else {
         stencil_ = makeSprite(stencilFrame);
+        isHoleOfPicture_ = true;
     }
     stencil_->setAnchorPoint(form_.hole == GuideForm::Hole::Centred ? kAnchorCenter : target_->getAnchorPoint());
     auto* clip = add(ClippingNode::create(stencil_, kStencilThreshold));
@@ -90,9 +110,12 @@ void GuideLayer::addFingerrAndContent(const std::string& text) {
     const bool hasTailBelow = look.tail == GuideForm::Bubble::Tail::Below;
     speech_ = add(Node::create());
     bubble_ = speech_->add(makeSprite(hasTailBelow ? "guidetextbg02.png" : "guidetextbg01.png"));
-    const Label* label = speech_->add(makeLabel(text, kTextStyle), look.textOffset);
+    auto* label = speech_->add(makeLabel(text, kTextStyle), look.textOffset);
+    // The bubble is as large as the text wraps at its full width; within it the lines are made even.
     const float factor = hasTailBelow ? label->getWidth() / kFullTextWidth : 1;
     bubble_->setScale(look.scale.x * factor, look.scale.y * factor);
+    setText(label, text, kTextStyle.even());
+    text_ = label;
 }
 
 void GuideLayer::addMenuAndTouch() {
@@ -114,8 +137,8 @@ void GuideLayer::addMenuAndTouch() {
     auto* button = MyButton::create(form_.button == Button::Next ? Text::guideNext : Text::closeGuide,
                                     "guidebutton.png", kButtonStyle);
     const Vec2 corner{kWinSize.width - kButtonMargin, kWinSize.height - kButtonMargin};
-    addButton(this, button, corner - button->getCenter(),
-              [this] { form_.button == Button::Close ? removeFromParent() : nextDeal(); });
+    button_ = addButton(this, button, corner - button->getCenter(),
+                        [this] { form_.button == Button::Close ? removeFromParent() : nextDeal(); });
 }
 
 // The target may still be sliding in with its panel.
@@ -128,11 +151,59 @@ void GuideLayer::followTarget() {
     Vec2 point = convertToNodeSpace(target_->getParent()->convertToWorldSpace(target_->getPosition()));
     if (form_.hole == GuideForm::Hole::AtLeftEdge) point.x = target_->getWidth() / 2;
     stencil_->setPosition(form_.holePoint.value_or(point));
+    // A hole of the target's picture is as large as the target is drawn, so that the words drawn on the picture lie
+    // over its own words.
+    if (isHoleOfPicture_ && target_->getWidth() > 0) {
+        const float layerScale = convertToWorldSpace({1, 0}).x - convertToWorldSpace({}).x;
+        stencil_->setScale(target_->getWorldBox().size.width / target_->getWidth() / layerScale);
+    }
 
     pointer_->setPosition(point);
-    Rect box = bubble_->getBoundingBox();
-    box.origin = box.origin + point + form_.bubble.offset;
-    speech_->setPosition(point + form_.bubble.offset + shiftIntoWindow(box));
+    placeBubble(point);
+}
+
+void GuideLayer::placeBubble(Vec2 point) {
+    const GuideForm::Bubble& look = form_.bubble;
+    const Vec2 size{std::abs(bubble_->getScaleX()), std::abs(bubble_->getScaleY())};
+    const auto scaleFor = [&](Vec2 mirror) {
+        return Vec2{size.x * std::copysign(1.0f, look.scale.x) * mirror.x,
+                    size.y * std::copysign(1.0f, look.scale.y) * mirror.y};
+    };
+    std::vector<Rect> words;
+    collectWords(runningScene(), this, words);
+    if (button_) words.push_back(button_->getWorldBox());
+    const Rect target = target_->getWorldBox();
+
+    // The step's own place first; a mirror of it, or one moved a little along or away from the target, only where that
+    // covers less.
+    float leastCovered = -1;
+    Vec2 bestMirror{1, 1};
+    Vec2 bestPlace;
+    for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+        const Vec2 scale = scaleFor(mirror);
+        bubble_->setScale(scale.x, scale.y);
+        const Rect own = bubble_->getBoundingBox();
+        for (const Vec2 nudge : kBubbleNudges) {
+            const Vec2 offset{look.offset.x * mirror.x + nudge.x,
+                              (look.offset.y + std::copysign(nudge.y, look.offset.y)) * mirror.y};
+            Rect box = own;
+            box.origin = box.origin + point + offset;
+            const Vec2 shift = shiftIntoWindow(box);
+            const Rect world{convertToWorldSpace(box.origin + shift), box.size};
+            float covered = kTargetWeight * overlap(world, target);
+            for (const Rect& word : words) covered += overlap(world, word);
+            if (leastCovered >= 0 && covered >= leastCovered) continue;
+            leastCovered = covered;
+            bestMirror = mirror;
+            bestPlace = point + offset + shift;
+            if (covered == 0) break;
+        }
+        if (leastCovered == 0) break;
+    }
+    const Vec2 scale = scaleFor(bestMirror);
+    bubble_->setScale(scale.x, scale.y);
+    speech_->setPosition(bestPlace);
+    text_->setPosition({look.textOffset.x * bestMirror.x, look.textOffset.y * bestMirror.y});
 }
 
 void GuideLayer::onEnter() {

@@ -38,6 +38,8 @@ private:
     void addFingerrAndContent(const std::string& text);
     void addMenuAndTouch();
     void followTarget();
+    // The bubble's own place, or the mirror of it that covers least of the target and of the words around.
+    void placeBubble(Vec2 point);
 
     bool onTouchBegan(const Touch& touch);
     void onTouchEnded();
@@ -52,10 +54,13 @@ private:
     Node* pointer_ = nullptr;
     Node* speech_ = nullptr;
     Node* bubble_ = nullptr;
+    Node* text_ = nullptr;
+    Node* button_ = nullptr;
     TouchListener* listener_ = nullptr;
     int followedTouch_ = 0;
     bool isFollowing_ = false;
     bool isHit_ = false;
+    bool isHoleOfPicture_ = false;
 };
 
 namespace Global {

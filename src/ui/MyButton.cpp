@@ -16,6 +16,7 @@ constexpr int kPressActionTag = 0x70726573;
 
 // The part of a button's width that its caption may take.
 constexpr float kCaptionShare = 0.8f;
+constexpr float kFieldTextInset = 18;
 
 constexpr Size kPriceSize{271, 95};
 constexpr Vec2 kPriceCenter = kPriceSize.center();
@@ -54,6 +55,14 @@ MyButton* MyButton::create(std::string_view text, std::string_view frameName, co
 MyButton* MyButton::create(std::string_view frameName, std::string_view text, Size size, float fontSize, Color color) {
     auto* button = createWithNode(makeNineSlice(frameName, size));
     button->addCaption(text, TextStyle{fontSize, color}.fit(size.width * kCaptionShare), size.center() - Vec2{10, 0});
+    return button;
+}
+
+MyButton* MyButton::createField(std::string_view frameName, std::string_view text, Size size, float fontSize,
+                                Color color) {
+    auto* button = createWithNode(makeNineSlice(frameName, size));
+    button->addCaption(text, TextStyle{fontSize, color}.left().fit(size.width - 2 * kFieldTextInset),
+                       {kFieldTextInset, size.height / 2});
     return button;
 }
 

@@ -16,6 +16,9 @@ public:
     // Captions shrink to fit their button.
     static MyButton* create(std::string_view text, std::string_view frameName, const TextStyle& style = kCaptionStyle);
     static MyButton* create(std::string_view frameName, std::string_view text, Size size, float fontSize, Color color);
+    // A field that is tapped to choose what it holds, its words at the left where a typed field's start.
+    static MyButton* createField(std::string_view frameName, std::string_view text, Size size, float fontSize,
+                                 Color color);
     static MyButton* createWithSprite(std::string_view iconFrame, std::string_view backgroundFrame);
     static MyButton* createWithSpine(const std::string& skeletonBase, std::string_view animationName);
     // An empty icon stands for real money, which has no discount here. Otherwise the discount is a tenth.

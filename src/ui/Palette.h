@@ -40,6 +40,9 @@ struct TextStyle {
     float lineSpacing = 0;
     // A side of 0 sets no limit.
     Size fitBox;
+    // Wrapped lines of about one length: the label narrows to the least width that keeps its number of lines, so that
+    // the last line does not hold one word alone.
+    bool isEven = false;
 
     constexpr TextStyle sized(float value) const { return with(&TextStyle::size, value); }
     constexpr TextStyle colored(Color value) const { return with(&TextStyle::color, value); }
@@ -54,6 +57,7 @@ struct TextStyle {
     constexpr TextStyle topLeft() const { return anchored(kAnchorTopLeft).aligned(TextAlign::Left); }
     constexpr TextStyle wrap(float width) const { return with(&TextStyle::wrapWidth, width); }
     constexpr TextStyle lineHeight(float height) const { return with(&TextStyle::lineSpacing, height / size); }
+    constexpr TextStyle even() const { return with(&TextStyle::isEven, true); }
     // The letters shrink until the text is no larger than this.
     constexpr TextStyle fit(float width, float height = 0) const {
         return with(&TextStyle::fitBox, Size{width, height});

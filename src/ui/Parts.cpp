@@ -25,6 +25,20 @@ bool fits(Size size, Size box) {
     return (box.width <= 0 || size.width <= box.width) && (box.height <= 0 || size.height <= box.height);
 }
 
+// Halves the range between no width and `width` until it is within a pixel of the least that keeps as few lines.
+void wrapEvenly(Label* label, float width) {
+    const int lines = label->getLineCount();
+    if (width <= 0 || lines < 2) return;
+    float tooNarrow = 0;
+    float wideEnough = width;
+    while (wideEnough - tooNarrow > 1) {
+        const float middle = (tooNarrow + wideEnough) / 2;
+        label->setMaxLineWidth(middle);
+        (label->getLineCount() <= lines ? wideEnough : tooNarrow) = middle;
+    }
+    label->setMaxLineWidth(wideEnough);
+}
+
 }  // namespace
 
 Sprite* makeSprite(std::string_view picture, float scale) {
@@ -49,12 +63,14 @@ Label* makeLabel(std::string_view text, const TextStyle& style) {
 void setText(Label* label, std::string_view text, const TextStyle& style) {
     label->setString(text);
     label->setTextColor(style.color);
+    if (style.isEven) label->setMaxLineWidth(style.wrapWidth);
     for (float size = style.size;; size = std::floor(size * kShrinkStep)) {
         label->setFontSize(size);
         label->setOutline(style.outlineColor, style.outlineWidth * size / style.size);
         if (style.lineSpacing > 0) label->setLineHeight(size * style.lineSpacing);
-        if (size <= kSmallestFontSize || fits(label->getContentSize(), style.fitBox)) return;
+        if (size <= kSmallestFontSize || fits(label->getContentSize(), style.fitBox)) break;
     }
+    if (style.isEven) wrapEvenly(label, style.wrapWidth);
 }
 
 NineSlice* makeBubble(std::string_view picture, std::string_view text, Color color) {

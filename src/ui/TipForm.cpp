@@ -9,26 +9,26 @@ namespace {
 using Layout = TipForm::Layout;
 using enum TipForm::AfterConfirm;
 
-constexpr Layout kNotice{1, 0, 130, TipForm::Buttons::Confirm};
-constexpr Layout kWrappedNotice{1, 500, 130, TipForm::Buttons::Confirm};
-constexpr Layout kBare{1, 0, 0, TipForm::Buttons::None};
-constexpr Layout kSmall{1, 0, 130};
-constexpr Layout kMedium{1.3f, 600, 180};
-constexpr Layout kLarge{1.5f, 700, 215};
-constexpr Layout kNetwork{1.5f, 700, 195};
-constexpr Layout kPrice{1.5f, 720, 205};
-constexpr Layout kWide{1.6f, 720, 215};
+constexpr Layout kNotice{1, 130, TipForm::Buttons::Confirm};
+constexpr Layout kBare{1, 0, TipForm::Buttons::None};
+constexpr Layout kSmall{1, 130};
+constexpr Layout kMedium{1.3f, 180};
+constexpr Layout kLarge{1.5f, 215};
+constexpr Layout kNetwork{1.5f, 195};
+constexpr Layout kPrice{1.5f, 205};
+constexpr Layout kWide{1.6f, 215};
 
 std::string around(TextId head, int number, TextId tail) {
     return fmt::format("{}{}{}", head, number, tail);
 }
 
-// How many of what: "100 Stars", "1 Star", "6 Wheat", and money as every price is written, "¥6".
+// How many of what: "100 Stars", "1 Star", "6 Wheat", and money as every price is written, "¥6". A number and its
+// word stay on one line.
 using Sum = std::string (*)(int amount);
 
 template <const TextId& units, const TextId& one = units>
 std::string countOf(int amount) {
-    return fmt::format("{} {}", amount, amount == 1 ? one : units);
+    return fmt::format("{}\u00A0{}", amount, amount == 1 ? one : units);
 }
 
 std::string money(int amount) {
@@ -79,7 +79,7 @@ TipForm tipFormOf(TipKind kind, int amount, int option, const ListPrice& listPri
             return {kPrice,
                     priceText({Text::askPayHead, Text::fullPriceHead, countOf<Text::wheatUnit>}, amount, listPrice)};
         case BuyDiamonds: return {kSmall, Text::askBuyDiamonds};
-        case ConnectionFailed: return {kWrappedNotice, Text::connectionFailed};
+        case ConnectionFailed: return {kNotice, Text::connectionFailed};
         case Start: return {kNotice, Text::start};
         case RealNameMissing: return {kNotice, Text::realNameMissing};
         case IdNumberMissing: return {kNotice, Text::idNumberMissing};

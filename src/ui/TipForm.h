@@ -11,7 +11,6 @@ struct TipForm {
 
     struct Layout {
         float backgroundScale;
-        float lineWidth;  // 0 does not wrap.
         float menuOffset;
         Buttons buttons = Buttons::Both;
     };

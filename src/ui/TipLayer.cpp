@@ -31,6 +31,8 @@ constexpr TextStyle kCountdownStyle = TextStyle{110, {0, 160, 233}}.outlined(kWh
 constexpr float kCountdownDrop = 100;
 constexpr Vec2 kMessagePosition = kWinCenter + Vec2{0, 35};
 constexpr float kUnwrappedWidth = 600;
+// From the dialog's sides to its message.
+constexpr float kMessageMargin = 50;
 // From the middle of the buttons to the nearest that the message may come.
 constexpr float kButtonClearance = 68;
 constexpr float kButtonGap = 70;
@@ -76,8 +78,7 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
     } else if (kind == TipKind::DeleteFriend) {
         addBlockQuestion(form.message);
     } else {
-        addMessage(form);
-        addButtons(form.layout);
+        addMessageAndButtons(form, background->getBoundingBox());
     }
     if (kind == TipKind::JoinTalk) {
         secondsLeft = kCountdownSeconds - 1;
@@ -85,19 +86,27 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
     }
 }
 
-void TipLayer::addMessage(const TipForm& form) {
+// English breaks between words, so the message takes the width the dialog has, in lines of about one length. The
+// message and its buttons stand together in the middle of the dialog, clear of its rim, or below the countdown.
+void TipLayer::addMessageAndButtons(const TipForm& form, const Rect& background) {
     const auto& layout = form.layout;
-    const float width = layout.lineWidth > 0 ? layout.lineWidth : kUnwrappedWidth;
+    const float width = background.size.width - 2 * kMessageMargin;
     const float height = 2 * (layout.menuOffset - kButtonClearance);
-    panelNode->add(makeLabel(form.message, kMessageStyle.wrap(layout.lineWidth).fit(width, height)), kMessagePosition);
-}
-
-void TipLayer::addButtons(const TipForm::Layout& layout) {
-    auto* menu = panelNode->add(Menu::create(), kMessagePosition - Vec2{0, layout.menuOffset});
+    auto* message = panelNode->add(makeLabel(form.message, kMessageStyle.wrap(width).even().fit(width, height)));
+    auto* menu = panelNode->add(Menu::create());
     if (layout.buttons == TipForm::Buttons::Both)
         addButton(menu, Text::cancel, "refusebtn01.png", {}, [this] { noCallback(); });
-    addButton(menu, Text::ok, "surebtn01.png", {}, [this] { yesCallback(); });
+    const auto* confirm = addButton(menu, Text::ok, "surebtn01.png", {}, [this] { yesCallback(); });
     menu->alignItemsHorizontally(kButtonGap);
+
+    Vec2 position = kMessagePosition;
+    if (kind != TipKind::JoinTalk) {
+        const float top = message->getHeight() / 2;
+        const float bottom = layout.menuOffset + confirm->getHeight() / 2;
+        position.y = background.center().y + (bottom - top) / 2;
+    }
+    message->setPosition(position);
+    menu->setPosition(position - Vec2{0, layout.menuOffset});
 }
 
 void TipLayer::addWaitingMessage(const std::string& message) {

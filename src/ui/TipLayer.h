@@ -62,8 +62,7 @@ private:
 
     void onExit() override;
 
-    void addMessage(const TipForm& form);
-    void addButtons(const TipForm::Layout& layout);
+    void addMessageAndButtons(const TipForm& form, const Rect& background);
     void addWaitingMessage(const std::string& message);
     void addBlockQuestion(const std::string& message);
     void countDown(float dt);

@@ -13,6 +13,11 @@
 
 namespace {
 
+// How wide a guide's text is where it wraps at the bubble's full width.
+float fullWidthOf(std::string_view text) {
+    return makeLabel(text, TextStyle{45, kWhite}.wrap(445).lineHeight(50))->getWidth();
+}
+
 class GuideTest : public UiTest {
 protected:
     GuideTest() {
@@ -78,6 +83,21 @@ TEST_F(GuideTest, EveryBubbleStaysInTheWindowAndEndsItsStepAfterTheTargetHasGone
     }
 }
 
+// A bubble whose own place would lie on words takes the mirror of that place that leaves them showing.
+TEST_F(GuideTest, ABubbleLeavesTheWordsAroundItsTargetShowing) {
+    show(GuideId::CreateStory, button);
+    const Rect own = findShown("guidetextbg02.png")->getWorldBox();
+    findLayer<GuideLayer>()->removeFromParent();
+    director->step();
+    const Node* title = scene->add(makeLabel("Sunny Meadow"), own.center());
+    show(GuideId::CreateStory, button);
+    const Rect moved = findShown("guidetextbg02.png")->getWorldBox();
+    EXPECT_FALSE(moved.intersects(title->getWorldBox()));
+    // It stays by its target.
+    const Rect near{moved.origin - Vec2{150, 150}, {moved.size.width + 300, moved.size.height + 300}};
+    EXPECT_TRUE(near.intersects(button->getWorldBox()));
+}
+
 // Where the bubble follows its text, the text fills its lines. Every letter lies on the bubble's blue, at full size.
 TEST_F(GuideTest, EveryTextFitsItsBubble) {
     constexpr float kFontSize = 45;
@@ -98,7 +118,7 @@ TEST_F(GuideTest, EveryTextFitsItsBubble) {
 
         EXPECT_EQ(label->getFontSize(), kFontSize);
         if (followsText) {
-            EXPECT_GE(label->getWidth(), kFilledLine);
+            EXPECT_GE(fullWidthOf(label->getString()), kFilledLine);
         }
         const Rect box = label->getWorldBox();
         const Image letters = Capture::node(*label, 1, box);
@@ -115,7 +135,8 @@ TEST_F(GuideTest, EveryTextFitsItsBubble) {
     }
 }
 
-// k is the text's width over 460, however short the text: a few words get a small bubble.
+// k is the text's width over 460, however short the text: a few words get a small bubble. The width is the text's as
+// it wraps at its full width, before its lines are made even.
 TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
     constexpr float kFullTextWidth = 460;
     for (const auto guide : {GuideId::CreateStory, GuideId::ConfirmBackground, GuideId::RecordingTime}) {
@@ -130,9 +151,10 @@ TEST_F(GuideTest, ABubbleThatFollowsItsTextIsScaledByTheTextsWidthOver460) {
             const auto* label = dynamic_cast<const Label*>(findShown(text, layer));
             const Node* bubble = findShown("guidetextbg02.png", layer);
             ASSERT_TRUE(label && bubble);
-            const float k = label->getWidth() / kFullTextWidth;
-            EXPECT_FLOAT_EQ(bubble->getScaleX(), look.x * k);
-            EXPECT_FLOAT_EQ(bubble->getScaleY(), look.y * k);
+            const float k = fullWidthOf(text) / kFullTextWidth;
+            // Its side is the placing's: a mirror of its own place where that covers less.
+            EXPECT_FLOAT_EQ(std::abs(bubble->getScaleX()), std::abs(look.x * k));
+            EXPECT_FLOAT_EQ(std::abs(bubble->getScaleY()), std::abs(look.y * k));
             findLayer<GuideLayer>()->removeFromParent();
             director->step();
         }

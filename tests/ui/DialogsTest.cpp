@@ -187,6 +187,38 @@ TEST_F(Dialogs, EveryTipMessageEndsWellAboveItsButtons) {
     }
 }
 
+// A question takes the width of its dialog before it wraps, and then wraps in lines of about one length: no word is
+// left alone on a line, a number stays on the line of its word, and the message and its buttons stand clear of the rim.
+TEST_F(Dialogs, ATipMessageUsesItsWidthAndKeepsANumberWithItsWord) {
+    constexpr float kLeastRim = 50;
+    const ListPrice book{0, 50, 50};
+    const int diamonds = static_cast<int>(CoinType::Diamond);
+    for (const auto kind : {TipKind::LeaveUnsaved, TipKind::SupportProject, TipKind::DeleteChosenStories,
+                            TipKind::BuyStory, TipKind::BuyTextBook, TipKind::RecommendStory, TipKind::PayTeacher}) {
+        SCOPED_TRACE(toInt(kind));
+        TipLayer::create(kind, 50, 0, diamonds, book)->show();
+        settle();
+        const auto* message = dynamic_cast<const Label*>(findShown(tipFormOf(kind, 50, diamonds, book).message));
+        ASSERT_TRUE(message);
+        const bool namesDiamonds = message->getString().find("50\u00A0Diamonds") != std::string::npos;
+        for (const auto& line : message->getLines()) {
+            EXPECT_NE(line.characters.find(U' '), std::u32string::npos) << message->getString();
+            if (namesDiamonds) {
+                EXPECT_EQ(line.characters.find(U"50") == std::u32string::npos,
+                          line.characters.find(U"Diamonds") == std::u32string::npos);
+            }
+        }
+        const Rect frame = findShown("tipbg.png")->getWorldBox();
+        EXPECT_GE(findShown("surebtn01.png")->getWorldBox().minY(), frame.minY() + kLeastRim);
+        EXPECT_LE(message->getWorldBox().maxY(), frame.maxY() - kLeastRim);
+        if (kind == TipKind::LeaveUnsaved) {
+            EXPECT_EQ(message->getLineCount(), 1);
+        }
+        removeLayer<TipLayer>();
+        settle();
+    }
+}
+
 TEST_F(Dialogs, ATipThatPausesOneScreenStillBlocksTheOthers) {
     auto* tip = TipLayer::create(TipKind::PayTeacher, 5);
     tip->setPauseNode(showAs<InviteTeacherLayer>(Layer::create()));
@@ -201,14 +233,14 @@ TEST_F(Dialogs, ATipThatPausesOneScreenStillBlocksTheOthers) {
 
 TEST_F(Dialogs, APriceNamesTheVipPriceOnlyToWhoPaysMore) {
     const UserInfo::PropInfo good{.price = 50, .coinType = CoinType::Diamond, .isVipDiscount = 1, .discountPrice = 40};
-    EXPECT_TRUE(findShown("Price: 50 Diamonds\nVIP price: 40 Diamonds\nPay 50 Diamonds?",
+    EXPECT_TRUE(findShown("Price: 50\u00A0Diamonds\nVIP price: 40\u00A0Diamonds\nPay 50\u00A0Diamonds?",
                           TipLayer::createWithPrice(TipKind::BuyProp, good)));
     UserInfo::getInstance()->isVIP = 1;
-    EXPECT_TRUE(findShown("Pay 40 Diamonds?", TipLayer::createWithPrice(TipKind::BuyProp, good)));
-    EXPECT_TRUE(findShown("Pay 9 Diamonds?", TipLayer::createWithStar(10, 9, 9, 100)));
+    EXPECT_TRUE(findShown("Pay 40\u00A0Diamonds?", TipLayer::createWithPrice(TipKind::BuyProp, good)));
+    EXPECT_TRUE(findShown("Pay 9\u00A0Diamonds?", TipLayer::createWithStar(10, 9, 9, 100)));
     UserInfo::getInstance()->isVIP = 0;
     const UserInfo::PropInfo cheap{.price = 2, .coinType = CoinType::Star, .isVipDiscount = 1, .discountPrice = 1};
-    EXPECT_TRUE(findShown("Price: 2 Stars\nVIP price: 1 Star\nPay 2 Stars?",
+    EXPECT_TRUE(findShown("Price: 2\u00A0Stars\nVIP price: 1\u00A0Star\nPay 2\u00A0Stars?",
                           TipLayer::createWithPrice(TipKind::BuyProp, cheap)));
     UserInfo::getInstance()->isVIP = 1;
 

@@ -194,6 +194,24 @@ TEST_F(KitWidgets, ATintShowsOnceOnEveryPartAndARestyledLabelTakesItsColour) {
     EXPECT_EQ(label->getTextColor().r, kWhite.r);
 }
 
+// Even lines keep the count of lines that the width gives, and no line is left with one short word.
+TEST_F(KitWidgets, EvenLinesKeepTheirCountAndShareTheWords) {
+    constexpr std::string_view kText = "This button takes you all the way back home.";
+    const TextStyle plain = TextStyle{45, kWhite}.wrap(445);
+    auto* ragged = makeLabel(kText, plain);
+    auto* even = makeLabel(kText, plain.even());
+    ASSERT_EQ(ragged->getLineCount(), 3);
+    EXPECT_EQ(ragged->getLines().back().characters, U"home.");
+    ASSERT_EQ(even->getLineCount(), 3);
+    for (const auto& line : even->getLines()) EXPECT_GT(line.width, even->getWidth() / 2);
+
+    // Text that fits on a line keeps it, and a shorter text set again takes the width once more.
+    setText(even, "Back home.", plain.even());
+    EXPECT_EQ(even->getLineCount(), 1);
+    setText(even, kText, plain.even());
+    EXPECT_EQ(even->getLineCount(), 3);
+}
+
 TEST_F(KitWidgets, ASliderReportsTheFingerButNotASilentValue) {
     auto* track = makeSprite("surebtn01.png");
     track->setContentSize({400, 20});

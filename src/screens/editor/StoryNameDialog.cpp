@@ -42,7 +42,8 @@ StoryNameDialog::StoryNameDialog(Setup setup) : PanelLayer(Backdrop::Shade), set
 
     Menu* menu = addMenuTo(panel_);
     if (hasTags) {
-        classifyButton = MyButton::create("realnamebox.png", setup_.classifyText, kFieldSize, 46, Palette::kDisabled);
+        classifyButton =
+            MyButton::createField("realnamebox.png", setup_.classifyText, kFieldSize, 46, Palette::kDisabled);
         addButton(menu, classifyButton, addRow(panel_, "storytagsign.png", Text::tagsCaption, -30),
                   setup_.onChooseClassify);
     }

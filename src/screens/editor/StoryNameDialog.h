@@ -16,7 +16,7 @@ public:
     static constexpr ZBand kZOrder = ZBand::Screen;
 
     // What the tag button's text must fit into.
-    static constexpr float kClassifyWidth = 520;
+    static constexpr float kClassifyWidth = 510;
 
     struct Setup {
         std::string name;

@@ -49,7 +49,7 @@ Vec2 PublishForm::addRow(int row, std::string_view symbol, TextId caption) {
 }
 
 MyButton* PublishForm::addChoiceRow(int row, std::string_view symbol, TextId caption, std::function<void()> onTap) {
-    auto* field = MyButton::create("realnamebox.png", Text::tapToChoose, kFieldSize, 38, Palette::kBlue);
+    auto* field = MyButton::createField("realnamebox.png", Text::tapToChoose, kFieldSize, 38, Palette::kBlue);
     return addButton(this, field, addRow(row, symbol, caption), std::move(onTap));
 }
 
