@@ -64,6 +64,11 @@ DownloadLayer::DownloadLayer(const std::string& url, const std::string& path) : 
     swallowTouches();
 }
 
+void DownloadLayer::onEnter() {
+    Layer::onEnter();
+    if (!std::exchange(hasEntered_, true)) blurBehindShade(this);
+}
+
 void DownloadLayer::addBackground() {
     addShade(this);
     auto* panel = add(makeSprite("universalbg.png", kPanelScale), kWinCenter - Vec2{0, 50});

@@ -113,6 +113,11 @@ private:
                               }});
     }
 
+    void onEnter() override {
+        Node::onEnter();
+        if (!std::exchange(hasEntered_, true)) blurBehindShade(this);
+    }
+
     bool onBegan(const Touch& touch) {
         if (!first_)
             first_ = touch.id;
@@ -147,6 +152,7 @@ private:
     void zoomBy(float factor) { picture_->setScale(std::clamp(picture_->getScale() * factor, kZoomLeast, kZoomMost)); }
 
     Sprite* picture_;
+    bool hasEntered_ = false;
     std::optional<int> first_;
     std::optional<int> second_;
     std::map<int, Vec2> last_;
