@@ -64,13 +64,10 @@ DownloadLayer::DownloadLayer(const std::string& url, const std::string& path) : 
     swallowTouches();
 }
 
-void DownloadLayer::onEnter() {
-    Layer::onEnter();
-    if (!std::exchange(hasEntered_, true)) blurBehindShade(this);
-}
-
 void DownloadLayer::addBackground() {
     addShade(this);
+    // Before the download starts, which may end within the first frame.
+    blurBehindShade(this);
     auto* panel = add(makeSprite("universalbg.png", kPanelScale), kWinCenter - Vec2{0, 50});
     addCloseButton(this, panel->getBoundingBox(), [this] {
         deliverCancel();

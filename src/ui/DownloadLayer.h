@@ -32,8 +32,6 @@ protected:
 
     const std::string destination_;
 
-    void onEnter() override;
-
 private:
     void addBackground();
     void addDownloader(const std::string& url);
@@ -54,7 +52,6 @@ private:
     std::int64_t totalExpected_ = 0;
     ProgressBar* bar_;
     Label* status_;
-    bool hasEntered_ = false;
 };
 
 // The bar under a row of trees and a passing cloud, in the middle of the window.

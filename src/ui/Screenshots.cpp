@@ -8,6 +8,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "model/AppConstants.h"
 #include "model/LocalFileLayout.h"
 #include "model/UserInfo.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr Capture::Blur kStoredBlur{13, 5};
 constexpr Capture::Blur kLightBlur{8, 7};
 // Behind a dialog the screen beneath is blurred further, till its words no longer read: only the dialog's do.
-constexpr Capture::Blur kDeepBlur{20, 11};
+constexpr Capture::Blur kDeepBlur{40, 15};
 
 std::string folder() {
     return getFullPath(AppConstants::kScreenshotFolder);
@@ -96,13 +97,14 @@ void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) 
 
 Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
     Node* parent = layer->getParent();
-    if (parent == nullptr) return nullptr;
     const Node* root = parent;
+    if (root == nullptr) root = Director::getInstance()->getRunningScene();
+    if (root == nullptr) return nullptr;
     while (root->getParent() != nullptr) root = root->getParent();
     // The layer and whatever is drawn after it, the toast among them, are left out of the picture.
     std::vector<Node*> hidden;
     bool isAfter = false;
-    for (const auto& child : parent->getChildren()) {
+    for (const auto& child : parent != nullptr ? parent->getChildren() : std::vector<Strong<Node>>{}) {
         isAfter = isAfter || child.get() == layer;
         if (isAfter && child->isVisible()) hidden.push_back(child.get());
     }

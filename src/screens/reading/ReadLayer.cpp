@@ -207,8 +207,9 @@ ReadLayer* ReadLayer::createModify(const Record::StoryInfo& story) {
     return reader;
 }
 
-ReadLayer::ReadLayer(Mode mode, ReadStoryLink link)
-    : PanelLayer(Backdrop::BlurredHubOrShade), mode_(mode), link_(std::move(link)) {
+// The book's toolbar and reading bar reach over the hub's bars, whose words would show between its buttons on the hub's
+// blurred picture: the book lies on the shade, over the screen beneath blurred till no word of it reads.
+ReadLayer::ReadLayer(Mode mode, ReadStoryLink link) : PanelLayer(Backdrop::Shade), mode_(mode), link_(std::move(link)) {
     addBackGround();
 }
 
