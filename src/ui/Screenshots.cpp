@@ -7,6 +7,7 @@
 #include "engine/base/WorkQueue.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/GlContext.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "model/AppConstants.h"
@@ -96,6 +97,8 @@ void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) 
 }
 
 Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
+    // Where no frame is drawn, no one sees the screen beneath, and no hidden context is set up for it.
+    if (!GlContext::hasContext()) return nullptr;
     Node* parent = layer->getParent();
     const Node* root = parent;
     if (root == nullptr) root = Director::getInstance()->getRunningScene();
