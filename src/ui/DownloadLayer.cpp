@@ -66,6 +66,8 @@ DownloadLayer::DownloadLayer(const std::string& url, const std::string& path) : 
 
 void DownloadLayer::addBackground() {
     addShade(this);
+    // Before the download starts, which may end within the first frame.
+    blurBehindShade(this);
     auto* panel = add(makeSprite("universalbg.png", kPanelScale), kWinCenter - Vec2{0, 50});
     addCloseButton(this, panel->getBoundingBox(), [this] {
         deliverCancel();

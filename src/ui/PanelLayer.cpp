@@ -9,12 +9,14 @@ PanelLayer::PanelLayer(Backdrop backdrop, MoveType moveType) : panel_(add(Layer:
     const bool wantsBlur =
         backdrop == Backdrop::BlurredHub || (backdrop == Backdrop::BlurredHubOrShade && findHub() != nullptr);
     const bool isBlurred = wantsBlur && Global::addGaussBg(AppConstants::kStartGauss, this, -1) != nullptr;
-    if (backdrop != Backdrop::None && !isBlurred) addShade(this);
+    blursBeneath_ = backdrop != Backdrop::None && !isBlurred;
+    if (blursBeneath_) addShade(this);
     swallowTouches();
 }
 
 void PanelLayer::onEnter() {
     if (Hub* hub = getAncestor<Hub>()) hub->quiet();
+    if (std::exchange(blursBeneath_, false)) blurBehindShade(this);
     if (!std::exchange(hasEntered_, true)) Global::moveIn(panel_, moveType_);
     if (coversBelow_ && covered_.empty() && getParent()) {
         for (const auto& child : getParent()->getChildren()) {

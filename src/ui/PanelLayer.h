@@ -9,9 +9,11 @@
 
 class PanelLayer : public Layer {
 public:
-    // What lies under the panel. A blurred hub hides the hub's words, which a shade would leave sliced around the
-    // panel; it is the shade where the hub has no picture of itself yet. `BlurredHubOrShade` is the blurred hub when
-    // the screen opens over the hub, and the shade over any other scene, such as the player's.
+    // What lies under the panel. A blurred hub hides the hub's words, which a plain shade would leave sliced around the
+    // panel; it is the shade where the hub has no picture of itself yet. The shade lies over a blurred picture of the
+    // screen beneath as the panel opens, so that its words don't show sliced around the panel either.
+    // `BlurredHubOrShade` is the blurred hub when the screen opens over the hub, and the shade over any other scene,
+    // such as the player's.
     enum class Backdrop { None, Shade, BlurredHub, BlurredHubOrShade };
 
     // What slides. It is as large as the window, so its children are placed in window coordinates.
@@ -43,5 +45,6 @@ private:
     MoveType moveType_;
     bool hasEntered_ = false;
     bool coversBelow_ = false;
+    bool blursBeneath_ = false;
     std::vector<Weak<Node>> covered_;
 };

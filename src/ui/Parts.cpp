@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "model/AppConstants.h"
+#include "ui/Screenshots.h"
 
 namespace {
 
@@ -110,4 +111,8 @@ Sprite* addTextRibbon(Node* frame, std::string_view text) {
 
 Node* addShade(Node* layer) {
     return layer->add(makeNineSlice("s0004.png", kWinSize), kWinCenter, -1);
+}
+
+void blurBehindShade(Node* layer) {
+    Global::addBlurredScreenBehind(layer, -2);
 }

@@ -34,3 +34,8 @@ Sprite* addRibbon(Node* parent, const Rect& frame, std::string_view words);
 
 // Darkens the whole window behind all other children of `layer`.
 Node* addShade(Node* layer);
+// The same over a blurred picture of what is on show, for a dialog or a panel that has just opened over another
+// screen: the screen beneath shows as one quiet picture, and none of its words show sliced around the dialog. Call it
+// with the shade added, once `layer` stands on the scene or before it is shown over the running scene; where nothing
+// can be drawn, the shade stays alone.
+void blurBehindShade(Node* layer);

@@ -1,12 +1,15 @@
 #include "ui/Screenshots.h"
 
 #include <future>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/WorkQueue.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/GlContext.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "model/AppConstants.h"
 #include "model/LocalFileLayout.h"
 #include "model/UserInfo.h"
@@ -17,6 +20,8 @@ namespace {
 
 constexpr Capture::Blur kStoredBlur{13, 5};
 constexpr Capture::Blur kLightBlur{8, 7};
+// Behind a dialog the screen beneath is blurred further, till its words no longer read: only the dialog's do.
+constexpr Capture::Blur kDeepBlur{40, 15};
 
 std::string folder() {
     return getFullPath(AppConstants::kScreenshotFolder);
@@ -57,6 +62,27 @@ Sprite* fillWindow(Sprite* picture, Node* parent, int zOrder) {
     return parent->add(picture, parent->convertToNodeSpace(kWinCenter), zOrder);
 }
 
+// The texture of `drawn` blurred, which the darkroom blurs and then hands to `then` (its path, for a stored one).
+Strong<Texture> blurInDarkroom(Image drawn, Capture::Blur blur, std::string path,
+                               void (*then)(const Image&, const std::string&)) {
+    auto blurring = std::make_shared<std::promise<Image>>();
+    const std::shared_future<Image> blurred = blurring->get_future().share();
+    const auto picture = [blurred]() -> Image {
+        try {
+            return blurred.get();
+        } catch (const std::future_error&) {
+            return {};  // The app ended before the blur.
+        }
+    };
+    Strong<Texture> texture = Texture::create(Capture::blurredSize(), picture, path);
+    darkroom().add([blurring, drawn = std::move(drawn), blur, path = std::move(path), then](const std::stop_token&) {
+        Image image = Capture::blurDrawn(drawn, blur);
+        blurring->set_value(image);
+        if (then) then(image, path);
+    });
+    return texture;
+}
+
 }  // namespace
 
 std::string getFullPath(std::string_view name) {
@@ -67,22 +93,30 @@ void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) 
     std::string path = blurredFile(pictureName);
     Image drawn = Capture::drawForBlur(*source);
     if (drawn.isEmpty() || !Files::createFolder(folder())) return Log::error("capture fail: {}", path);
+    latest() = {path, blurInDarkroom(std::move(drawn), kStoredBlur, path, store)};
+}
 
-    auto blurring = std::make_shared<std::promise<Image>>();
-    const std::shared_future<Image> blurred = blurring->get_future().share();
-    const auto picture = [blurred]() -> Image {
-        try {
-            return blurred.get();
-        } catch (const std::future_error&) {
-            return {};  // The app ended before the blur.
-        }
-    };
-    latest() = {path, Texture::create(Capture::blurredSize(), picture, path)};
-    darkroom().add([blurring, drawn = std::move(drawn), path = std::move(path)](const std::stop_token&) {
-        Image image = Capture::blurDrawn(drawn, kStoredBlur);
-        blurring->set_value(image);
-        store(image, path);
-    });
+Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
+    // Where no frame is drawn, no one sees the screen beneath, and no hidden context is set up for it.
+    if (!GlContext::hasContext()) return nullptr;
+    Node* parent = layer->getParent();
+    const Node* root = parent;
+    if (root == nullptr) root = Director::getInstance()->getRunningScene();
+    if (root == nullptr) return nullptr;
+    while (root->getParent() != nullptr) root = root->getParent();
+    // The layer and whatever is drawn after it, the toast among them, are left out of the picture.
+    std::vector<Node*> hidden;
+    bool isAfter = false;
+    for (const auto& child : parent != nullptr ? parent->getChildren() : std::vector<Strong<Node>>{}) {
+        isAfter = isAfter || child.get() == layer;
+        if (isAfter && child->isVisible()) hidden.push_back(child.get());
+    }
+    for (Node* node : hidden) node->setVisible(false);
+    Image drawn = Capture::drawForBlur(*root);
+    for (Node* node : hidden) node->setVisible(true);
+    if (drawn.isEmpty()) return nullptr;
+    return fillWindow(Sprite::createWithTexture(blurInDarkroom(std::move(drawn), kDeepBlur, {}, nullptr)), layer,
+                      zOrder);
 }
 
 Sprite* addGaussBg(std::string_view pictureName, Node* parent, int zOrder) {

@@ -66,11 +66,12 @@ TipLayer::TipLayer(TipKind kind, int amount, int targetId, int option, const Tip
       panelNode(add(Node::create(), {0, kWinSize.height})),
       pauseNode(runningScene()) {
     swallowTouches();
-    // A teacher's call comes over whatever is on show; over the hub it lies on the hub's blurred picture, so that none
-    // of the hub's words show sliced around it.
+    // A teacher's call comes over whatever is on show; over the hub it lies on the hub's blurred picture. Every other
+    // dialog lies on a blurred picture of the screen it opens over: none of the words beneath show sliced around it.
     const bool isBlurred =
         kind == TipKind::JoinTalk && findHub() && Global::addGaussBg(AppConstants::kStartGauss, this, -1) != nullptr;
-    if (!isBlurred) addShade(this);
+    blursBeneath_ = !isBlurred;
+    if (blursBeneath_) addShade(this);
     const auto* background = panelNode->add(makeSprite("tipbg.png", form.layout.backgroundScale), kWinCenter);
     countdownPosition_ = {kWinCenter.x, background->getBoundingBox().maxY() - kCountdownDrop};
     if (kind == TipKind::Waiting) {
@@ -156,6 +157,11 @@ void TipLayer::pause() {
     if (!pauseNode) return;
     pauseNode->pause();
     forScreensBehind(Global::pause);
+}
+
+void TipLayer::onEnter() {
+    Layer::onEnter();
+    if (std::exchange(blursBeneath_, false)) blurBehindShade(this);
 }
 
 void TipLayer::onExit() {

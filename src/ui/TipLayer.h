@@ -60,6 +60,7 @@ public:
 private:
     TipLayer(TipKind kind, int amount, int targetId, int option, const TipForm& form);
 
+    void onEnter() override;
     void onExit() override;
 
     void addMessageAndButtons(const TipForm& form, const Rect& background);
@@ -87,6 +88,7 @@ private:
     // Where the countdown stands: on the dialog's top edge, clear of the bar at the top of the screen beneath.
     Vec2 countdownPosition_;
     bool isTicked_ = false;
+    bool blursBeneath_ = false;
 };
 
 namespace Global {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
+#include "engine/graphics/Capture.h"
+#include "engine/nodes/LayerColor.h"
 #include "host/Host.h"
 #include "model/LocalFileLayout.h"
 #include "protocol/NetworkUtil.h"
@@ -147,6 +149,50 @@ TEST_F(Dialogs, TheReadingPopupScrollsAndCloses) {
     tapOn("close01.png");
     settle();
     EXPECT_FALSE(isBlocked());
+}
+
+// How far the lightest and the darkest pixel lie apart along a row of the window, between two points.
+int spreadAlong(const Image& frame, float y, float from, float to) {
+    int lightest = 0;
+    int darkest = 255;
+    for (int x = static_cast<int>(from); x < static_cast<int>(to); ++x) {
+        const Color pixel = frame.getPixel(x, frame.getHeight() - 1 - static_cast<int>(y));
+        const int grey = (pixel.r + pixel.g + pixel.b) / 3;
+        lightest = std::max(lightest, grey);
+        darkest = std::min(darkest, grey);
+    }
+    return lightest - darkest;
+}
+
+// Stripes sharp enough to be words stand beside where a dialog opens. Under a dialog, or a panel that lies on a shade,
+// they melt into one quiet tone, where a shade alone would only darken them; and the screen itself stays as it was.
+TEST_F(Dialogs, WhatADialogOpensOverShowsBlurredAroundIt) {
+    constexpr float kStripe = 12;
+    constexpr float kRow = 1000;
+    constexpr std::pair<float, float> kMiddle{100,
+                                              260};  // Away from the ends of the stripes, which blur into the rest.
+    for (int stripe = 0; stripe < 30; stripe += 2)
+        screen->add(LayerColor::create(kBlack, {kStripe, 60}), {stripe * kStripe, kRow - 30}, 5);
+    screen->add(LayerColor::create(kWhite, {30 * kStripe, 60}), {0, kRow - 30}, 4);
+    settle();
+    const int sharp = spreadAlong(Capture::screen(), kRow, kMiddle.first, kMiddle.second);
+    ASSERT_GT(sharp, 200);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> openers{
+        {"confirm", [] { Global::getTip(TipKind::DeleteStory); }},
+        {"panel on a shade", [] { showLayer(ReadContentLayer::create(ReadContentLayer::ContentType::Text, "Hi")); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        open();
+        settle();
+        EXPECT_LT(spreadAlong(Capture::screen(), kRow, kMiddle.first, kMiddle.second), sharp / 5);
+        EXPECT_TRUE(screen->isVisible());
+        removeLayer<TipLayer>();
+        removeLayer<ReadContentLayer>();
+        settle();
+        EXPECT_GT(spreadAlong(Capture::screen(), kRow, kMiddle.first, kMiddle.second), 200);
+    }
 }
 
 TEST_F(Dialogs, EveryTipStillsTheScreenUntilItIsAnswered) {

@@ -12,6 +12,7 @@
 #include "driver/Command.h"
 #include "driver/Finder.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/GlContext.h"
 #include "model/Clock.h"
 #include "model/Random.h"
 
@@ -53,6 +54,9 @@ int runApp(const std::vector<ScriptLine>& lines, const std::string& dataFolder, 
     Clock::freezeAt(std::chrono::milliseconds(progress.clock));
     Global::seedRandom(progress.line);
     Session session(dataFolder, progress.variables["device"]);
+    // Where pictures are taken the app draws from its start, as in its window, so that what it draws for itself from
+    // what is on show, such as the blurred screen beneath a dialog, is in them.
+    if (!progress.variables["shots"].empty()) GlContext::ensure();
     progress.variables["home"] = session.homeFolder();
     const std::string package = Files::packageFolder();
     progress.variables["package"] = package;

@@ -51,6 +51,7 @@ void ImagePicker::init() {
     pickerRoot = root;
     root->setVisible(false);
     addShade(root);
+    blurBehindShade(root);
     root->swallowTouches();
     Node* panel = root->add(makeSprite("musicbg.png"), kWinCenter);
     pickerPanel = panel;

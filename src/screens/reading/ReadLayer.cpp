@@ -113,6 +113,11 @@ private:
                               }});
     }
 
+    void onEnter() override {
+        Node::onEnter();
+        if (!std::exchange(hasEntered_, true)) blurBehindShade(this);
+    }
+
     bool onBegan(const Touch& touch) {
         if (!first_)
             first_ = touch.id;
@@ -147,6 +152,7 @@ private:
     void zoomBy(float factor) { picture_->setScale(std::clamp(picture_->getScale() * factor, kZoomLeast, kZoomMost)); }
 
     Sprite* picture_;
+    bool hasEntered_ = false;
     std::optional<int> first_;
     std::optional<int> second_;
     std::map<int, Vec2> last_;
@@ -201,8 +207,9 @@ ReadLayer* ReadLayer::createModify(const Record::StoryInfo& story) {
     return reader;
 }
 
-ReadLayer::ReadLayer(Mode mode, ReadStoryLink link)
-    : PanelLayer(Backdrop::BlurredHubOrShade), mode_(mode), link_(std::move(link)) {
+// The book's toolbar and reading bar reach over the hub's bars, whose words would show between its buttons on the hub's
+// blurred picture: the book lies on the shade, over the screen beneath blurred till no word of it reads.
+ReadLayer::ReadLayer(Mode mode, ReadStoryLink link) : PanelLayer(Backdrop::Shade), mode_(mode), link_(std::move(link)) {
     addBackGround();
 }
 

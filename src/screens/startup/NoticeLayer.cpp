@@ -30,6 +30,11 @@ REGISTER_SCREEN(NoticeLayer, {.open = [] {
                     Director::getInstance()->replaceScene(login);
                 }});
 
+void NoticeLayer::onEnter() {
+    Layer::onEnter();
+    if (!std::exchange(hasEntered_, true)) blurBehindShade(this);
+}
+
 NoticeLayer::NoticeLayer(Mode mode, const std::string& text) {
     addShade(this);
     panel_ = add(makeSprite("musicbg.png", kSeedScale), kWinCenter);

@@ -18,10 +18,13 @@ public:
 private:
     NoticeLayer(Mode mode, const std::string& text);
 
+    void onEnter() override;
+
     void addText(const std::string& text);
     void addButtons(Mode mode);
     void sureCallback();
 
     Node* panel_;
     Menu* menu_;
+    bool hasEntered_ = false;
 };

@@ -18,10 +18,11 @@ constexpr float kStarPitch = 125;
 constexpr float kStarScale = 0.9f;
 constexpr int kFilledTag = 10;
 constexpr Vec2 kHeading{kWinCenter.x, 800};
-constexpr Vec2 kSubmitPosition{kWinCenter.x, 100};
-constexpr Vec2 kTextPosition{kWinCenter.x, 405};
-constexpr Size kTextFrame{900, 370};
-constexpr Size kTextBox{870, 340};
+// The button stands inside the dialog's foot, above its border.
+constexpr float kSubmitRise = 90;
+constexpr Vec2 kTextPosition{kWinCenter.x, 470};
+constexpr Size kTextFrame{900, 290};
+constexpr Size kTextBox{870, 260};
 constexpr int kMostCharacters = TextLimit::kTeacherComment;
 
 }  // namespace
@@ -50,7 +51,8 @@ void ExpertCommentLayer::addMenu() {
         star->add(makeSprite("star02.png"), star->getCenter())->setTag(kFilledTag);
         starList.push_back(star);
     }
-    addButton(menu, Text::submit, "surebtn01.png", kSubmitPosition, [this] { submitCallback(); });
+    const Vec2 submitPosition{kWinCenter.x, tipSprite->getBoundingBox().minY() + kSubmitRise};
+    addButton(menu, Text::submit, "surebtn01.png", submitPosition, [this] { submitCallback(); });
     addCloseButton(menu, tipSprite->getBoundingBox(), [this] { removeFromParent(); });
 }
 
