@@ -86,6 +86,43 @@ TEST_F(RendererTest, APartlyClearPictureShowsWhatLiesBehindItWhereItIsClear) {
     expectNoSeam();
 }
 
+TEST_F(RendererTest, WhatTheOpaqueMiddleOfACardWithSoftEdgesCoversIsLeftOutUnseen) {
+    // Soft at its left and right edges in every row, so that no row is opaque across.
+    const Image card = paint(256, 200, [](int x, int) {
+        const int edge = std::min(x, 255 - x);
+        return edge < 3 ? Color{0, 0, 255, static_cast<std::uint8_t>(64 * (edge + 1))} : Color{0, 0, 255, 255};
+    });
+    const Image striped = paint(kSide, kSide, [](int x, int y) { return (x / 7 + y / 5) % 2 ? kRed : kGreen; });
+    scene->add(spriteOf(striped), {200, 200});
+    // Turned pictures behind it: one well within its middle, and one reaching out past its top.
+    for (const Vec2 position : {Vec2{200, 180}, Vec2{150, 270}}) {
+        auto* turned = scene->add(spriteOf(Image(60, 40, kGreen)), position);
+        turned->setRotation(20);
+    }
+    Node* picture = nullptr;
+    for (const float scale : {1.0f, 1.37f}) {
+        if (picture) picture->removeFromParent();
+        picture = scene->add(spriteOf(card), {200.3f, 180.6f});
+        picture->setScale(scale);
+        // The first frame knows nothing of the card's opacity, and leaves out nothing behind it.
+        shoot();
+        const Image whole = shot;
+        shoot();
+        int differing = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) differing += whole.getPixel(x, y) != shot.getPixel(x, y);
+        EXPECT_EQ(differing, 0) << "at the scale " << scale;
+        EXPECT_EQ(at(200, 180), kBlue);
+        if (scale == 1) {
+            EXPECT_EQ(at(150, 286), kGreen);
+        }
+    }
+    // The soft edge still shows what lies behind it.
+    const Color edge = at(static_cast<int>(200.3f - 128 * 1.37f) + 1, 180);
+    EXPECT_GT(edge.r + edge.g, 0);
+    EXPECT_GT(edge.b, 0);
+}
+
 TEST_F(RendererTest, AnOpaquePictureThatCannotComeBackHidesNothing) {
     scene->add(spriteOf(Image(kSide, kSide, kRed)), {200, 200});
     write("cover.png", Image(kSide, kSide / 2, kBlue).encodePng());

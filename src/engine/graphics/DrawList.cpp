@@ -35,6 +35,16 @@ Shader::Standard shaderFor(const DrawList::Style& style) {
 // colour. Its box is cut down to the part outside the cover where that part is a box too, or emptied. What lies beyond
 // its clip does not count.
 void cutQuad(std::span<Vertex> quad, const Rect& clip, Vec2 low, Vec2 high) {
+    // Whatever its turn, two triangles wholly within the cover are all hidden. Not those that touch its edges, where
+    // a pixel's centre may fall to them and not to the cover.
+    const auto isCovered = [&](const Vertex& corner) {
+        return low.x < corner.position.x && corner.position.x < high.x && low.y < corner.position.y &&
+               corner.position.y < high.y;
+    };
+    if (std::ranges::all_of(quad, isCovered)) {
+        for (Vertex& corner : quad) corner.position = quad[0].position;
+        return;
+    }
     const Vertex& a = quad[0];
     const Vertex& b = quad[1];
     const Vertex& c = quad[2];

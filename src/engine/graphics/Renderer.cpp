@@ -71,7 +71,21 @@ struct Renderer::State {
     void pushClip(const Rect& pixels) { clips.push_back(overlap(wholePixels(pixels), clips.back())); }
     void addQuad(const DrawList::Style& style, const Transform& quad, const Transform& toTexture, Color color);
     void addWarpedQuad(const DrawList::Style& style, const Transform& quad, const Transform& toTexture, Color color);
+    // What an upright quad that is opaque throughout covers is not drawn before it, if that is large.
+    void hideBehind(const DrawList::Style& style, const Transform& quad);
 };
+
+void Renderer::State::hideBehind(const DrawList::Style& style, const Transform& quad) {
+    if (warp || style.stencil != DrawList::Stencil{} || quad.xAxis.y != 0 || quad.yAxis.x != 0) return;
+    // From the corners themselves, so that the cover meets the box's edges exactly.
+    const Vec2 one = quad.apply({0, 0});
+    const Vec2 other = quad.apply({1, 1});
+    const Vec2 low{std::max(std::min(one.x, other.x), style.clip.minX()),
+                   std::max(std::min(one.y, other.y), style.clip.minY())};
+    const Vec2 high{std::min(std::max(one.x, other.x), style.clip.maxX()),
+                    std::min(std::max(one.y, other.y), style.clip.maxY())};
+    if (high.x > low.x && high.y > low.y && (high.x - low.x) * (high.y - low.y) >= kLargeArea) list.hide(low, high);
+}
 
 void Renderer::State::addQuad(const DrawList::Style& style, const Transform& quad, const Transform& toTexture,
                               Color color) {
@@ -84,16 +98,8 @@ void Renderer::State::addQuad(const DrawList::Style& style, const Transform& qua
     if (!style.isBlended && style.stencil == DrawList::Stencil{} && isUpright(quad)) {
         if (overlap(wholePixels(quad.apply(kUnitSquare)), style.clip) == screen) {
             list.clear();
-        } else if (quad.xAxis.y == 0 && quad.yAxis.x == 0) {
-            // From the corners themselves, so that the cover meets the box's edges exactly.
-            const Vec2 one = corner({0, 0}).position;
-            const Vec2 other = corner({1, 1}).position;
-            const Vec2 low{std::max(std::min(one.x, other.x), style.clip.minX()),
-                           std::max(std::min(one.y, other.y), style.clip.minY())};
-            const Vec2 high{std::min(std::max(one.x, other.x), style.clip.maxX()),
-                            std::min(std::max(one.y, other.y), style.clip.maxY())};
-            if (high.x > low.x && high.y > low.y && (high.x - low.x) * (high.y - low.y) >= kLargeArea)
-                list.hide(low, high);
+        } else {
+            hideBehind(style, quad);
         }
     }
 
@@ -189,13 +195,24 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
         }
         return state_->addQuad(style, quad, toTexture, color);
     }
-    for (const auto& [begin, end, isOpaque] : texture.getStorage().bandsOf(texels)) {
+    for (const auto& [begin, end, isOpaque, opaqueBox] : texture.getStorage().bandsOf(texels)) {
         // The unit square's height runs from the box's last row of texels to its first.
-        const float from = (pixelBox.maxY() - end) / pixelBox.size.height;
-        const float to = (pixelBox.maxY() - begin) / pixelBox.size.height;
-        const Transform band{{1, 0}, {0, std::max(from, to) - std::min(from, to)}, {0, std::min(from, to)}};
+        const auto heightOf = [&](float row) { return (pixelBox.maxY() - row) / pixelBox.size.height; };
+        const auto rows = [&](float from, float to) {
+            return Transform{{1, 0}, {0, std::abs(to - from)}, {0, std::min(from, to)}};
+        };
+        const Transform band = rows(heightOf(end), heightOf(begin));
         DrawList::Style banded = style;
         banded.isBlended = !isOpaque;
+        // The opaque middle of a band, such as a card's within its soft edges, hides what lies behind it. The band
+        // stays whole and blended: cut at its middle's edges, it would be filtered a step differently along them.
+        if (!isOpaque && pixelBox.size.width > 0 && areaOf(opaqueBox) > 0) {
+            const float left = (opaqueBox.minX() - pixelBox.minX()) / pixelBox.size.width;
+            const float right = (opaqueBox.maxX() - pixelBox.minX()) / pixelBox.size.width;
+            const Transform middle = Transform{{right - left, 0}, {0, 1}, {left, 0}} *
+                                     rows(heightOf(opaqueBox.maxY()), heightOf(opaqueBox.minY()));
+            state_->hideBehind(banded, quad * middle);
+        }
         state_->addQuad(banded, quad * band, toTexture * band, color);
     }
 }

@@ -416,7 +416,53 @@ std::vector<Texture::Storage::Band> Texture::Storage::findBands(const Rect& pixe
             bands.push_back({begin, end, kind == RowKind::Opaque});
         first = last;
     }
+    for (Band& band : bands) {
+        if (band.isOpaque) continue;
+        const Rect box =
+            findOpaqueBox(pixelBox, static_cast<int>(std::floor(band.begin)), static_cast<int>(std::ceil(band.end)));
+        if (box.size.width >= kShortestBand && box.size.height >= kShortestBand) band.opaqueBox = box;
+    }
     return bands;
+}
+
+Rect Texture::Storage::findOpaqueBox(const Rect& pixelBox, int top, int bottom) const {
+    // A rounded card narrows towards its top and bottom: rows join the box while it keeps this much of its width.
+    constexpr float kKeptWidth = 0.9f;
+    const int rows = static_cast<int>(opaqueRuns_.size());
+    const int middle = static_cast<int>(std::floor((pixelBox.minX() + pixelBox.maxX()) / 2));
+    const auto runAt = [&](int row) -> std::optional<Run> {
+        if (row < 0 || row >= rows) return std::nullopt;
+        const auto& runs = opaqueRuns_[row];
+        const auto run =
+            std::ranges::find_if(runs, [&](Run each) { return each.begin <= middle && middle < each.end; });
+        return run == runs.end() ? std::nullopt : std::optional(*run);
+    };
+    const int centre = (top + bottom) / 2;
+    const auto first = runAt(centre);
+    if (!first) return {};
+    Run shared = *first;
+    const float widest = static_cast<float>(shared.end - shared.begin);
+    // From the middle row outwards, the rows that filtering reads about the band included.
+    const auto joins = [&](int row) {
+        const auto run = runAt(row);
+        if (!run) return false;
+        const Run narrower{std::max(shared.begin, run->begin), std::min(shared.end, run->end)};
+        if (static_cast<float>(narrower.end - narrower.begin) < kKeptWidth * widest) return false;
+        shared = narrower;
+        return true;
+    };
+    int high = centre;
+    while (high > std::max(top - kReach, 0) && joins(high - 1)) --high;
+    int low = centre;
+    while (low < std::min(bottom + kReach, rows) - 1 && joins(low + 1)) ++low;
+    // Texels from `high` to `low` and across `shared` are opaque; filtering reads a texel beyond what it draws.
+    const Vec2 from{std::max(static_cast<float>(shared.begin + kReach), pixelBox.minX()),
+                    std::max(static_cast<float>(high + kReach), std::max(pixelBox.minY(), static_cast<float>(top)))};
+    const Vec2 to{
+        std::min(static_cast<float>(shared.end - kReach), pixelBox.maxX()),
+        std::min(static_cast<float>(low + 1 - kReach), std::min(pixelBox.maxY(), static_cast<float>(bottom)))};
+    if (to.x <= from.x || to.y <= from.y) return {};
+    return {from, {to.x - from.x, to.y - from.y}};
 }
 
 std::size_t Texture::Storage::BoxHash::operator()(const Rect& box) const {

@@ -25,11 +25,13 @@ public:
     bool bind(TextureFilter filter);
     // False when in doubt.
     bool isOpaque(const Rect& pixelBox) const;
-    // Rows of texels, from `begin` to `end`.
+    // Rows of texels, from `begin` to `end`. In a band that is not opaque across, plain filtering may still draw a
+    // box of it opaque, such as the middle of a card whose edges are soft: `opaqueBox`, in texels, empty if none.
     struct Band {
         float begin;
         float end;
         bool isOpaque;
+        Rect opaqueBox{};
     };
     // The rows of the box in bands that plain filtering draws opaque across the box, or not, leaving out those where
     // nothing would show. One band that is not opaque when in doubt.
@@ -61,6 +63,8 @@ private:
     // Whether the rows of the box are known.
     bool holdsRows(const Rect& pixelBox) const;
     std::vector<Band> findBands(const Rect& pixelBox) const;
+    // A box about the middle of the band from `top` to `bottom` that plain filtering draws opaque, empty if none.
+    Rect findOpaqueBox(const Rect& pixelBox, int top, int bottom) const;
     Rect findInkBox(const Rect& pixelBox) const;
 
     static Pixels produce(const Source& source, bool withMipmaps);
