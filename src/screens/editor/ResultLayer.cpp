@@ -90,7 +90,7 @@ void ResultLayer::addTips() {
         tips->pushNewLine();
     }
 
-    auto* label = frame_->add(makeLabel(Text::doNotShowAgain, kTipStyle.sized(38).colored(Palette::kSoftBrown)),
+    auto* label = frame_->add(makeLabel(Text::doNotShowAgain, kTipStyle.sized(38).colored(Palette::kQuietBrown)),
                               {frame_->getCenter().x - 40, 195});
     auto* box = addCheckBox(frame_, {}, false, [this](bool isTicked) { isTicked_ = isTicked; });
     box->setPosition(label->getPosition() + Vec2{(label->getWidth() + box->getWidth()) / 2 + 20, 0});

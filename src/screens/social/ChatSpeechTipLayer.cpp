@@ -12,7 +12,9 @@ constexpr float kButtonGap = 95;
 }  // namespace
 
 ChatSpeechTipLayer::ChatSpeechTipLayer(ChatLayer* chat) : chat_(chat) {
-    add(makeNineSlice("s0004.png", kWinSize), kWinCenter);
+    // Over the chat, whose words would read around the dialog through a shade alone.
+    addShade(this);
+    blurBehindShade(this);
     Node* tipNode = add(Node::create(), {});
     tipNode->add(makeSprite("tipbg.png", 1.5f), kWinCenter);
     contentLabel = tipNode->add(makeLabel(Text::voiceRecording, kContentStyle), {kWinCenter.x, 650});

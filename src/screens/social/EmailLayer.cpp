@@ -232,6 +232,8 @@ void EmailLayer::readCallback(const std::string& text) {
     const Size size{label->getWidth() + kWholeMargin.width, label->getHeight() + kWholeMargin.height};
     auto* whole = add(makeNineSlice("universalbg.png", size), kWinCenter, kWholeZOrder);
     whole->add(makeNineSlice("s0004.png", kWinSize), whole->getCenter(), -1);
+    // The mail's rows would read around the letter through the shade alone.
+    blurBehindShade(whole);
     whole->add(label, whole->getCenter());
     addCloseButton(whole, [whole] { whole->removeFromParent(); });
     whole->swallowTouches();
