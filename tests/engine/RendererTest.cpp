@@ -13,6 +13,19 @@
 
 namespace {
 
+// The pixels of two pictures of one size whose channels differ by more than `tolerance`.
+int differingPixels(const Image& one, const Image& other, int tolerance) {
+    const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    int differing = 0;
+    for (int y = 0; y < one.getHeight(); ++y)
+        for (int x = 0; x < one.getWidth(); ++x) {
+            const Color a = one.getPixel(x, y);
+            const Color b = other.getPixel(x, y);
+            differing += !near(a.r, b.r) || !near(a.g, b.g) || !near(a.b, b.b) || !near(a.a, b.a);
+        }
+    return differing;
+}
+
 class RendererTest : public DrawingTest {
 protected:
     static Sprite* spriteOf(Image image) { return Sprite::createWithTexture(Texture::create(std::move(image))); }
@@ -108,10 +121,7 @@ TEST_F(RendererTest, WhatTheOpaqueMiddleOfACardWithSoftEdgesCoversIsLeftOutUnsee
         shoot();
         const Image whole = shot;
         shoot();
-        int differing = 0;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) differing += whole.getPixel(x, y) != shot.getPixel(x, y);
-        EXPECT_EQ(differing, 0) << "at the scale " << scale;
+        EXPECT_EQ(differingPixels(whole, shot, 0), 0) << "at the scale " << scale;
         EXPECT_EQ(at(200, 180), kBlue);
         if (scale == 1) {
             EXPECT_EQ(at(150, 286), kGreen);
@@ -365,15 +375,7 @@ TEST_F(RendererTest, APieceCutDownToItsInkLooksAsItDidWhole) {
     shoot();
     const Image whole = shot;
     shoot();
-    int differing = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const Color before = whole.getPixel(x, y);
-            const Color after = shot.getPixel(x, y);
-            const auto near = [](int one, int other) { return std::abs(one - other) <= 1; };
-            if (!near(before.r, after.r) || !near(before.g, after.g) || !near(before.b, after.b)) ++differing;
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(whole, shot, 1), 0);
     EXPECT_EQ(at(80, 80).g, 200);
     EXPECT_EQ(at(80, 100), kBlue);
 }
