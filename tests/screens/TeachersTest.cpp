@@ -67,8 +67,10 @@ protected:
         settle();
     }
 
+    // The story's card waits for its things from the empty world, which it asks for: their answer is taken too.
     void talkAbout(const Invitation& first) {
         desk->getStoryInfoSuccess({.uid = first.uid, .name = "Ann", .storyId = first.storyId, .storyName = "Cats"});
+        deliverResults();
         settle();
     }
 
