@@ -171,9 +171,9 @@ void Calendar::signInCallback() {
     // One request at a time: a tap while one is out sends nothing.
     if (isSigningIn_) return;
     isSigningIn_ = true;
-    // The answer comes to this calendar alone, and to nobody once it is closed.
+    // The answer comes to this calendar alone, and to nobody once it is closed, even while it is not yet freed.
     const auto onDone = [self = Weak<Calendar>(this)](bool isSignedIn) {
-        if (self) self->signInResult(isSignedIn);
+        if (self && self->isRunning()) self->signInResult(isSignedIn);
     };
     NetworkUtil::getInstance()->saveSignInInfo({.uid = UserInfo::getInstance()->uid, .signInTime = dayText(today_)},
                                                onDone);
