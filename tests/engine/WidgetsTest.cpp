@@ -202,9 +202,9 @@ TEST_F(TableTest, ComesToRestOnARowOrAtItsFootAfterAFinger) {
     EXPECT_LT(offset(), 0);
 }
 
-// At its start the list leaves out the row that its foot cuts, and shows it as soon as it moves; a first row taller
-// than the view stays.
-TEST_F(TableTest, AtItsStartShowsOnlyWholeRowsWhenAsked) {
+// At rest the list leaves out the rows that its edges cut, and shows them while a finger moves it; a row taller than
+// the view stays.
+TEST_F(TableTest, AtRestShowsOnlyWholeRowsWhenAsked) {
     const auto shownRows = [this] {
         std::vector<int> rows;
         for (int row : rowsInView())
@@ -214,15 +214,52 @@ TEST_F(TableTest, AtItsStartShowsOnlyWholeRowsWhenAsked) {
     heights = {120, 120, 120, 120};
     table->reloadData();
     EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
-    table->setShowsWholeRowsAtStart(true);
+    table->setShowsWholeRowsAtRest(true);
     EXPECT_THAT(shownRows(), ElementsAre(0, 1));
     table->setContentOffset({0, offset() + 10});
+    EXPECT_THAT(shownRows(), ElementsAre(1));
+    Input::touchBegan(0, {100, 100});
+    for (const float y : {120.f, 140.f, 160.f}) {
+        Input::touchMoved(0, {100, y});
+        director->step();
+    }
     EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
-    table->scrollToTop();
+    // Held still before it is lifted, the finger flings nothing, and the list glides back to its first row.
+    director->advance(0.2f);
+    Input::touchEnded(0, {100, 160});
+    director->advance(1);
     EXPECT_THAT(shownRows(), ElementsAre(0, 1));
     heights = {400, 100};
     table->reloadData();
     EXPECT_THAT(shownRows(), ElementsAre(0));
+}
+
+// Each notch of the wheel leaves the list on a row, also where the notch is shorter than the row, and at its foot.
+TEST_F(TableTest, TheWheelComesToRestOnARow) {
+    const auto scrolled = [this] { return offset() - table->minContainerOffset().y; };
+    struct Case {
+        std::vector<float> heights;
+        float notches;
+        std::vector<float> rests;
+        float back;
+    };
+    const Case cases[] = {
+        {std::vector<float>(20, 100), -1, {100, 200, 300}, 200},
+        {{250, 250, 250, 250}, -1, {250, 500, 700, 700}, 500},
+        {{57, 285, 57, 186, 243, 300}, -2, {342, 585, 828}, 585},
+    };
+    for (const Case& each : cases) {
+        heights = each.heights;
+        table->reloadData();
+        for (const float rest : each.rests) {
+            Input::wheel({100, 100}, each.notches);
+            director->advance(1);
+            EXPECT_EQ(scrolled(), rest) << each.heights.size();
+        }
+        Input::wheel({100, 100}, -each.notches);
+        director->advance(1);
+        EXPECT_EQ(scrolled(), each.back) << each.heights.size();
+    }
 }
 
 class EditBoxTest : public SceneTest {

@@ -1,5 +1,6 @@
 // The check of what a person sees, each kind of fault on a small tree built here: shown where it is, and not where the
 // same parts stand right.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "driver/Looks.h"
@@ -12,6 +13,7 @@
 #include "model/ScreenTag.h"
 #include "support/Package.h"
 #include "support/SceneTest.h"
+#include "ui/ListView.h"
 #include "ui/Parts.h"
 #include "ui/RollingLabel.h"
 
@@ -89,6 +91,24 @@ TEST_F(LooksTest, OnlyAListThatScrollsMayCutItsEdgeRows) {
             << viewHeight << " " << contentHeight << " " << isAtStart << " " << isHinted;
         list->removeFromParent();
         if (isHinted) scene->getChildren().back()->removeFromParent();
+    }
+}
+
+// A list that rests between rows, as only the app can leave it, shows the feet of a row's words at its top; resting on
+// a row's top, or at its foot, it cuts its edge rows by design.
+TEST_F(LooksTest, AListThatRestsBetweenRowsIsFound) {
+    auto* list = scene->add(
+        ListView::create(
+            {400, 250}, 100, [] { return 10; },
+            [](Node* row, int index) { row->add(makeLabel(fmt::format("Row {}", index), kText), row->getCenter()); }),
+        {100, 400});
+    for (const auto& [scrolled, isFound] : {std::pair{50.f, true}, {100.f, false}, {750.f, false}}) {
+        list->setContentOffset({0, list->minContainerOffset().y + scrolled});
+        const auto cuts = found(Looks::Kind::Cut);
+        EXPECT_EQ(cuts.size(), isFound ? 1 : 0) << scrolled;
+        if (isFound) {
+            EXPECT_THAT(cuts, ElementsAre(AllOf(HasSubstr("\"Row 0\""), HasSubstr("rests between rows"))));
+        }
     }
 }
 

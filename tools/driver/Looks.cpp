@@ -20,6 +20,7 @@
 #include "engine/widgets/ClipBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 #include "ui/GuideLayer.h"
 #include "ui/RollingLabel.h"
 #include "ui/ScreenRegistry.h"
@@ -281,6 +282,24 @@ bool isScrollingListClip(const Node& clip) {
     return content.height > view.height + 1 || content.width > view.width + 1;
 }
 
+// A finger, a fling and the wheel leave a list with a row's top at its top, or at its foot. A row cut at the top of a
+// list that rests anywhere else shows the feet of its words where the app left the list between rows.
+bool restsAcrossARow(const Node& node, const Node& clip) {
+    const auto* list = dynamic_cast<const TableView*>(clip.getParent());
+    if (!list || list->getDirection() == ScrollView::Direction::Horizontal ||
+        list->getVerticalFillOrder() != TableView::FillOrder::TopDown)
+        return false;
+    if (std::abs(list->getContentOffset().y - list->maxContainerOffset().y) < 1) return false;
+    const Node* cell = &node;
+    while (cell && !dynamic_cast<const TableViewCell*>(cell)) cell = cell->getParent();
+    if (!cell || cell->getHeight() <= 0) return false;
+    const Rect row = cell->getWorldBox();
+    const Rect view = clip.getWorldBox();
+    // A row taller than the view, such as a form in one cell, is cut wherever it stands.
+    return row.size.height <= view.size.height + 0.5f && row.maxY() > view.maxY() + 0.5f &&
+           row.minY() < view.maxY() - 0.5f;
+}
+
 // The boxes in window coordinates that clip the node, each with the node that clips.
 std::vector<std::pair<const Node*, Rect>> clipsAround(const Node& node) {
     std::vector<std::pair<const Node*, Rect>> clips;
@@ -385,11 +404,14 @@ private:
         const auto* rolling = label.getAncestor<RollingLabel>();
         for (const auto& [clip, box] : clipsAround(label)) {
             const Pixels keep = pixelsOf(box);
-            const bool isDesigned = (rolling && isBelow(*clip, *rolling)) ||
-                                    (isScrollingListClip(*clip) && showsWholeLabel(*clip) && !isAtRestUnhinted(*clip));
+            const bool isAcrossARow = restsAcrossARow(label, *clip);
+            const bool isDesigned =
+                (rolling && isBelow(*clip, *rolling)) ||
+                (isScrollingListClip(*clip) && showsWholeLabel(*clip) && !isAtRestUnhinted(*clip) && !isAcrossARow);
             if (const double share = cutShare(keep); !isDesigned && isPartlyCut(share))
                 add(Kind::Cut, label,
-                    fmt::format("{:.0f}% of it is cut by the {} around it", 100 * share, Finder::className(*clip)));
+                    fmt::format("{:.0f}% of it is cut by the {} around it{}", 100 * share, Finder::className(*clip),
+                                isAcrossARow ? ", which rests between rows" : ""));
             kept = kept.within(keep);
             if (kept.isEmpty()) return;
         }

@@ -83,6 +83,7 @@ void ScrollView::onScrolled() {
 
 void ScrollView::stopMoving() {
     velocity_ = {};
+    isFlinging_ = isGliding_ = false;
     unschedule(&ScrollView::flingUpdate);
     stopActionByTag(ActionTag::Glide);
 }
@@ -104,13 +105,24 @@ void ScrollView::glideTo(Vec2 offset) {
             moveContent(offset + (from - offset) * (1 - fraction));
         };
     };
-    runAction(Act::tween(kGlideSeconds, prepare, Ease::Out), ActionTag::Glide);
+    isGliding_ = true;
+    // The last move of the glide is made while it still runs; the content is at rest once it has ended.
+    runAction(Act::sequence(Act::tween(kGlideSeconds, prepare, Ease::Out), Act::call([this] {
+                                isGliding_ = false;
+                                onRested();
+                            })),
+              ActionTag::Glide);
 }
 
 void ScrollView::settle(bool afterFinger) {
-    stopMoving();
     const Vec2 offset = getContentOffset();
-    if (const Vec2 rest = afterFinger ? restingOffset(offset) : withinLimits(offset); rest != offset) glideTo(rest);
+    restAt(afterFinger ? restingOffset(offset) : withinLimits(offset));
+}
+
+void ScrollView::restAt(Vec2 offset) {
+    stopMoving();
+    if (offset != getContentOffset()) return glideTo(offset);
+    onRested();
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
@@ -145,6 +157,7 @@ void ScrollView::onTouchEnded(const Touch&) {
     if (speed < kRestingSpeed || Director::getInstance()->getSeconds() - lastMoveSeconds_ > kFlingSeconds)
         return settle(wasDragged);
     velocity_ = velocity_ * std::min(1.f, kMaxSpeed / speed);
+    isFlinging_ = true;
     schedule(&ScrollView::flingUpdate);
 }
 
@@ -156,11 +169,12 @@ bool ScrollView::onWheel(Vec2 location, float notches) {
     if (!showsPoint(location)) return false;
     if (isTracking()) return true;
     const Vec2 step = direction_ == Direction::Horizontal ? Vec2{kWheelStep, 0} : Vec2{0, -kWheelStep};
-    const Vec2 wanted = withinLimits(getContentOffset()) + step * notches;
+    const Vec2 from = withinLimits(getContentOffset());
+    const Vec2 wanted = from + step * notches;
     const Vec2 allowed = withinLimits(wanted);
+    const Vec2 rest = wheelRestingOffset(from, wanted);
     // It overshoots as a finger does, which is what makes a list ask for more rows.
-    moveContent(allowed + (wanted - allowed) * kOverscrollFactor);
-    // Each notch moves the content by its step, which may be less than a row.
-    settle(false);
+    moveContent(wanted == allowed ? rest : allowed + (wanted - allowed) * kOverscrollFactor);
+    restAt(rest);
     return true;
 }

@@ -47,6 +47,8 @@ protected:
     // Whether the content follows a dragging finger that is at `location`.
     virtual bool followsFingerAt(Vec2 /*location*/) const { return true; }
     virtual void onScrolled();
+    // Comes when a finger, a fling, a glide or the wheel has left the content where it stays.
+    virtual void onRested() {}
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -58,7 +60,11 @@ protected:
     // Where the content comes to rest once a finger has moved it to `offset`: within the limits, and for a list the
     // nearest place that shows whole rows.
     virtual Vec2 restingOffset(Vec2 offset) const { return withinLimits(offset); }
+    // Where the wheel that would move the content from `from` to `wanted` lets it rest.
+    virtual Vec2 wheelRestingOffset(Vec2 /*from*/, Vec2 wanted) const { return withinLimits(wanted); }
     Vec2 withinLimits(Vec2 offset) const;
+    // Whether a finger, a fling or a glide is moving the content; it is at rest otherwise.
+    bool isMoving() const { return isDragging_ || isGliding_ || isFlinging_; }
 
 private:
     bool showsPoint(Vec2 location) const;
@@ -69,12 +75,15 @@ private:
     void glideTo(Vec2 offset);
     // Glides back within the limits; after a drag or a fling, to the resting place.
     void settle(bool afterFinger);
+    void restAt(Vec2 offset);
 
     Node* container_;
     ScrollViewDelegate* delegate_ = nullptr;
     Direction direction_ = Direction::Both;
     bool bounces_ = true;
     bool isDragging_ = false;
+    bool isGliding_ = false;
+    bool isFlinging_ = false;
     // Per step.
     Vec2 velocity_;
     double lastMoveSeconds_ = 0;

@@ -117,22 +117,23 @@ void TableView::showRowsInView() {
     while (!cells_.empty() && cells_.rbegin()->first > last) recycleCell(cells_.rbegin()->first);
     for (int index = first; index <= last; ++index)
         if (!cells_.contains(index)) showRow(index);
-    hideRowsCutAtStart();
+    hideRowsCut();
 }
 
-void TableView::setShowsWholeRowsAtStart(bool shows) {
-    showsWholeRowsAtStart_ = shows;
-    hideRowsCutAtStart();
+void TableView::setShowsWholeRowsAtRest(bool shows) {
+    showsWholeRowsAtRest_ = shows;
+    hideRowsCut();
 }
 
-void TableView::hideRowsCutAtStart() {
-    const bool isAtStart = startsAtTop() && std::abs(getContentOffset().y - minContainerOffset().y) < 1;
+void TableView::hideRowsCut() {
+    const bool isAtRest = startsAtTop() && !isMoving();
     const float foot = -getContentOffset().y;
     const float top = foot + getHeight();
-    // A first row taller than the view stays, cut as it must be.
-    const auto isWholeOrFirst = [&](const Rect& row) { return row.minY() >= foot - 0.5f || row.maxY() >= top - 0.5f; };
+    const auto isWholeOrTall = [&](const Rect& row) {
+        return (row.minY() >= foot - 0.5f && row.maxY() <= top + 0.5f) || row.size.height > getHeight();
+    };
     for (const auto& [index, cell] : cells_)
-        cell->setVisible(!showsWholeRowsAtStart_ || !isAtStart || isWholeOrFirst(getRowBox(index)));
+        cell->setVisible(!showsWholeRowsAtRest_ || !isAtRest || isWholeOrTall(getRowBox(index)));
 }
 
 Vec2 TableView::restingOffset(Vec2 offset) const {
@@ -153,6 +154,26 @@ Vec2 TableView::restingOffset(Vec2 offset) const {
     return {within.x, top + rest};
 }
 
+Vec2 TableView::wheelRestingOffset(Vec2 from, Vec2 wanted) const {
+    const Vec2 rest = restingOffset(wanted);
+    if (!startsAtTop() || getRowCount() == 0 || std::abs(rest.y - from.y) > 0.5f || std::abs(wanted.y - from.y) < 0.5f)
+        return rest;
+    const float top = minContainerOffset().y;
+    const float scrolled = from.y - top;
+    const float foot = maxContainerOffset().y - top;
+    if (wanted.y > from.y) {
+        const auto next = std::ranges::find_if(rowStarts_, [&](float start) { return start > scrolled + 0.5f; });
+        return {rest.x, top + (next == rowStarts_.end() ? foot : std::min(*next, foot))};
+    }
+    const auto before =
+        std::find_if(rowStarts_.rbegin(), rowStarts_.rend(), [&](float start) { return start < scrolled - 0.5f; });
+    return {rest.x, top + (before == rowStarts_.rend() ? 0 : std::min(*before, foot))};
+}
+
+void TableView::onRested() {
+    hideRowsCut();
+}
+
 void TableView::onScrolled() {
     showRowsInView();
     ScrollView::onScrolled();
@@ -168,6 +189,8 @@ bool TableView::onTouchBegan(const Touch& touch) {
     if (!ScrollView::onTouchBegan(touch)) return false;
     const Vec2 point = getContainer()->convertToNodeSpace(touch.location);
     touchedRow_ = mayChoose && getRowBox(findRowAt(point)).contains(point) ? findRowAt(point) : -1;
+    // A row left out at rest is not there to be chosen.
+    if (const TableViewCell* cell = cellAtIndex(touchedRow_); cell && !cell->isVisible()) touchedRow_ = -1;
     return true;
 }
 

@@ -52,6 +52,7 @@ public:
 
     void setDelegate(TableViewDelegate* delegate);
     void setVerticalFillOrder(FillOrder order);
+    FillOrder getVerticalFillOrder() const { return fillOrder_; }
 
     // Builds the rows in view at once, and shows the top (or the left end).
     void reloadData();
@@ -64,9 +65,9 @@ public:
     TableViewCell* dequeueCell();
     // Scrolls no further than it takes to show the whole row.
     void scrollToRow(int index, bool animated = false);
-    // At its start, a list that is filled from the top leaves out the row that its foot cuts, so that it shows whole
-    // rows at rest rather than the tops of a row's words; the row shows as soon as the list moves.
-    void setShowsWholeRowsAtStart(bool shows);
+    // At rest, a list that is filled from the top leaves out the rows that its edges cut, so that it shows whole rows
+    // rather than the tops of a row's words; they show while the list moves. A row taller than the view stays.
+    void setShowsWholeRowsAtRest(bool shows);
 
 protected:
     TableView(TableViewDataSource* source, Size viewSize);
@@ -76,6 +77,9 @@ protected:
     void onScrolled() override;
     // A list filled from the top comes to rest with a row's top edge at the view's top, or with its foot in view.
     Vec2 restingOffset(Vec2 offset) const override;
+    // The wheel too comes to rest on a row: the nearest, or the next one where a notch is shorter than the row.
+    Vec2 wheelRestingOffset(Vec2 from, Vec2 wanted) const override;
+    void onRested() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
@@ -92,7 +96,7 @@ private:
     void recycleAllCells();
     void showRow(int index);
     void showRowsInView();
-    void hideRowsCutAtStart();
+    void hideRowsCut();
 
     TableViewDataSource* source_;
     TableViewDelegate* delegate_ = nullptr;
@@ -102,5 +106,5 @@ private:
     std::map<int, Strong<TableViewCell>> cells_;
     std::vector<Strong<TableViewCell>> spareCells_;
     int touchedRow_ = -1;
-    bool showsWholeRowsAtStart_ = false;
+    bool showsWholeRowsAtRest_ = false;
 };

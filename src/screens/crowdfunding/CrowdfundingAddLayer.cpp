@@ -32,10 +32,11 @@ constexpr Vec2 kFormCenter{395, 480};
 constexpr float kTitleBarY = 835;
 constexpr Vec2 kButtonPosition{395, 110};
 constexpr float kRowWidth = 760;
-constexpr float kRowHeight = 120;
-// So that the title, the description and two things fill the form's view exactly at rest, and the rest of the things
-// wait below it, told by the arrow, rather than showing the tops of their words.
-constexpr float kDescriptionHeight = kFormSize.height - 30 - 3 * kRowHeight;
+// The view is five rows high and the description two, so that the form shows whole rows wherever it comes to rest: at
+// first the title, the description and two things, with the arrow telling of the rest.
+constexpr float kViewHeight = kFormSize.height - 30;
+constexpr float kRowHeight = kViewHeight / 5;
+constexpr float kDescriptionHeight = 2 * kRowHeight;
 // Where the changing form lies on the running scene, and its close button on the form.
 constexpr Vec2 kPopupPosition{565, 60};
 // The panel under a project being changed.
@@ -105,7 +106,7 @@ void CrowdfundingAddLayer::addMenu() {
 }
 
 void CrowdfundingAddLayer::addItemTableView() {
-    const Size view{kRowWidth, kFormSize.height - 30};
+    const Size view{kRowWidth, kViewHeight};
     const auto rowHeight = [](int index) { return index == kDescriptionRow ? kDescriptionHeight : kRowHeight; };
     table_ = ListView::create(
         view, rowHeight, [] { return kRows; }, [this](Node* row, int index) { buildRow(row, index); });

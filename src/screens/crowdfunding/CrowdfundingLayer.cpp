@@ -27,7 +27,8 @@ constexpr int kSupportFen = 100;
 
 constexpr Rect kFrame{{190, 30}, {1640, 930}};
 constexpr Rect kListBox{{250, 200}, {700, 640}};
-constexpr float kRowHeight = 170;
+// Four rows fill the list's view, so that it shows whole rows wherever it comes to rest.
+constexpr float kRowHeight = 150;
 constexpr float kItemRowHeight = 100;
 // The middle of the first tab's left edge.
 constexpr Vec2 kFirstTab{95, 720};
@@ -240,25 +241,29 @@ void CrowdfundingLayer::buildRow(Tab tab, Node* row, int i) {
     const bool isChosen = chosen(tab) == i + 1 && !findForm(contentNode_);
     Node* ground = row->add(
         makeNineSlice(isChosen ? "crowdchosen.png" : "setcellbg.png", {row->getWidth(), kRowHeight - 12}), middle);
-    if (tab != Tab::All) {
-        row->add(makeLabel(project.title, kTitleStyle.fit(row->getWidth() - 60)), middle);
-        return;
-    }
-    if (i == 0) guideTarget_ = ground;
+    // A project looks the same on every tab: its owner's head, its title over the owner's name, and its supports.
+    if (tab == Tab::All && i == 0) guideTarget_ = ground;
     row->add(makeHeadPicture(heads_.get(project.uid), {110, 110}), {85, middle.y});
     row->add(makeLabel(project.title, kTitleStyle.left().fit(250)), {165, middle.y + 28});
     addOnDarkTag(row, makeLabel(project.name, kOwnerStyle.left().fit(250)), {180, middle.y - 32});
-    buildStatusArea(row, i);
+    buildStatusArea(tab, row, i);
 }
 
-// A project open for support offers the button and counts the supports; a finished one says how it ended.
-void CrowdfundingLayer::buildStatusArea(Node* row, int i) {
-    const Project& project = allCrowdList_[i];
+// A project open for support shows the heart and counts the supports; a finished one says how it ended. The heart is a
+// button on the list of all projects, grey where the user has given; the other tabs show it as it looks there.
+void CrowdfundingLayer::buildStatusArea(Tab tab, Node* row, int i) {
+    const Project& project = list(tab)[i];
     const float middle = row->getCenter().y;
     if (isOpen(project)) {
-        auto* button = addButton(row, "supportbtn.png", {470, middle}, [this, i] { supportCallback(i); });
-        button->setDisabledColor(Palette::kDisabled);
-        button->setEnabled(!isSupportCrowdfunding(project.crowdfundingId));
+        const bool hasGiven = isSupportCrowdfunding(project.crowdfundingId);
+        if (tab == Tab::All) {
+            auto* button = addButton(row, "supportbtn.png", {470, middle}, [this, i] { supportCallback(i); });
+            button->setDisabledColor(Palette::kDisabled);
+            button->setEnabled(!hasGiven);
+        } else {
+            auto* heart = row->add(makeSprite("supportbtn.png"), {470, middle});
+            if (hasGiven) heart->setColor(Palette::kDisabled);
+        }
         row->add(makeLabel(std::to_string(project.money), kTitleStyle.left().fit(110)), {530, middle});
     } else if (const std::string text = statusText(project); !text.empty()) {
         row->add(makeLabel(text, kTitleStyle.fit(200)), {530, middle});

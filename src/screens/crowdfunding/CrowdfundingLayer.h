@@ -69,7 +69,7 @@ private:
     ListView* table(Tab tab) const;
     void switchTab(Tab tab);
     void buildRow(Tab tab, Node* row, int index);
-    void buildStatusArea(Node* row, int index);
+    void buildStatusArea(Tab tab, Node* row, int index);
     void chooseRow(int index);
     void showChosen();
     void showCrowdfundingInfo(const Project& project);

@@ -117,7 +117,7 @@ void RanklistLayer::addRankingList() {
         table->onScroll = [this] { askNextPage(); };
         table->setVisible(ranking == current_);
         tables_[index(ranking)] = background_->add(table, kListPosition);
-        table->setShowsWholeRowsAtStart(true);
+        table->setShowsWholeRowsAtRest(true);
         addScrollHint(table);
     }
 }

@@ -157,8 +157,8 @@ void ShowStoryLayer::showStoryInfo(int isVIP, int isHallOfFame) {
                      [this](Node* row, int index) { buildRow(row, index); }),
                  kTablePosition);
     table_->setBounceable(false);
-    // Else the first comment or member would show the tops of its words under the heading.
-    table_->setShowsWholeRowsAtStart(true);
+    // Else a comment or a member would show the tops of its words under the heading, or their feet at the list's foot.
+    table_->setShowsWholeRowsAtRest(true);
     addScrollHint(table_);
 }
 

@@ -45,7 +45,7 @@ StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::strin
                                   kListSize, kRowSize.height, [this] { return countRows(); },
                                   [this](Node* row, int index) { buildRow(row, index); }),
                               kListPosition);
-    table_->setShowsWholeRowsAtStart(true);
+    table_->setShowsWholeRowsAtRest(true);
     addScrollHint(table_);
     table_->onRowTapped = [this](int row) { selectRow(row + 1); };
     if (countRows() > 0) showRow(1);

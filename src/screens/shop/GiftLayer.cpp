@@ -139,10 +139,13 @@ void GiftLayer::addUi() {
     bgSprite->add(makeLabel(fmt::format("x {}", packStarNum), kStarCountStyle), {middle + 110, kCountsY});
 
     auto* frame = bgSprite->add(makeSprite("shophalo02.png", kFrameScale), {middle, kFrameY}, 1);
+    // The tile under the frame, as the shop's: one that opens the prop's contents, or the bonus diamonds' own.
     if (propInfo) {
         Menu* menu = addMenuTo(bgSprite);
         auto* glow = addButton(menu, "shophalo01.png", {middle, kFrameY}, [this] { showPropCallback(); });
         glow->setScale(kGlowScale);
+    } else {
+        bgSprite->add(makeSprite("shophalo01.png", kGlowScale), {middle, kFrameY});
     }
     addPropFrame(frame);
 }

@@ -130,7 +130,9 @@ void ShowPropLayer::addDescriptionPicture(Node* area) {
     auto* plate = makeSprite("shophalo02.png");
     const float scale = std::min(1.f, (top - kPlateGap) / plate->getHeight());
     plate->setScale(scale);
-    area->add(plate, {kArea.width / 2, top - plate->getHeight() * scale / 2});
+    const Vec2 place{kArea.width / 2, top - plate->getHeight() * scale / 2};
+    area->add(makeSprite("shophalo01.png", scale), place);
+    area->add(plate, place);
     PropPicture::addName(plate, propInfo.propName, kPlateNameStyle, kPlateNameY);
     PropPicture::add(plate, propInfo, nullptr,
                      [](int itemId) { return MySqlite::catalogue()->getItemInfoById(itemId); });
