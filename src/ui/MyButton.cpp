@@ -145,29 +145,40 @@ void MyButton::addPriceIcon(std::string_view frame, float x, float height) {
     if (icon->hasPicture()) icon->setScale(height / icon->getHeight());
 }
 
-// The price that everyone pays, large and gold, and after a crown the lower one that VIP members pay, smaller and in
-// the crown's lilac, so that the two read apart: nothing is struck out, since the first is the price of most who see
-// it. Each number keeps one size on every button, so that a row of prices reads as one.
+// The price that everyone pays, large and gold, and after it the lower one that VIP members pay, smaller and dark on a
+// lilac tag with the crown, so that the two read apart and both read on the teal: nothing is struck out, since the
+// first is the price of most who see it. Each number keeps one size on every button, so that a row of prices reads as
+// one.
 void MyButton::addDiscountedPrice(int price, int discountPrice) {
-    constexpr Vec2 kStart = kPriceCenter - Vec2{40, 0};
-    constexpr float kCrownSize = 36;
-    constexpr float kGap = 5;
+    constexpr Vec2 kStart = kPriceCenter - Vec2{46, 0};
+    constexpr float kCrownSize = 32;
+    constexpr float kGap = 6;
+    constexpr float kTagHeight = 50;
+    constexpr float kTagInset = 5;
     constexpr TextStyle kFullStyle = kPriceStyle.sized(40).left().fit(76);
-    constexpr TextStyle kVipStyle = TextStyle{32, {236, 214, 255}}.outlined({88, 44, 120}, 3).left().fit(48);
+    constexpr TextStyle kVipStyle = TextStyle{32, {88, 44, 120}}.left().fit(48);
     Label* full = addCaption(std::to_string(price), kFullStyle, kStart);
-    Label* vip = getNode()->add(makeLabel(std::to_string(discountPrice), kVipStyle));
+    Label* vip = makeLabel(std::to_string(discountPrice), kVipStyle);
     const float width = full->getWidth();
-    // The three stand together in the middle of the room right of the currency.
+    const Size tag{kTagInset + kCrownSize + kGap / 2 + vip->getWidth() + kTagInset + 2, kTagHeight};
+    // The price and the tag stand together in the middle of the room right of the currency.
     const float room = kPriceRightEdge - kStart.x;
-    const Vec2 start = kStart + Vec2{(room - (width + 2 * kGap + kCrownSize + vip->getWidth())) / 2, 0};
+    const Vec2 start = kStart + Vec2{(room - (width + kGap + tag.width)) / 2, 0};
     full->setPosition(start);
-    auto* crown = getNode()->add(makeSprite("vipsmall01.png"), start + Vec2{width + kGap + kCrownSize / 2, 0});
+    const float tagLeft = start.x + width + kGap;
+    getNode()->add(makeNineSlice("vipchip.png", tag), {tagLeft + tag.width / 2, start.y});
+    auto* crown = getNode()->add(makeSprite("vipsmall01.png"), {tagLeft + kTagInset + kCrownSize / 2, start.y});
     Global::setScale(crown, {kCrownSize, kCrownSize});
-    vip->setPosition(start + Vec2{width + 2 * kGap + kCrownSize, 0});
+    getNode()->add(vip, {tagLeft + kTagInset + kCrownSize + kGap / 2, start.y});
 }
 
 void MyButton::setContent(std::string_view text) {
     if (contentLabel) setText(contentLabel, text, captionStyle_);
+}
+
+void MyButton::setContent(std::string_view text, Color color) {
+    captionStyle_ = captionStyle_.colored(color);
+    setContent(text);
 }
 
 void MyButton::setEnabled(bool enabled) {

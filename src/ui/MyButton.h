@@ -29,6 +29,8 @@ public:
 
     // The caption, or the full price. A button with neither stays as it is.
     void setContent(std::string_view text);
+    // The same in another colour, such as a chosen field's words after its hint.
+    void setContent(std::string_view text, Color color);
     // A symbol inside the button's left end, with the caption moved over beside it, so that neither covers the other.
     void addSymbol(std::string_view frame);
     // Buttons side by side show their captions at one size, that of the smallest, and stay centred where they were.

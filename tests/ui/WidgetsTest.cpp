@@ -83,8 +83,12 @@ TEST_F(KitWidgets, CaptionsFitAndPricesShowTheirDiscount) {
 }
 
 // The price a child pays reads first and at one size on every button; the members' price is the smaller one after the
-// crown, and all of it stays on the pill.
+// crown, on a lilac tag of its own with the crown, and all of it stays on the pill.
 TEST_F(KitWidgets, APriceButtonTellsTheVipPriceApart) {
+    const auto contains = [](const Rect& outer, const Rect& inner) {
+        return outer.minX() <= inner.minX() && outer.maxX() >= inner.maxX() && outer.minY() <= inner.minY() &&
+               outer.maxY() >= inner.maxY();
+    };
     const auto sizeOf = [](const Node* words) { return static_cast<const Label*>(words)->getFontSize(); };
     auto* cheap = MyButton::createWithPropBuy(2, "diamond.png", true, 1);
     auto* dear = MyButton::createWithPropBuy(200, "diamond.png", true, 180);
@@ -97,6 +101,10 @@ TEST_F(KitWidgets, APriceButtonTellsTheVipPriceApart) {
         EXPECT_LE(paid.maxX(), crown.minX()) << full;
         EXPECT_LE(crown.maxX(), member.minX()) << full;
         EXPECT_LE(member.maxX(), button->getContentSize().width) << full;
+        const Rect tag = findShown("vipchip.png", button)->getBoundingBox();
+        EXPECT_TRUE(contains(tag, crown) && contains(tag, member)) << full;
+        EXPECT_LE(paid.maxX(), tag.minX()) << full;
+        EXPECT_LE(tag.maxX(), button->getContentSize().width) << full;
     }
 }
 

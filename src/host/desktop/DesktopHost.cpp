@@ -142,8 +142,8 @@ void DesktopHost::openCamera() {
     auto* sheet = Sheet::create("Camera", {1100, 500});
     sheet->markAsSimulated("The app uses no camera on this computer.");
     sheet->addText("You can choose a picture instead.", -5);
-    sheet->addFootChoices(
-        {{"Cancel", Sheet::kCoral}, {"Choose one", Sheet::kGreen, [folders = folders_] { choosePicture(folders); }}});
+    sheet->addFootChoices({{"Cancel", Sheet::kCancel},
+                           {"Choose one", Sheet::kConfirm, [folders = folders_] { choosePicture(folders); }}});
 }
 
 void DesktopHost::scanMediaFiles() {

@@ -139,10 +139,10 @@ Node* FileSheet::makeTile(const Entry& entry) const {
 void FileSheet::addNavigation(Menu* menu) {
     const auto place = [&](float x, const Choice& choice) { addButton(menu, choice, {x, getFootY()}, kButtonWidth); };
     const auto goUp = [this] { enterFolder(fs::path(folder_).parent_path().parent_path() / ""); };
-    if (folder_ != request_.topFolder && folder_ != "/") place(-572, {"Folder up", kBlue, goUp});
-    if (page_ > 0) place(-220, {"Previous", kBlue, [this] { showPage(page_ - 1); }});
-    if (page_ + 1 < getPageCount()) place(220, {"Next", kBlue, [this] { showPage(page_ + 1); }});
-    place(572, {"Cancel", kCoral, [this] { answer(onCancel); }});
+    if (folder_ != request_.topFolder && folder_ != "/") place(-572, {"Folder up", kOther, goUp});
+    if (page_ > 0) place(-220, {"Previous", kOther, [this] { showPage(page_ - 1); }});
+    if (page_ + 1 < getPageCount()) place(220, {"Next", kOther, [this] { showPage(page_ + 1); }});
+    place(572, {"Cancel", kCancel, [this] { answer(onCancel); }});
     if (getPageCount() > 1)
         content_->add(makeLine(fmt::format("{} / {}", page_ + 1, getPageCount()), 36, kBrown, 170), {0, getFootY()});
 }

@@ -1,5 +1,7 @@
 #include "host/desktop/Sheet.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
@@ -12,7 +14,6 @@ namespace {
 constexpr Color kSoftBrown{0x8C, 0x6A, 0x45};
 constexpr Color kViolet{0x7E, 0x64, 0xC0};
 constexpr Color kDimming{30, 18, 8, 150};
-constexpr Color kShade{0, 0, 0, 50};
 
 constexpr std::string_view kPanelFrame = "tipbg.png";
 constexpr float kMargin = 70;
@@ -21,8 +22,14 @@ constexpr float kTitleDrop = 90;
 constexpr float kExplanationDrop = 160;
 constexpr float kFootRise = 100;
 constexpr Size kBadge{260, 60};
-constexpr float kButtonHeight = 92;
-constexpr float kButtonLip = 8;
+constexpr float kButtonWidth = 250;
+constexpr float kButtonHeight = 100;
+constexpr float kCaptionSize = 42;
+// Clear of the round ends and the shine.
+constexpr float kCaptionMargin = 45;
+// The faces' middle lies a little above the middle of their pictures, over their shadows.
+constexpr float kCaptionRise = 5;
+constexpr Color kPressedTint{210, 210, 210};
 constexpr float kWidestButton = 380;
 constexpr float kButtonGap = 30;
 constexpr float kMessageWidth = 1240;
@@ -32,15 +39,11 @@ Rect around(Vec2 center, Size size) {
     return {center - size.center(), size};
 }
 
-Node* makeButtonFace(Label* caption, Color color, float width, bool isPressed) {
-    auto* face = DrawNode::create();
-    const Size size{width, kButtonHeight};
-    const Rect top{{0, isPressed ? 0 : kButtonLip}, size};
-    face->setContentSize(size + Size{0, kButtonLip});
-    face->drawRoundedRect({{}, size}, kButtonHeight / 2, color);
-    face->drawRoundedRect({{}, size}, kButtonHeight / 2, kShade);
-    if (!isPressed) face->drawRoundedRect(top, kButtonHeight / 2, color);
-    face->add(caption, top.center());
+// The app's own button pictures, so that a sheet's buttons are those of every dialog.
+Node* makeButtonFace(Label* caption, std::string_view picture, float width, bool isPressed) {
+    auto* face = NineSlice::createWithFrame(picture, Size{width, kButtonHeight});
+    if (isPressed) face->setColor(kPressedTint);
+    face->add(caption, face->getCenter() + Vec2{0, kCaptionRise});
     return face;
 }
 
@@ -66,7 +69,7 @@ void Sheet::showMessage(const std::string& title, const std::string& text) {
     ruler->setMaxLineWidth(kMessageWidth - 2 * kMargin);
     auto* sheet = create(title, {kMessageWidth, kMessageFrameHeight + ruler->getHeight()});
     sheet->addText(text, 10);
-    sheet->addFootChoices({{"OK", kGreen}});
+    sheet->addFootChoices({{"OK", kConfirm}});
 }
 
 bool Sheet::takeKey(Key key) {
@@ -94,11 +97,16 @@ Label* Sheet::addText(const std::string& text, float y, float fontSize) {
 void Sheet::addChoices(const std::vector<Choice>& choices, float y) {
     const float count = static_cast<float>(choices.size());
     const float pitch = std::min(kWidestButton + kButtonGap, (panelSize_.width - 2 * kMargin + kButtonGap) / count);
+    // As wide as the app's own buttons, all of one width, and wider only for a longer caption.
+    float width = kButtonWidth;
+    for (const Choice& choice : choices)
+        width = std::max(
+            width, makeLine(choice.caption, kCaptionSize, kWhite, kWinSize.width)->getWidth() + 2 * kCaptionMargin);
+    width = std::min(width, pitch - kButtonGap);
     auto* menu = addMenu(panel_);
     float x = -pitch * (count - 1) / 2;
-    for (const auto& [caption, color, callback] : choices) {
-        addButton(menu, {caption, color, [this, callback = callback] { answer(callback); }}, {x, y},
-                  pitch - kButtonGap);
+    for (const auto& [caption, face, callback] : choices) {
+        addButton(menu, {caption, face, [this, callback = callback] { answer(callback); }}, {x, y}, width);
         x += pitch;
     }
 }
@@ -133,7 +141,8 @@ Label* Sheet::makeLine(const std::string& text, float fontSize, Color color, flo
 
 void Sheet::addButton(Menu* menu, const Choice& choice, Vec2 position, float width) {
     const auto face = [&](bool isPressed) {
-        return makeButtonFace(makeLine(choice.caption, 42, kWhite, width - kButtonGap), choice.color, width, isPressed);
+        return makeButtonFace(makeLine(choice.caption, kCaptionSize, kWhite, width - kButtonGap), choice.face, width,
+                              isPressed);
     };
     menu->add(MenuItem::create(face(false), face(true), choice.callback), position);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/input/TextInputTarget.h"
 #include "engine/scene/Layer.h"
@@ -16,17 +17,21 @@ public:
 
     struct Choice {
         std::string caption;
-        Color color;
+        // One of the faces below.
+        std::string_view face;
         Callback callback;
     };
 
     static constexpr const char* kFont = "fonts/ZAREZ.TTF";
     static constexpr Color kBrown{0x5A, 0x3B, 0x1E};
     static constexpr Color kHoney{0xE9, 0xA9, 0x4B};
-    // The app's confirm and cancel colours, deep enough for white words.
-    static constexpr Color kGreen{0x35, 0x7E, 0x20};
+    // Colours for the sheets' own symbols.
     static constexpr Color kCoral{0xC3, 0x51, 0x49};
     static constexpr Color kBlue{0x3F, 0x9B, 0xD8};
+    // The faces of the buttons: the app's confirm and cancel buttons, and a blue one for the others.
+    static constexpr std::string_view kConfirm = "surebtn01.png";
+    static constexpr std::string_view kCancel = "refusebtn01.png";
+    static constexpr std::string_view kOther = "sheetbtn.png";
 
     // These open the sheet.
     static Sheet* create(const std::string& title, Size size) { return new Sheet(title, size); }

@@ -58,13 +58,13 @@ public:
         markAsSimulated("These are test accounts. Nothing is sent to WeChat.");
         addText("Who is playing?", 130);
         std::vector<Choice> accounts;
-        for (const char* name : kTestAccounts) accounts.push_back({name, kBlue, [name] { signIn(name); }});
+        for (const char* name : kTestAccounts) accounts.push_back({name, kOther, [name] { signIn(name); }});
         addChoices(accounts, 25);
         addNameBox();
 
         auto* menu = addMenu(getPanel());
-        addButton(menu, {"Cancel", kCoral, [this] { answer(onCancel); }}, {-205, getFootY()}, 380);
-        addButton(menu, {"Sign in", kGreen, [this] { takeTypedName(); }}, {205, getFootY()}, 380);
+        addButton(menu, {"Cancel", kCancel, [this] { answer(onCancel); }}, {-205, getFootY()}, 380);
+        addButton(menu, {"Sign in", kConfirm, [this] { takeTypedName(); }}, {205, getFootY()}, 380);
     }
 
 private:
@@ -113,8 +113,8 @@ void showPayment(const std::string& channel, int payKind, int fen) {
     sheet->addText(isCounted ? fmt::format("{} x {}", entryOf(kGoods, payKind), count) : entryOf(kGoods, payKind), 60);
     sheet->addText(fmt::format("{:.2f} yuan", double(fen) / kFenPerYuan), -50, 96);
     sheet->onCancel = [] { HostListener::get().payFailCallBack(); };
-    sheet->addFootChoices({{"Let it fail", Sheet::kCoral, sheet->onCancel},
-                           {"Let it succeed", Sheet::kGreen, [=] { HostListener::get().modDiamod(count, fen); }}});
+    sheet->addFootChoices({{"Let it fail", Sheet::kCancel, sheet->onCancel},
+                           {"Let it succeed", Sheet::kConfirm, [=] { HostListener::get().modDiamod(count, fen); }}});
 }
 
 void showSmallestDiamondOffer(const std::string& channel) {
@@ -132,14 +132,14 @@ void showShare(int scene, const std::string& title, const std::string& text) {
     addBlock(title, 80, 56, 80);
     addBlock(text, -60, 38, 170);
     sheet->addFootChoices(
-        {{"Cancel", Sheet::kCoral}, {"Share", Sheet::kGreen, [] { HostListener::get().shareReward(); }}});
+        {{"Cancel", Sheet::kCancel}, {"Share", Sheet::kConfirm, [] { HostListener::get().shareReward(); }}});
 }
 
 void showAd() {
     auto* sheet = Sheet::create("Advertisement", {1100, 500});
     sheet->markAsSimulated("This computer shows no real ads.");
     sheet->addText("On a phone, an ad would appear here.", -5);
-    sheet->addFootChoices({{"Close", Sheet::kGreen}});
+    sheet->addFootChoices({{"Close", Sheet::kConfirm}});
 }
 
 }  // namespace SimulatedServices

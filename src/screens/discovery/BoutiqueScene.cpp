@@ -37,7 +37,9 @@ constexpr Size kLensSize{90, 90};
 constexpr Color kGlassText{125, 57, 19};
 constexpr TextStyle kGlassTitleStyle = TextStyle{40, kGlassText}.fit(300, 60);
 constexpr TextStyle kGlassAuthorStyle = TextStyle{32, kGlassText}.fit(300, 45);
-constexpr TextStyle kGlassBriefStyle = TextStyle{32, kGlassText}.topLeft().wrap(280).fit(280, 130);
+// Lines of about one length, so that no word stands alone on the last, and the block in the middle of the glass.
+constexpr TextStyle kGlassBriefStyle = TextStyle{32, kGlassText}.topLeft().wrap(280).even().fit(280, 130);
+constexpr float kGlassBriefTop = 260;
 
 }  // namespace
 
@@ -105,7 +107,7 @@ void BoutiqueScene::addBigGlass() {
     Node* glass = bigGlass_->getNode();
     titleLabel_ = glass->add(makeLabel("", kGlassTitleStyle), {size.width / 2, 340});
     authorLabel_ = glass->add(makeLabel("", kGlassAuthorStyle), {size.width / 2, 295});
-    briefLabel_ = glass->add(makeLabel("", kGlassBriefStyle), {size.width / 2 - 140, 260});
+    briefLabel_ = glass->add(makeLabel("", kGlassBriefStyle), {size.width / 2, kGlassBriefTop});
 }
 
 void BoutiqueScene::getStoryListSuccess(const std::vector<StoryInfo>& stories) {
@@ -134,6 +136,7 @@ void BoutiqueScene::showGlassBook(int index) {
     setText(titleLabel_, story.storyName, kGlassTitleStyle);
     setText(authorLabel_, story.name, kGlassAuthorStyle);
     setText(briefLabel_, story.storyBrief, kGlassBriefStyle);
+    briefLabel_->setPositionX(bigGlass_->getContentSize().width / 2 - briefLabel_->getWidth() / 2);
     bigGlass_->setEnabled(true);
     bigGlass_->setCallback([this, index] {
         Global::playButtonEffect();

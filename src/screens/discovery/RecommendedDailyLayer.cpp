@@ -33,11 +33,11 @@ constexpr TextStyle kTitleStyle = TextStyle{38, {0, 71, 128}}.fit(560, 60);
 constexpr float kBriefWidth = 450;
 constexpr TextStyle kBriefStyle = TextStyle{44, {0, 181, 220}}.topLeft().wrap(kBriefWidth);
 constexpr Vec2 kBriefCorner{130, 115};
-// The light blue brief stands on a dark plaque, which reaches a little beyond its words at the sides and the foot but
-// stays clear of the title above.
+// The light blue brief stands on a dark well, as a page of light words does: its thin rim leaves room above the first
+// line, whose letters begin right under the title's, and the well reaches a little beyond the words on every side.
 constexpr float kPlaqueSide = 24;
 constexpr float kPlaqueTop = 4;
-constexpr float kPlaqueFoot = 6;
+constexpr float kPlaqueFoot = 12;
 // A brief of more than two lines ends after the first beginning that is this wide on one line.
 constexpr float kBriefCutWidth = 780;
 constexpr TextStyle kBadgeStyle = TextStyle{30, kWhite}.fit(70, 40);
@@ -111,7 +111,7 @@ void RecommendedDailyLayer::addStoryColumn(Node* row, int column, const StoryInf
     const Vec2 corner = kBriefCorner + Vec2{offset, 0};
     const float briefHeight = brief->getHeight();
     const Size shown{kBriefWidth + 2 * kPlaqueSide, kPlaqueTop + briefHeight + kPlaqueFoot};
-    row->add(makeNineSlice("nameplate.png", shown), corner + Vec2{kBriefWidth / 2, kPlaqueTop - shown.height / 2});
+    row->add(makeNineSlice("readwell.png", shown), corner + Vec2{kBriefWidth / 2, kPlaqueTop - shown.height / 2});
     addButton(row, brief, corner, [this, story] { showStoryInfoCallback(story); });
 
     auto* badge = makeSprite("pricesp01.png", 1.4f);

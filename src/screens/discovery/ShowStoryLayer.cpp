@@ -44,7 +44,8 @@ constexpr TextStyle kCommentStyle = kWrappedStyle.left();
 constexpr Vec2 kHeadPosition{890, 670};
 constexpr Size kHeadSize{130, 130};
 constexpr Vec2 kTitlePosition{970, 670};
-constexpr TextStyle kTitleStyle = kTextStyle.wrap(280).fit(280, 150);
+// Three lines of the details' own size fit beside the head, so that a long title is not set smaller than the others.
+constexpr TextStyle kTitleStyle = kTextStyle.wrap(280).lineHeight(50).fit(280, 150);
 constexpr Vec2 kSetTitlePosition{980, 670};
 constexpr TextStyle kSetTitleStyle = kTextStyle.wrap(400).fit(400, 150);
 constexpr Vec2 kCoverPosition{1400, 680};

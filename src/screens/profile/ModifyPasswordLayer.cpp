@@ -24,7 +24,10 @@ constexpr int kFieldLength = TextLimit::kPassword;
 constexpr float kPlaceholderSize = 55;
 
 constexpr Color kValueColor{0, 135, 181};
+// The title's orange is too light for the cream, so it stands on the dark name plate, with room for its large letters
+// inside the plate's stitches.
 constexpr TextStyle kTitleStyle = TextStyle{50, {209, 119, 6}}.fit(600);
+constexpr Vec2 kTitleRoom{16, 10};
 constexpr TextStyle kNoteStyle = TextStyle{30, {192, 217, 225}}.left().wrap(200);
 // The note's pale words stand on a dark board of their own.
 constexpr Size kNoteMargin{24, 16};
@@ -43,7 +46,9 @@ ModifyPasswordLayer::ModifyPasswordLayer() : PanelLayer(Backdrop::BlurredHubOrSh
 
 void ModifyPasswordLayer::addBackground() {
     panelSprite = panel_->add(makeSprite("tipbg.png", kPanelScale), kWinCenter);
-    panel_->add(makeLabel(Text::changePasswordTitle, kTitleStyle), {kWinCenter.x, kTitleY});
+    const Rect title =
+        panel_->add(makeLabel(Text::changePasswordTitle, kTitleStyle), {kWinCenter.x, kTitleY}, 1)->getBoundingBox();
+    addNamePlateUnder(panel_, {title.origin - kTitleRoom, title.size + Size{kTitleRoom.x * 2, kTitleRoom.y * 2}}, 0);
 }
 
 void ModifyPasswordLayer::addMenu() {

@@ -27,7 +27,8 @@ PriceDialog::PriceDialog(std::string_view hint, OnPrice onPrice)
     priceBox_ = panel_->add(
         MyEditBox::create({.size = {260, 90}, .maxLength = kMaxDigits, .placeholder = "1 - 999", .fontSize = 54}),
         kWinCenter + Vec2{50, 50});
-    panel_->add(makeLabel(hint, TextStyle{38, Palette::kQuietBrown}.fit(760)), kWinCenter + Vec2{0, -45});
+    // What the chosen stories cost one by one helps to choose the price, so it reads as the words above it.
+    panel_->add(makeLabel(hint, kBodyStyle.sized(38).fit(760)), kWinCenter + Vec2{0, -45});
 
     Menu* menu = addMenuTo(panel_);
     addButton(menu, Text::cancelForm, "refusebtn01.png", kWinCenter + Vec2{-160, -155}, [this] { close(); });

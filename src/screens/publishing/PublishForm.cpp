@@ -49,17 +49,22 @@ Vec2 PublishForm::addRow(int row, std::string_view symbol, TextId caption) {
 }
 
 MyButton* PublishForm::addChoiceRow(int row, std::string_view symbol, TextId caption, std::function<void()> onTap) {
-    auto* field = MyButton::createField("realnamebox.png", Text::tapToChoose, kFieldSize, 38, Palette::kBlue);
+    auto* field = MyButton::createField("realnamebox.png", Text::tapToChoose, kFieldSize, 38, Palette::kHint);
     return addButton(this, field, addRow(row, symbol, caption), std::move(onTap));
+}
+
+// What is chosen reads as what is typed in the fields above it, and the hint as their hints.
+void PublishForm::showChoice(MyButton* field, std::string_view chosen) {
+    if (chosen.empty()) return field->setContent(Text::tapToChoose, Palette::kHint);
+    field->setContent(chosen, Palette::kBrown);
 }
 
 void PublishForm::chooseTags() {
     const auto onChosen = [self = Weak<PublishForm>(this)](const std::vector<int>& tagIds, const auto& tags) {
         if (!self) return;
         self->tagIds_ = tagIds;
-        self->tagsButton_->setContent(tagIds.empty()
-                                          ? Text::tapToChoose.str()
-                                          : ChooseClassifyLayer::getClassifyStr(tagIds, tags, kFieldSize.width));
+        showChoice(self->tagsButton_,
+                   tagIds.empty() ? "" : ChooseClassifyLayer::getClassifyStr(tagIds, tags, kFieldSize.width));
     };
     showLayer(ChooseClassifyLayer::create(tagIds_, onChosen));
 }

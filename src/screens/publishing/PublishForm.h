@@ -34,6 +34,8 @@ protected:
     Vec2 addRow(int row, std::string_view symbol, TextId caption);
     // A field that is filled in by a dialog.
     MyButton* addChoiceRow(int row, std::string_view symbol, TextId caption, std::function<void()> onTap);
+    // Empty shows the hint again.
+    static void showChoice(MyButton* field, std::string_view chosen);
 
     // Asks for one when there is none.
     bool checkTitle() const;

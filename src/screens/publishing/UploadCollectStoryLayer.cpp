@@ -30,8 +30,8 @@ UploadCollectStoryLayer::UploadCollectStoryLayer() : PublishForm(Text::newStoryS
 void UploadCollectStoryLayer::setMembers(std::vector<Record::StoryInfo> members) {
     members_ = std::move(members);
     if (members_.size() > 1)
-        return membersButton_->setContent(fmt::format("{}{}", members_.size(), Text::membersChosenTail));
-    membersButton_->setContent(members_.empty() ? Text::tapToChoose.str() : members_.front().storyName);
+        return showChoice(membersButton_, fmt::format("{}{}", members_.size(), Text::membersChosenTail));
+    showChoice(membersButton_, members_.empty() ? "" : members_.front().storyName);
 }
 
 void UploadCollectStoryLayer::dropDeletedMembers() {
@@ -45,7 +45,7 @@ void UploadCollectStoryLayer::showChooseFileName(const std::string& name, const 
     if (picture.isEmpty()) return Global::showInfo(Text::coverUnreadable);
 
     cover_ = shrunkToCover(picture);
-    coverButton_->setContent(name);
+    showChoice(coverButton_, name);
     coverPreview_->removeAllChildren();
     Global::setScale(coverPreview_->add(Sprite::create(path)), kPreviewSize);
 }

@@ -27,8 +27,8 @@ constexpr float kRowHeight = 170;
 constexpr float kEventPollSeconds = 3;
 
 constexpr Color kNameColor{104, 191, 227};
-// The rows are dark, so their texts are light.
-constexpr Color kStatusColor{255, 246, 224};
+// A row's blue words stand on its light card, and only the light name on a name plate.
+constexpr Color kStatusColor{0, 97, 153};
 // The list's name stands in white on the coral band of a box's header.
 constexpr Size kTitleBand{620, 80};
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).outlined(Palette::kBrown, 3).fit(560);

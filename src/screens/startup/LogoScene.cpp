@@ -157,8 +157,7 @@ void LogoScene::addGuide() {
     // An orange button face like every other button, not a see-through box.
     auto* plate = makeSprite("guide/startplate.png");
     guide->add(plate, {kWinSize.width - 200 + kButtonSize.width / 2, kWinSize.height - 120 + kButtonSize.height / 2});
-    auto* caption =
-        makeLabel(Text::start, kCaptionStyle.sized(45).outlined(Palette::kBrown, 2).fit(kButtonSize.width - 12));
+    auto* caption = makeLabel(Text::start, kCaptionStyle.sized(45).fit(kButtonSize.width - 12));
     addButton(plate, MyButton::createWithNode(caption), plate->getCenter(), [this, guide] {
         guide->removeFromParent();
         loadProgress();
