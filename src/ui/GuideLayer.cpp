@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/NineSlice.h"
+#include "engine/widgets/ClipBox.h"
 #include "model/TextTables.h"
 #include "storage/MySqlite.h"
 #include "ui/GuideForm.h"
@@ -16,10 +20,6 @@ namespace {
 
 constexpr float kStencilThreshold = 0.5f;
 constexpr TextStyle kTextStyle = TextStyle{45, kWhite}.wrap(445).lineHeight(50).fit(0, 160);
-// A bubble lying on the target counts for this many of the words around.
-constexpr float kTargetWeight = 4;
-// How far a bubble may move from its place: along the target's side, and away from it.
-constexpr Vec2 kBubbleNudges[] = {{0, 0}, {-150, 0}, {150, 0}, {0, 100}, {-150, 100}, {150, 100}, {-300, 0}, {300, 0}};
 constexpr TextStyle kButtonStyle{55, {254, 248, 190}};
 constexpr float kButtonMargin = 30;
 // A text of this width gets the bubble at its own size.
@@ -27,6 +27,51 @@ constexpr float kFullTextWidth = 460;
 constexpr Vec2 kFingerNudge{18, -8};
 constexpr float kNudgeSeconds = 0.45f;
 constexpr Vec2 kFingerSlide{0, 400};
+
+// What hiding the whole of a thing costs, by its kind; hiding a part costs its share. Any letter hidden cuts a word, so
+// a long line counts as many words of the size given. The lit hole is what the step is about.
+constexpr float kWholeCost = 10000;
+constexpr float kWordWeight = 6;
+constexpr float kButtonWeight = 6;
+constexpr float kPictureWeight = 1;
+constexpr float kHoleWeight = 8;
+constexpr float kHandWeight = 6;
+constexpr float kWordArea = 5000;
+// The hand points at its target and may lie on the target's pictures for less.
+constexpr float kTargetPictureShare = 0.5f;
+// A picture larger than this share of the window is ground that the things stand on; drawn whole, it hides what lies
+// under it.
+constexpr float kGroundShare = 0.15f;
+constexpr std::uint8_t kOpaque = 255;
+// Once the target rests, a place chosen before stays unless another costs less than this share of it, so that nothing
+// jumps about as the screen moves under it.
+constexpr float kSteadiness = 0.8f;
+
+// The air that the bubble keeps around it.
+constexpr float kBubbleMargin = 12;
+// Each unit that the bubble lies away from its own place counts as this much covered.
+constexpr float kMoveWeight = 10;
+// Where the tip of each bubble's tail lies in its picture, from the centre.
+constexpr Vec2 kTailBelowTip{200, -150};
+constexpr Vec2 kTailBesideTip{316, -62};
+// How far from the hole the tail's tip may lie, and how far along the hole's side and beyond its ends.
+constexpr float kTailGaps[] = {20, 60, 140, 240};
+constexpr float kTailReach = 400;
+constexpr int kTailSlides = 9;
+// How far the bubble's own place may move: along the target's side, and away from it.
+constexpr Vec2 kBubbleNudges[] = {{0, 0}, {-150, 0}, {150, 0}, {0, 100}, {-150, 100}, {150, 100}, {-300, 0}, {300, 0}};
+constexpr Vec2 kMirrors[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+
+// The hand as it points left, from its fingertip: the palm, and the finger with the thumb.
+constexpr Rect kPalm{{19, -89}, {90, 78}};
+constexpr Rect kFinger{{-2, -23}, {83, 47}};
+// The air that it keeps around it, which its nudge moves into.
+constexpr float kHandMargin = 12;
+constexpr float kHandArea = (kPalm.size.width + 2 * kHandMargin) * (kPalm.size.height + 2 * kHandMargin) +
+                            (kFinger.size.width + 2 * kHandMargin) * (kFinger.size.height + 2 * kHandMargin);
+constexpr float kHandTurns[] = {0, -30, 30, -60, 60, -90, 90};
+// What each 30 degrees of turn, and coming from the other side, counts as covered.
+constexpr float kTurnCost = 400;
 
 bool showsGuide(const Node* parent, auto matches) {
     return std::ranges::any_of(parent->getChildren(), [&](const Node* child) {
@@ -44,25 +89,96 @@ void recordAsSeen(GuideId guide) {
     database->sendUserInfoToServer();
 }
 
-// How far `box` has to move to lie inside the window.
-Vec2 shiftIntoWindow(const Rect& box) {
-    const Vec2 inside{std::clamp(box.origin.x, 0.0f, kWinSize.width - box.size.width),
-                      std::clamp(box.origin.y, 0.0f, kWinSize.height - box.size.height)};
+// How far `box` has to move to lie inside `window`.
+Vec2 shiftInto(const Rect& window, const Rect& box) {
+    const Vec2 inside{std::clamp(box.origin.x, window.minX(), window.maxX() - box.size.width),
+                      std::clamp(box.origin.y, window.minY(), window.maxY() - box.size.height)};
     return inside - box.origin;
 }
 
-float overlap(const Rect& one, const Rect& other) {
-    const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
-    const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
-    return width > 0 && height > 0 ? width * height : 0;
+Rect common(const Rect& one, const Rect& other) {
+    const Vec2 low{std::max(one.minX(), other.minX()), std::max(one.minY(), other.minY())};
+    const Vec2 high{std::min(one.maxX(), other.maxX()), std::min(one.maxY(), other.maxY())};
+    return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
 }
 
-// The world boxes of the words on show under `node`, leaving out `skipped`.
-void collectWords(const Node* node, const Node* skipped, std::vector<Rect>& boxes) {
-    if (node == skipped || !node->isVisible()) return;
-    if (const auto* label = dynamic_cast<const Label*>(node); label && !label->getString().empty())
-        boxes.push_back(label->getWorldBox());
-    for (const auto& child : node->getChildren()) collectWords(child.get(), skipped, boxes);
+float area(const Rect& box) {
+    return box.size.width * box.size.height;
+}
+
+float overlap(const Rect& one, const Rect& other) {
+    return area(common(one, other));
+}
+
+float outside(const Rect& box, const Rect& window) {
+    return area(box) - overlap(box, window);
+}
+
+Rect grown(const Rect& box, float margin) {
+    return {box.origin - Vec2{margin, margin}, box.size + Size{2 * margin, 2 * margin}};
+}
+
+Rect moved(Rect box, Vec2 by) {
+    box.origin += by;
+    return box;
+}
+
+template <typename Cover>
+float costOf(const Rect& box, const std::vector<Cover>& covers, bool isHand = false) {
+    float cost = 0;
+    for (const Cover& cover : covers) {
+        const bool isTargetPicture = isHand && cover.isOfTarget && !cover.isWord;
+        cost += (isTargetPicture ? kTargetPictureShare : 1) * cover.weight * overlap(box, cover.box);
+    }
+    return cost;
+}
+
+// What is on show under `node`, leaving out `skipped`: world boxes, as far as the boxes that clip them show them, and
+// in the order drawn, so that a large picture drawn later hides what lies under it.
+template <typename Cover>
+struct Shown {
+    const Node* skipped;
+    const Node* target;
+    std::vector<Cover>& covers;
+};
+
+template <typename Cover>
+void collectShown(const Node* node, const Shown<Cover>& found, Rect shown, bool isInButton, bool isOfTarget) {
+    if (node == found.skipped || !node->isVisible()) return;
+    if (dynamic_cast<const ClipBox*>(node)) shown = common(shown, node->getWorldBox());
+    if (area(shown) <= 0) return;
+    isOfTarget = isOfTarget || node == found.target;
+    const bool isButton = dynamic_cast<const MenuItem*>(node) != nullptr;
+    const auto collectSelf = [&] {
+        if (node->getOpacity() == 0) return;
+        const Rect box = common(node->getWorldBox(), shown);
+        if (area(box) <= 0) return;
+        const auto add = [&](float weight, bool isWord = false) {
+            const float whole = area(node->getWorldBox());
+            const float perUnit = weight * kWholeCost / (isWord ? std::min(whole, kWordArea) : whole);
+            found.covers.push_back({box, perUnit, isOfTarget, isWord});
+        };
+        if (const auto* label = dynamic_cast<const Label*>(node)) {
+            if (!label->getString().empty()) add(kWordWeight, true);
+        } else if (isButton) {
+            add(kButtonWeight);
+        } else if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node)) {
+            if (area(box) >= kGroundShare * area({{}, kWinSize})) {
+                if (node->getOpacity() == kOpaque)
+                    std::erase_if(found.covers,
+                                  [&](const Cover& under) { return common(under.box, box) == under.box; });
+            } else if (!isInButton && dynamic_cast<const Sprite*>(node)) {
+                add(kPictureWeight);
+            }
+        }
+    };
+    const auto& children = node->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+        collectShown(child->get(), found, shown, isInButton || isButton, isOfTarget);
+    collectSelf();
+    isInButton = isInButton || isButton;
+    for (; child != children.end(); ++child) collectShown(child->get(), found, shown, isInButton, isOfTarget);
 }
 
 }  // namespace
@@ -95,19 +211,26 @@ void GuideLayer::addClippingNode(const std::string& stencilFrame) {
 
 void GuideLayer::addFingerrAndContent(const std::string& text) {
     pointer_ = add(Node::create());
-    auto* finger = pointer_->add(makeSprite("finger.png"), form_.finger);
+    // The hand turns about its fingertip, where the step points.
     const float side = form_.finger.x < 0 ? -1 : 1;
-    finger->setScaleX(side);
+    handPose_ = {side, 0};
+    const Vec2 tip = form_.finger + Vec2{side * kFingertip.x, kFingertip.y};
+    hand_ = pointer_->add(Node::create(), tip);
+    hand_->setScaleX(side);
+    const Vec2 rest = -kFingertip;
+    auto* finger = hand_->add(makeSprite("finger.png"), rest);
     if (form_.tap == GuideForm::Tap::ScrollsTarget) {
-        finger->runAction(Act::forever(Act::sequence(Act::moveBy(1, kFingerSlide), Act::place(form_.finger))));
+        // The whole hand slides up, however it is turned.
+        hand_->runAction(Act::forever(Act::sequence(Act::moveBy(1, kFingerSlide), Act::place(tip))));
     } else {
-        const Vec2 away = form_.finger + Vec2{side * kFingerNudge.x, kFingerNudge.y};
+        const Vec2 away = rest + kFingerNudge;
         finger->runAction(
-            Act::forever(Act::sequence(Act::moveTo(kNudgeSeconds, away), Act::moveTo(kNudgeSeconds, form_.finger))));
+            Act::forever(Act::sequence(Act::moveTo(kNudgeSeconds, away), Act::moveTo(kNudgeSeconds, rest))));
     }
 
     const GuideForm::Bubble& look = form_.bubble;
     const bool hasTailBelow = look.tail == GuideForm::Bubble::Tail::Below;
+    bubblePlace_ = {{1, 1}, look.offset, true};
     speech_ = add(Node::create());
     bubble_ = speech_->add(makeSprite(hasTailBelow ? "guidetextbg02.png" : "guidetextbg01.png"));
     auto* label = speech_->add(makeLabel(text, kTextStyle), look.textOffset);
@@ -159,51 +282,126 @@ void GuideLayer::followTarget() {
     }
 
     pointer_->setPosition(point);
-    placeBubble(point);
+    const std::vector<Cover> covers = collectCovers();
+    // The stencil is placed as a child of the clipping node, which lies at the layer's origin.
+    const Rect hole = stencil_->getBoundingBox();
+    const Rect window = getNodeToWorld().inverse().apply(Rect{{}, kWinSize});
+    placeHand(point, covers, window);
+    placeBubble(point, covers, hole, window);
 }
 
-void GuideLayer::placeBubble(Vec2 point) {
+std::vector<GuideLayer::Cover> GuideLayer::collectCovers() const {
+    std::vector<Cover> covers;
+    collectShown(runningScene(), Shown<Cover>{this, target_.get(), covers}, {{}, kWinSize}, false, false);
+    if (button_) {
+        const Rect box = button_->getWorldBox();
+        covers.push_back({box, kWordWeight * kWholeCost / area(box), false, true});
+    }
+    const Transform toLayer = getNodeToWorld().inverse();
+    for (Cover& cover : covers) cover.box = toLayer.apply(cover.box);
+    return covers;
+}
+
+float GuideLayer::steadiness(Vec2 point) const {
+    return restingPoint_ == point ? kSteadiness : 1;
+}
+
+void GuideLayer::placeHand(Vec2 point, const std::vector<Cover>& covers, const Rect& window) {
+    const float ownSide = form_.finger.x < 0 ? -1 : 1;
+    const Vec2 tip = point + form_.finger + Vec2{ownSide * kFingertip.x, kFingertip.y};
+    const auto boxesOf = [&](HandPose pose) {
+        const Transform toLayer = Transform::place(tip, pose.turn, pose.side, 1);
+        return std::vector<Rect>{grown(toLayer.apply(kPalm), kHandMargin), grown(toLayer.apply(kFinger), kHandMargin)};
+    };
+    const auto costOfPose = [&](HandPose pose) {
+        const float turns = std::abs(pose.turn) / 30 + (pose.side == ownSide ? 0.0f : 1.0f);
+        float cost = turns * kTurnCost;
+        for (const Rect& box : boxesOf(pose))
+            cost += costOf(box, covers, true) + kWordWeight * kWholeCost * outside(box, window) / kHandArea;
+        return cost;
+    };
+    HandPose best = handPose_;
+    float least = costOfPose(handPose_) * steadiness(point);
+    for (const float side : {ownSide, -ownSide}) {
+        for (const float turn : kHandTurns) {
+            const float cost = costOfPose({side, turn});
+            if (cost >= least) continue;
+            least = cost;
+            best = {side, turn};
+        }
+    }
+    handPose_ = best;
+    hand_->setScaleX(best.side);
+    hand_->setRotation(best.turn);
+    handBoxes_ = boxesOf(best);
+}
+
+void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const Rect& hole, const Rect& window) {
     const GuideForm::Bubble& look = form_.bubble;
+    const bool hasTailBelow = look.tail == GuideForm::Bubble::Tail::Below;
     const Vec2 size{std::abs(bubble_->getScaleX()), std::abs(bubble_->getScaleY())};
     const auto scaleFor = [&](Vec2 mirror) {
         return Vec2{size.x * std::copysign(1.0f, look.scale.x) * mirror.x,
                     size.y * std::copysign(1.0f, look.scale.y) * mirror.y};
     };
-    std::vector<Rect> words;
-    collectWords(runningScene(), this, words);
-    if (button_) words.push_back(button_->getWorldBox());
-    const Rect target = target_->getWorldBox();
+    const Size picture = bubble_->getContentSize();
+    const Rect ownBox{{-picture.width * size.x / 2, -picture.height * size.y / 2},
+                      {picture.width * size.x, picture.height * size.y}};
+    // Where the bubble would lie, in the layer's coordinates; empty where it would leave the window.
+    const auto boxOf = [&](const BubblePlace& place) -> std::optional<Rect> {
+        const Rect box = moved(ownBox, point + place.offset);
+        if (place.isShifted) return moved(box, shiftInto(window, box));
+        if (outside(box, window) > 0) return std::nullopt;
+        return box;
+    };
+    const auto costOfPlace = [&](const BubblePlace& place) {
+        const std::optional<Rect> box = boxOf(place);
+        if (!box) return std::numeric_limits<float>::infinity();
+        const Rect aired = grown(*box, kBubbleMargin);
+        float cost = costOf(aired, covers) +
+                     kHoleWeight * kWholeCost * overlap(aired, hole) / std::max(area(hole), 1.0f) +
+                     kMoveWeight * (box->center() - point).distance(look.offset);
+        for (const Rect& hand : handBoxes_) cost += kHandWeight * kWholeCost * overlap(aired, hand) / kHandArea;
+        return cost;
+    };
 
-    // The step's own place first; a mirror of it, or one moved a little along or away from the target, only where that
-    // covers less.
-    float leastCovered = -1;
-    Vec2 bestMirror{1, 1};
-    Vec2 bestPlace;
-    for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-        const Vec2 scale = scaleFor(mirror);
-        bubble_->setScale(scale.x, scale.y);
-        const Rect own = bubble_->getBoundingBox();
+    BubblePlace best = bubblePlace_;
+    float least = costOfPlace(bubblePlace_) * steadiness(point);
+    restingPoint_ = point;
+    const auto consider = [&](const BubblePlace& place) {
+        const float cost = costOfPlace(place);
+        if (cost >= least) return;
+        least = cost;
+        best = place;
+    };
+    for (const Vec2 mirror : kMirrors) {
+        // The bubble's own place, mirrored, or moved a little along or away from the target.
         for (const Vec2 nudge : kBubbleNudges) {
-            const Vec2 offset{look.offset.x * mirror.x + nudge.x,
-                              (look.offset.y + std::copysign(nudge.y, look.offset.y)) * mirror.y};
-            Rect box = own;
-            box.origin = box.origin + point + offset;
-            const Vec2 shift = shiftIntoWindow(box);
-            const Rect world{convertToWorldSpace(box.origin + shift), box.size};
-            float covered = kTargetWeight * overlap(world, target);
-            for (const Rect& word : words) covered += overlap(world, word);
-            if (leastCovered >= 0 && covered >= leastCovered) continue;
-            leastCovered = covered;
-            bestMirror = mirror;
-            bestPlace = point + offset + shift;
-            if (covered == 0) break;
+            consider({mirror,
+                      {look.offset.x * mirror.x + nudge.x,
+                       (look.offset.y + std::copysign(nudge.y, look.offset.y)) * mirror.y}});
         }
-        if (leastCovered == 0) break;
+        // With its tail's tip a little away from any side of the hole, along that side or past its ends.
+        const Vec2 scale = scaleFor(mirror);
+        const Vec2 tailTip = hasTailBelow ? kTailBelowTip : kTailBesideTip;
+        const Vec2 tip{tailTip.x * scale.x, tailTip.y * scale.y};
+        for (const float gap : kTailGaps) {
+            for (int slide = 0; slide < kTailSlides; ++slide) {
+                const float along = static_cast<float>(slide) / (kTailSlides - 1);
+                const float across = std::lerp(hole.minX() - kTailReach, hole.maxX() + kTailReach, along);
+                const float up = std::lerp(hole.minY() - kTailReach, hole.maxY() + kTailReach, along);
+                for (const Vec2 wanted : {Vec2{across, hole.maxY() + gap}, Vec2{across, hole.minY() - gap},
+                                          Vec2{hole.minX() - gap, up}, Vec2{hole.maxX() + gap, up}})
+                    consider({mirror, wanted - tip - point, false});
+            }
+        }
     }
-    const Vec2 scale = scaleFor(bestMirror);
+    bubblePlace_ = best;
+    const Vec2 scale = scaleFor(best.mirror);
     bubble_->setScale(scale.x, scale.y);
-    speech_->setPosition(bestPlace);
-    text_->setPosition({look.textOffset.x * bestMirror.x, look.textOffset.y * bestMirror.y});
+    const Rect box = boxOf(best).value_or(moved(ownBox, point + best.offset));
+    speech_->setPosition(box.center());
+    text_->setPosition({look.textOffset.x * best.mirror.x, look.textOffset.y * best.mirror.y});
 }
 
 void GuideLayer::onEnter() {

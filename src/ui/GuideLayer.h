@@ -2,7 +2,9 @@
 // has left the stage. How each step looks is in GuideForm.cpp, and what follows it in routing/GuideChains.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "model/GuideId.h"
@@ -20,6 +22,9 @@ public:
         return new GuideLayer(guide, text, target, stencilFrame);
     }
 
+    // Where the fingertip lies in the hand's picture, from its centre, as the hand points left.
+    static constexpr Vec2 kFingertip{-54, 26};
+
     GuideId getGuideId() const { return guide_; }
     // Null once it has gone.
     Node* getTarget() const { return target_; }
@@ -29,6 +34,23 @@ public:
     void update(float dt) override;
 
 private:
+    // A thing on show that the hand or the bubble would hide, with what hiding a unit of its area costs.
+    struct Cover {
+        Rect box;
+        float weight;
+        bool isOfTarget;
+        bool isWord;
+    };
+    struct HandPose {
+        float side;
+        float turn;  // Degrees, clockwise, about the fingertip.
+    };
+    struct BubblePlace {
+        Vec2 mirror{1, 1};
+        Vec2 offset;            // From the point that the step explains.
+        bool isShifted = true;  // Into the window, where it would stick out.
+    };
+
     GuideLayer(GuideId guide, const std::string& text, Node* target, const std::string& stencilFrame);
 
     void onEnter() override;
@@ -38,8 +60,15 @@ private:
     void addFingerrAndContent(const std::string& text);
     void addMenuAndTouch();
     void followTarget();
-    // The bubble's own place, or the mirror of it that covers least of the target and of the words around.
-    void placeBubble(Vec2 point);
+    // The hand keeps its fingertip and turns about it, or comes from the other side, where that covers clearly less.
+    void placeHand(Vec2 point, const std::vector<Cover>& covers, const Rect& window);
+    // The bubble's own place, or one on any side of the hole and at any of a few distances from it, with its tail
+    // towards the hole, where that covers clearly less of the hole, the hand and the words, buttons and pictures.
+    void placeBubble(Vec2 point, const std::vector<Cover>& covers, const Rect& hole, const Rect& window);
+    // While the target moves, the least covering place wins; once it rests, only one that covers clearly less.
+    float steadiness(Vec2 point) const;
+    // The world's things on show, in the layer's coordinates, and the guide's own button.
+    std::vector<Cover> collectCovers() const;
 
     bool onTouchBegan(const Touch& touch);
     void onTouchEnded();
@@ -52,6 +81,8 @@ private:
     Weak<Node> target_;
     Node* stencil_ = nullptr;
     Node* pointer_ = nullptr;
+    // Turns about the fingertip.
+    Node* hand_ = nullptr;
     Node* speech_ = nullptr;
     Node* bubble_ = nullptr;
     Node* text_ = nullptr;
@@ -61,6 +92,11 @@ private:
     bool isFollowing_ = false;
     bool isHit_ = false;
     bool isHoleOfPicture_ = false;
+    HandPose handPose_{};
+    BubblePlace bubblePlace_{};
+    std::vector<Rect> handBoxes_;
+    // Where the point was when the bubble was last placed; none at first.
+    std::optional<Vec2> restingPoint_;
 };
 
 namespace Global {

@@ -98,6 +98,93 @@ TEST_F(GuideTest, ABubbleLeavesTheWordsAroundItsTargetShowing) {
     EXPECT_TRUE(near.intersects(button->getWorldBox()));
 }
 
+// All around the target but on one side lie words, buttons or pictures. The bubble finds that side, however far from
+// its own place, and leaves all of them showing.
+TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
+    enum class Filler { Words, Buttons, Pictures };
+    struct Case {
+        GuideId guide;
+        Vec2 freeSide;
+        Filler filler;
+    };
+    constexpr Size kCell{160, 90};
+    constexpr Size kFree{900, 420};
+    for (const auto& [guide, freeSide, filler] :
+         {Case{GuideId::CreateStory, {0, -1}, Filler::Buttons}, Case{GuideId::CreateStory, {0, 1}, Filler::Words},
+          Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures}, Case{GuideId::DeleteStory, {-1, 0}, Filler::Buttons}}) {
+        SCOPED_TRACE(testing::Message() << toInt(guide) << " free at " << freeSide.x << ", " << freeSide.y);
+        const Rect target = button->getWorldBox();
+        const Vec2 edge = target.center() + Vec2{freeSide.x * target.size.width, freeSide.y * target.size.height} / 2;
+        const Vec2 middle = edge + Vec2{freeSide.x * kFree.width, freeSide.y * kFree.height} / 2;
+        const Rect ground{middle - kFree.center(), kFree};
+
+        std::vector<Node*> things;
+        for (float x = 0; x < kWinSize.width; x += kCell.width) {
+            for (float y = 0; y < kWinSize.height; y += kCell.height) {
+                const Rect cell{{x, y}, kCell};
+                if (cell.intersects(ground) || cell.intersects(target)) continue;
+                Node* thing = nullptr;
+                if (filler == Filler::Words) {
+                    thing = scene->add(makeLabel("Bedtime"), cell.center());
+                } else {
+                    if (filler == Filler::Buttons) {
+                        thing = addButton(scene, "surebtn01.png", cell.center(), {});
+                    } else {
+                        thing = scene->add(makeSprite("surebtn01.png"), cell.center());
+                    }
+                    const Size size = thing->getContentSize();
+                    thing->setScale(0.9f * std::min(kCell.width / size.width, kCell.height / size.height));
+                }
+                things.push_back(thing);
+            }
+        }
+        show(guide, button);
+        const bool followsText = GuideForm::of(guide).bubble.tail == GuideForm::Bubble::Tail::Below;
+        const Rect bubble = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png")->getWorldBox();
+        for (const Node* thing : things) {
+            const Rect box = thing->getWorldBox();
+            const float width = std::min(bubble.maxX(), box.maxX()) - std::max(bubble.minX(), box.minX());
+            const float height = std::min(bubble.maxY(), box.maxY()) - std::max(bubble.minY(), box.minY());
+            EXPECT_FALSE(width > 1 && height > 1) << "under the bubble at " << box.center().x << ", " << box.center().y;
+        }
+
+        findLayer<GuideLayer>()->removeFromParent();
+        for (Node* thing : things) thing->removeFromParent();
+        director->step();
+    }
+}
+
+// The fingertip stays where the step points, and the hand turns about it, or comes from the other side, off the words
+// where it would lie.
+TEST_F(GuideTest, AHandTurnsOffTheWordsBesideItsTargetAndKeepsItsFingertip) {
+    const auto fingertip = [] { return findShown("finger.png")->getParent()->convertToWorldSpace({}); };
+    for (const GuideId guide : {GuideId::MyStories, GuideId::CreateStory}) {
+        SCOPED_TRACE(toInt(guide));
+        const Vec2 finger = GuideForm::of(guide).finger;
+        const float side = finger.x < 0 ? -1 : 1;
+        const Vec2 tip = kWinCenter + finger + Vec2{side * GuideLayer::kFingertip.x, GuideLayer::kFingertip.y};
+        show(guide, button);
+        EXPECT_LT(fingertip().distance(tip), 0.5f);
+        const Rect own = findShown("finger.png")->getWorldBox();
+        findLayer<GuideLayer>()->removeFromParent();
+        director->step();
+
+        // Where the hand's palm was, clear of its fingertip.
+        Node* word = scene->add(makeLabel("Edit"), own.center() + (own.center() - tip) / 2);
+        show(guide, button);
+        EXPECT_LT(fingertip().distance(tip), 0.5f);
+        const Image ink = Capture::node(*findShown("finger.png"), 1, word->getWorldBox());
+        int covered = 0;
+        for (int y = 0; y < ink.getHeight(); ++y)
+            for (int x = 0; x < ink.getWidth(); ++x) covered += ink.getPixel(x, y).r > 40;
+        EXPECT_EQ(covered, 0);
+
+        findLayer<GuideLayer>()->removeFromParent();
+        word->removeFromParent();
+        director->step();
+    }
+}
+
 // Where the bubble follows its text, the text fills its lines. Every letter lies on the bubble's blue, at full size.
 TEST_F(GuideTest, EveryTextFitsItsBubble) {
     constexpr float kFontSize = 45;
