@@ -317,6 +317,10 @@ TEST_F(SocialParts, TheHeadsOfMessagesStayApartAndTheEmoticonsInsideTheirPanel) 
     settle();
     const std::vector<Rect> panels = boxesOf("lookbg.png");
     ASSERT_EQ(panels.size(), 1u);
+    // It opens inside the border of the friends' panel.
+    const std::vector<Rect> frames = boxesOf("friendlistbg.png");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_LE(panels[0].maxX(), frames[0].maxX() - 28);
     // The panel's border is 10 thick.
     const Rect inside{panels[0].origin + Vec2{10, 10}, panels[0].size + Size{-20, -20}};
     for (int number = 1; number <= DialogLabel::kEmoticonCount; ++number) {
