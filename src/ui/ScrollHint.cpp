@@ -1,10 +1,13 @@
 #include "ui/ScrollHint.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
-#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/MyButton.h"
 #include "ui/Parts.h"
 
 namespace {
@@ -17,20 +20,17 @@ constexpr float kFrameBorder = 30;
 constexpr Vec2 kBob{0, -8};
 constexpr float kBobSeconds = 0.45f;
 
-// The nearest picture around the view that holds it whole: a panel, or the box of a list. The map goes from the
-// view's parent to that picture.
+// The nearest picture around the view that holds it whole: its panel. The map goes from the view's parent to it.
 struct Frame {
     const Node* picture = nullptr;
     Transform fromParent;
 };
 
 Frame frameAround(const ScrollView* view) {
-    const Node* parent = view->getParent();
     const Rect box{view->getPosition(), view->getViewSize()};
     Transform map;
-    for (const Node* node = parent; node; node = node->getParent()) {
-        const bool isPicture = dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node) ||
-                               dynamic_cast<const LayerColor*>(node);
+    for (const Node* node = view->getParent(); node; node = node->getParent()) {
+        const bool isPicture = dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node);
         const Rect around{{}, node->getContentSize()};
         const Rect held = map.apply(box);
         if (isPicture && around.contains(held.origin) && around.contains({held.maxX(), held.maxY()}))
@@ -40,19 +40,39 @@ Frame frameAround(const ScrollView* view) {
     return {};
 }
 
-// Where the frame leaves no room under the view's corner, the arrow stands inside that corner, over the end of the
-// rows; the lists that have such a frame keep their corner free.
-Vec2 placeFor(const ScrollView* view, Vec2 nudge) {
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
+}
+
+// Whether a word or a button of the view's screen, outside the view, lies under `box` (in the window's coordinates).
+bool coversSomething(const Node* node, const ScrollView* view, const Node* hint, const Rect& box) {
+    if (node == view || node == hint || !node->isVisible()) return false;
+    if ((dynamic_cast<const Label*>(node) || dynamic_cast<const MyButton*>(node)) &&
+        node->getWorldBox().intersects(box))
+        return true;
+    return std::ranges::any_of(node->getChildren(),
+                               [&](const Node* child) { return coversSomething(child, view, hint, box); });
+}
+
+const Node* screenOf(const Node* node) {
+    while (node->getParent() && node->getParent()->getParent()) node = node->getParent();
+    return node;
+}
+
+// Under the view's lower right corner; inside that corner, over the end of the rows, where the panel leaves no room
+// beneath the view or a word or a button of the screen stands there.
+Vec2 placeFor(const ScrollView* view, const Node* hint, Vec2 nudge) {
     const Vec2 corner = view->getPosition() + Vec2{view->getViewSize().width, 0};
     const Vec2 beneath = corner + kFromCorner + nudge;
-    const Frame frame = frameAround(view);
-    if (!frame.picture) return beneath;
-    const Rect inner{{kFrameBorder, kFrameBorder},
-                     {frame.picture->getWidth() - 2 * kFrameBorder, frame.picture->getHeight() - 2 * kFrameBorder}};
-    const Rect arrow =
-        frame.fromParent.apply(Rect{beneath - Vec2{kHalfSize, kHalfSize}, {2 * kHalfSize, 2 * kHalfSize}});
-    const bool fits = inner.contains(arrow.origin) && inner.contains({arrow.maxX(), arrow.maxY()});
-    return fits ? beneath : Vec2{beneath.x, corner.y - kFromCorner.y};
+    const Vec2 inside{beneath.x, corner.y - kFromCorner.y};
+    const Rect arrow{beneath - Vec2{kHalfSize, kHalfSize}, {2 * kHalfSize, 2 * kHalfSize}};
+    if (const Frame frame = frameAround(view); frame.picture) {
+        const Rect inner{{kFrameBorder, kFrameBorder},
+                         {frame.picture->getWidth() - 2 * kFrameBorder, frame.picture->getHeight() - 2 * kFrameBorder}};
+        if (!holds(inner, frame.fromParent.apply(arrow))) return inside;
+    }
+    const Rect shown = view->getParent()->getNodeToWorld().apply(arrow);
+    return coversSomething(screenOf(view), view, hint, shown) ? inside : beneath;
 }
 
 class ScrollHint : public Node {
@@ -69,7 +89,7 @@ public:
         if (!view_) return removeFromParent();
         // The place is found once the screen around the view stands, which may be after the arrow is made.
         if (!isPlaced_ && isRunning()) {
-            setPosition(placeFor(view_.get(), nudge_));
+            setPosition(placeFor(view_.get(), this, nudge_));
             isPlaced_ = true;
         }
         // The offset reaches its largest value when the foot of the content is in view. A hidden view, such as a
@@ -87,5 +107,5 @@ private:
 
 void addScrollHint(ScrollView* view, Vec2 nudge) {
     auto* hint = new ScrollHint(view, nudge);
-    view->getParent()->add(hint, placeFor(view, nudge), view->getLocalZOrder() + 1);
+    view->getParent()->add(hint, placeFor(view, hint, nudge), view->getLocalZOrder() + 1);
 }

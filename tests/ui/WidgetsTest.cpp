@@ -288,19 +288,23 @@ TEST_F(KitEmptyNote, ShowsOnlyWhileTheListIsEmpty) {
 using KitScrollHint = UiTest;
 
 // The arrow stands under a list's lower right corner where its panel has room there, and inside that corner where the
-// list reaches down to the panel's border; either way it keeps off the border.
-TEST_F(KitScrollHint, StaysInsideThePanelThatHoldsTheList) {
+// list reaches down to the panel's border or a button stands beneath it; either way it keeps off the border.
+TEST_F(KitScrollHint, StaysInsideThePanelThatHoldsTheListAndOffAButton) {
     struct Case {
         float listBottom;
+        bool hasButtonBeneath;
         bool isBeneath;
     };
-    for (const auto [listBottom, isBeneath] : {Case{120, true}, Case{40, false}}) {
-        SCOPED_TRACE(listBottom);
+    for (const auto [listBottom, hasButtonBeneath, isBeneath] :
+         {Case{120, false, true}, Case{40, false, false}, Case{120, true, false}}) {
+        SCOPED_TRACE(testing::Message() << listBottom << " " << hasButtonBeneath);
         auto* panel = scene->add(makeNineSlice("universalbg.png", {800, 600}), kWinCenter);
         ListView* list = panel->add(ListView::create(
                                         {600, 400}, 100, [] { return 6; }, [](Node*, int) {}),
                                     {100, listBottom});
         addScrollHint(list);
+        // Made after the list, as a screen's buttons often are.
+        if (hasButtonBeneath) addButton(panel, "surebtn01.png", {640, 70}, {});
         director->step();
         const Node* arrow = findShown("scrollmore.png");
         ASSERT_TRUE(arrow);

@@ -38,7 +38,8 @@ ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
                  ->add(ListView::create(
                      kBox.size, kRowHeight, [this] { return countRows(animationNameList.size(), kColumns); },
                      std::bind_front(&ChooseAnimationLayer::buildRow, this)));
-    addScrollHint(table_);
+    // The arrow under the box's middle keeps clear of the button at its right.
+    addScrollHint(table_, {-kBox.size.width / 2 + 34, 0});
     // Inside the frame's border, as in the other choosers.
     sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 175, 80}, [this] {
         item_->setChooseAnimationName(std::string(selectAnimationName));
