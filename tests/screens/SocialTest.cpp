@@ -295,7 +295,9 @@ TEST_F(SocialParts, TheHeadsOfMessagesStayApartAndTheEmoticonsInsideTheirPanel) 
                                           .time = "2026-12-29 08:00:00",
                                           .content = content});
     }
-    auto* chat = scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    // Where the friends' panel holds it.
+    auto* frame = scene->add(makeSprite("friendlistbg.png"), kWinCenter);
+    auto* chat = frame->add(ChatLayer::create("leo", "Leo", {}), {500, 50});
     director->step();
     const std::vector<Rect> heads = boxesOf("headbox01.png");
     ASSERT_EQ(heads.size(), 3u);
