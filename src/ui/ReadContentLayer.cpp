@@ -10,9 +10,12 @@
 namespace {
 
 constexpr Size kFrameSize{800, 750};
-// The text keeps clear of the frame's thick border all round.
-constexpr Size kViewSize{680, 660};
-constexpr Size kPageMargin{40, 40};
+// The text keeps clear of the frame's thick border all round, and leaves the foot of its page to the arrow that says
+// it goes on.
+constexpr Size kPageSize{720, 700};
+constexpr Size kViewSize{680, 605};
+constexpr Vec2 kViewCorner{(kFrameSize.width - kViewSize.width) / 2,
+                           (kFrameSize.height + kPageSize.height) / 2 - 20 - kViewSize.height};
 constexpr TextStyle kTextStyle = TextStyle{46, {254, 248, 190}}.wrap(kViewSize.width).aligned(TextAlign::Left);
 
 Node* makeContent(ReadContentLayer::ContentType type, const std::string& content) {
@@ -38,9 +41,8 @@ ReadContentLayer::ReadContentLayer(ContentType type, const std::string& content)
         kViewSize, body->getHeight(), [] { return 1; },
         [body](Node* row, int) { row->add(body.get(), row->getCenter()); });
     // The text is pale, so it stands on a dark page inside the panel.
-    if (type == ContentType::Text)
-        contentPanel->add(makeNineSlice("readwell.png", kViewSize + kPageMargin), kFrameSize.center());
-    contentPanel->add(view, kFrameSize.center() - kViewSize.center())->setBounceable(false);
+    if (type == ContentType::Text) contentPanel->add(makeNineSlice("readwell.png", kPageSize), kFrameSize.center());
+    contentPanel->add(view, kViewCorner)->setBounceable(false);
     addScrollHint(view);
     addCloseButton(contentPanel, [this] { close(); });
 }

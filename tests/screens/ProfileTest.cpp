@@ -606,6 +606,29 @@ TEST_F(ContractTest, TheFormIsCheckedInOrderBeforeAnythingIsStored) {
     EXPECT_TRUE(allOf<MyEditBox>().empty());
 }
 
+// The link to the agreement and "I agree" are two things, each on a plate of its own, apart from each other and from
+// the tick box that "I agree" names.
+TEST_F(ContractTest, TheAgreementAndTheTickBoxStandApart) {
+    openWith(uid, SignStatus::NotSigned);
+    std::vector<Rect> plates;
+    const std::function<void(const Node*)> collect = [&](const Node* node) {
+        if (node->describe() == "nameplate.png") plates.push_back(node->getWorldBox());
+        for (const auto& child : node->getChildren()) collect(child);
+    };
+    collect(findLayer<SignLayer>());
+    ASSERT_EQ(plates.size(), 2u);
+    const Rect tick = findShown("selectbox.png")->getWorldBox();
+    std::ranges::sort(plates, {}, &Rect::minX);
+    EXPECT_GE(plates[1].minX() - plates[0].maxX(), 12);
+    EXPECT_GE(tick.minX() - plates[1].maxX(), 8);
+    for (const std::string& words : {Text::agreementLink.str(), Text::agree.str()}) {
+        const Rect box = findShown(words)->getWorldBox();
+        EXPECT_TRUE(std::ranges::any_of(plates, [&](const Rect& plate) {
+            return plate.contains(box.origin) && plate.contains({box.maxX(), box.maxY()});
+        })) << words;
+    }
+}
+
 TEST_F(ContractTest, AReplyThatIsNoRecordShowsTheStoredState) {
     user->signStatus = 1;
     server.replaceReply("getUserById", {"garbled"});

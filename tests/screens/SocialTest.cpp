@@ -295,7 +295,9 @@ TEST_F(SocialParts, TheHeadsOfMessagesStayApartAndTheEmoticonsInsideTheirPanel) 
                                           .time = "2026-12-29 08:00:00",
                                           .content = content});
     }
-    auto* chat = scene->add(ChatLayer::create("leo", "Leo", {}), {});
+    // Where the friends' panel holds it.
+    auto* frame = scene->add(makeSprite("friendlistbg.png"), kWinCenter);
+    auto* chat = frame->add(ChatLayer::create("leo", "Leo", {}), {500, 50});
     director->step();
     const std::vector<Rect> heads = boxesOf("headbox01.png");
     ASSERT_EQ(heads.size(), 3u);
@@ -317,6 +319,10 @@ TEST_F(SocialParts, TheHeadsOfMessagesStayApartAndTheEmoticonsInsideTheirPanel) 
     settle();
     const std::vector<Rect> panels = boxesOf("lookbg.png");
     ASSERT_EQ(panels.size(), 1u);
+    // It opens inside the border of the friends' panel.
+    const std::vector<Rect> frames = boxesOf("friendlistbg.png");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_LE(panels[0].maxX(), frames[0].maxX() - 28);
     // The panel's border is 10 thick.
     const Rect inside{panels[0].origin + Vec2{10, 10}, panels[0].size + Size{-20, -20}};
     for (int number = 1; number <= DialogLabel::kEmoticonCount; ++number) {

@@ -13,6 +13,7 @@
 #include "ui/MyEditBox.h"
 #include "ui/MyScrollView.h"
 #include "ui/RollingLabel.h"
+#include "ui/ScrollHint.h"
 #include "ui/TileMap.h"
 
 namespace {
@@ -290,6 +291,41 @@ TEST_F(KitEmptyNote, ShowsOnlyWhileTheListIsEmpty) {
     ListView* loaded = scene->add(ListView::create({600, 400}, 100, &none, build), {800, 0});
     loaded->setEmptyNote("emptyfriends.png", "Nothing here", true);
     EXPECT_TRUE(findShown("Nothing here"));
+}
+
+using KitScrollHint = UiTest;
+
+// The arrow stands under a list's lower right corner where its panel has room there, and inside that corner where the
+// list reaches down to the panel's border or a button stands beneath it; either way it keeps off the border.
+TEST_F(KitScrollHint, StaysInsideThePanelThatHoldsTheListAndOffAButton) {
+    struct Case {
+        float listBottom;
+        bool hasButtonBeneath;
+        bool isBeneath;
+    };
+    for (const auto [listBottom, hasButtonBeneath, isBeneath] :
+         {Case{120, false, true}, Case{40, false, false}, Case{120, true, false}}) {
+        SCOPED_TRACE(testing::Message() << listBottom << " " << hasButtonBeneath);
+        auto* panel = scene->add(makeNineSlice("universalbg.png", {800, 600}), kWinCenter);
+        ListView* list = panel->add(ListView::create(
+                                        {600, 400}, 100, [] { return 6; }, [](Node*, int) {}),
+                                    {100, listBottom});
+        addScrollHint(list);
+        // Made after the list, as a screen's buttons often are.
+        if (hasButtonBeneath) addButton(panel, "surebtn01.png", {640, 70}, {});
+        director->step();
+        const Node* arrow = findShown("scrollmore.png");
+        ASSERT_TRUE(arrow);
+        const Rect box = arrow->getWorldBox();
+        const Rect frame = panel->getWorldBox();
+        const Rect inner{frame.origin + Vec2{30, 30}, frame.size + Size{-60, -60}};
+        EXPECT_TRUE(inner.contains(box.origin) && inner.contains({box.maxX(), box.maxY()}));
+        const Rect view = list->getWorldBox();
+        EXPECT_GT(box.center().x, view.center().x);
+        EXPECT_EQ(box.maxY() <= view.minY() + 9, isBeneath);
+        panel->removeFromParent();
+        director->step();
+    }
 }
 
 using KitHeads = UiTest;

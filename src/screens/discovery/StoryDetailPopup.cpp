@@ -6,9 +6,10 @@
 
 namespace {
 
-constexpr Size kCardSize{790, 715};
+// Below the details, room for the arrow that says they go on.
+constexpr Size kCardSize{790, 785};
 // The panel's parts lie in the right half of a panel as wide as the window.
-constexpr Vec2 kDetailOffset{-780, -75};
+constexpr Vec2 kDetailOffset{-780, -5};
 
 }  // namespace
 

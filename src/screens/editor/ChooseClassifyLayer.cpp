@@ -85,8 +85,8 @@ void ChooseClassifyLayer::buildRow(Node* row, int index) {
         const auto& tag = tags_[index * kColumns + column];
         const bool isChosen = holds(chosenTagIds_, tag.id);
         auto* label = makeSprite(isChosen ? "tagchosen.png" : "tagfree.png");
-        // One size for every tag, at which the longest of ours fits whole.
-        label->add(makeLabel(tag.name, kBodyStyle.sized(38).fit(220)), label->getCenter() + Vec2{34, 2});
+        // One size for every tag, at which the longest of ours fits whole between the tick and the tag's end.
+        label->add(makeLabel(tag.name, kBodyStyle.sized(36).fit(206)), label->getCenter() + Vec2{32, 2});
         addButton(menu, MyButton::createWithNode(label), {(column + 0.5f) * kSlotSize.width, kSlotSize.height / 2},
                   [this, id = tag.id] { toggleTag(id); });
     }

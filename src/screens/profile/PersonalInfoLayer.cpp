@@ -109,8 +109,8 @@ void PersonalInfoLayer::addMenuAndroid() {
     for (const TabLook& look : kTabs) {
         Sprite* tab = bgSprite->add(makeSprite(tabPicture(look, look.tab == currentTab)), look.centre);
         tab->setTag(look.tab);
-        tab->add(makeLabel(look.caption, kCaptionStyle.sized(38).outlined(Palette::kBrown, 3).fit(170)),
-                 tab->getCenter() + Vec2{30, 0});
+        tab->add(makeLabel(look.caption, kCaptionStyle.sized(38).outlined(Palette::kBrown, 3).fit(130)),
+                 tab->getCenter() + Vec2{34, 0});
         tabSprites.push_back(tab);
     }
     addCloseButton(bgSprite, [this] { close(); });

@@ -47,9 +47,12 @@ constexpr float kPageHeight = 1120;
 constexpr float kFootY = 70;
 constexpr float kAgreementX = 600;
 constexpr float kAgreeBoxX = 950;
-// "I agree" ends just before its box, which is 68 wide.
-constexpr float kAgreeTextRight = kAgreeBoxX - 50;
-constexpr float kAgreePlateMargin = 16;
+// On the form the link and "I agree" stand on plates of their own between the link's place and the tick box, which is
+// 68 wide: narrower than on the pages, so that a gap parts the two plates and the second from the box.
+constexpr float kPageLinkWidth = 230;
+constexpr float kFormLinkWidth = 190;
+constexpr float kAgreeWidth = 130;
+constexpr float kAgreeTextRight = kAgreeBoxX - 66;
 constexpr float kPageFootY = 75;
 constexpr float kCaptionX = 280;
 constexpr float kBoxX = 630;
@@ -74,7 +77,7 @@ constexpr TextStyle kValueStyle = TextStyle{46, kValueColor}.left().fit(580);
 // At 36 px the caption blue stands at 3:1 on the cream form; smaller, no ground short of black holds it at 4.5:1.
 constexpr TextStyle kNoteStyle = TextStyle{36, kCaptionColor}.left().wrap(230);
 // The link's tan stands on a name plate, as the light words of the lists do.
-constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor}.fit(230);
+constexpr TextStyle kLinkStyle = TextStyle{50, kLinkColor};
 constexpr TextStyle kTitleStyle = ::kRibbonStyle.fit(330);
 
 std::string masked(const std::string& text) {
@@ -335,7 +338,7 @@ void SignLayer::waitReviewSign(Node* cell) {
         addUserInfoLabel(cell, user->*field.value, {kBoxX, y}, field.isMasked);
         y -= kRowPitch;
     }
-    addAgreementBtn(menu, {kAgreementX, kPageFootY});
+    addAgreementBtn(menu, {kAgreementX, kPageFootY}, kPageLinkWidth);
 }
 
 // The signed page and the refused one are the same; only the badge differs.
@@ -350,7 +353,7 @@ void SignLayer::signSuccess(Node* cell) {
         addModifyBtn(menu, {kPenX, y}, box, field);
         y -= kRowPitch;
     }
-    addAgreementBtn(menu, {kAgreementX, kPageFootY});
+    addAgreementBtn(menu, {kAgreementX, kPageFootY}, kPageLinkWidth);
 }
 
 void SignLayer::addLabel(Node* parent, std::string_view text, Vec2 position) {
@@ -364,8 +367,8 @@ NineSlice* SignLayer::addUserInfoLabel(Node* parent, const std::string& text, Ve
     return box;
 }
 
-NineSlice* SignLayer::addAgreementBtn(Node* menu, Vec2 position) {
-    auto* link = MyButton::createWithNode(makeLabel(Text::agreementLink, kLinkStyle));
+NineSlice* SignLayer::addAgreementBtn(Node* menu, Vec2 position, float width) {
+    auto* link = MyButton::createWithNode(makeLabel(Text::agreementLink, kLinkStyle.fit(width)));
     addButton(menu, link, position, [] {
         auto* reading = ReadContentLayer::create(ReadContentLayer::ContentType::Text, Files::read("agreement.txt"));
         showLayer(reading);
@@ -386,13 +389,9 @@ void SignLayer::notSign(Node* cell) {
         y -= kRowPitch;
     }
     Menu* menu = addMenuTo(cell);
-    NineSlice* plate = addAgreementBtn(menu, {kAgreementX, kFootY});
-    // The link and "I agree" share one plate, up to the tick box.
-    const Label* agree = cell->add(makeLabel(Text::agree, kLinkStyle.right().fit(160)), {kAgreeTextRight, kFootY});
-    const Rect linkPlate = plate->getBoundingBox();
-    const float right = agree->getBoundingBox().maxX() + kAgreePlateMargin;
-    plate->setContentSize({right - linkPlate.minX(), linkPlate.size.height});
-    plate->setPosition({(linkPlate.minX() + right) / 2, linkPlate.minY() + linkPlate.size.height / 2});
+    addAgreementBtn(menu, {kAgreementX, kFootY}, kFormLinkWidth);
+    addNamePlateUnder(
+        cell, cell->add(makeLabel(Text::agree, kLinkStyle.right().fit(kAgreeWidth)), {kAgreeTextRight, kFootY}));
     addAgreeBtn(menu, {kAgreeBoxX, kFootY});
 }
 

@@ -56,7 +56,7 @@ private:
 
     static void addLabel(Node* parent, std::string_view text, Vec2 position);
     static NineSlice* addUserInfoLabel(Node* parent, const std::string& text, Vec2 position, bool masked);
-    static NineSlice* addAgreementBtn(Node* menu, Vec2 position);
+    static NineSlice* addAgreementBtn(Node* menu, Vec2 position, float width);
     static MyEditBox* makeEditBox(const Field& field);
     static MyEditBox* addSingleEditBox(Node* parent, const Field& field, Vec2 position);
     void addAgreeBtn(Node* menu, Vec2 position);

@@ -18,7 +18,8 @@ using Kind = ShowPropLayer::DetailKind;
 
 constexpr int kColumns = 3;
 constexpr Size kArea{1350, 540};
-constexpr Vec2 kAreaCorner{37.5f, 100};
+// The box and its title bar stand with as much of the frame's cream above them as below.
+constexpr Vec2 kAreaCorner{37.5f, 121};
 constexpr Size kListSize{1350, 510};
 constexpr float kListBottom = 15;
 constexpr float kGridRowHeight = 320;
@@ -33,6 +34,7 @@ constexpr Size kSingleTile{500, 400};
 constexpr Size kSingleTileInside{460, 360};
 
 constexpr float kPlateGap = 30;
+constexpr float kLargestPlateScale = 1.25f;
 constexpr float kPlateNameY = 180;
 constexpr TextStyle kPlateNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).fit(1000);
@@ -124,13 +126,14 @@ void ShowPropLayer::addBackground() {
     area->add(tableView, {0, kListBottom});
 }
 
-// A prop that only has words shows its plate, as the shop draws it, under them in the box.
+// A prop that only has words shows its plate, as the shop draws it, under them in the box: somewhat larger than in the
+// shop, in the middle of the room that the words leave.
 void ShowPropLayer::addDescriptionPicture(Node* area) {
     const float top = kListBottom + kListSize.height - descriptionHeight - kPlateGap;
     auto* plate = makeSprite("shophalo02.png");
-    const float scale = std::min(1.f, (top - kPlateGap) / plate->getHeight());
+    const float scale = std::min(kLargestPlateScale, (top - kPlateGap) / plate->getHeight());
     plate->setScale(scale);
-    const Vec2 place{kArea.width / 2, top - plate->getHeight() * scale / 2};
+    const Vec2 place{kArea.width / 2, (kPlateGap + top) / 2};
     area->add(makeSprite("shophalo01.png", scale), place);
     area->add(plate, place);
     PropPicture::addName(plate, propInfo.propName, kPlateNameStyle, kPlateNameY);

@@ -37,10 +37,11 @@ constexpr Size kRowBackgroundSize{kListSize.width + 30, kRowHeight + 40};
 // Inside the card's clear margin and rim.
 constexpr Size kPlateInset{64, 40};
 // Inside the row, which the list cuts off.
-constexpr Vec2 kHeadPosition{125, 122};
+constexpr Vec2 kHeadPosition{135, 122};
 constexpr Size kHeadSize{130, 130};
-constexpr Vec2 kNamePosition{125, 35};
-constexpr float kNameWidth = 230;
+// The name stays inside the plate's stitched edge, which runs 28 in from the row's left end.
+constexpr Vec2 kNamePosition{135, 35};
+constexpr float kNameWidth = 200;
 constexpr Vec2 kBriefPosition{270, 155};
 constexpr float kBriefWidth = 710;
 constexpr float kBriefHeight = 150;

@@ -98,8 +98,7 @@ void ChooseItemLayer::addTables(Node* frame) {
     chosenTable_ = addChoiceBox(frame, kChosenBox, Text::chosenItemsTitle)
                        ->add(ListView::create(kChosenBox.size, kRowHeight, &chooseItemList,
                                               std::bind_front(&ChooseItemLayer::buildChosenRow, this)));
-    // Under the box's middle, clear of the confirm button at its right.
-    addScrollHint(chosenTable_, {-kChosenBox.size.width / 2 + 34, 0});
+    addScrollHint(chosenTable_);
 }
 
 void ChooseItemLayer::addTabs(Node* frame) {
