@@ -57,30 +57,42 @@ std::vector<Taps> blurTapsFor(int from, int to, float radius, int samples) {
     return all;
 }
 
+// Four channels side by side, worked on at once: each lane does what one channel's sum did alone, in the same order,
+// so that the picture comes out the same to the bit.
+using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+using PixelBytes = std::uint8_t __attribute__((vector_size(Image::kBytesPerPixel)));
+
+Channels channelsOf(const std::uint8_t* pixel) {
+    PixelBytes bytes;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    return __builtin_convertvector(bytes, Channels);
+}
+
 // Each target pixel mixes the source pixels of its row's and its column's taps.
 Image filtered(const Image& source, const std::vector<Taps>& columns, const std::vector<Taps>& rows) {
     constexpr int kBytes = Image::kBytesPerPixel;
     Image result(static_cast<int>(columns.size()), static_cast<int>(rows.size()));
-    std::vector<float> mixedRow;
+    std::vector<Channels> mixedRow;
     for (int y = 0; y < result.getHeight(); ++y) {
-        // Colours count by their alpha, or what hides behind transparent pixels would bleed in.
-        mixedRow.assign(static_cast<std::size_t>(source.getWidth()) * kBytes, 0);
+        // Colours count by their alpha, or what hides behind transparent pixels would bleed in: each of the first
+        // three lanes takes the colour times the alpha's weight, the last the alpha's weight itself.
+        mixedRow.assign(static_cast<std::size_t>(source.getWidth()), Channels{});
         int sourceY = rows[y].first;
         for (const float weight : rows[y].weights) {
             const std::uint8_t* pixel = source.row(sourceY++);
-            float* mixed = mixedRow.data();
-            for (int x = 0; x < source.getWidth(); ++x, pixel += kBytes, mixed += kBytes) {
-                const float alpha = pixel[3] * weight;
-                for (int channel = 0; channel < 3; ++channel) mixed[channel] += pixel[channel] * alpha;
-                mixed[3] += alpha;
+            for (Channels& mixed : mixedRow) {
+                Channels colour = channelsOf(pixel);
+                const float alpha = colour[3] * weight;
+                colour[3] = 1;
+                mixed += colour * alpha;
+                pixel += kBytes;
             }
         }
         std::uint8_t* target = result.row(y);
         for (const Taps& taps : columns) {
-            float sum[kBytes] = {};
-            const float* mixed = mixedRow.data() + taps.first * kBytes;
-            for (const float weight : taps.weights)
-                for (float& channel : sum) channel += *mixed++ * weight;
+            Channels sum{};
+            const Channels* mixed = mixedRow.data() + taps.first;
+            for (const float weight : taps.weights) sum += *mixed++ * weight;
             for (int channel = 0; channel < 3; ++channel)
                 *target++ = sum[3] > 0 ? static_cast<std::uint8_t>(sum[channel] / sum[3] + 0.5f) : 0;
             *target++ = static_cast<std::uint8_t>(sum[3] + 0.5f);
