@@ -107,6 +107,13 @@ TEST_F(RendererTest, WhatTheOpaqueMiddleOfACardWithSoftEdgesCoversIsLeftOutUnsee
     });
     const Image striped = paint(kSide, kSide, [](int x, int y) { return (x / 7 + y / 5) % 2 ? kRed : kGreen; });
     scene->add(spriteOf(striped), {200, 200});
+    // A picture that shades from texel to texel, enlarged, reaching out past the card's left edge: what the middle
+    // covers in part is filtered as it would be without it, to the step.
+    const Image shaded = paint(160, 80, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 37 % 251), static_cast<std::uint8_t>(y * 53 % 241),
+                     static_cast<std::uint8_t>((x * y) % 239), 255};
+    });
+    scene->add(spriteOf(shaded), {60.3f, 180.2f})->setScale(1.37f);
     // Turned pictures behind it: one well within its middle, and one reaching out past its top.
     for (const Vec2 position : {Vec2{200, 180}, Vec2{150, 270}}) {
         auto* turned = scene->add(spriteOf(Image(60, 40, kGreen)), position);

@@ -34,7 +34,7 @@ Shader::Standard shaderFor(const DrawList::Style& style) {
 // Two triangles that make an upright box, `a b c` and `a c d`, with texture coordinates that map it evenly and one
 // colour. Its box is cut down to the part outside the cover where that part is a box too, or emptied. What lies beyond
 // its clip does not count.
-void cutQuad(std::span<Vertex> quad, const Rect& clip, Vec2 low, Vec2 high) {
+void cutQuad(std::span<Vertex> quad, const Rect& clip, Vec2 low, Vec2 high, bool cutsPartlyCovered) {
     // Whatever its turn, two triangles wholly within the cover are all hidden. Not those that touch its edges, where
     // a pixel's centre may fall to them and not to the cover.
     const auto isCovered = [&](const Vertex& corner) {
@@ -45,6 +45,7 @@ void cutQuad(std::span<Vertex> quad, const Rect& clip, Vec2 low, Vec2 high) {
         for (Vertex& corner : quad) corner.position = quad[0].position;
         return;
     }
+    if (!cutsPartlyCovered) return;
     const Vertex& a = quad[0];
     const Vertex& b = quad[1];
     const Vertex& c = quad[2];
@@ -98,12 +99,12 @@ void cutQuad(std::span<Vertex> quad, const Rect& clip, Vec2 low, Vec2 high) {
 
 }  // namespace
 
-void DrawList::hide(Vec2 low, Vec2 high) {
+void DrawList::hide(Vec2 low, Vec2 high, bool cutsPartlyCovered) {
     constexpr std::size_t kQuad = 6;
     for (const auto& [style, first, count] : batches_) {
         if (style.stencil.written) continue;
         for (std::size_t corner = first; corner + kQuad <= first + count; corner += kQuad)
-            cutQuad(std::span(vertices_).subspan(corner, kQuad), style.clip, low, high);
+            cutQuad(std::span(vertices_).subspan(corner, kQuad), style.clip, low, high, cutsPartlyCovered);
     }
 }
 

@@ -32,9 +32,10 @@ public:
     // The corners go round the quad.
     void addQuad(const Style& style, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void clear();
-    // What an opaque box from `low` to `high` will cover: the upright quads behind it are cut down to what lies
-    // outside, or emptied. Masks stay whole, since what is drawn after the box may test them.
-    void hide(Vec2 low, Vec2 high);
+    // What an opaque box from `low` to `high` will cover: the quads behind it that lie wholly within it are emptied,
+    // and where `cutsPartlyCovered`, the upright ones that reach beyond it are cut down to what lies outside. Masks
+    // stay whole, since what is drawn after the box may test them.
+    void hide(Vec2 low, Vec2 high, bool cutsPartlyCovered = true);
 
     std::size_t getVertexCount() const { return vertices_.size(); }
     // Around the vertices from `first` on.

@@ -57,30 +57,55 @@ std::vector<Taps> blurTapsFor(int from, int to, float radius, int samples) {
     return all;
 }
 
+// Four channels side by side, worked on at once: each lane does what one channel's sum did alone, in the same order,
+// so that the picture comes out the same to the bit.
+using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+
+// A source row ready to be mixed: each pixel's colour with 1 in place of its alpha, and its alpha apart.
+struct MixableRow {
+    std::vector<Channels> colours;
+    std::vector<float> alphas;
+};
+
+void makeMixable(const std::uint8_t* pixel, int width, MixableRow& row) {
+    row.colours.resize(width);
+    row.alphas.resize(width);
+    for (int x = 0; x < width; ++x, pixel += Image::kBytesPerPixel) {
+        row.colours[x] =
+            Channels{static_cast<float>(pixel[0]), static_cast<float>(pixel[1]), static_cast<float>(pixel[2]), 1};
+        row.alphas[x] = pixel[3];
+    }
+}
+
 // Each target pixel mixes the source pixels of its row's and its column's taps.
 Image filtered(const Image& source, const std::vector<Taps>& columns, const std::vector<Taps>& rows) {
-    constexpr int kBytes = Image::kBytesPerPixel;
     Image result(static_cast<int>(columns.size()), static_cast<int>(rows.size()));
-    std::vector<float> mixedRow;
+    const int width = source.getWidth();
+    // The rows of one target row's taps lie together, and the next one's overlap them: each source row is made
+    // mixable once, into the slot of its number among as many as the most taps.
+    std::size_t window = 1;
+    for (const Taps& taps : rows) window = std::max(window, taps.weights.size());
+    std::vector<MixableRow> mixable(window);
+    std::vector<int> held(window, -1);
+    std::vector<Channels> mixedRow;
     for (int y = 0; y < result.getHeight(); ++y) {
-        // Colours count by their alpha, or what hides behind transparent pixels would bleed in.
-        mixedRow.assign(static_cast<std::size_t>(source.getWidth()) * kBytes, 0);
+        // Colours count by their alpha, or what hides behind transparent pixels would bleed in: each of the first
+        // three lanes takes the colour times the alpha's weight, the last the alpha's weight itself.
+        mixedRow.assign(static_cast<std::size_t>(width), Channels{});
         int sourceY = rows[y].first;
         for (const float weight : rows[y].weights) {
-            const std::uint8_t* pixel = source.row(sourceY++);
-            float* mixed = mixedRow.data();
-            for (int x = 0; x < source.getWidth(); ++x, pixel += kBytes, mixed += kBytes) {
-                const float alpha = pixel[3] * weight;
-                for (int channel = 0; channel < 3; ++channel) mixed[channel] += pixel[channel] * alpha;
-                mixed[3] += alpha;
-            }
+            const std::size_t slot = static_cast<std::size_t>(sourceY) % window;
+            if (held[slot] != sourceY) makeMixable(source.row(sourceY), width, mixable[slot]);
+            held[slot] = sourceY++;
+            const Channels* colour = mixable[slot].colours.data();
+            const float* alpha = mixable[slot].alphas.data();
+            for (Channels& mixed : mixedRow) mixed += *colour++ * (*alpha++ * weight);
         }
         std::uint8_t* target = result.row(y);
         for (const Taps& taps : columns) {
-            float sum[kBytes] = {};
-            const float* mixed = mixedRow.data() + taps.first * kBytes;
-            for (const float weight : taps.weights)
-                for (float& channel : sum) channel += *mixed++ * weight;
+            Channels sum{};
+            const Channels* mixed = mixedRow.data() + taps.first;
+            for (const float weight : taps.weights) sum += *mixed++ * weight;
             for (int channel = 0; channel < 3; ++channel)
                 *target++ = sum[3] > 0 ? static_cast<std::uint8_t>(sum[channel] / sum[3] + 0.5f) : 0;
             *target++ = static_cast<std::uint8_t>(sum[3] + 0.5f);

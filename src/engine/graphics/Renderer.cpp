@@ -72,10 +72,10 @@ struct Renderer::State {
     void addQuad(const DrawList::Style& style, const Transform& quad, const Transform& toTexture, Color color);
     void addWarpedQuad(const DrawList::Style& style, const Transform& quad, const Transform& toTexture, Color color);
     // What an upright quad that is opaque throughout covers is not drawn before it, if that is large.
-    void hideBehind(const DrawList::Style& style, const Transform& quad);
+    void hideBehind(const DrawList::Style& style, const Transform& quad, bool cutsPartlyCovered = true);
 };
 
-void Renderer::State::hideBehind(const DrawList::Style& style, const Transform& quad) {
+void Renderer::State::hideBehind(const DrawList::Style& style, const Transform& quad, bool cutsPartlyCovered) {
     if (warp || style.stencil != DrawList::Stencil{} || quad.xAxis.y != 0 || quad.yAxis.x != 0) return;
     // From the corners themselves, so that the cover meets the box's edges exactly.
     const Vec2 one = quad.apply({0, 0});
@@ -84,7 +84,8 @@ void Renderer::State::hideBehind(const DrawList::Style& style, const Transform& 
                    std::max(std::min(one.y, other.y), style.clip.minY())};
     const Vec2 high{std::min(std::max(one.x, other.x), style.clip.maxX()),
                     std::min(std::max(one.y, other.y), style.clip.maxY())};
-    if (high.x > low.x && high.y > low.y && (high.x - low.x) * (high.y - low.y) >= kLargeArea) list.hide(low, high);
+    if (high.x > low.x && high.y > low.y && (high.x - low.x) * (high.y - low.y) >= kLargeArea)
+        list.hide(low, high, cutsPartlyCovered);
 }
 
 void Renderer::State::addQuad(const DrawList::Style& style, const Transform& quad, const Transform& toTexture,
@@ -204,14 +205,15 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
         const Transform band = rows(heightOf(end), heightOf(begin));
         DrawList::Style banded = style;
         banded.isBlended = !isOpaque;
-        // The opaque middle of a band, such as a card's within its soft edges, hides what lies behind it. The band
-        // stays whole and blended: cut at its middle's edges, it would be filtered a step differently along them.
+        // The opaque middle of a band, such as a card's within its soft edges, hides what lies wholly behind it. The
+        // band stays whole and blended: cut at its middle's edges, it would be filtered a step differently along
+        // them. So would what it covers in part, cut down to what lies outside: that stays whole too.
         if (!isOpaque && pixelBox.size.width > 0 && areaOf(opaqueBox) > 0) {
             const float left = (opaqueBox.minX() - pixelBox.minX()) / pixelBox.size.width;
             const float right = (opaqueBox.maxX() - pixelBox.minX()) / pixelBox.size.width;
             const Transform middle = Transform{{right - left, 0}, {0, 1}, {left, 0}} *
                                      rows(heightOf(opaqueBox.maxY()), heightOf(opaqueBox.minY()));
-            state_->hideBehind(banded, quad * middle);
+            state_->hideBehind(banded, quad * middle, false);
         }
         state_->addQuad(banded, quad * band, toTexture * band, color);
     }
