@@ -1,6 +1,8 @@
 // What the user sees and hears.
 #include <fmt/ranges.h>
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "driver/Command.h"
@@ -78,7 +80,9 @@ void shot(Call& call) {
     if (!isKept) return;
     const auto path = name.starts_with('/') ? name : folder + name;
     Files::createFolder(path.substr(0, path.rfind('/')));
-    if (!picture.savePng(path, Image::Channels::Rgb)) fail("cannot write {}", path);
+    // Journeys that share steps take the same picture at once: each writes a file of its own, then puts it in place.
+    const auto own = fmt::format("{}.{}", path, ::getpid());
+    if (!picture.savePng(own, Image::Channels::Rgb) || !Files::rename(own, path)) fail("cannot write {}", path);
 }
 
 void open(Call& call) {
