@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "engine/DrawingTest.h"
 #include "engine/nodes/Sprite.h"
@@ -81,6 +82,14 @@ TEST_F(PictureTest, OnlyFormatsWhoseHeaderTellsTheirSizeAreDecoded) {
     // A whole lossless picture of one pixel.
     const auto pixel = webp("VP8L\x0d\0\0\0\x2f\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0"s);
     EXPECT_EQ(Image::decode(pixel).getSize(), Size(1, 1));
+}
+
+// The codecs keep a thread's last error until the thread ends, and free it only for threads of their own: the leak
+// check at the end of the run finds what a worker that met a broken picture left behind.
+TEST_F(PictureTest, ABrokenPictureDecodedOnAWorkerLeavesNothingBehind) {
+    using namespace std::string_literals;
+    const std::string cut = "\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC2\x00\x11\x08\x01\x00\x02\x01"s;
+    std::thread([&] { EXPECT_TRUE(Image::decode(cut).isEmpty()); }).join();
 }
 
 TEST_F(PictureTest, ResizingAveragesAndKeepsHiddenColourOut) {

@@ -27,8 +27,18 @@ Surface own(SDL_Surface* surface) {
 }
 
 // The codecs set themselves up on first use, which is not safe from two threads.
+// The library keeps a thread's last error in storage that it frees only for threads of its own, so a worker that met a
+// broken picture would leave it behind when it ends.
+struct ThreadErrorStorage {
+    ThreadErrorStorage() = default;
+    ThreadErrorStorage(const ThreadErrorStorage&) = delete;
+    ThreadErrorStorage& operator=(const ThreadErrorStorage&) = delete;
+    ~ThreadErrorStorage() { SDL_TLSCleanup(); }
+};
+
 void startCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+    [[maybe_unused]] thread_local const ThreadErrorStorage freedAtTheThreadsEnd;
 }
 
 std::uint32_t readBigEndian(std::istream& stream, int bytes) {
