@@ -62,25 +62,17 @@ Sprite* fillWindow(Sprite* picture, Node* parent, int zOrder) {
     return parent->add(picture, parent->convertToNodeSpace(kWinCenter), zOrder);
 }
 
-// The texture of `drawn` blurred, which the darkroom blurs and then hands to `then` (its path, for a stored one).
-Strong<Texture> blurInDarkroom(Image drawn, Capture::Blur blur, std::string path,
-                               void (*then)(const Image&, const std::string&)) {
+// `drawn` blurred, which the darkroom blurs and then hands to `then` (with its path, for a stored one).
+std::shared_future<Image> blurInDarkroom(Image drawn, Capture::Blur blur, std::string path,
+                                         void (*then)(const Image&, const std::string&)) {
     auto blurring = std::make_shared<std::promise<Image>>();
-    const std::shared_future<Image> blurred = blurring->get_future().share();
-    const auto picture = [blurred]() -> Image {
-        try {
-            return blurred.get();
-        } catch (const std::future_error&) {
-            return {};  // The app ended before the blur.
-        }
-    };
-    Strong<Texture> texture = Texture::create(Capture::blurredSize(), picture, path);
+    std::shared_future<Image> blurred = blurring->get_future().share();
     darkroom().add([blurring, drawn = std::move(drawn), blur, path = std::move(path), then](const std::stop_token&) {
         Image image = Capture::blurDrawn(drawn, blur);
         blurring->set_value(image);
         if (then) then(image, path);
     });
-    return texture;
+    return blurred;
 }
 
 }  // namespace
@@ -93,7 +85,16 @@ void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) 
     std::string path = blurredFile(pictureName);
     Image drawn = Capture::drawForBlur(*source);
     if (drawn.isEmpty() || !Files::createFolder(folder())) return Log::error("capture fail: {}", path);
-    latest() = {path, blurInDarkroom(std::move(drawn), kStoredBlur, path, store)};
+    // A panel may lie on it at once, in place of a shade: so its first frame waits for the blur.
+    const std::shared_future<Image> blurred = blurInDarkroom(std::move(drawn), kStoredBlur, path, store);
+    const auto picture = [blurred]() -> Image {
+        try {
+            return blurred.get();
+        } catch (const std::future_error&) {
+            return {};  // The app ended before the blur.
+        }
+    };
+    latest() = {path, Texture::create(Capture::blurredSize(), picture, path)};
 }
 
 Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
@@ -115,8 +116,9 @@ Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
     Image drawn = Capture::drawForBlur(*root);
     for (Node* node : hidden) node->setVisible(true);
     if (drawn.isEmpty()) return nullptr;
-    return fillWindow(Sprite::createWithTexture(blurInDarkroom(std::move(drawn), kDeepBlur, {}, nullptr)), layer,
-                      zOrder);
+    // It lies beneath a shade, which dims the screen on its own in the frames before the blur comes.
+    auto* blurred = Texture::create(Capture::blurredSize(), blurInDarkroom(std::move(drawn), kDeepBlur, {}, nullptr));
+    return fillWindow(Sprite::createWithTexture(blurred), layer, zOrder);
 }
 
 Sprite* addGaussBg(std::string_view pictureName, Node* parent, int zOrder) {
