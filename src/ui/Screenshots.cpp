@@ -35,9 +35,15 @@ std::string blurredFile(std::string_view pictureName) {
     return LocalFileLayout::screenshot(pictureName, UserInfo::getInstance()->uid);
 }
 
-void store(const Image& image, const std::string& path) {
-    if (image.isEmpty() || !image.savePng(path, Image::Channels::Rgb)) return Log::error("capture fail: {}", path);
+void store(const Image& image, const std::string& path, Image::Effort effort = Image::Effort::Small) {
+    if (image.isEmpty() || !image.savePng(path, Image::Channels::Rgb, effort))
+        return Log::error("capture fail: {}", path);
     Log::info("capture success");
+}
+
+// A blurred picture is small, and is written while the screen that it was taken of opens.
+void storeBlurred(const Image& image, const std::string& path) {
+    store(image, path, Image::Effort::Quick);
 }
 
 // The blurred picture taken last. Panels show it from memory at once, while it is still being blurred and saved.
@@ -86,7 +92,7 @@ void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) 
     Image drawn = Capture::drawForBlur(*source);
     if (drawn.isEmpty() || !Files::createFolder(folder())) return Log::error("capture fail: {}", path);
     // A panel may lie on it at once, in place of a shade: so its first frame waits for the blur.
-    const std::shared_future<Image> blurred = blurInDarkroom(std::move(drawn), kStoredBlur, path, store);
+    const std::shared_future<Image> blurred = blurInDarkroom(std::move(drawn), kStoredBlur, path, storeBlurred);
     const auto picture = [blurred]() -> Image {
         try {
             return blurred.get();
