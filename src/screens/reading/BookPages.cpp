@@ -1,7 +1,7 @@
 // The breaks keep to the reader's rules: one probe of 550 characters settles a short text; otherwise the first page of
 // a text is the longest odd count of characters from 1, and every later page the longest even count from 30, that
-// fits, less two, moved back to the end of a word. Heights only grow with length, so the longest count is found by
-// halving.
+// fits, less two, moved back to the end of a word, then settled so that no word or line of a paragraph stands alone on
+// either side of the break (settleBreak). Heights only grow with length, so the longest count is found by halving.
 #include "screens/reading/BookPages.h"
 
 #include <algorithm>
