@@ -9,7 +9,6 @@
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
 #include "ui/ScreenRegistry.h"
-#include "ui/SideTabs.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ constexpr ZOrder kExitZ = 6;
 constexpr ZOrder kTurnBlockZ = 100;
 constexpr Vec2 kFramePosition{kWinCenter.x, kWinCenter.y - 50};
 
-constexpr TextStyle kTabStyle = tabWordStyle(true).fit(230);
-constexpr TextStyle kTabBehindStyle = tabWordStyle(false).fit(230);
+constexpr TextStyle kTabStyle = TextStyle{46, {248, 219, 67}}.outlined({180, 96, 0}, 3).fit(230);
+constexpr TextStyle kTabBehindStyle = TextStyle{46, {78, 183, 219}}.outlined(kWhite, 3).fit(230);
 
 // Where a card stands while another is in front.
 struct Behind {
