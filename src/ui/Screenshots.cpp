@@ -20,8 +20,6 @@ namespace {
 
 constexpr Capture::Blur kStoredBlur{13, 5};
 constexpr Capture::Blur kLightBlur{8, 7};
-// Behind a dialog the screen beneath is blurred further, till its words no longer read: only the dialog's do.
-constexpr Capture::Blur kDeepBlur{40, 15};
 
 std::string folder() {
     return getFullPath(AppConstants::kScreenshotFolder);
@@ -115,8 +113,8 @@ Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
     Image drawn = Capture::drawForBlur(*root);
     for (Node* node : hidden) node->setVisible(true);
     if (drawn.isEmpty()) return nullptr;
-    return fillWindow(Sprite::createWithTexture(blurInDarkroom(std::move(drawn), kDeepBlur, {}, nullptr)), layer,
-                      zOrder);
+    return fillWindow(Sprite::createWithTexture(blurInDarkroom(std::move(drawn), Capture::kBehindDialog, {}, nullptr)),
+                      layer, zOrder);
 }
 
 Sprite* addGaussBg(std::string_view pictureName, Node* parent, int zOrder) {
