@@ -1,6 +1,7 @@
 // Head pictures, ready to show.
 #include <map>
 
+#include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/TextureCache.h"
@@ -19,12 +20,23 @@ std::map<std::string, Strong<Texture>>& waitingHeads() {
     return heads;
 }
 
+// The default head's pixels for the copies made within a step: a list of a hundred friends whose heads are not on this
+// device yet decoded it a hundred times in the frame in which it came. They are let go in the next step.
+const Image& defaultHead() {
+    static Image picture;
+    if (picture.isEmpty()) {
+        picture = Image::load(Files::fullPath(AppConstants::kDefaultHead));
+        if (!picture.isEmpty()) MainThread::post([] { picture = {}; });
+    }
+    return picture;
+}
+
 Texture* standIn(const std::string& uid) {
     Strong<Texture>& head = waitingHeads()[uid];
     if (!head) {
-        Image picture = Image::load(Files::fullPath(AppConstants::kDefaultHead));
+        const Image& picture = defaultHead();
         if (picture.isEmpty()) return TextureCache::load(AppConstants::kDefaultHead);
-        head = Texture::create(std::move(picture), "head of " + uid);
+        head = Texture::create(picture, "head of " + uid);
     }
     return head;
 }

@@ -71,7 +71,7 @@ constexpr GuideForm kForms[] = {
     {GuideId::UploadTabs, "selectbg.png", {120, -40},
      {Below, {450, 100}, {-1, 1}, {-35, 25}}, Close},
     {GuideId::PublishForm, "", {950, -60},
-     {Below, {1000, 370}, {-1, 1}, {-40, 25}}, Next, Finishes, Centred, Vec2{1370, 460}},
+     {Below, {1000, 370}, {-1, 1}, {-40, 25}}, Next, Finishes, Centred, Vec2{1370, 460}, 75},
     {GuideId::PublishFormFirstButton, "surebtn01.png", {120, -40},
      {Below, {-200, 250}, {1, 1}, {30, 20}}, Next},
     {GuideId::PublishFormSecondButton, "surebtn01.png", {-120, -20},

@@ -36,6 +36,9 @@ struct GuideForm {
     Hole hole = Hole::OverTarget;
     // Where the hole lies, when that is not at the target.
     std::optional<Vec2> holePoint{};
+    // Degrees, clockwise about the fingertip, that the hand is turned by at first: a hand that points up into a panel
+    // from below lies on its free foot rather than on its words.
+    float turn = 0;
 
     static const GuideForm& of(GuideId guide);
 };

@@ -24,7 +24,7 @@ constexpr TextStyle kButtonStyle{55, {254, 248, 190}};
 constexpr float kButtonMargin = 30;
 // A text of this width gets the bubble at its own size.
 constexpr float kFullTextWidth = 460;
-constexpr Vec2 kFingerNudge{18, -8};
+constexpr Vec2 kFingerNudge{14, -6};
 constexpr float kNudgeSeconds = 0.45f;
 constexpr Vec2 kFingerSlide{0, 400};
 
@@ -51,9 +51,6 @@ constexpr float kSteadiness = 0.8f;
 constexpr float kBubbleMargin = 12;
 // Each unit that the bubble lies away from its own place counts as this much covered.
 constexpr float kMoveWeight = 10;
-// Where the tip of each bubble's tail lies in its picture, from the centre.
-constexpr Vec2 kTailBelowTip{200, -150};
-constexpr Vec2 kTailBesideTip{316, -62};
 // How far from the hole the tail's tip may lie, and how far along the hole's side and beyond its ends.
 constexpr float kTailGaps[] = {20, 60, 140, 240};
 constexpr float kTailReach = 400;
@@ -63,15 +60,15 @@ constexpr Vec2 kBubbleNudges[] = {{0, 0}, {-150, 0}, {150, 0}, {0, 100}, {-150, 
 constexpr Vec2 kMirrors[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 // The hand as it points left, from its fingertip: the palm, and the finger with the thumb.
-constexpr Rect kPalm{{19, -89}, {90, 78}};
-constexpr Rect kFinger{{-2, -23}, {83, 47}};
+constexpr Rect kPalm{{14.25f, -66.75f}, {67.5f, 58.5f}};
+constexpr Rect kFinger{{-1.5f, -17.25f}, {62.25f, 35.25f}};
 // The air that it keeps around it, which its nudge moves into.
-constexpr float kHandMargin = 12;
+constexpr float kHandMargin = 9;
 constexpr float kHandArea = (kPalm.size.width + 2 * kHandMargin) * (kPalm.size.height + 2 * kHandMargin) +
                             (kFinger.size.width + 2 * kHandMargin) * (kFinger.size.height + 2 * kHandMargin);
 constexpr float kHandTurns[] = {0, -30, 30, -60, 60, -90, 90};
 // What each 30 degrees of turn, and coming from the other side, counts as covered.
-constexpr float kTurnCost = 400;
+constexpr float kTurnCost = 225;
 
 bool showsGuide(const Node* parent, auto matches) {
     return std::ranges::any_of(parent->getChildren(), [&](const Node* child) {
@@ -116,6 +113,11 @@ float outside(const Rect& box, const Rect& window) {
 
 Rect grown(const Rect& box, float margin) {
     return {box.origin - Vec2{margin, margin}, box.size + Size{2 * margin, 2 * margin}};
+}
+
+float distanceTo(const Rect& box, Vec2 point) {
+    const Vec2 nearest{std::clamp(point.x, box.minX(), box.maxX()), std::clamp(point.y, box.minY(), box.maxY())};
+    return point.distance(nearest);
 }
 
 Rect moved(Rect box, Vec2 by) {
@@ -167,8 +169,10 @@ void collectShown(const Node* node, const Shown<Cover>& found, Rect shown, bool 
                 if (node->getOpacity() == kOpaque)
                     std::erase_if(found.covers,
                                   [&](const Cover& under) { return common(under.box, box) == under.box; });
-            } else if (!isInButton && dynamic_cast<const Sprite*>(node)) {
-                add(kPictureWeight);
+            } else if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && !isInButton) {
+                // A name drawn in its picture, as on a ribbon, reads as words do.
+                const bool hasWords = sprite->getFrame().hasWords;
+                add(hasWords ? kWordWeight : kPictureWeight, hasWords);
             }
         }
     };
@@ -213,10 +217,11 @@ void GuideLayer::addFingerrAndContent(const std::string& text) {
     pointer_ = add(Node::create());
     // The hand turns about its fingertip, where the step points.
     const float side = form_.finger.x < 0 ? -1 : 1;
-    handPose_ = {side, 0};
+    handPose_ = {side, form_.turn};
     const Vec2 tip = form_.finger + Vec2{side * kFingertip.x, kFingertip.y};
     hand_ = pointer_->add(Node::create(), tip);
     hand_->setScaleX(side);
+    hand_->setRotation(form_.turn);
     const Vec2 rest = -kFingertip;
     auto* finger = hand_->add(makeSprite("finger.png"), rest);
     if (form_.tap == GuideForm::Tap::ScrollsTarget) {
@@ -314,7 +319,7 @@ void GuideLayer::placeHand(Vec2 point, const std::vector<Cover>& covers, const R
         return std::vector<Rect>{grown(toLayer.apply(kPalm), kHandMargin), grown(toLayer.apply(kFinger), kHandMargin)};
     };
     const auto costOfPose = [&](HandPose pose) {
-        const float turns = std::abs(pose.turn) / 30 + (pose.side == ownSide ? 0.0f : 1.0f);
+        const float turns = std::abs(pose.turn - form_.turn) / 30 + (pose.side == ownSide ? 0.0f : 1.0f);
         float cost = turns * kTurnCost;
         for (const Rect& box : boxesOf(pose))
             cost += costOf(box, covers, true) + kWordWeight * kWholeCost * outside(box, window) / kHandArea;
@@ -324,10 +329,11 @@ void GuideLayer::placeHand(Vec2 point, const std::vector<Cover>& covers, const R
     float least = costOfPose(handPose_) * steadiness(point);
     for (const float side : {ownSide, -ownSide}) {
         for (const float turn : kHandTurns) {
-            const float cost = costOfPose({side, turn});
+            const HandPose pose{side, form_.turn + turn};
+            const float cost = costOfPose(pose);
             if (cost >= least) continue;
             least = cost;
-            best = {side, turn};
+            best = pose;
         }
     }
     handPose_ = best;
@@ -354,9 +360,18 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
         if (outside(box, window) > 0) return std::nullopt;
         return box;
     };
+    const Vec2 tailTip = hasTailBelow ? kTailBelowTip : kTailBesideTip;
+    const auto tipOf = [&](Vec2 mirror) {
+        const Vec2 scale = scaleFor(mirror);
+        return Vec2{tailTip.x * scale.x, tailTip.y * scale.y};
+    };
     const auto costOfPlace = [&](const BubblePlace& place) {
         const std::optional<Rect> box = boxOf(place);
         if (!box) return std::numeric_limits<float>::infinity();
+        // A tail that points away from the hole would speak of something else.
+        const Vec2 middle = box->center();
+        if (distanceTo(hole, middle + tipOf(place.mirror)) > distanceTo(hole, middle))
+            return std::numeric_limits<float>::infinity();
         const Rect aired = grown(*box, kBubbleMargin);
         float cost = costOf(aired, covers) +
                      kHoleWeight * kWholeCost * overlap(aired, hole) / std::max(area(hole), 1.0f) +
@@ -382,9 +397,7 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
                        (look.offset.y + std::copysign(nudge.y, look.offset.y)) * mirror.y}});
         }
         // With its tail's tip a little away from any side of the hole, along that side or past its ends.
-        const Vec2 scale = scaleFor(mirror);
-        const Vec2 tailTip = hasTailBelow ? kTailBelowTip : kTailBesideTip;
-        const Vec2 tip{tailTip.x * scale.x, tailTip.y * scale.y};
+        const Vec2 tip = tipOf(mirror);
         for (const float gap : kTailGaps) {
             for (int slide = 0; slide < kTailSlides; ++slide) {
                 const float along = static_cast<float>(slide) / (kTailSlides - 1);

@@ -23,7 +23,10 @@ public:
     }
 
     // Where the fingertip lies in the hand's picture, from its centre, as the hand points left.
-    static constexpr Vec2 kFingertip{-54, 26};
+    static constexpr Vec2 kFingertip{-40.5f, 19.5f};
+    // Where the tip of each bubble's tail lies in its picture, from the centre, unmirrored.
+    static constexpr Vec2 kTailBelowTip{200, -125};
+    static constexpr Vec2 kTailBesideTip{316, -62};
 
     GuideId getGuideId() const { return guide_; }
     // Null once it has gone.

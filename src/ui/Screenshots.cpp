@@ -20,8 +20,6 @@ namespace {
 
 constexpr Capture::Blur kStoredBlur{13, 5};
 constexpr Capture::Blur kLightBlur{8, 7};
-// Behind a dialog the screen beneath is blurred further, till its words no longer read: only the dialog's do.
-constexpr Capture::Blur kDeepBlur{40, 15};
 
 std::string folder() {
     return getFullPath(AppConstants::kScreenshotFolder);
@@ -123,7 +121,7 @@ Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
     for (Node* node : hidden) node->setVisible(true);
     if (drawn.isEmpty()) return nullptr;
     // It lies beneath a shade, which dims the screen on its own in the frames before the blur comes.
-    auto* blurred = Texture::create(Capture::blurredSize(), blurInDarkroom(std::move(drawn), kDeepBlur, {}, nullptr));
+    auto* blurred = Texture::create(Capture::blurredSize(), blurInDarkroom(std::move(drawn), Capture::kBehindDialog, {}, nullptr));
     return fillWindow(Sprite::createWithTexture(blurred), layer, zOrder);
 }
 

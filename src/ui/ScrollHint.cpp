@@ -20,6 +20,10 @@ constexpr float kFrameBorder = 30;
 constexpr Vec2 kBob{0, -8};
 constexpr float kBobSeconds = 0.45f;
 
+bool isPicture(const Node* node) {
+    return dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node);
+}
+
 // The nearest picture around the view that holds it whole: its panel. The map goes from the view's parent to it.
 struct Frame {
     const Node* picture = nullptr;
@@ -30,10 +34,9 @@ Frame frameAround(const ScrollView* view) {
     const Rect box{view->getPosition(), view->getViewSize()};
     Transform map;
     for (const Node* node = view->getParent(); node; node = node->getParent()) {
-        const bool isPicture = dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node);
         const Rect around{{}, node->getContentSize()};
         const Rect held = map.apply(box);
-        if (isPicture && around.contains(held.origin) && around.contains({held.maxX(), held.maxY()}))
+        if (isPicture(node) && around.contains(held.origin) && around.contains({held.maxX(), held.maxY()}))
             return {node, map};
         map = node->getNodeToParent() * map;
     }
@@ -44,36 +47,7 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
 }
 
-// Whether a word or a button of the view's screen, outside the view, lies under `box` (in the window's coordinates).
-bool coversSomething(const Node* node, const ScrollView* view, const Node* hint, const Rect& box) {
-    if (node == view || node == hint || !node->isVisible()) return false;
-    if ((dynamic_cast<const Label*>(node) || dynamic_cast<const MyButton*>(node)) &&
-        node->getWorldBox().intersects(box))
-        return true;
-    return std::ranges::any_of(node->getChildren(),
-                               [&](const Node* child) { return coversSomething(child, view, hint, box); });
-}
-
-const Node* screenOf(const Node* node) {
-    while (node->getParent() && node->getParent()->getParent()) node = node->getParent();
-    return node;
-}
-
-// Under the view's lower right corner; inside that corner, over the end of the rows, where the panel leaves no room
-// beneath the view or a word or a button of the screen stands there.
-Vec2 placeFor(const ScrollView* view, const Node* hint, Vec2 nudge) {
-    const Vec2 corner = view->getPosition() + Vec2{view->getViewSize().width, 0};
-    const Vec2 beneath = corner + kFromCorner + nudge;
-    const Vec2 inside{beneath.x, corner.y - kFromCorner.y};
-    const Rect arrow{beneath - Vec2{kHalfSize, kHalfSize}, {2 * kHalfSize, 2 * kHalfSize}};
-    if (const Frame frame = frameAround(view); frame.picture) {
-        const Rect inner{{kFrameBorder, kFrameBorder},
-                         {frame.picture->getWidth() - 2 * kFrameBorder, frame.picture->getHeight() - 2 * kFrameBorder}};
-        if (!holds(inner, frame.fromParent.apply(arrow))) return inside;
-    }
-    const Rect shown = view->getParent()->getNodeToWorld().apply(arrow);
-    return coversSomething(screenOf(view), view, hint, shown) ? inside : beneath;
-}
+Vec2 placeFor(const ScrollView* view, const Node* hint, Vec2 nudge);
 
 class ScrollHint : public Node {
 public:
@@ -102,6 +76,39 @@ private:
     Vec2 nudge_;
     bool isPlaced_ = false;
 };
+
+// Whether a word or a button of the view's screen, outside the view, lies under `box` (in the window's coordinates),
+// or the edge of a picture: the arrow stands beneath the view only on a ground that holds it whole, never across a
+// rim, a strip or a tile. Other lists' arrows do not count.
+bool coversSomething(const Node* node, const ScrollView* view, const Node* hint, const Rect& box) {
+    if (node == view || node == hint || !node->isVisible() || dynamic_cast<const ScrollHint*>(node)) return false;
+    const Rect shown = node->getWorldBox();
+    if ((dynamic_cast<const Label*>(node) || dynamic_cast<const MyButton*>(node)) && shown.intersects(box)) return true;
+    if (isPicture(node) && node->getOpacity() > 0 && shown.intersects(box) && !holds(shown, box)) return true;
+    return std::ranges::any_of(node->getChildren(),
+                               [&](const Node* child) { return coversSomething(child, view, hint, box); });
+}
+
+const Node* screenOf(const Node* node) {
+    while (node->getParent() && node->getParent()->getParent()) node = node->getParent();
+    return node;
+}
+
+// Under the view's lower right corner; inside that corner, over the end of the rows, where the panel leaves no room
+// beneath the view or a word, a button or a picture's edge of the screen stands there.
+Vec2 placeFor(const ScrollView* view, const Node* hint, Vec2 nudge) {
+    const Vec2 corner = view->getPosition() + Vec2{view->getViewSize().width, 0};
+    const Vec2 beneath = corner + kFromCorner + nudge;
+    const Vec2 inside{beneath.x, corner.y - kFromCorner.y};
+    const Rect arrow{beneath - Vec2{kHalfSize, kHalfSize}, {2 * kHalfSize, 2 * kHalfSize}};
+    if (const Frame frame = frameAround(view); frame.picture) {
+        const Rect inner{{kFrameBorder, kFrameBorder},
+                         {frame.picture->getWidth() - 2 * kFrameBorder, frame.picture->getHeight() - 2 * kFrameBorder}};
+        if (!holds(inner, frame.fromParent.apply(arrow))) return inside;
+    }
+    const Rect shown = view->getParent()->getNodeToWorld().apply(arrow);
+    return coversSomething(screenOf(view), view, hint, shown) ? inside : beneath;
+}
 
 }  // namespace
 

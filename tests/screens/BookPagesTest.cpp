@@ -18,6 +18,37 @@ BookPages::Measure linesOf(int perLine) {
     };
 }
 
+// A page whose lines hold `perLine` characters of 50 points each and break between words, as the reader's label does:
+// each line feed begins a line, one at the very end too.
+BookPages::Measure wrappedTo(int perLine) {
+    return [perLine](std::string_view text) {
+        const std::u32string characters = decodeUtf8(text);
+        if (characters.empty()) return 0.0f;
+        int lines = 0;
+        for (std::size_t start = 0; start <= characters.size();) {
+            const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
+            int column = 0;
+            ++lines;
+            for (std::size_t word = start; word < end;) {
+                const std::size_t wordEnd = std::min(characters.find(U' ', word), end);
+                if (const int length = static_cast<int>(wordEnd - word); length > 0) {
+                    if (column > 0 && column + 1 + length <= perLine) {
+                        column += 1 + length;
+                    } else {
+                        // A word that does not fit begins a line, and one longer than a line runs on over several.
+                        if (column > 0) ++lines;
+                        lines += (length - 1) / perLine;
+                        column = (length - 1) % perLine + 1;
+                    }
+                }
+                word = wordEnd + 1;
+            }
+            start = end + 1;
+        }
+        return lines * 50.0f;
+    };
+}
+
 // Back to the end of a word: here words are parted by single blanks, and CJK characters part themselves.
 int atWordEnd(const std::string& text, int cut) {
     const std::u32string characters = decodeUtf8(text);
@@ -39,7 +70,7 @@ int linearCut(const std::string& text, int start, float height, const BookPages:
             break;
         }
     }
-    return atWordEnd(text, std::max(0, cut - 2));
+    return BookPages::settleBreak(text, atWordEnd(text, std::max(0, cut - 2)), height, measure);
 }
 
 std::vector<std::string> linearSpread(std::string& text, float first, float second, const BookPages::Measure& measure) {
@@ -104,6 +135,84 @@ TEST(BookPages, PagesEndBetweenWordsAndStillFit) {
         }
         // Nothing is lost, and each page ends with a whole word.
         EXPECT_EQ(joined, story) << perLine;
+    }
+}
+
+// A lone "was" ended the first page and a lone "cracked." began the next; a picture's page ended "Tom has a garden the"
+// and the next held only "size of a door mat.". Lines of 20 characters, three to a page here.
+TEST(BookPages, LeavesNoWordOrLineOfAParagraphAloneAcrossAPage) {
+    const auto measure = wrappedTo(20);
+    struct Case {
+        const char* text;
+        bool underPicture;
+        float room;
+        const char* page;
+        const char* next;
+    } cases[] = {
+        // The Part's count stops at the line feed, inside "cracked.": the page takes the tail back, as it fits.
+        {"aaaa bbbb cccc dddd eeee ffff gggg hhhh was cracked.\nHe lit it with a long match, and the flame stood up.",
+         false, 150, "aaaa bbbb cccc dddd eeee ffff gggg hhhh was cracked.", "He lit it with a long"},
+        // A word alone on the page's last line goes over with the rest of its sentence.
+        {"aaaa bbbb cccc dddd eeee ffff gggg hhhh was uncharacteristically quiet that night, and so were we all.",
+         false, 150, "aaaa bbbb cccc dddd eeee ffff gggg hhhh", "was uncharacteristically"},
+        // A tail of one line takes the line before it along, and the text under a picture may all go.
+        {"Tom has a garden the size of a door mat.", true, 50, "", "Tom has a garden the size of a door mat."},
+        {"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm.\nNext.", false, 150,
+         "aaaa bbbb cccc dddd eeee ffff gggg hhhh", "iiii jjjj kkkk llll mmmm."},
+        // Where nothing better fits, the page keeps its words: a page of text is never left empty.
+        {"Tom has a garden the size of a door mat.\nIt grows beans.", false, 50, "Tom has a garden the",
+         "size of a door"},
+        {"Tom has a garden the size of a door mat, with beans and peas and a pond for the frogs.", true, 50,
+         "Tom has a garden the", "size of a door mat,"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        const auto pages = c.underPicture ? BookPages::cutAll(text, c.room, 600, measure)
+                                          : BookPages::cutSpread(text, c.room, 600, measure);
+        ASSERT_GE(pages.size(), 2U) << c.text;
+        EXPECT_EQ(Global::simplified(pages[0]), c.page) << c.text;
+        EXPECT_TRUE(pages[1].starts_with(c.next)) << pages[1];
+        EXPECT_LE(measure(pages[0]), c.room) << c.text;
+    }
+}
+
+// Over whole books of paragraphs: every page fits, nothing is lost, and no break inside a paragraph leaves a word alone
+// on the page's last line or a single line of the paragraph on the next page.
+TEST(BookPages, BreaksInsideParagraphsLeaveNothingAlone) {
+    for (const unsigned seed : {7u, 8u, 9u, 10u}) {
+        std::mt19937 random(seed);
+        std::string story;
+        for (int paragraph = 0; paragraph < 30; ++paragraph) {
+            story += Global::simplified(words(3 + static_cast<int>(random() % 40), seed * 100 + paragraph));
+            story += paragraph % 7 == 6 ? "\n\n" : "\n";
+        }
+        story = Global::simplified(story);
+        for (const int perLine : {16, 27}) {
+            const auto measure = wrappedTo(perLine);
+            auto book = BookPages::forText("\xEF\xBB\xBF" + story, measure);
+            for (int more = 0; more < 60; ++more) book.loadNext();
+            const auto& pages = book.pages();
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                const std::string page = Global::simplified(pages[i].text);
+                ASSERT_FALSE(page.empty());
+                ASSERT_LE(measure(pages[i].text), i == 0 ? BookPages::kTitlePageHeight : BookPages::kPageHeight);
+                at = story.find(page, at);
+                ASSERT_NE(at, std::string::npos) << page;
+                at += page.size();
+                if (i + 1 == pages.size()) {
+                    EXPECT_EQ(at, story.size());
+                    continue;
+                }
+                const std::size_t next = story.find_first_not_of(" \n", at);
+                if (story.substr(at, next - at).find('\n') != std::string::npos) continue;
+                const std::size_t lastBlank = page.find_last_of(" \n");
+                ASSERT_NE(lastBlank, std::string::npos) << page;
+                EXPECT_EQ(measure(page.substr(0, lastBlank)), measure(page)) << seed << " " << perLine << " " << page;
+                const std::string tail = story.substr(next, story.find('\n', next) - next);
+                EXPECT_GT(measure(tail), 50) << seed << " " << perLine << " " << tail;
+            }
+        }
     }
 }
 

@@ -15,9 +15,11 @@ TEST(ChooseClassify, WritesTheChosenTagsAsALineOfWords) {
         {{1, 2}, 1000, "Animals, Friends"},
         {{2, 9, 1}, 1000, "Friends, Animals"},
         {{}, 1000, ""},
-        // The dots follow a word, never a comma or a blank.
-        {{1, 2, 3}, widthOf("Animals, F...") - 1, "Animals..."},
-        {{1, 2, 3}, widthOf("Animals, Fr...") - 1, "Animals, F..."},
+        // Whole names, and the dots after the last that fits, never after a comma, a blank or part of a name.
+        {{1, 2, 3}, widthOf("Animals, Friends, Nature") - 1, "Animals, Friends..."},
+        {{1, 2, 3}, widthOf("Animals, Friends...") - 1, "Animals..."},
+        // Only a first name too long for the field is cut.
+        {{3, 1}, widthOf("Natu...") - 1, "Nat..."},
     };
     for (const auto& [ids, width, shown] : cases)
         EXPECT_EQ(ChooseClassifyLayer::getClassifyStr(ids, tags, width), shown) << width;

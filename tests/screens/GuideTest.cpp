@@ -66,11 +66,26 @@ TEST_F(GuideTest, AHoleWithoutAShapeIsAsLargeAsItsTargetLooks) {
     EXPECT_EQ(taps, 1);
 }
 
+// Its tail points at the hole, wherever the target lies.
 TEST_F(GuideTest, EveryBubbleStaysInTheWindowAndEndsItsStepAfterTheTargetHasGone) {
+    const auto distance = [](const Rect& box, Vec2 point) {
+        return point.distance(
+            {std::clamp(point.x, box.minX(), box.maxX()), std::clamp(point.y, box.minY(), box.maxY())});
+    };
     for (int id = 1; id <= toInt(GuideId::ChooseAnimation); ++id) {
         SCOPED_TRACE(id);
         Node* target = addButton(scene, "surebtn01.png", {id % 2 ? 60.0f : 1860.0f, id % 3 ? 60.0f : 1020.0f}, {});
-        show(static_cast<GuideId>(id), target);
+        const GuideForm& form = GuideForm::of(static_cast<GuideId>(id));
+        show(form.guide, target);
+        if (!form.holePoint && form.hole != GuideForm::Hole::AtLeftEdge) {
+            const bool followsText = form.bubble.tail == GuideForm::Bubble::Tail::Below;
+            const Node* bubble = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png");
+            const Vec2 middle = bubble->getContentSize().center();
+            const Vec2 tip = middle + (followsText ? GuideLayer::kTailBelowTip : GuideLayer::kTailBesideTip);
+            const Rect hole = target->getWorldBox();
+            EXPECT_LE(distance(hole, bubble->convertToWorldSpace(tip)),
+                      distance(hole, bubble->convertToWorldSpace(middle)));
+        }
         target->removeFromParent();
         director->step();
 
@@ -96,6 +111,26 @@ TEST_F(GuideTest, ABubbleLeavesTheWordsAroundItsTargetShowing) {
     // It stays by its target.
     const Rect near{moved.origin - Vec2{150, 150}, {moved.size.width + 300, moved.size.height + 300}};
     EXPECT_TRUE(near.intersects(button->getWorldBox()));
+}
+
+// Where every place lies on pictures, the bubble leaves the one with words drawn in it, as on a ribbon, showing.
+TEST_F(GuideTest, ABubbleCoversPlainPicturesBeforeANameDrawnInAPicture) {
+    constexpr Size kCell{160, 90};
+    show(GuideId::CreateStory, button);
+    const Rect own = findShown("guidetextbg02.png")->getWorldBox();
+    findLayer<GuideLayer>()->removeFromParent();
+    director->step();
+    const Node* name = scene->add(makeSprite("weixin.png"), own.center());
+    for (float x = 0; x < kWinSize.width; x += kCell.width) {
+        for (float y = 0; y < kWinSize.height; y += kCell.height) {
+            const Rect cell{{x, y}, kCell};
+            if (cell.intersects(name->getWorldBox()) || cell.intersects(button->getWorldBox())) continue;
+            auto* picture = scene->add(makeSprite("surebtn01.png"), cell.center());
+            picture->setScale(0.9f * kCell.height / picture->getContentSize().height);
+        }
+    }
+    show(GuideId::CreateStory, button);
+    EXPECT_FALSE(findShown("guidetextbg02.png")->getWorldBox().intersects(name->getWorldBox()));
 }
 
 // All around the target but on one side lie words, buttons or pictures. The bubble finds that side, however far from

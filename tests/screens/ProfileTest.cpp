@@ -499,6 +499,11 @@ TEST_F(FundTest, AnIncomeRowShowsYuanAndAnUnpaidOrderAsWaiting) {
     settle();
     EXPECT_EQ(history->getSelectedTab(), Period::Recent);
     EXPECT_GT(findShown("select.png")->getWorldBox().center().x, mark.x + 500);
+
+    // The tick stands wholly inside the open tab, as a tab's symbol.
+    const Rect tick = findShown("select.png")->getWorldBox();
+    const Rect open = findShown("shopselect.png")->getWorldBox();
+    EXPECT_TRUE(open.contains(tick.origin) && open.contains({tick.maxX(), tick.maxY()}));
 }
 
 TEST_F(FundTest, AnEmptyIncomeOpensNoHistory) {

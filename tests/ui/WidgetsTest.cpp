@@ -296,23 +296,28 @@ TEST_F(KitEmptyNote, ShowsOnlyWhileTheListIsEmpty) {
 using KitScrollHint = UiTest;
 
 // The arrow stands under a list's lower right corner where its panel has room there, and inside that corner where the
-// list reaches down to the panel's border or a button stands beneath it; either way it keeps off the border.
-TEST_F(KitScrollHint, StaysInsideThePanelThatHoldsTheListAndOffAButton) {
+// list reaches down to the panel's border, or a button or the edge of a picture (a box's strip) stands beneath it;
+// either way it keeps off the border.
+TEST_F(KitScrollHint, StaysInsideThePanelThatHoldsTheListAndOffAButtonOrAStrip) {
+    enum class Beneath { Nothing, Button, Strip };
     struct Case {
         float listBottom;
-        bool hasButtonBeneath;
+        Beneath beneath;
         bool isBeneath;
     };
-    for (const auto [listBottom, hasButtonBeneath, isBeneath] :
-         {Case{120, false, true}, Case{40, false, false}, Case{120, true, false}}) {
-        SCOPED_TRACE(testing::Message() << listBottom << " " << hasButtonBeneath);
+    for (const auto [listBottom, beneath, isBeneath] :
+         {Case{120, Beneath::Nothing, true}, Case{40, Beneath::Nothing, false}, Case{120, Beneath::Button, false},
+          Case{120, Beneath::Strip, false}}) {
+        SCOPED_TRACE(testing::Message() << listBottom << " " << static_cast<int>(beneath));
         auto* panel = scene->add(makeNineSlice("universalbg.png", {800, 600}), kWinCenter);
         ListView* list = panel->add(ListView::create(
                                         {600, 400}, 100, [] { return 6; }, [](Node*, int) {}),
                                     {100, listBottom});
+        // The strip that hangs under a chooser's box, along the list's foot.
+        if (beneath == Beneath::Strip) panel->add(makeNineSlice("belowbg.png", {620, 26}), {400, listBottom - 13});
         addScrollHint(list);
         // Made after the list, as a screen's buttons often are.
-        if (hasButtonBeneath) addButton(panel, "surebtn01.png", {640, 70}, {});
+        if (beneath == Beneath::Button) addButton(panel, "surebtn01.png", {640, 70}, {});
         director->step();
         const Node* arrow = findShown("scrollmore.png");
         ASSERT_TRUE(arrow);

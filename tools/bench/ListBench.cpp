@@ -1,8 +1,11 @@
 // Long lists: Mia has a hundred friends, a hundred messages from one of them, a hundred orders, and the ranking holds a
 // hundred stories. Each list opens in its screen and is swiped to its end and back (lists.drive).
 #include <fmt/format.h>
+#include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +225,32 @@ double listsPlayed() {
     stage.run(Bench::readLines("lists.drive"));
     return 0;
 }
+
+// `story_bench --counted lists TEXT`: the frames of the lines of the lists' script that hold TEXT, each in a dump of
+// its own that names its line, with the software drawing on the thread that counts. The script ends after the last.
+const Bench::CountedRun kCountedLists("lists", [](const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) fail("lists takes the text of the lines to count");
+    setenv("LP_NUM_THREADS", "0", 1);
+    Bench::Stage stage;
+    seedLists(stage.session());
+    stage.run(signIn());
+    stage.drawSteps(true);
+    const auto lines = Bench::readLines("lists.drive");
+    const auto isCounted = [&](const std::string& line) { return line.find(arguments[0]) != std::string::npos; };
+    const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), isCounted);
+    if (last == lines.rend()) fail("no line of the lists' script holds {}", arguments[0]);
+    stage.onFrameDrawn = [&](const std::string& line) {
+        if (isCounted(line)) CALLGRIND_DUMP_STATS_AT(line.c_str());
+    };
+    for (auto line = lines.begin(); line != last.base(); ++line) {
+        if (isCounted(*line)) {
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_START_INSTRUMENTATION;
+        }
+        stage.run(*line);
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+});
 
 const Bench::Figure kListsWorst("frame.lists_worst_ms", listsWorst, 100);
 const Bench::Figure kListsPlayed("tour.lists", listsPlayed, 0);

@@ -26,6 +26,9 @@ struct Blur {
     int samples;   // Along each axis.
 };
 
+// Behind a dialog the screen beneath is blurred this far, till its words no longer read: only the dialog's do.
+inline constexpr Blur kBehindDialog{40, 15};
+
 // A quarter of the window's width and height: a blur has no finer detail, and the picture is saved and loaded quickly.
 Image blurredNode(const Node& node, Blur blur);
 // The same in two parts: drawing the node, which needs the drawing context, and then blurring what was drawn down to

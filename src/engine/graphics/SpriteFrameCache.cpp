@@ -37,7 +37,7 @@ bool SpriteFrameCache::addSheet(std::string_view file, Texture* texture) {
     bool isWhole = sheet["frames"].type() == PropertyList::Type::Dictionary;
     for (const PropertyList& row : sheet["frames"].children()) {
         const Rect box{{row["x"].asInt(), row["y"].asInt()}, {row["width"].asInt(), row["height"].asInt()}};
-        const SpriteFrame frame{row.key(), texture, box, row["density"].asFloat(1)};
+        const SpriteFrame frame{row.key(), texture, box, row["density"].asFloat(1), row["words"].asBool()};
         if (isSound(frame))
             entries()[row.key()] = {std::string(file), frame};
         else

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Capture.h"
+#include "engine/graphics/GlContext.h"
+#include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/NineSlice.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Menu.h"
 
 namespace {
@@ -47,9 +52,22 @@ Node* makeButtonFace(Label* caption, std::string_view picture, float width, bool
     return face;
 }
 
+// The screen beneath, blurred till none of its words read, as it lies under the app's own dialogs. Where no frame is
+// drawn, no one sees it.
+void addBlurredScene(Node* sheet) {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    if (!GlContext::hasContext() || scene == nullptr) return;
+    Image picture = Capture::blurredNode(*scene, Capture::kBehindDialog);
+    if (picture.isEmpty()) return;
+    auto* blurred = Sprite::createWithTexture(Texture::create(std::move(picture)));
+    blurred->setScale(kWinSize.width / blurred->getWidth(), kWinSize.height / blurred->getHeight());
+    sheet->add(blurred, kWinCenter);
+}
+
 }  // namespace
 
 Sheet::Sheet(const std::string& title, Size size) : panelSize_(size) {
+    addBlurredScene(this);
     addChild(LayerColor::create(kDimming));
     // The device's sheets stand on the app's own panel, so that a message reads as a page of the same book.
     auto* panel = add(DrawNode::create(), kWinCenter);

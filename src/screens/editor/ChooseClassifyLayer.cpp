@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/Font.h"
+#include "model/AppConstants.h"
 #include "model/SubText.h"
 #include "protocol/NetworkUtil.h"
 #include "ui/Kit.h"
@@ -15,6 +17,10 @@ constexpr int kColumns = 3;
 constexpr Size kFrameSize{1160, 720};
 constexpr Size kSlotSize{350, 116};
 constexpr Size kListSize{kColumns * kSlotSize.width, 430};
+// A tag's words stand between the right of its tick (x -88 from its middle) and its inner end (x 148).
+constexpr float kTagTextSize = 32;
+constexpr float kTagTextWidth = 204;
+constexpr float kTagTextX = 30;
 
 bool holds(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -34,16 +40,19 @@ std::string ChooseClassifyLayer::getClassifyStr(const std::vector<int>& tagIds, 
     std::vector<std::string_view> names;
     for (const int id : tagIds)
         if (const auto* tag = findTag(tags, id)) names.push_back(tag->name);
-    bool isCut = false;
-    std::string line = Global::getSubText(fmt::format("{}", fmt::join(names, ", ")), kBodyStyle.size, width, &isCut);
-    // A cut just after a comma would leave "Animals, ..." or "Animals,...": the dots follow the last word.
+    const std::string all = fmt::format("{}", fmt::join(names, ", "));
     constexpr std::string_view kEllipsis = "...";
-    if (isCut && line.ends_with(kEllipsis)) {
-        line.resize(line.size() - kEllipsis.size());
-        while (line.ends_with(' ') || line.ends_with(',')) line.pop_back();
-        line += kEllipsis;
+    const auto fits = [width](const std::string& line) {
+        return Font::get(AppConstants::kFont).measure(line, kBodyStyle.size) <= width;
+    };
+    if (fits(all)) return all;
+    // Whole names only, and the dots after the last that fits.
+    for (std::size_t kept = names.size() - 1; kept > 0; --kept) {
+        const std::string line = fmt::format("{}{}", fmt::join(names.begin(), names.begin() + kept, ", "), kEllipsis);
+        if (fits(line)) return line;
     }
-    return line;
+    // The first name alone with the dots is too long: it is cut, and so is nothing else.
+    return Global::getSubText(all, kBodyStyle.size, width);
 }
 
 ChooseClassifyLayer::ChooseClassifyLayer(std::vector<int> chosenTagIds, OnChosen onChosen)
@@ -85,8 +94,10 @@ void ChooseClassifyLayer::buildRow(Node* row, int index) {
         const auto& tag = tags_[index * kColumns + column];
         const bool isChosen = holds(chosenTagIds_, tag.id);
         auto* label = makeSprite(isChosen ? "tagchosen.png" : "tagfree.png");
-        // One size for every tag, at which the longest of ours fits whole between the tick and the tag's end.
-        label->add(makeLabel(tag.name, kBodyStyle.sized(36).fit(206)), label->getCenter() + Vec2{32, 2});
+        // One size for every tag, at which the longest of ours fits whole between the tick and the tag's end, with
+        // as much room before it as after it.
+        label->add(makeLabel(tag.name, kBodyStyle.sized(kTagTextSize).fit(kTagTextWidth)),
+                   label->getCenter() + Vec2{kTagTextX, 2});
         addButton(menu, MyButton::createWithNode(label), {(column + 0.5f) * kSlotSize.width, kSlotSize.height / 2},
                   [this, id = tag.id] { toggleTag(id); });
     }

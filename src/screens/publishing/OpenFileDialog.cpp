@@ -16,7 +16,6 @@ constexpr Rect kFrame{{210, 50}, {1500, 940}};
 constexpr Size kColumnSize{680, 590};
 constexpr float kColumnBottom = 235;
 constexpr float kHeadingY = 868;
-constexpr float kRowHeight = 125;
 
 }  // namespace
 
@@ -39,7 +38,12 @@ void OpenFileDialog::addColumn(Column& column, TextId heading, float left) {
 
     const Rect inside = addListWell(panel_, {{left, kColumnBottom}, kColumnSize});
     const auto buildRow = [&column, isVideo](Node* row, int index) { buildFileRow(row, column.shown[index], isVideo); };
-    column.list = panel_->add(ListView::create(inside.size, kRowHeight, &column.shown, buildRow), inside.origin);
+    const auto rowHeight = [&column, width = inside.size.width](int index) {
+        return fileRowHeight(column.shown[index], width);
+    };
+    const auto countRows = [&column] { return static_cast<int>(column.shown.size()); };
+    column.list = panel_->add(ListView::create(inside.size, rowHeight, countRows, buildRow), inside.origin);
+    column.list->setShowsWholeRowsAtRest(true);
     column.list->onRowTapped = [&column](int index) {
         Global::playButtonEffect();
         const Record::FileInfo& file = column.shown[index];

@@ -51,18 +51,40 @@ void buildStoryRow(Node* row, const Record::StoryInfo& story, bool isChosen) {
              {kTextLeft + textWidth, middle - 30});
 }
 
+// A name that needs two lines takes them where the row is tall enough; in a lower one it is cut with dots.
+namespace {
+
+constexpr TextStyle kFileNameStyle = kBodyStyle.sized(40).left();
+constexpr float kFileTextLeft = 120;
+constexpr float kFileNameLine = 42;
+
+float fileNameWidth(float rowWidth) {
+    return rowWidth - kFileTextLeft - 30;
+}
+
+Label* makeFileName(const std::string& name, float rowWidth, bool mayTakeTwoLines) {
+    const float width = fileNameWidth(rowWidth);
+    if (!mayTakeTwoLines) return makeLabel(Global::getSubText(name, kFileNameStyle.size, width), kFileNameStyle);
+    return makeLabel(name, kFileNameStyle.wrap(width).lineHeight(kFileNameLine).fit(width, 2 * kFileNameLine));
+}
+
+}  // namespace
+
+float fileRowHeight(const Record::FileInfo& file, float rowWidth) {
+    return makeFileName(file.name, rowWidth, true)->getLineCount() > 1 ? kTwoLineFileRowHeight : kFileRowHeight;
+}
+
 void buildFileRow(Node* row, const Record::FileInfo& file, bool isVideo) {
-    constexpr TextStyle kNameStyle = kBodyStyle.sized(40).left();
-    constexpr float kLeft = 120;
     const float middle = row->getCenter().y;
     row->add(makeNineSlice("setcellbg.png", {row->getWidth(), row->getHeight() - 8}), row->getCenter());
     row->add(makeSprite(isVideo ? "publishvideo.png" : "publishsound.png"), {64, middle});
-    row->add(makeLabel(Global::getSubText(file.name, kNameStyle.size, row->getWidth() - kLeft - 30), kNameStyle),
-             {kLeft, middle + 22});
+    Label* name = makeFileName(file.name, row->getWidth(), row->getHeight() >= kTwoLineFileRowHeight);
+    const float lift = name->getLineCount() > 1 ? kFileNameLine / 2 : 0;
+    row->add(name, {kFileTextLeft, middle + 22});
 
     const double megabytes = std::max(0.1, static_cast<double>(file.size) / kBytesPerMegabyte);
     const auto facts = fmt::format("{}  ·  {:.1f}{}", minutesAndSeconds(file.seconds), megabytes, Text::megabytesTail);
-    row->add(makeLabel(facts, TextStyle{30, Palette::kQuietBrown}.left()), {kLeft, middle - 26});
+    row->add(makeLabel(facts, TextStyle{30, Palette::kQuietBrown}.left()), {kFileTextLeft, middle - 26 - lift});
 }
 
 Node* addSymbolButton(Node* parent, std::string_view caption, std::string_view picture, std::string_view symbol,

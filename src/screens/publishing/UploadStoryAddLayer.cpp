@@ -14,8 +14,9 @@ namespace {
 constexpr int kFileRow = 3;
 constexpr Size kCardSize{730, 150};
 constexpr Vec2 kCardCorner{1005, 250};
-// The guide's finger and bubble count from here.
-constexpr Vec2 kGuideOrigin{420, 520};
+// The guide's finger and bubble count from here. Its hand points up into the form from the free paper under the file
+// card, so that it lies on none of the form's words while the guide speaks of all of them.
+constexpr Vec2 kGuideOrigin{290, 270};
 
 }  // namespace
 

@@ -37,6 +37,9 @@ public:
     // Cuts at most one spread off the front of `text`, which keeps the rest.
     static std::vector<std::string> cutSpread(std::string& text, float firstHeight, float secondHeight,
                                               const Measure& measure);
+    // Moves a page's end, `cut` characters into `text` and at the end of a word, so that no word or line of a paragraph
+    // stands alone on either side of it; the page still fits `room`.
+    static int settleBreak(std::string_view text, int cut, float room, const Measure& measure, bool mayEmpty = false);
     // Cuts the whole of a picture's text, the first page being under the picture.
     static std::vector<std::string> cutAll(std::string text, float firstHeight, float nextHeight,
                                            const Measure& measure);

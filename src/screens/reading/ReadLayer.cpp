@@ -47,6 +47,10 @@ constexpr float kTitleSpace = 210;
 constexpr Size kFirstPictureBox{BookPages::kWidth, BookPages::kTitlePageHeight};
 constexpr Size kPictureBox{BookPages::kWidth, BookPages::kPageHeight};
 constexpr float kPictureFrame = 15;
+// The toolbar on the cover's band, whose top is a little below the pages' foot.
+constexpr float kToolbarY = 40;
+constexpr float kToolbarScale = 0.72f;
+constexpr float kFootCenterY = -15;
 
 // A page's picture fits its box but is never enlarged: the page breaks were measured so.
 float pictureScale(Size picture, Size box) {
@@ -222,11 +226,14 @@ ReadLayer::~ReadLayer() {
         {{"storybgId", "0"}, {"storyType", kind.str()}});
 }
 
+// The book's pages end above the band of its cover that holds the buttons and the turntable, under the page numbers;
+// the band runs on below the book's picture in its foot.
 void ReadLayer::addBackGround() {
-    book_ = panel_->add(makeSprite("bookbg.png"), kWinCenter);
+    book_ = panel_->add(makeSprite("readbookbg.png"), kWinCenter);
+    book_->add(makeSprite("readbookfoot.png"), {book_->getWidth() / 2, kFootCenterY});
     book_->add(makeSprite("feather01.png"), {0, 300}, 1);
-    turntable_ = book_->add(Turntable::create(), {1230, 70});
-    turntable_->setScale(0.3f);
+    turntable_ = book_->add(Turntable::create(), {1236, 48});
+    turntable_->setScale(0.26f);
     measuringLabel_ = add(Label::create("", kFont, kPageStyle.size));
     measuringLabel_->setMaxLineWidth(BookPages::kWidth);
     measuringLabel_->setOpacity(0);
@@ -340,14 +347,16 @@ void ReadLayer::addMenu() {
     aheadButton_->setVisible(isShowAheadButton());
     if (mode_ != Mode::Replay) {
         // The editor's own talk button, with its word, as the music and save buttons beside it are the editor's.
-        recordButton_ = addButton(menu_, makeToggle("speechbutton01.png", "speechbutton02.png"), {1000, 45},
+        recordButton_ = addButton(menu_, makeToggle("speechbutton01.png", "speechbutton02.png"), {1000, kToolbarY},
                                   [this] { recordCallback(); });
-        recordButton_->setScale(0.8f);
-        addButton(menu_, "savebutton01.png", {size.width / 2, 45}, [this] { saveStoryCallback(); })->setScale(0.8f);
-        addButton(menu_, "musicbtn.png", {330, 45}, [this] {
+        recordButton_->setScale(kToolbarScale);
+        addButton(menu_, "savebutton01.png", {size.width / 2, kToolbarY}, [this] {
+            saveStoryCallback();
+        })->setScale(kToolbarScale);
+        addButton(menu_, "musicbtn.png", {330, kToolbarY}, [this] {
             if (isRecording_) stopRecord();
             ChooseMusicLayer::open();
-        })->setScale(0.8f);
+        })->setScale(kToolbarScale);
     }
     addCloseButton(menu_, Rect{{}, size}, [this] { closeCallback(); });
 }

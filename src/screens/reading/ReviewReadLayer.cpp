@@ -5,6 +5,7 @@
 #include "model/ReadStoryLink.h"
 #include "screens/playback/PlayStory.h"
 #include "storage/MySqlite.h"
+#include "ui/EmptyNote.h"
 #include "ui/Kit.h"
 #include "ui/PageSwipe.h"
 #include "ui/RollingLabel.h"
@@ -29,6 +30,10 @@ constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.fit(300)
 constexpr TextStyle kScoreStyle = TextStyle{55, kEntryColor}.left().fit(110);
 constexpr float kNameWidth = 370;
 constexpr float kNameSize = 55;
+
+// A right page without entries says what will stand there, in the middle of its room.
+constexpr Vec2 kNoteCenter{970, 470};
+constexpr float kNoteWidth = 440;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kExchangeSeconds = 0.22f;
@@ -80,6 +85,10 @@ void ReviewReadLayer::addReadStory() {
     const int count = std::min<int>(kEntriesPerPage, static_cast<int>(recordings_.size()) - first);
     for (int i = 0; i < count; ++i)
         entries_->add(makeEntry(first + i), {kColumns[i / kRows], kTopRow - kRowPitch * (i % kRows)});
+    if (count <= kRows)
+        entries_->add(makeEmptyNote("emptyreadings.png",
+                                    recordings_.empty() ? Text::noReadingsYet : Text::moreReadingsHere, kNoteWidth),
+                      kNoteCenter);
 }
 
 Node* ReviewReadLayer::makeEntry(int index) {

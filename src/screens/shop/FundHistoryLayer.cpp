@@ -1,5 +1,7 @@
 #include "screens/shop/FundHistoryLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "model/Dates.h"
@@ -17,11 +19,13 @@ constexpr Size kPanelSize{970, 665};
 constexpr Size kOptionSize{270, 76};
 constexpr float kOptionPitch = 290;
 constexpr Vec2 kFirstOptionCorner{45, 485};
-// The mark of the open period stands inside its tab at the left, and the label after it.
+// The mark of the open period stands inside its tab at the left, as a tab's symbol, and the name after it.
 constexpr Vec2 kFirstOptionButton = kFirstOptionCorner + Vec2{46, kOptionSize.height / 2};
 // The name takes the rest of the tab, right of the mark.
 constexpr Vec2 kLabelShift{24, 0};
 constexpr Vec2 kMarkShift{-2, 0};
+// The mark's tick, with its rim, stays within the tab's face, clear of its rounded corner and its shine.
+constexpr float kMarkSize = 50;
 constexpr Size kTableSize{900, 410};
 constexpr Vec2 kTableCorner{50, 40};
 constexpr float kRowHeight = 80;
@@ -122,6 +126,7 @@ void FundHistoryLayer::addMenu() {
         bgSprite->add(makeLabel(kOptions[i].label, kOptionStyle), middle + kLabelShift, 2);
     }
     selectMark = bgSprite->add(makeSprite("select.png"), kFirstOptionButton + kMarkShift, 3);
+    selectMark->setScale(kMarkSize / std::max(selectMark->getWidth(), selectMark->getHeight()));
     addCloseButton(menu, Rect{{}, kPanelSize}, [this] { close(); });
 }
 

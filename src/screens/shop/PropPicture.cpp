@@ -12,9 +12,12 @@
 
 namespace {
 
-// Lower than the plate leaves below the name, so that the name stays clear.
 constexpr Size kPictureBox{190, 115};
 constexpr Size kFigureBox{200, 115};
+// A picture fitted into one of these boxes stands with its top here, a little under the name's board (62 high at
+// y 180 of the plate), so that the board hides no head or sky; its foot stays clear of the price that overlaps the
+// plate's foot.
+constexpr float kRoomTop = 143;
 
 constexpr TextStyle kBookTitleStyle = TextStyle{40, {248, 219, 67}}.outlined({217, 116, 1}, 3).wrap(200).fit(200, 150);
 
@@ -38,10 +41,11 @@ Node* addName(Node* plate, std::string_view name, const TextStyle& style, float 
 Node* add(Sprite* plate, const UserInfo::PropInfo& prop, const UserInfo::ReadStoryInfo* book,
           const ItemLookup& lookUp) {
     const Vec2 middle{plate->getWidth() / 2, plate->getHeight() / 2 - 20};
+    const auto underName = [&](float height) { return Vec2{middle.x, kRoomTop - height / 2}; };
     const auto addFitted = [&](Sprite* picture) {
         Global::setScale(picture, kPictureBox);
         plate->setOpacity(0);
-        return plate->add(picture, middle);
+        return plate->add(picture, underName(picture->getBoundingBox().size.height));
     };
     const auto addBackground = [&](int storyBgId) { return addFitted(makeSprite(Global::getStoryBgPath(storyBgId))); };
 
@@ -65,7 +69,7 @@ Node* add(Sprite* plate, const UserInfo::PropInfo& prop, const UserInfo::ReadSto
             figure->setScale(scale);
             figure->setItemScale(scale);
             plate->setOpacity(0);
-            return plate->add(figure, middle);
+            return plate->add(figure, underName(size.height * scale));
         }
         case PropType::Background: {
             const auto storyBgId = ShopRules::leadingNumber(prop.info);

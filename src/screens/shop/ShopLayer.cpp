@@ -4,7 +4,7 @@
 #include "screens/editor/choosers/ChooseBgLayer.h"
 #include "screens/editor/choosers/ChooseItemLayer.h"
 #include "screens/reading/ChooseReadLayer.h"
-#include "screens/shop/PropPicture.h"
+#include "screens/shop/PackOffer.h"
 #include "screens/shop/ShopRules.h"
 #include "storage/MySqlite.h"
 #include "ui/Kit.h"
@@ -16,14 +16,14 @@ constexpr float kTurnSeconds = 0.2f;
 constexpr float kLean = 3;
 constexpr int kFrontZ = 4;
 constexpr ZOrder kTitleZ = 5;
+// The title is the page's name, not a fourth tab: its ribbon and its name are larger than the tabs beside it.
+constexpr float kTitleScale = 1.1f;
 constexpr ZOrder kExitZ = 6;
 constexpr ZOrder kTurnBlockZ = 100;
 constexpr Vec2 kFramePosition{kWinCenter.x, kWinCenter.y - 50};
 
 constexpr TextStyle kTabStyle = TextStyle{46, {248, 219, 67}}.outlined({180, 96, 0}, 3).fit(230);
 constexpr TextStyle kTabBehindStyle = TextStyle{46, {78, 183, 219}}.outlined(kWhite, 3).fit(230);
-constexpr TextStyle kOfferTitleStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
-constexpr TextStyle kCountStyle = TextStyle{46, {247, 218, 67}}.outlined({110, 62, 35}, 3).fit(180);
 
 // Where a card stands while another is in front.
 struct Behind {
@@ -48,13 +48,6 @@ constexpr Offer kDiamondOffers[] = {{1, 6, 6}, {2, 20, 18}, {3, 40, 30}, {3, 100
 constexpr Offer kStarOffers[] = {{1, 20, 2}, {2, 150, 12}, {3, 500, 36}, {3, 1500, 100}, {3, 3500, 200}};
 constexpr Offer kWheatOffers[] = {{1, 1, 1}, {2, 8, 8}, {3, 18, 18}, {3, 68, 68}, {3, 128, 128}};
 constexpr Vec2 kOfferPlaces[] = {{300, 620}, {700, 620}, {1100, 620}, {450, 260}, {890, 260}};
-constexpr float kBuyButtonDrop = 190;
-
-// Where the pictures of one, two or three coins stand on a plate.
-constexpr Vec2 kOneCoin[] = {{108, 108}};
-constexpr Vec2 kTwoCoins[] = {{100, 115}, {140, 110}};
-constexpr Vec2 kThreeCoins[] = {{125, 120}, {90, 100}, {160, 100}};
-constexpr float kSmallCoin = 0.8f;
 
 constexpr Vec2 kPropListCorner{30, 50};
 
@@ -130,7 +123,7 @@ void ShopLayer::initShop() {
     auto* frame = makeSprite("shoppanel.png");
     bgSprite = panel_->add(Node::create(), kFramePosition - frame->getCenter());
     bgSprite->setContentSize(frame->getContentSize());
-    auto* title = bgSprite->add(makeSprite("titlebox.png"), {1135, bgSprite->getHeight() + 40}, kTitleZ);
+    auto* title = bgSprite->add(makeSprite("titlebox.png", kTitleScale), {1135, bgSprite->getHeight() + 40}, kTitleZ);
     title->add(makeSprite("shoplabel.png"), {242, title->getHeight() / 2 + 5});
     addMenu();
     addDiamondNode();
@@ -219,37 +212,19 @@ void ShopLayer::addPropNode() {
 }
 
 void ShopLayer::addOffer(Card& card, int imageCount, int count, int price, Vec2 position, int index) {
-    Menu* menu = addMenuTo(card.face, 1);
     const auto buy = [this, tab = card.tab, index, price] {
         if (tab == ShopTab::Diamonds) buyDiamondCallback(price);
         if (tab == ShopTab::Stars) buyStarCallback(index, price);
         if (tab == ShopTab::Wheat) buyWheatCallback(price);
     };
-    addButton(menu, "shophalo01.png", position, buy);
-    auto* plate = card.face->add(makeSprite("shophalo02.png"), position, 1);
-
     const bool isStars = card.tab == ShopTab::Stars;
-    const TextId title = isStars ? Text::starCoins : card.tab == ShopTab::Diamonds ? Text::diamonds : Text::wheat;
-    PropPicture::addName(plate, title, kOfferTitleStyle, isStars ? 190.f : 180.f);
-
-    if (card.tab == ShopTab::Wheat) {
-        if (imageCount < 3) {
-            plate->add(makeSprite(imageCount == 2 ? "wheat02.png" : "wheat01.png"), kOneCoin[0]);
-        } else {
-            for (const Vec2 place : kThreeCoins) plate->add(makeSprite("wheat01.png"), place);
-        }
-    } else {
-        const std::string_view coin = isStars ? "star.png" : "diamond.png";
-        const std::span<const Vec2> places = imageCount == 1   ? std::span<const Vec2>(kOneCoin)
-                                             : imageCount == 2 ? std::span<const Vec2>(kTwoCoins)
-                                                               : std::span<const Vec2>(kThreeCoins);
-        for (const Vec2 place : places) plate->add(makeSprite(coin, imageCount == 1 ? 1 : kSmallCoin), place);
-    }
-    plate->add(makeLabel(fmt::format("x{}", count), kCountStyle), {150, 45});
-
+    const PackOffer offer = isStars ? PackOffer{Text::starCoins, 190, PackPicture::StarCoin, imageCount, count}
+                            : card.tab == ShopTab::Diamonds
+                                ? PackOffer{Text::diamonds, 180, PackPicture::Diamond, imageCount, count}
+                                : PackOffer{Text::wheat, 180, PackPicture::Wheat, imageCount, count};
     auto* button =
         isStars ? MyButton::createWithBuy(price, "diamond.png", true) : MyButton::createWithBuy(price, "", false);
-    addButton(menu, button, {position.x, position.y - kBuyButtonDrop}, buy);
+    addPackOffer(card.face, position, offer, button, buy);
 }
 
 void ShopLayer::setSpriteFrame(Card& card, bool isSelected) {

@@ -35,8 +35,7 @@ constexpr Size kSingleTileInside{460, 360};
 
 constexpr float kPlateGap = 30;
 constexpr float kLargestPlateScale = 1.25f;
-constexpr float kPlateNameY = 180;
-constexpr TextStyle kPlateNameStyle = TextStyle{46, {248, 219, 67}}.outlined({217, 116, 1}, 3).fit(256);
+constexpr float kNamelessLift = 20;
 constexpr TextStyle kTitleStyle = kCaptionStyle.sized(50).fit(1000);
 // A name may take the tile's width and most of the gap beside it, so that every name of a set keeps one size.
 constexpr TextStyle kCaptionTextStyle = TextStyle{38, {112, 44, 0}}.fit(kTileGap - 30);
@@ -106,6 +105,9 @@ void ShowPropLayer::initList() {
 
 void ShowPropLayer::addBackground() {
     bgSprite = panel_->add(makeSprite("universalbg.png"), kWinCenter - Vec2{0, 50});
+    // The frame's ribbon names the prop, as every panel's names its screen, over the cream above the box; the box's
+    // bar names what the list holds.
+    if (!propInfo.propName.empty()) addTextRibbon(bgSprite, propInfo.propName);
     auto* area =
         bgSprite->add(makeNineSlice("hallsmallbg.png", kArea), kAreaCorner + Vec2{kArea.width / 2, kArea.height / 2});
     const float barY = kArea.height + 42;
@@ -127,7 +129,8 @@ void ShowPropLayer::addBackground() {
 }
 
 // A prop that only has words shows its plate, as the shop draws it, under them in the box: somewhat larger than in the
-// shop, in the middle of the room that the words leave.
+// shop, in the middle of the room that the words leave. Its name is on the frame's ribbon, so the plate holds only the
+// glow and the picture.
 void ShowPropLayer::addDescriptionPicture(Node* area) {
     const float top = kListBottom + kListSize.height - descriptionHeight - kPlateGap;
     auto* plate = makeSprite("shophalo02.png");
@@ -135,8 +138,9 @@ void ShowPropLayer::addDescriptionPicture(Node* area) {
     plate->setScale(scale);
     const Vec2 place{kArea.width / 2, (kPlateGap + top) / 2};
     area->add(makeSprite("shophalo01.png", scale), place);
-    area->add(plate, place);
-    PropPicture::addName(plate, propInfo.propName, kPlateNameStyle, kPlateNameY);
+    // The plate draws its picture below its middle, under the name that this one leaves out: raised by as much, the
+    // picture stands in the middle of the tile.
+    area->add(plate, place + Vec2{0, kNamelessLift * scale});
     PropPicture::add(plate, propInfo, nullptr,
                      [](int itemId) { return MySqlite::catalogue()->getItemInfoById(itemId); });
 }

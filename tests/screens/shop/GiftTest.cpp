@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "model/AppConstants.h"
 #include "model/Text.h"
 #include "screens/shop/GiftLayer.h"
+#include "screens/shop/PropPicture.h"
 #include "screens/shop/ShowPropLayer.h"
 #include "storage/MySqlite.h"
 #include "support/Network.h"
 #include "support/UiTest.h"
 #include "ui/Layers.h"
+#include "ui/Parts.h"
 
 namespace {
 
@@ -90,6 +93,42 @@ TEST_F(Gift, ContentsListOnlyPaidThingsAndTheBackgroundFirst) {
         ShowPropLayer::listedThings({.info = fmt::format("1,{}/1,{}", free, charged), .type = PropType::Pack});
     EXPECT_EQ(pack, (std::vector<ShowPropLayer::ItemOrStoryBg>{{charged, false}}));
     EXPECT_TRUE(ShowPropLayer::listedThings({.info = "1,x", .type = PropType::Pack}).empty());
+}
+
+// What a node draws: its shown pictures and figures, wherever they stand in it.
+std::optional<Rect> drawnBox(const Node* node) {
+    std::optional<Rect> box;
+    if (!node->isVisible()) return box;
+    const auto take = [&box](const Rect& more) {
+        if (!box) return void(box = more);
+        const Vec2 low{std::min(box->minX(), more.minX()), std::min(box->minY(), more.minY())};
+        const Vec2 high{std::max(box->maxX(), more.maxX()), std::max(box->maxY(), more.maxY())};
+        box = Rect{low, {high.x - low.x, high.y - low.y}};
+    };
+    if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const SkeletonAnimation*>(node)) take(node->getWorldBox());
+    for (const Node* child : node->getChildren())
+        if (const auto inner = drawnBox(child)) take(*inner);
+    return box;
+}
+
+// A pack's figure and a background stand whole under the plate's name board, which hides no head and no sky.
+TEST_F(Gift, APropsPictureStandsUnderItsName) {
+    const UserInfo::PropInfo props[] = {{.photoInfo = "2,127", .type = PropType::Pack},
+                                        {.info = "12", .type = PropType::Background}};
+    for (const UserInfo::PropInfo& prop : props) {
+        SCOPED_TRACE(prop.photoInfo + prop.info);
+        auto* plate = scene->add(makeSprite("shophalo02.png"), kWinCenter);
+        const Node* board = PropPicture::addName(plate, "Circus day", TextStyle{46}, 180);
+        const Node* picture = PropPicture::add(
+            plate, prop, nullptr, [](int itemId) { return MySqlite::catalogue()->getItemInfoById(itemId); });
+        ASSERT_TRUE(picture);
+        director->step();
+        const auto drawn = drawnBox(picture);
+        ASSERT_TRUE(drawn);
+        EXPECT_LE(drawn->maxY(), board->getWorldBox().minY());
+        EXPECT_GE(drawn->minY(), plate->getWorldBox().minY());
+        plate->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ Picture Painter::paint(const Stock& stock, const Clause& head, std::span<const C
     if (!layers.empty()) layers[0].fail("no group is open");
     drawing = painter.filtered(head, picture.size, painter.clipped(head, picture.size, std::move(drawing)));
     picture.body = fmt::format("<defs>{}</defs>{}", painter.definitions_, painter.placed(head, picture.size, drawing));
+    picture.hasWords = painter.hasWords_;
     head.checkAllRead();
     return picture;
 }

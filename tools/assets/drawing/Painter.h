@@ -55,6 +55,7 @@ private:
     const Stock& stock_;
     std::string definitions_;
     int idCount_ = 0;
+    bool hasWords_ = false;
 };
 
 // The fragment with its ids made unique, so that it can stand beside others in one document.

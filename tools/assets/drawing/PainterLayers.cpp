@@ -112,6 +112,7 @@ std::string Painter::drawPath(const Clause& layer, Box box) {
 }
 
 std::string Painter::drawText(const Clause& layer, Box box) {
+    hasWords_ = true;
     const Numbers numbers(layer, box);
     const auto lines = split(layer.argument(0, "text"), "\\n");
     double size = numbers.option("size", box.height * 0.6 / lines.size());
@@ -212,6 +213,7 @@ std::string Painter::drawSvg(const Clause& layer, Box box) {
 
 std::string Painter::drawUse(const Clause& layer, Box box) {
     const Picture picture = stock_.findPicture(layer);
+    hasWords_ = hasWords_ || picture.hasWords;
     return fitted(layer, picture.size, box, embedded(picture.body));
 }
 

@@ -29,7 +29,7 @@ std::string fingerprint(const Picture& picture) {
 
 std::string fingerprint(const std::vector<Picture>& pictures) {
     std::string text(Raster::kPngVersion);
-    for (const Picture& picture : pictures) text += picture.name + picture.svg();
+    for (const Picture& picture : pictures) text += picture.name + picture.svg() + (picture.hasWords ? "words" : "");
     return text;
 }
 
@@ -56,8 +56,9 @@ std::string frameList(const Atlas& atlas) {
         frames += fmt::format(
             "<key>{}</key><dict><key>x</key><integer>{}</integer><key>y</key><integer>{}</integer>"
             "<key>width</key><integer>{}</integer><key>height</key><integer>{}</integer>"
-            "<key>density</key><real>{:g}</real></dict>\n",
-            frame.name, x, y, frame.pixelWidth(), frame.pixelHeight(), frame.density);
+            "<key>density</key><real>{:g}</real>{}</dict>\n",
+            frame.name, x, y, frame.pixelWidth(), frame.pixelHeight(), frame.density,
+            frame.hasWords ? "<key>words</key><true/>" : "");
     }
     return propertyList(fmt::format("<key>frames</key><dict>\n{}</dict>\n", frames));
 }

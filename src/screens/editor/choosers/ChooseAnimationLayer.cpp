@@ -38,8 +38,10 @@ ChooseAnimationLayer::ChooseAnimationLayer(Item* item)
                  ->add(ListView::create(
                      kBox.size, kRowHeight, [this] { return countRows(animationNameList.size(), kColumns); },
                      std::bind_front(&ChooseAnimationLayer::buildRow, this)));
-    // The arrow under the box's middle keeps clear of the button at its right.
-    addScrollHint(table_, {-kBox.size.width / 2 + 34, 0});
+    // The arrow under the box's middle keeps clear of the button at its right, and stands under the box's foot, not
+    // across it.
+    constexpr float kFootHeight = 26;
+    addScrollHint(table_, {-kBox.size.width / 2 + 34, -kFootHeight});
     // Inside the frame's border, as in the other choosers.
     sureButton = addButton(frame, Text::ok, "surebtn01.png", {frame->getWidth() - 175, 80}, [this] {
         item_->setChooseAnimationName(std::string(selectAnimationName));
