@@ -33,9 +33,15 @@ std::string blurredFile(std::string_view pictureName) {
     return LocalFileLayout::screenshot(pictureName, UserInfo::getInstance()->uid);
 }
 
-void store(const Image& image, const std::string& path) {
-    if (image.isEmpty() || !image.savePng(path, Image::Channels::Rgb)) return Log::error("capture fail: {}", path);
+void store(const Image& image, const std::string& path, Image::Effort effort = Image::Effort::Small) {
+    if (image.isEmpty() || !image.savePng(path, Image::Channels::Rgb, effort))
+        return Log::error("capture fail: {}", path);
     Log::info("capture success");
+}
+
+// A blurred picture is small, and is written while the screen that it was taken of opens.
+void storeBlurred(const Image& image, const std::string& path) {
+    store(image, path, Image::Effort::Quick);
 }
 
 // The blurred picture taken last. Panels show it from memory at once, while it is still being blurred and saved.
@@ -60,25 +66,17 @@ Sprite* fillWindow(Sprite* picture, Node* parent, int zOrder) {
     return parent->add(picture, parent->convertToNodeSpace(kWinCenter), zOrder);
 }
 
-// The texture of `drawn` blurred, which the darkroom blurs and then hands to `then` (its path, for a stored one).
-Strong<Texture> blurInDarkroom(Image drawn, Capture::Blur blur, std::string path,
-                               void (*then)(const Image&, const std::string&)) {
+// `drawn` blurred, which the darkroom blurs and then hands to `then` (with its path, for a stored one).
+std::shared_future<Image> blurInDarkroom(Image drawn, Capture::Blur blur, std::string path,
+                                         void (*then)(const Image&, const std::string&)) {
     auto blurring = std::make_shared<std::promise<Image>>();
-    const std::shared_future<Image> blurred = blurring->get_future().share();
-    const auto picture = [blurred]() -> Image {
-        try {
-            return blurred.get();
-        } catch (const std::future_error&) {
-            return {};  // The app ended before the blur.
-        }
-    };
-    Strong<Texture> texture = Texture::create(Capture::blurredSize(), picture, path);
+    std::shared_future<Image> blurred = blurring->get_future().share();
     darkroom().add([blurring, drawn = std::move(drawn), blur, path = std::move(path), then](const std::stop_token&) {
         Image image = Capture::blurDrawn(drawn, blur);
         blurring->set_value(image);
         if (then) then(image, path);
     });
-    return texture;
+    return blurred;
 }
 
 }  // namespace
@@ -91,7 +89,16 @@ void screenShotAndGaussEffect(std::string_view pictureName, const Node* source) 
     std::string path = blurredFile(pictureName);
     Image drawn = Capture::drawForBlur(*source);
     if (drawn.isEmpty() || !Files::createFolder(folder())) return Log::error("capture fail: {}", path);
-    latest() = {path, blurInDarkroom(std::move(drawn), kStoredBlur, path, store)};
+    // A panel may lie on it at once, in place of a shade: so its first frame waits for the blur.
+    const std::shared_future<Image> blurred = blurInDarkroom(std::move(drawn), kStoredBlur, path, storeBlurred);
+    const auto picture = [blurred]() -> Image {
+        try {
+            return blurred.get();
+        } catch (const std::future_error&) {
+            return {};  // The app ended before the blur.
+        }
+    };
+    latest() = {path, Texture::create(Capture::blurredSize(), picture, path)};
 }
 
 Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
@@ -113,8 +120,9 @@ Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
     Image drawn = Capture::drawForBlur(*root);
     for (Node* node : hidden) node->setVisible(true);
     if (drawn.isEmpty()) return nullptr;
-    return fillWindow(Sprite::createWithTexture(blurInDarkroom(std::move(drawn), Capture::kBehindDialog, {}, nullptr)),
-                      layer, zOrder);
+    // It lies beneath a shade, which dims the screen on its own in the frames before the blur comes.
+    auto* blurred = Texture::create(Capture::blurredSize(), blurInDarkroom(std::move(drawn), Capture::kBehindDialog, {}, nullptr));
+    return fillWindow(Sprite::createWithTexture(blurred), layer, zOrder);
 }
 
 Sprite* addGaussBg(std::string_view pictureName, Node* parent, int zOrder) {

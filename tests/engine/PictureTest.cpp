@@ -6,17 +6,23 @@
 
 using PictureTest = DrawingTest;
 
-TEST_F(PictureTest, PngKeepsItsPixelsWhateverTheFileIsCalled) {
+TEST_F(PictureTest, PngKeepsItsPixelsWhateverTheFileIsCalledOrTheEffortOfWritingIt) {
     const Color glass{10, 20, 30, 40};
-    write("photo.jpg", paint(3, 2, [&](int x, int y) { return x == 2 && y == 0 ? glass : kRed; }).encodePng());
-    const Image image = Image::load("photo.jpg");
-    ASSERT_EQ(image.getSize(), Size(3, 2));
-    EXPECT_EQ(image.getPixel(2, 0), glass);
-    // Without alpha, each row is widened from three bytes a pixel.
-    const Image opaque = Image::decode(image.encodePng(Image::Channels::Rgb));
-    EXPECT_EQ(opaque.getPixel(2, 0), (Color{10, 20, 30}));
-    EXPECT_EQ(opaque.getPixel(1, 1), kRed);
-    EXPECT_FALSE(Image().savePng(folder.path() + "empty.png"));
+    for (const auto effort : {Image::Effort::Small, Image::Effort::Quick}) {
+        SCOPED_TRACE(static_cast<int>(effort));
+        write("photo.jpg", paint(3, 2, [&](int x, int y) {
+                               return x == 2 && y == 0 ? glass : kRed;
+                           }).encodePng(Image::Channels::Rgba, effort));
+        const Image image = Image::load("photo.jpg");
+        ASSERT_EQ(image.getSize(), Size(3, 2));
+        EXPECT_EQ(image.getPixel(2, 0), glass);
+        EXPECT_EQ(image.getPixel(1, 1), kRed);
+        // Without alpha, each row is widened from three bytes a pixel.
+        const Image opaque = Image::decode(image.encodePng(Image::Channels::Rgb, effort));
+        EXPECT_EQ(opaque.getPixel(2, 0), (Color{10, 20, 30}));
+        EXPECT_EQ(opaque.getPixel(1, 1), kRed);
+        EXPECT_FALSE(Image().savePng(folder.path() + "empty.png", Image::Channels::Rgba, effort));
+    }
 }
 
 TEST_F(PictureTest, JpegIsMeasuredFromItsHeader) {

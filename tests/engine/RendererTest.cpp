@@ -1,5 +1,10 @@
 #include <GLES2/gl2.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/DrawingTest.h"
 #include "engine/base/MainThread.h"
 #include "engine/files/Files.h"
@@ -385,6 +390,28 @@ TEST_F(RendererTest, APieceCutDownToItsInkLooksAsItDidWhole) {
     EXPECT_EQ(differingPixels(whole, shot, 1), 0);
     EXPECT_EQ(at(80, 80).g, 200);
     EXPECT_EQ(at(80, 100), kBlue);
+}
+
+// A frame of the window does not wait for a picture that another thread is still making, such as the blur beneath a
+// dialog, but draws what lies behind it; a picture of the screen waits for it.
+TEST_F(RendererTest, AFrameLeavesOutAPictureStillBeingMadeThatAPictureOfTheScreenWaitsFor) {
+    scene->add(LayerColor::create(kRed));
+    std::promise<Image> making;
+    const Strong<Texture> coming(Texture::create({kSide, kSide}, making.get_future().share()));
+    scene->add(Sprite::createWithTexture(coming), {200, 200});
+    std::atomic<bool> isFrameDrawn = false;
+    // Were the frame to wait, the picture would come in the end all the same, and too late.
+    std::thread maker([&] {
+        for (int wait = 0; wait < 100 && !isFrameDrawn; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        making.set_value(Image(kSide, kSide, kBlue));
+    });
+    ASSERT_TRUE(Capture::drawFrame([this](Renderer& renderer) { scene->visit(renderer, {}); }));
+    EXPECT_FALSE(coming->hasCome());
+    isFrameDrawn = true;
+    shoot();
+    maker.join();
+    EXPECT_EQ(at(200, 200), kBlue);
 }
 
 TEST_F(RendererTest, BlursASceneThatIsNotRunning) {

@@ -91,6 +91,9 @@ const Bench::CountedRun kCountedOpenings("openings", [](const std::vector<std::s
     const int run = std::stoi(arguments[1]);
     setenv("LP_NUM_THREADS", "0", 1);
     Bench::Stage stage;
+    // The window, and with it the drawing context, is there before the app's first frame: it is made uncounted.
+    stage.drawSteps(true);
+    stage.drawSteps(false);
     stage.onFrameDrawn = [](const std::string& line) { CALLGRIND_DUMP_STATS_AT(line.c_str()); };
     // The offers are few, and their run counts every one of them.
     const int share = arguments[0] == "offers" ? 1 : kOpeningRuns;

@@ -126,6 +126,7 @@ bool Capture::drawFrame(const std::function<void(Renderer&)>& draw) {
     else
         target = std::make_unique<RenderTarget>(kWinSize);
     Renderer renderer({{}, kWinSize}, {{}, target->getSize()});
+    renderer.leaveOutWhatIsComing();
     draw(renderer);
     renderer.finish();
     glFinish();

@@ -15,7 +15,8 @@ Image node(const Node& node, float scale = 1, Rect area = {{}, kWinSize});
 // The running scene and the overlay, or the part of them in `area`, which is in window coordinates.
 Image screen(float scale = 1, Rect area = {{}, kWinSize});
 // Draws as `screen` does, at full size, and waits until the drawing is done without reading it back: what a frame of
-// the window costs. False when there is no drawing context.
+// the window costs. As the window does, it leaves out a picture that is still being made. False when there is no
+// drawing context.
 bool drawFrame(const std::function<void(Renderer&)>& draw);
 // What the frames are drawn into lasts until the drawing context closes, which calls this.
 void releaseFrameTarget();

@@ -43,10 +43,13 @@ public:
     Image cropped(int x, int y, int width, int height) const;
     void flipVertically();
 
+    // Small files, or quickly written ones, as large again or more, for a picture that is saved while frames are drawn.
+    enum class Effort { Small, Quick };
     // Empty when it fails.
-    std::string encodePng(Channels channels = Channels::Rgba) const;
+    std::string encodePng(Channels channels = Channels::Rgba, Effort effort = Effort::Small) const;
     // All or nothing.
-    [[nodiscard]] bool savePng(const std::string& path, Channels channels = Channels::Rgba) const;
+    [[nodiscard]] bool savePng(const std::string& path, Channels channels = Channels::Rgba,
+                               Effort effort = Effort::Small) const;
 
 private:
     int width_ = 0;

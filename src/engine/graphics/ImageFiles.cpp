@@ -201,6 +201,48 @@ std::optional<Image> readPlainPng(std::string_view bytes) {
     return std::move(reading.image);
 }
 
+// The least compression, and each row told from the pixel to its left alone, rather than every way tried in turn.
+struct PngWriting {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+    std::string bytes;
+
+    ~PngWriting() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+};
+
+// False when the library reports an error. What it changes lies in `writing`, outside the frame that it jumps back to.
+bool writeQuickPng(PngWriting& writing, const Image& image, Image::Channels channels) {
+    if (setjmp(png_jmpbuf(writing.png))) return false;
+    png_set_write_fn(
+        writing.png, &writing.bytes,
+        [](png_structp png, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    png_set_compression_level(writing.png, 1);
+    png_set_filter(writing.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    const bool isRgb = channels == Image::Channels::Rgb;
+    png_set_IHDR(writing.png, writing.info, static_cast<png_uint_32>(image.getWidth()),
+                 static_cast<png_uint_32>(image.getHeight()), 8, isRgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(writing.png, writing.info);
+    // The alpha of each pixel is left out.
+    if (isRgb) png_set_filler(writing.png, 0, PNG_FILLER_AFTER);
+    png_write_image(writing.png, writing.rows.data());
+    png_write_end(writing.png, nullptr);
+    return true;
+}
+
+std::string encodeQuickPng(const Image& image, Image::Channels channels) {
+    PngWriting writing;
+    writing.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, const char*) {});
+    if (writing.png) writing.info = png_create_info_struct(writing.png);
+    if (!writing.info) return {};
+    for (int y = 0; y < image.getHeight(); ++y) writing.rows.push_back(const_cast<png_bytep>(image.row(y)));
+    return writeQuickPng(writing, image, channels) ? std::move(writing.bytes) : std::string();
+}
+
 }  // namespace
 
 Image Image::decode(std::string_view bytes) {
@@ -235,8 +277,9 @@ std::optional<Size> Image::measure(const std::string& path) {
     return size && isSensible(*size) ? size : std::nullopt;
 }
 
-std::string Image::encodePng(Channels channels) const {
+std::string Image::encodePng(Channels channels, Effort effort) const {
     if (isEmpty()) return {};
+    if (effort == Effort::Quick) return encodeQuickPng(*this, channels);
     startCodecs();
     auto surface = own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(row(0)), width_, height_, 32,
                                                           width_ * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
@@ -254,7 +297,7 @@ std::string Image::encodePng(Channels channels) const {
     return bytes;
 }
 
-bool Image::savePng(const std::string& path, Channels channels) const {
-    const std::string bytes = encodePng(channels);
+bool Image::savePng(const std::string& path, Channels channels, Effort effort) const {
+    const std::string bytes = encodePng(channels, effort);
     return !bytes.empty() && Files::write(path, bytes);
 }

@@ -64,6 +64,7 @@ struct Renderer::State {
     std::vector<Rect> clips;
     DrawList::Stencil stencil;
     const Warp* warp = nullptr;
+    bool isLeavingOutWhatIsComing = false;
     DrawList list;
 
     DrawList::Style plainStyle() const { return {.clip = clips.back(), .stencil = stencil}; }
@@ -134,11 +135,15 @@ Renderer::Renderer(Rect view, Rect viewport) : state_(std::make_unique<State>())
 
 Renderer::~Renderer() = default;
 
+void Renderer::leaveOutWhatIsComing() {
+    state_->isLeavingOutWhatIsComing = true;
+}
+
 void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, const Transform& toWorld, Color color,
                         Snap snap) {
     Transform quad = state_->toPixels * toWorld * spanning(localBox);
     const float area = state_->getVisibleArea(quad);
-    if (color.a == 0 || !(area > 0)) return;
+    if (color.a == 0 || !(area > 0) || (state_->isLeavingOutWhatIsComing && !texture.hasCome())) return;
 
     DrawList::Style style = state_->plainStyle();
     style.texture = &texture;

@@ -33,6 +33,9 @@ public:
     // Three corners for each triangle.
     void fillTriangles(std::span<const Corner> corners, const Transform& toWorld);
 
+    // For a frame of the window, which leaves out a picture that is still being made rather than wait for it.
+    void leaveOutWhatIsComing();
+
     // Whether anything inside the box could be seen.
     bool isVisible(const Rect& worldBox) const;
     float getPixelsPerUnit() const;

@@ -1,5 +1,7 @@
 #include "engine/graphics/Texture.h"
 
+#include <chrono>
+
 #include "engine/graphics/GlContext.h"
 #include "engine/graphics/TextureStorage.h"
 
@@ -18,6 +20,22 @@ Texture* Texture::create(Image image, std::string name) {
 
 Texture* Texture::create(Size pixels, Source source, std::string name, float texelScale) {
     return new Texture(pixels, std::move(source), std::move(name), texelScale);
+}
+
+Texture* Texture::create(Size pixels, std::shared_future<Image> coming) {
+    auto* texture = create(pixels, [coming]() -> Image {
+        try {
+            return coming.get();
+        } catch (const std::future_error&) {
+            return {};
+        }
+    });
+    texture->coming_ = std::move(coming);
+    return texture;
+}
+
+bool Texture::hasCome() const {
+    return !coming_.valid() || coming_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Texture::Texture(Size pixels, Source source, std::string name, float texelScale)

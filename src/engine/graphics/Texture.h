@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -18,12 +19,17 @@ public:
     // `texelScale` is the source's texels to a pixel of `pixels`: under 1 for a reduced copy of a picture, which
     // counts in the picture's own pixels.
     static Texture* create(Size pixels, Source source, std::string name = {}, float texelScale = 1);
+    // A picture that another thread is making. A frame of the window leaves it out until it has come, where a picture
+    // of the screen waits for it. Empty should the maker give up.
+    static Texture* create(Size pixels, std::shared_future<Image> coming);
 
     // In pixels.
     Size getSize() const { return size_; }
     Rect getBox() const { return {{}, size_}; }
     const std::string& getName() const { return name_; }
     float getTexelScale() const { return texelScale_; }
+    // False while a picture that is being made has not come.
+    bool hasCome() const;
     // New pixels, such as the next frame of a video.
     void update(Image image);
     // Starts decoding in the background, for a large picture that is shown soon. Does nothing where nothing is drawn.
@@ -40,5 +46,6 @@ private:
     Size size_;
     std::string name_;
     float texelScale_;
+    std::shared_future<Image> coming_;
     std::unique_ptr<Storage> storage_;
 };

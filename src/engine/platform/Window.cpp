@@ -170,6 +170,7 @@ void Window::present() {
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     Renderer renderer({{}, kWinSize}, letterbox({width, height}));
+    renderer.leaveOutWhatIsComing();
     Director::getInstance()->draw(renderer);
     renderer.finish();
     SDL_GL_SwapWindow(window_);
