@@ -121,7 +121,8 @@ Sprite* addBlurredScreenBehind(Node* layer, int zOrder) {
     for (Node* node : hidden) node->setVisible(true);
     if (drawn.isEmpty()) return nullptr;
     // It lies beneath a shade, which dims the screen on its own in the frames before the blur comes.
-    auto* blurred = Texture::create(Capture::blurredSize(), blurInDarkroom(std::move(drawn), Capture::kBehindDialog, {}, nullptr));
+    auto* blurred =
+        Texture::create(Capture::blurredSize(), blurInDarkroom(std::move(drawn), Capture::kBehindDialog, {}, nullptr));
     return fillWindow(Sprite::createWithTexture(blurred), layer, zOrder);
 }
 
