@@ -29,6 +29,10 @@ inline MyButton* addButton(Node* parent, std::string_view caption, std::string_v
     return addButton(parent, MyButton::create(caption, picture), position, std::move(onTap), z);
 }
 
+// The sky disc with its arrow that selects the next row of a list. Standing under a list, it says that there is more
+// below, and that list's own arrow (`addScrollHint`) gives way to it while it shows.
+inline constexpr std::string_view kNextRowPicture = "buttondown.png";
+
 // The one close button, the coral cross, centred the same way in from the top right corner of every frame: of
 // `parent`'s own box, or of `frame`, a box in `parent`'s coordinates, where the drawn frame is not the whole node.
 MyButton* addCloseButton(Node* parent, MenuItem::Callback onClose, ZOrder z = 0);

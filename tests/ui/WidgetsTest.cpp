@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "engine/graphics/Capture.h"
 #include "storage/MySqlite.h"
 #include "support/BackgroundWork.h"
@@ -331,6 +335,64 @@ TEST_F(KitScrollHint, StaysInsideThePanelThatHoldsTheListAndOffAButtonOrAStrip) 
         panel->removeFromParent();
         director->step();
     }
+}
+
+// The arrows on show, by where they stand in the window.
+std::vector<Vec2> shownArrows(const Node* root = runningScene()) {
+    std::vector<Vec2> found;
+    if (!root->isVisible()) return found;
+    if (root->describe() == "scrollmore.png") found.push_back(root->getWorldBox().center());
+    for (const Node* child : root->getChildren()) std::ranges::copy(shownArrows(child), std::back_inserter(found));
+    return found;
+}
+
+// A list that stands in a box of its own (a well, a hollow) whose foot lies just under the list's: the arrow stands
+// below the box's rim, not across it and not over the rows.
+TEST_F(KitScrollHint, StandsUnderTheFootOfTheBoxAroundTheList) {
+    auto* panel = scene->add(makeNineSlice("universalbg.png", {800, 600}), kWinCenter);
+    const Node* well = panel->add(makeNineSlice("readwell.png", {640, 440}), {400, 350});
+    ListView* list = panel->add(ListView::create(
+                                    {600, 400}, 100, [] { return 6; }, [](Node*, int) {}),
+                                {100, 150});
+    addScrollHint(list);
+    director->step();
+    const Node* arrow = findShown("scrollmore.png");
+    ASSERT_TRUE(arrow);
+    const Rect box = arrow->getWorldBox();
+    EXPECT_LE(box.maxY(), well->getWorldBox().minY());
+    EXPECT_GE(box.minY(), panel->getWorldBox().minY() + 30);
+    EXPECT_GT(box.center().x, list->getWorldBox().center().x);
+}
+
+// The button to the next row, standing under a list, already says that there is more below: while it shows, that
+// list's arrow gives way to it, so that no two marks pointing down stand under one list. A list beside it keeps its
+// own.
+TEST_F(KitScrollHint, GivesWayToTheNextRowButtonUnderItsList) {
+    auto* panel = scene->add(makeNineSlice("universalbg.png", {1400, 700}), kWinCenter);
+    const auto addList = [&](float left) {
+        return panel->add(ListView::create(
+                              {500, 400}, 100, [] { return 6; }, [](Node*, int) {}),
+                          {left, 200});
+    };
+    ListView* beside = addList(100);
+    ListView* above = addList(800);
+    // Hidden until a row is chosen, as the screens have it.
+    MyButton* next = addButton(panel, kNextRowPicture, {1050, 110}, {});
+    next->setVisible(false);
+    addScrollHint(beside);
+    addScrollHint(above);
+    director->step();
+    EXPECT_EQ(shownArrows().size(), 2u);
+
+    next->setVisible(true);
+    director->step();
+    const std::vector<Vec2> arrows = shownArrows();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_LT(arrows.front().x, beside->getWorldBox().maxX());
+
+    next->setVisible(false);
+    director->step();
+    EXPECT_EQ(shownArrows().size(), 2u);
 }
 
 using KitHeads = UiTest;

@@ -179,7 +179,7 @@ void CrowdfundingLayer::initCrowd() {
     for (const Tab tab : {Tab::All, Tab::Mine, Tab::Supported}) chosen(tab) = list(tab).empty() ? 0 : 1;
     addTabs();
     Menu* menu = addMenuTo(panel_);
-    nextButton_ = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton_ = addButton(menu, kNextRowPicture, kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
     addButton_ = addButton(menu, "addbtn02.png", kAddPosition, [this] { addNewCrowdfundingCallback(); });
     addLists();

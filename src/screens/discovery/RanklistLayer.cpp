@@ -103,7 +103,7 @@ void RanklistLayer::addMenu() {
     tabs_ = background_->add(SideTabs::create([this](int i) { chooseTab(kTabs[i].ranking); }, kTabScale), {}, -1);
     for (int i = 0; const Tab& tab : kTabs) tabs_->addTab(i++, tab.name, {kTabX, tab.y});
     tabs_->show(index(current_));
-    nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton_ = addButton(background_, kNextRowPicture, kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
     addCloseButton(background_, [this] { close(); });
 }

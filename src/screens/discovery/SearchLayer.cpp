@@ -111,7 +111,7 @@ SearchLayer::SearchLayer() : PanelLayer(Backdrop::BlurredHub) {
         addScrollHint(table);
     }
 
-    nextButton_ = addButton(background_, "buttondown.png", {1195, 60}, [this] { nextCallback(); });
+    nextButton_ = addButton(background_, kNextRowPicture, {1195, 60}, [this] { nextCallback(); });
     nextButton_->setVisible(false);
     addButton(background_, "searchbutton02.png", {655, 115}, [this] { searchCallback(); });
     addCloseButton(background_, [this] { close(); });

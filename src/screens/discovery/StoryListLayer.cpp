@@ -37,7 +37,7 @@ StoryListLayer::StoryListLayer(const std::vector<StoryInfo>& stories, std::strin
     // The list's one header is the ribbon over the frame; the hollow below it holds the rows alone.
     addTextRibbon(background_, title);
     detailNode_ = background_->add(Node::create());
-    nextButton_ = addButton(background_, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton_ = addButton(background_, kNextRowPicture, kNextPosition, [this] { nextCallback(); });
     nextButton_->setVisible(false);
     addCloseButton(background_, [this] { close(); });
 

@@ -20,10 +20,11 @@ constexpr float kTopRow = 680;
 constexpr float kRowPitch = 100;
 constexpr float kColumns[] = {145, 720};
 
-// The entries' light orange stands on the dark plaque of the rows whose words are light.
+// The entries' light orange stands on the dark plaque of the rows whose words are light. The name and the score run
+// from end to end of an entry, so its card reaches further left than the shelf's, and shows its face beside the plaque.
 constexpr Color kEntryColor{233, 157, 70};
-constexpr Size kPlaqueSize{600, 118};
-constexpr Vec2 kPlaqueCenter{250, -2};
+constexpr Size kPlaqueSize{640, 118};
+constexpr Vec2 kPlaqueCenter{230, -2};
 // The heading's orange stands on a name plate, as the names under it do.
 constexpr TextStyle kReviewHeadingStyle = TextStyle{75, {233, 157, 70}}.fit(300);
 // A score of the left column ends before the fold of the book.

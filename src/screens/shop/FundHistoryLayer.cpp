@@ -30,6 +30,10 @@ constexpr Size kTableSize{900, 410};
 constexpr Vec2 kTableCorner{50, 40};
 constexpr float kRowHeight = 80;
 constexpr float kRowMiddle = 40;
+// Each row is the light card of every list, a little taller than the row so that its face, within the picture's clear
+// margin, leaves a gap between rows; the plate under the white words stands inside it.
+constexpr Size kCardSize{kTableSize.width, kRowHeight + 20};
+constexpr int kCardZ = -2;
 constexpr float kDateX = 170;
 constexpr float kKindX = 450;
 constexpr float kMoneyX = 730;
@@ -153,6 +157,7 @@ void FundHistoryLayer::selectCallback(Period period, Vec2 buttonPosition) {
 }
 
 void FundHistoryLayer::buildRow(const UserInfo::OrderInfo& order, Node* row) {
+    row->add(makeNineSlice("cellbg.png", kCardSize), {kTableSize.width / 2, kRowMiddle}, kCardZ);
     const std::string money = Global::yuanText(static_cast<double>(order.incomeMoney) / kFenPerYuan);
     const std::string texts[] = {order.time.substr(0, kDateLength), std::string(kindText(order.type)), money};
     const float columns[] = {kDateX, kKindX, kMoneyX};

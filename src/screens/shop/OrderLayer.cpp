@@ -106,7 +106,7 @@ OrderLayer::OrderLayer() : PanelLayer(Backdrop::BlurredHub) {
 
 void OrderLayer::addMenu() {
     Menu* menu = addMenuTo(bgSprite, 1);
-    nextButton = addButton(menu, "buttondown.png", {1195, 50}, [this] { nextCallback(); });
+    nextButton = addButton(menu, kNextRowPicture, {1195, 50}, [this] { nextCallback(); });
     nextButton->setVisible(false);
     addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }

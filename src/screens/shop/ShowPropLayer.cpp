@@ -18,8 +18,14 @@ using Kind = ShowPropLayer::DetailKind;
 
 constexpr int kColumns = 3;
 constexpr Size kArea{1350, 540};
-// The box and its title bar stand with as much of the frame's cream above them as below.
-constexpr Vec2 kAreaCorner{37.5f, 121};
+constexpr float kTitleBarHeight = 85;
+constexpr float kLowerEdgeHeight = 26;
+// The frame is as tall as the box, its title bar and its lower edge, with a narrow cream margin above and below them
+// inside its border: the bar stands just under the ribbon.
+constexpr float kFrameBorder = 20;
+constexpr float kFrameMargin = 24;
+constexpr Size kFrameSize{1425, kArea.height + kTitleBarHeight + kLowerEdgeHeight + 2 * (kFrameBorder + kFrameMargin)};
+constexpr Vec2 kAreaCorner{(kFrameSize.width - kArea.width) / 2, kFrameBorder + kFrameMargin + kLowerEdgeHeight};
 constexpr Size kListSize{1350, 510};
 constexpr float kListBottom = 15;
 constexpr float kGridRowHeight = 320;
@@ -104,18 +110,19 @@ void ShowPropLayer::initList() {
 }
 
 void ShowPropLayer::addBackground() {
-    bgSprite = panel_->add(makeSprite("universalbg.png"), kWinCenter - Vec2{0, 50});
+    bgSprite = panel_->add(makeNineSlice("universalbg.png", kFrameSize), kWinCenter - Vec2{0, 50});
     // The frame's ribbon names the prop, as every panel's names its screen, over the cream above the box; the box's
     // bar names what the list holds.
     if (!propInfo.propName.empty()) addTextRibbon(bgSprite, propInfo.propName);
     auto* area =
         bgSprite->add(makeNineSlice("hallsmallbg.png", kArea), kAreaCorner + Vec2{kArea.width / 2, kArea.height / 2});
-    const float barY = kArea.height + 42;
-    Node* bar = area->add(makeNineSlice("bluetitle.png", {kArea.width, 85}), {kArea.width / 2, barY});
+    const float barY = kArea.height + kTitleBarHeight / 2;
+    Node* bar = area->add(makeNineSlice("bluetitle.png", {kArea.width, kTitleBarHeight}), {kArea.width / 2, barY});
     bar->add(makeLabel(Text::propContentsTitle, kTitleStyle), bar->getCenter());
     area->add(makeSprite("iron.png"), {30, barY});
     area->add(makeSprite("iron.png"), {kArea.width - 30, barY});
-    auto* edge = area->add(makeNineSlice("belowbg.png", {kArea.width + 20, 26}), {kArea.width / 2 + 5, -13});
+    auto* edge = area->add(makeNineSlice("belowbg.png", {kArea.width + 20, kLowerEdgeHeight}),
+                           {kArea.width / 2 + 5, -kLowerEdgeHeight / 2});
     edge->setLocalZOrder(-1);
 
     if (kind == Kind::Description) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/nodes/Sprite.h"
+#include "engine/nodes/NineSlice.h"
 #include "model/ScreenTag.h"
 #include "model/UserInfo.h"
 #include "ui/PanelLayer.h"
@@ -60,7 +60,7 @@ private:
 
     UserInfo::PropInfo propInfo;
     ListView* tableView = nullptr;
-    Sprite* bgSprite = nullptr;
+    NineSlice* bgSprite = nullptr;
     std::vector<ItemOrStoryBg> itemOrStoryBgList;
     std::vector<UserInfo::StoryInfo> storyList;
     std::vector<UserInfo::ItemInfo> itemInfoList;

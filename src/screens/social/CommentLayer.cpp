@@ -69,7 +69,7 @@ void CommentLayer::addMenu() {
     tabs_->addTab(toInt(Mode::Sent), Text::tabCommentsSent, {kTabX, kSentTabY});
     tabs_->addTab(toInt(Mode::Received), Text::tabCommentsReceived, {kTabX, kReceivedTabY});
     Menu* menu = addMenuTo(bgSprite, 1);
-    nextButton = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton = addButton(menu, kNextRowPicture, kNextPosition, [this] { nextCallback(); });
     nextButton->setVisible(false);
     addCloseButton(menu, Rect{{}, bgSprite->getContentSize()}, [this] { close(); });
 }

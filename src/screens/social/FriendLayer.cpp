@@ -87,7 +87,7 @@ void FriendLayer::addMenu() {
     tabs_ = bgSprite->add(SideTabs::create([this](int mode) { switchTab(mode); }), {});
     for (const Tab& tab : kTabs) tabs_->addTab(tab.mode, tab.caption, {kTabX, tab.y});
     Menu* menu = addMenuTo(bgSprite, 1);
-    nextButton = addButton(menu, "buttondown.png", kNextPosition, [this] { nextCallback(); });
+    nextButton = addButton(menu, kNextRowPicture, kNextPosition, [this] { nextCallback(); });
     nextButton->setVisible(false);
     // The search pictures are drawn for the larger search screen.
     searchButton = addButton(menu, "searchbutton.png", kSearchButtonPosition, [this] { searchCallback(); });

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr Rect kTextBox{{45, 160}, {725, 355}};
+// The dark well around the text, a little larger than its box.
+constexpr Rect kWell{{36, 153}, {742, 370}};
 constexpr TextStyle kTextStyle = TextStyle{46, {104, 191, 227}}.wrap(695).aligned(TextAlign::Left);
 constexpr float kButtonY = 80;
 constexpr float kButtonOffset = 150;
@@ -39,6 +41,7 @@ NoticeLayer::NoticeLayer(Mode mode, const std::string& text) {
     addShade(this);
     panel_ = add(makeSprite("musicbg.png", kSeedScale), kWinCenter);
     panel_->add(makeSprite("noticeboard.png"), panel_->getCenter());
+    panel_->add(makeNineSlice("readwell.png", kWell.size), kWell.center());
     panel_->setCascadeOpacityEnabled(true);
     panel_->runAction(Act::scaleTo(kGrowSeconds, 1, Ease::BackOut));
     addText(text);

@@ -31,16 +31,19 @@ constexpr Size kListSize{1250, 620};
 constexpr Vec2 kListPosition{90, 75};
 constexpr float kRowHeight = 200;
 
-// A row's parts. Its words are light, so a dark plate fills the card, down to the names under the heads.
+// A row's parts. Its words are light, so a dark plate holds them, down to the names under the heads; the light card
+// of every row shows its face around it, and a gap between the rows.
 constexpr Vec2 kRowBackground{kListSize.width / 2, kRowHeight / 2};
-constexpr Size kRowBackgroundSize{kListSize.width + 30, kRowHeight + 40};
-// Inside the card's clear margin and rim.
-constexpr Size kPlateInset{64, 40};
+constexpr Size kRowBackgroundSize{kListSize.width + 30, kRowHeight + 25};
+// Inside the card's clear margin, its rim and a band of its face; a little low, since the names reach further down
+// than the briefs reach up.
+constexpr Size kPlateInset{68, 55};
+constexpr Vec2 kPlateShift{0, -2};
 // Inside the row, which the list cuts off.
-constexpr Vec2 kHeadPosition{135, 122};
+constexpr Vec2 kHeadPosition{135, 126};
 constexpr Size kHeadSize{130, 130};
 // The name stays inside the plate's stitched edge, which runs 28 in from the row's left end.
-constexpr Vec2 kNamePosition{135, 35};
+constexpr Vec2 kNamePosition{135, 39};
 constexpr float kNameWidth = 200;
 constexpr Vec2 kBriefPosition{270, 155};
 constexpr float kBriefWidth = 710;
@@ -209,10 +212,10 @@ void InviteTeacherLayer::buildRow(Node* row, const UserData& teacher) {
     row->add(makeLabel(fmt::format("{}{}{}", Text::queueLengthHead, getWaitNum(teacher.uid), Text::queueLengthTail),
                        kQueueStyle),
              kQueuePosition, 1);
-    // All of a teacher's words are light, so the plate fills the card, under the words and the pay button.
+    // All of a teacher's words are light, so the plate lies under all of them and the pay button, inside the card.
     row->add(makeNineSlice("nameplate.png", {kRowBackgroundSize.width - kPlateInset.width,
                                              kRowBackgroundSize.height - kPlateInset.height}),
-             kRowBackground);
+             kRowBackground + kPlateShift);
 
     auto* pay = addButton(
         addMenuTo(row, 1),

@@ -1,5 +1,7 @@
 #include "screens/editor/choosers/ChooseAnimationLayer.h"
 
+#include <algorithm>
+
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "items/Item.h"
 #include "items/SpineCache.h"
@@ -19,6 +21,27 @@ constexpr int kColumns = 3;
 constexpr float kRowHeight = kBox.size.height / 2;
 constexpr Size kCellSize{350, 240};
 constexpr Size kPreviewSize{310, 205};
+// Poses looked at over one play of a move, to find the room that all of it takes.
+constexpr int kMoveSamples = 24;
+
+Rect unite(const Rect& first, const Rect& second) {
+    const Vec2 low{std::min(first.minX(), second.minX()), std::min(first.minY(), second.minY())};
+    return {low, {std::max(first.maxX(), second.maxX()) - low.x, std::max(first.maxY(), second.maxY()) - low.y}};
+}
+
+// The box that holds every pose of the move, so that a jump or a wave stays inside its tile as it plays. The move
+// starts again from its beginning afterwards.
+Rect boxOfMove(SkeletonAnimation* preview, std::string_view name) {
+    preview->setAnimation(0, name, true);
+    const float step = preview->getAnimationDuration(name) / kMoveSamples;
+    Rect box = preview->getBoundingBox();
+    for (int sample = 1; step > 0 && sample < kMoveSamples; ++sample) {
+        preview->update(step);
+        box = unite(box, preview->getBoundingBox());
+    }
+    preview->setAnimation(0, name, true);
+    return box;
+}
 
 }  // namespace
 
@@ -70,11 +93,10 @@ void ChooseAnimationLayer::addPreview(Node* button, std::string_view name) const
     auto* preview = SkeletonAnimation::createWithData(
         SpineCache::getInstance()->getSkeletonDataFromCache(Item::skeletonPathOf(item_->getItemId())));
     if (!preview->hasData()) return;
-    const Rect box = preview->getBoundingBox();
+    const Rect box = boxOfMove(preview, name);
     const float scale = std::min(kPreviewSize.width / box.size.width, kPreviewSize.height / box.size.height);
     preview->setScale(scale);
     button->add(preview, button->getCenter() - box.center() * scale);
-    preview->setAnimation(0, name, true);
 }
 
 void ChooseAnimationLayer::selectAnimationCallback(std::string_view name) {
