@@ -9,8 +9,6 @@ namespace {
 constexpr float kSmallestFontSize = 12;
 constexpr float kShrinkStep = 0.95f;
 constexpr Size kBubblePadding{60, 35};
-// A name plate reaches a little past its words on every side.
-constexpr Size kPlateMargin{18, 9};
 // The ribbon stands over the frame's top edge, and the name on its left part.
 constexpr float kRibbonRise = 40;
 constexpr float kRibbonNameX = 242;
@@ -82,7 +80,7 @@ NineSlice* makeBubble(std::string_view picture, std::string_view text, Color col
 }
 
 NineSlice* addNamePlateUnder(Node* parent, const Rect& words, int z) {
-    const Size size{words.size.width + 2 * kPlateMargin.width, words.size.height + 2 * kPlateMargin.height};
+    const Size size{words.size.width + 2 * kNamePlateMargin.width, words.size.height + 2 * kNamePlateMargin.height};
     const Vec2 center{words.minX() + words.size.width / 2, words.minY() + words.size.height / 2};
     return parent->add(makeNineSlice("nameplate.png", size), center, z);
 }

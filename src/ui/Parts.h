@@ -18,6 +18,8 @@ void setText(Label* label, std::string_view text, const TextStyle& style);
 // A label in a frame that is just large enough for it.
 NineSlice* makeBubble(std::string_view picture, std::string_view text, Color color);
 
+// How far a name plate reaches past its words on every side, for a short name as for a long one.
+inline constexpr Size kNamePlateMargin{18, 9};
 // The dark wooden name plate under light words that stand on a light page or card, as the lists' light names do:
 // `words` is their box in `parent`, and the plate goes under them at `z`.
 NineSlice* addNamePlateUnder(Node* parent, const Rect& words, int z = -1);

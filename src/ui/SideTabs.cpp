@@ -22,7 +22,6 @@ constexpr float kSymbolGap = 8;
 constexpr float kWordFoot = 40;
 // The chosen card covers what shows of the row's card, inside its clear margin.
 constexpr Size kHighlightInset{40, 35};
-constexpr Size kPlateMargin{18, 9};
 // A row's ground lies under everything else; its card shows this far inside its box.
 constexpr int kGroundZ = -2;
 constexpr Size kCardMargin{24, 22};
@@ -151,10 +150,10 @@ void addNamePlate(Node* row, int z) {
         hasLightWords = true;
     }
     if (!hasLightWords) return;
-    left -= kPlateMargin.width;
-    right += kPlateMargin.width;
-    bottom -= kPlateMargin.height;
-    top += kPlateMargin.height;
+    left -= kNamePlateMargin.width;
+    right += kNamePlateMargin.width;
+    bottom -= kNamePlateMargin.height;
+    top += kNamePlateMargin.height;
     // The plate stays inside the card, the row's ground less its clear margin and a little of its face.
     const auto ground = std::ranges::find(row->getChildren(), kGroundZ, &Node::getLocalZOrder);
     if (ground != row->getChildren().end()) {
@@ -164,7 +163,14 @@ void addNamePlate(Node* row, int z) {
         bottom = std::max(bottom, card.minY() + kCardMargin.height);
         top = std::min(top, card.maxY() - kCardMargin.height);
     }
-    row->add(makeNineSlice("nameplate.png", {right - left, top - bottom}), {(left + right) / 2, (bottom + top) / 2}, z);
+    // A picture beside the words, such as a head, lets the plate's edge lie over its rim, so that the words keep their
+    // margin on that side too.
+    const Rect plate{{left, bottom}, {right - left, top - bottom}};
+    for (const auto& child : row->getChildren())
+        if (dynamic_cast<const Sprite*>(child.get()) && child->getLocalZOrder() > z && child->isVisible() &&
+            child->getBoundingBox().intersects(plate))
+            child->setLocalZOrder(z);
+    row->add(makeNineSlice("nameplate.png", plate.size), {(left + right) / 2, (bottom + top) / 2}, z);
 }
 
 SideTabs* addBookmarks(Node* book, std::function<void(int)> onSwitch, const Bookmark (&marks)[2]) {

@@ -58,6 +58,6 @@ SideTabs* addBookmarks(Node* book, std::function<void(int mode)> onSwitch, const
 // highlight when it is the chosen one.
 void addSideListRowGround(Node* row, Size rowSize, bool isChosen);
 // Every row is the same light card; where a row's own words are light (the sky blue and grey of the lists' names,
-// white), they stand together on one dark name plate inside it. Call it once the row's words are placed. Words on
-// buttons keep their buttons' faces.
+// white), they stand together on one dark name plate inside it, which lies over the rim of a picture beside them. Call
+// it once the row's words are placed. Words on buttons keep their buttons' faces.
 void addNamePlate(Node* row, int z = -1);

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ShareReward, MomentsPayOnceADayAndThreeTimesInAll) {
     for (int day = 1; day <= 5; ++day) {
-        EXPECT_EQ(share(WxShareScene::Moments) == "Your story is shared. You got 50 stars and 5 diamonds!", day <= 3)
+        EXPECT_EQ(share(WxShareScene::Moments) == "Your story is shared. You got 50 Stars and 5 Diamonds!", day <= 3)
             << day;
         EXPECT_EQ(share(WxShareScene::Moments), "Your story is shared.");
         EXPECT_EQ(UserInfo::getInstance()->starNum, 100 + 50 * std::min(day, 3));

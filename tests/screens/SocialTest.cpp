@@ -212,6 +212,34 @@ TEST_F(SocialParts, ARowsLightWordsShareOnePlateInsideItsCardAndItsDarkWordsStan
     EXPECT_THAT(platesOf(plain), testing::IsEmpty());
 }
 
+TEST_F(SocialParts, ANameBesideAHeadKeepsItsPlatesWholeMarginOverTheHeadsRim) {
+    // As in the friends' rows: the name's box begins a few points past the head's frame.
+    constexpr Size kRow{660, 170};
+    auto* row = scene->add(Node::create(), {100, 100});
+    row->setContentSize(kRow);
+    addSideListRowGround(row, kRow, false);
+    const Node* head = row->add(makeSprite("headbox01.png"), {100, 85});
+    const Node* name = row->add(RollingLabel::create("Leo", 280, 46, {104, 191, 227}), {320, 115});
+    addNamePlate(row);
+    director->step();
+
+    const auto& children = row->getChildren();
+    const auto plate = std::ranges::find(children, "nameplate.png", &Node::describe);
+    ASSERT_NE(plate, children.end());
+    const Rect words = name->getChildren().front()->getWorldBox();
+    const Rect box = (*plate)->getWorldBox();
+    EXPECT_NEAR(words.minX() - box.minX(), kNamePlateMargin.width, 0.5);
+    EXPECT_NEAR(box.maxX() - words.maxX(), kNamePlateMargin.width, 0.5);
+    ASSERT_TRUE(box.intersects(head->getWorldBox()));
+    // The plate is drawn after the head and before the name.
+    const auto order = [&](const Node* node) {
+        return std::pair{node->getLocalZOrder(),
+                         std::ranges::find(children, node, &Strong<Node>::get) - children.begin()};
+    };
+    EXPECT_LT(order(head), order(plate->get()));
+    EXPECT_LT(order(plate->get()), order(name));
+}
+
 TEST_F(SocialParts, NextMovesTheChoiceIntoViewAndStopsAtTheLastRow) {
     std::vector<int> rows(5);
     auto* list = scene->add(ListView::create({660, 340}, 170, &rows, [](Node*, int) {}), {});

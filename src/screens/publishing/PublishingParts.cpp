@@ -83,7 +83,10 @@ void buildFileRow(Node* row, const Record::FileInfo& file, bool isVideo) {
     row->add(name, {kFileTextLeft, middle + 22});
 
     const double megabytes = std::max(0.1, static_cast<double>(file.size) / kBytesPerMegabyte);
-    const auto facts = fmt::format("{}  ·  {:.1f}{}", minutesAndSeconds(file.seconds), megabytes, Text::megabytesTail);
+    auto facts = fmt::format("{:.1f}{}", megabytes, Text::megabytesTail);
+    // A file that lasts less than a whole second, or whose length its container does not say, shows no length
+    // rather than a "0:00" that reads as empty.
+    if (file.seconds > 0) facts = fmt::format("{}  ·  {}", minutesAndSeconds(file.seconds), facts);
     row->add(makeLabel(facts, TextStyle{30, Palette::kQuietBrown}.left()), {kFileTextLeft, middle - 26 - lift});
 }
 

@@ -114,8 +114,10 @@ void LoginScene::getNoticeSuccess(const std::vector<UserInfo::PrizeInfo>& list) 
 }
 
 void LoginScene::addVisitorInstruction() {
-    // The start screen is dimmed behind the panel, so that its figures do not show sliced around it.
+    // The start screen lies blurred and dimmed behind the panel, as under every dialog, so that its title and figures
+    // do not show sliced around it.
     visitorShade_ = add(makeNineSlice("s0004.png", kWinSize), kWinCenter, kInstructionZOrder);
+    blurBehindShade(visitorShade_);
     auto* panel = add(makeSprite("visitorbg.png", 0.1f), kWinCenter, kInstructionZOrder);
     panel->swallowTouches();
     panel->runAction(Act::scaleTo(0.2f, 1, Ease::BackOut));
