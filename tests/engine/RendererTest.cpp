@@ -60,7 +60,7 @@ TEST_F(RendererTest, OnlyWhatIsWhollyOpaqueHidesTheScreenBehindIt) {
     scene->add(LayerColor::create(kRed));
     const Image pierced = paint(kSide, kSide, [](int x, int y) { return x == 70 && y == 0 ? kTransparent : kBlue; });
     auto* cover = scene->add(spriteOf(pierced), {200, 200});
-    // Opacity is known from the second frame on.
+    // A picture whose pixels change is known anew from the frame after.
     const auto shootTwice = [&] { shoot(), shoot(); };
     shootTwice();
     EXPECT_EQ(at(70, kSide - 1), kRed);
@@ -129,7 +129,7 @@ TEST_F(RendererTest, WhatTheOpaqueMiddleOfACardWithSoftEdgesCoversIsLeftOutUnsee
         if (picture) picture->removeFromParent();
         picture = scene->add(spriteOf(card), {200.3f, 180.6f});
         picture->setScale(scale);
-        // The first frame knows nothing of the card's opacity, and leaves out nothing behind it.
+        // The first frame, which uploads the card, leaves out what the frames after it do.
         shoot();
         const Image whole = shot;
         shoot();
@@ -356,10 +356,35 @@ TEST_F(RendererTest, TheInkOfABoxReachesATexelBeyondWhatShows) {
     }
 }
 
+// What the renderer learns of a picture's rows as it uploads it, it needs in the frame that first draws it: a picture
+// goes up as soon as that costs no wait, or when the frame waits for it.
+TEST_F(RendererTest, APictureGoesUpForItsFirstFrameUnlessItWouldBeWaitedFor) {
+    ASSERT_TRUE(GlContext::ensure());
+    const auto inked = [](int side) {
+        return paint(side, side, [side](int x, int y) { return x < side / 2 && y < side / 2 ? kRed : kTransparent; });
+    };
+    const Strong<Texture> small(Texture::create(inked(64)));
+    small->getStorage().load(false, false);
+    EXPECT_NE(small->getStorage().inkBoxOf(small->getBox()), small->getBox());
+
+    const auto slowly = [inked] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return inked(300);
+    };
+    const Strong<Texture> large(Texture::create({300, 300}, slowly));
+    auto& storage = large->getStorage();
+    storage.prepare();
+    storage.load(false, false);
+    EXPECT_EQ(storage.inkBoxOf(large->getBox()), large->getBox()) << "in doubt while it is decoded";
+    storage.load(false, true);
+    EXPECT_EQ(storage.inkBoxOf(large->getBox()), (Rect{{0, 0}, {151, 151}}));
+}
+
 TEST_F(RendererTest, APieceCutDownToItsInkLooksAsItDidWhole) {
     // A soft leaf in the middle of its frame, and just beside the frame the ink of the next one, which filtering
-    // reads at the frame's edge.
-    const Image sheet = paint(100, 40, [](int x, int y) {
+    // reads at the frame's edge. The sheet is large enough to be decoded beside the frame, whose small pieces do not
+    // wait for it: the first frame draws them whole.
+    const Image sheet = paint(256, 256, [](int x, int y) {
         if (x >= 50) return x < 53 && y < 10 ? kRed : kTransparent;
         const float inside = 12 - Vec2{x + 0.5f, y + 0.5f}.distance({25, 14});
         return Color{0, 200, 0, static_cast<std::uint8_t>(255 * std::clamp(inside, 0.0f, 1.0f))};
@@ -383,7 +408,6 @@ TEST_F(RendererTest, APieceCutDownToItsInkLooksAsItDidWhole) {
         leaf->setFlippedX(isFlipped);
         leaf->setFlippedY(isFlipped);
     }
-    // The sheet's ink is known from the second frame on.
     shoot();
     const Image whole = shot;
     shoot();

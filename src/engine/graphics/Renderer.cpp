@@ -161,7 +161,12 @@ void Renderer::drawQuad(const Texture& texture, Rect pixelBox, Rect localBox, co
                texels.size.height > drawn.height * density) {
         style.filter = TextureFilter::Mipmap;
     }
-    texture.getStorage().prepare(style.filter == TextureFilter::Mipmap);
+    const bool isDrawnSmall = style.filter == TextureFilter::Mipmap;
+    texture.getStorage().prepare(isDrawnSmall);
+    // So that the first frame to draw a picture draws it as the frames after it do, cut to its ink, in bands, and
+    // hiding what it covers. What a large picture hides is worth the wait for its decoding; that of a smaller one goes
+    // on beside the others of the frame, and it is drawn whole this once.
+    texture.getStorage().load(isDrawnSmall, area >= kLargeArea);
 
     if (color.a == 255 && area >= kLargeArea && texture.getStorage().isOpaque(texels)) {
         // Filtering must not reach the gap around a frame, which would show as a dark edge without blending.

@@ -192,6 +192,20 @@ void Texture::Storage::prepare(bool isDrawnSmall) {
     decoding_ = std::async(std::launch::async, produce, source_, isDrawnSmall && canMipmap());
 }
 
+void Texture::Storage::load(bool isDrawnSmall, bool isWaited) {
+    if (handle_ || hasFailed_) return;
+    if (decoding_.valid()) {
+        if (!isWaited && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        upload(decoding_.get());
+    } else if (size_.width * size_.height < kParallelPixels) {
+        upload(produce(source_, isDrawnSmall && canMipmap()));
+    } else {
+        return;
+    }
+    // Uploaded for a frame, though it may yet be hidden in it.
+    lastFrame_ = residents().frame;
+}
+
 void Texture::Storage::upload(Pixels pixels) {
     unload();
     Image& image = pixels.levels.front();

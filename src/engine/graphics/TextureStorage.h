@@ -19,6 +19,10 @@ public:
     // Large pictures start decoding in the background, so that those of one frame decode side by side. The smaller
     // copies for mipmapping are made there too when the picture is to be drawn small.
     void prepare(bool isDrawnSmall = false);
+    // Uploads at once where that costs what the first `bind` would: a small picture, or one whose decoding has come,
+    // or is `waited` for. Then the frame that first draws it knows its rows, and leaves out what it hides or what of
+    // it is clear, as the frames after it do.
+    void load(bool isDrawnSmall, bool isWaited);
     // Uploads if need be. False when there is nothing to draw. A picture that is uploaded already when it is first
     // drawn small gets its mipmaps in the background, and is filtered plainly until they are there. Should it no longer
     // be drawn small by then, they are dropped.
