@@ -1,5 +1,8 @@
 #include "screens/hub/StartScene.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "engine/audio/Audio.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -80,6 +83,16 @@ Menu* addHubMenu(Node* hub, ZOrder zOrder = 0) {
     return menu;
 }
 
+// The ranking's panel is drawn from a sheet of its own, a quarter as large as the common sheet: a press on a button
+// that opens it starts decoding that too, or the frame in which the panel opens waits for it.
+constexpr std::string_view kRankingSheet = "ranklist/rank.png";
+
+void decodeAheadFor(std::initializer_list<const MenuItem*> rankingButtons) {
+    decodeCommonSheetAhead();
+    if (std::ranges::none_of(rankingButtons, [](const MenuItem* button) { return button->isSelected(); })) return;
+    if (Texture* sheet = TextureCache::load(kRankingSheet)) sheet->decodeAhead();
+}
+
 // A part of the landscape that answers a tap.
 void addHotSpot(Menu* menu, Vec2 position, Size size, MenuItem::Callback onTap = {}) {
     auto* area = Node::create();
@@ -158,7 +171,7 @@ void StartScene::addMenu() {
 
     addGlow("shopfade.png",
             addButton(menu, "shop01.png", {kRightColumn, 350}, [] { openShop(ShopTab::Stars); })->getPosition());
-    addButton(menu, "rank01.png", {kRightColumn, 550}, openLayer<RanklistLayer>);
+    const MenuItem* ranking = addButton(menu, "rank01.png", {kRightColumn, 550}, openLayer<RanklistLayer>);
     replayButton = addButton(menu, "replay01.png", {kRightColumn, 750}, openLayer<ReplayLayer>);
     addGlow("replayfade.png", replayButton->getPosition());
     const Node* mail = addButton(menu, "email01.png", {kRightColumn, 950}, [this] {
@@ -169,7 +182,9 @@ void StartScene::addMenu() {
         add(makeSprite("noticetip.png"), mail->getPosition() + mail->getCenter() - Vec2{kCornerInset, kCornerInset});
     noticeTip->setVisible(false);
 
-    addButton(menu, "item87.png", {400, 730}, openLayer<RanklistLayer>);
+    const MenuItem* rankingSign = addButton(menu, "item87.png", {400, 730}, openLayer<RanklistLayer>);
+    // The buttons live as long as the menu that calls this.
+    menu->onPress = [ranking, rankingSign] { decodeAheadFor({ranking, rankingSign}); };
     addSignpost(addButton(menu, "item86.png", {900, 730}, openLayer<HallOfFameLayer>), "hallsignpost.png", {870, 566});
     HubLife::hallofameAction(add(makeSprite("hallofameskeleton.png", 0.8f), {900, 660}, kHallGlowZOrder));
 }
