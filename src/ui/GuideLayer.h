@@ -43,6 +43,10 @@ private:
         float weight;
         bool isOfTarget;
         bool isWord;
+        // A button's own size, by which the tiles of a chooser or list find their like; none for other things.
+        Size button{};
+
+        bool operator==(const Cover&) const = default;
     };
     struct HandPose {
         float side;
@@ -98,8 +102,9 @@ private:
     HandPose handPose_{};
     BubblePlace bubblePlace_{};
     std::vector<Rect> handBoxes_;
-    // Where the point was when the bubble was last placed; none at first.
+    // Where the point was when the bubble was last placed, none at first, and what was on show then.
     std::optional<Vec2> restingPoint_;
+    std::vector<Cover> placedCovers_;
 };
 
 namespace Global {

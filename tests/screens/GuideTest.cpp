@@ -133,6 +133,33 @@ TEST_F(GuideTest, ABubbleCoversPlainPicturesBeforeANameDrawnInAPicture) {
     EXPECT_FALSE(findShown("guidetextbg02.png")->getWorldBox().intersects(name->getWorldBox()));
 }
 
+// The target is one of the tiles of a chooser, with the chooser's header above, its tabs on the left and its buttons
+// below; the free ground lies beyond the column of tiles on the right. The bubble leaves every tile in sight, however
+// little of one its own place would hide.
+TEST_F(GuideTest, ABubbleLeavesTheTilesOfAChooserInSight) {
+    constexpr float kTileScale = 2.4f;
+    button->removeFromParent();
+    std::vector<const Node*> tiles;
+    for (const Vec2 place : {Vec2{512, 620}, Vec2{862, 620}, Vec2{512, 358}, Vec2{862, 358}}) {
+        Node* tile = addButton(scene, "close01.png", place, {});
+        tile->setScale(kTileScale);
+        tiles.push_back(tile);
+    }
+    scene->add(makeLabel("Pick your things"), {687, 784});
+    for (const float y : {220.0f, 470.0f, 720.0f}) scene->add(makeLabel("Things"), {186, y});
+    addButton(scene, "surebtn01.png", {700, 150}, {});
+    show(GuideId::ChooseItem, const_cast<Node*>(tiles.front()));
+    const Node* bubble = findShown("guidetextbg02.png");
+    for (const Node* tile : tiles) {
+        const Rect box = tile->getWorldBox();
+        const Image ink = Capture::node(*bubble, 1, box);
+        int covered = 0;
+        for (int y = 0; y < ink.getHeight(); ++y)
+            for (int x = 0; x < ink.getWidth(); ++x) covered += ink.getPixel(x, y).b > 40;
+        EXPECT_EQ(covered, 0) << "on the tile at " << box.center().x << ", " << box.center().y;
+    }
+}
+
 // All around the target but on one side lie words, buttons or pictures. The bubble finds that side, however far from
 // its own place, and leaves all of them showing.
 TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
