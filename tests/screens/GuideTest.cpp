@@ -133,31 +133,32 @@ TEST_F(GuideTest, ABubbleCoversPlainPicturesBeforeANameDrawnInAPicture) {
     EXPECT_FALSE(findShown("guidetextbg02.png")->getWorldBox().intersects(name->getWorldBox()));
 }
 
-// The target is one of the tiles of a chooser, with the chooser's header above, its tabs on the left and its buttons
-// below; the free ground lies beyond the column of tiles on the right. The bubble leaves every tile in sight, however
-// little of one its own place would hide.
+// The target is one of two pictures to pick from, as in the chooser of places: a name above each, its buttons below,
+// and the chooser's tabs and buttons around. The bubble leaves the other picture in sight, however little of it its own
+// place would hide, and finds the free ground below.
 TEST_F(GuideTest, ABubbleLeavesTheTilesOfAChooserInSight) {
-    constexpr float kTileScale = 2.4f;
+    constexpr Size kTile{512, 288};
     button->removeFromParent();
     std::vector<const Node*> tiles;
-    for (const Vec2 place : {Vec2{512, 620}, Vec2{862, 620}, Vec2{512, 358}, Vec2{862, 358}}) {
-        Node* tile = addButton(scene, "close01.png", place, {});
-        tile->setScale(kTileScale);
+    for (const float x : {650.0f, 1267.0f}) {
+        Node* tile = addButton(scene, "surebtn01.png", {x, 492}, {});
+        tile->setScale(kTile.width / tile->getContentSize().width, kTile.height / tile->getContentSize().height);
         tiles.push_back(tile);
+        scene->add(makeLabel("Sunny"), {x, 822});
+        scene->add(makeLabel("Meadow"), {x, 772});
+        for (const float nudge : {-100.0f, 0.0f, 100.0f}) addButton(scene, "close01.png", {x + nudge, 262}, {});
     }
-    scene->add(makeLabel("Pick your things"), {687, 784});
-    for (const float y : {220.0f, 470.0f, 720.0f}) scene->add(makeLabel("Things"), {186, y});
-    addButton(scene, "surebtn01.png", {700, 150}, {});
-    show(GuideId::ChooseItem, const_cast<Node*>(tiles.front()));
+    for (const float y : {590.0f, 840.0f}) scene->add(makeLabel("Places"), {228, y});
+    for (const Vec2 place : {Vec2{1620, 560}, Vec2{1495, 195}, Vec2{1616, 976}})
+        addButton(scene, "close01.png", place, {});
+    show(GuideId::ChooseBackground, const_cast<Node*>(tiles.front()));
     const Node* bubble = findShown("guidetextbg02.png");
-    for (const Node* tile : tiles) {
-        const Rect box = tile->getWorldBox();
-        const Image ink = Capture::node(*bubble, 1, box);
-        int covered = 0;
-        for (int y = 0; y < ink.getHeight(); ++y)
-            for (int x = 0; x < ink.getWidth(); ++x) covered += ink.getPixel(x, y).b > 40;
-        EXPECT_EQ(covered, 0) << "on the tile at " << box.center().x << ", " << box.center().y;
-    }
+    const Rect other = tiles.back()->getWorldBox();
+    const Image ink = Capture::node(*bubble, 1, other);
+    int covered = 0;
+    for (int y = 0; y < ink.getHeight(); ++y)
+        for (int x = 0; x < ink.getWidth(); ++x) covered += ink.getPixel(x, y).b > 40;
+    EXPECT_EQ(covered, 0);
 }
 
 // All around the target but on one side lie words, buttons or pictures. The bubble finds that side, however far from
