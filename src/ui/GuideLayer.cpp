@@ -61,6 +61,8 @@ struct BubbleShape {
 };
 constexpr BubbleShape kBelowShape{{{-315, -85}, {640, 210}}, {{100, -135}, {110, 50}}, {146, -63}};
 constexpr BubbleShape kBesideShape{{{-325, -100}, {570, 200}}, {{245, -90}, {81, 110}}, {212, -26}};
+// What hiding a thing under the tail costs, over hiding it under the body.
+constexpr float kTailShare = 3;
 // The air that the bubble keeps around it.
 constexpr float kBubbleMargin = 12;
 // Each unit that the bubble lies away from its own place counts as this much covered.
@@ -454,9 +456,12 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
         if (!pointsAt(hole, middle, middle + tipOf(place.mirror, shape.tailRoot), middle + tip))
             return std::numeric_limits<float>::infinity();
         float cost = kMoveWeight * (middle - point).distance(look.offset) + kTipWeight * distanceTo(hole, middle + tip);
-        for (const Rect& part : partsOf(place.mirror, middle)) {
+        const std::array parts = partsOf(place.mirror, middle);
+        for (const Rect& part : parts) {
             const Rect aired = grown(part, kBubbleMargin);
-            cost += costOf(aired, covers) +
+            // A tail that lies on something seems to point at it.
+            const float share = &part == &parts.back() ? kTailShare : 1;
+            cost += share * costOf(aired, covers) +
                     kHoleWeight * kWholeCost * overlap(aired, hole) / std::clamp(area(hole), 1.0f, kWordArea);
             for (const Rect& hand : handBoxes_) cost += kHandWeight * kWholeCost * overlap(aired, hand) / kHandArea;
         }
