@@ -59,23 +59,24 @@ struct BubbleShape {
     Rect tail;
     Vec2 tailRoot;
 };
-constexpr BubbleShape kBelowShape{{{-315, -85}, {640, 210}}, {{100, -135}, {110, 50}}, {146, -63}};
-constexpr BubbleShape kBesideShape{{{-325, -100}, {570, 200}}, {{245, -90}, {81, 110}}, {212, -26}};
+constexpr BubbleShape kBelowShape{{{-315, -85}, {640, 210}}, {{100, -135}, {110, 50}}, GuideLayer::kTailBelowRoot};
+constexpr BubbleShape kBesideShape{{{-325, -100}, {570, 200}}, {{245, -90}, {81, 110}}, GuideLayer::kTailBesideRoot};
 // What hiding a thing under the tail costs, over hiding it under the body.
 constexpr float kTailShare = 3;
 // The air that the bubble keeps around it.
 constexpr float kBubbleMargin = 12;
 // Each unit that the bubble lies away from its own place counts as this much covered.
 constexpr float kMoveWeight = 10;
-// How far from the hole the tail's tip may lie, and the steps of the grid on which it is tried. Each unit that the tip
-// lies away from the hole counts as this much covered: far off, it would seem to speak of what lies between.
+// A child reads "here" as what the tail touches, so the tail's tip lies near the hole: no further from its edge than
+// this, on a grid of these steps. Each unit that the tip lies away from the hole counts as this much covered.
 constexpr float kTipWeight = 25;
-constexpr float kTipReach = 600;
-constexpr float kTipStep = 50;
-// A tip this near the hole points at it whichever way the tail runs; further off, the hole lies within 60 degrees of
-// the way that the tail runs from its root to its tip.
-constexpr float kTipAtHole = 60;
-constexpr float kTailAim = 0.5f;
+constexpr float kTipReach = 200;
+constexpr float kTipStep = 25;
+// A tip this near the hole touches it whichever way the tail runs; further off, the tail's line, drawn on from its
+// root through its tip, must meet the hole.
+constexpr float kTipAtHole = 30;
+// What a tail costs for each word or button that it seems to point at on its way to the hole: as much as hiding one.
+constexpr float kMisreadCost = kWordWeight * kWholeCost;
 // How far the bubble's own place may move: along the target's side, and away from it.
 constexpr Vec2 kBubbleNudges[] = {{0, 0}, {-150, 0}, {150, 0}, {0, 100}, {-150, 100}, {150, 100}, {-300, 0}, {300, 0}};
 constexpr Vec2 kMirrors[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
@@ -153,16 +154,34 @@ Rect moved(Rect box, Vec2 by) {
     return box;
 }
 
-// Whether a tail that runs from `root` to `tip` on a bubble about `middle` points at `box`: its tip lies nearer to the
-// box than the middle does, and the box lies ahead of it, unless the tip is at the box already.
-bool pointsAt(const Rect& box, Vec2 middle, Vec2 root, Vec2 tip) {
+// How far along the line `start` + t `way`, from t = 0 on, it first lies in `box`; infinity where it never does.
+float entryInto(const Rect& box, Vec2 start, Vec2 way) {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    float enter = 0;
+    float leave = kNever;
+    for (const auto [from, step, low, high] :
+         {std::array{start.x, way.x, box.minX(), box.maxX()}, std::array{start.y, way.y, box.minY(), box.maxY()}}) {
+        if (step == 0) {
+            if (from < low || from > high) return kNever;
+            continue;
+        }
+        const float first = (low - from) / step;
+        const float second = (high - from) / step;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+    }
+    return enter <= leave ? enter : kNever;
+}
+
+// The point of `box` that a tail running from `root` to `tip` points at: its tip lies near the box, and the tail's line
+// drawn on meets the box, or the tip is at the box already. None where it points elsewhere.
+std::optional<Vec2> pointedAt(const Rect& box, Vec2 root, Vec2 tip) {
     const float left = distanceTo(box, tip);
-    if (left > std::min(distanceTo(box, middle), kTipReach)) return false;
-    if (left <= kTipAtHole) return true;
-    const Vec2 ahead = tip - root;
-    const Vec2 nearest{std::clamp(tip.x, box.minX(), box.maxX()), std::clamp(tip.y, box.minY(), box.maxY())};
-    const Vec2 toBox = nearest - tip;
-    return ahead.x * toBox.x + ahead.y * toBox.y >= kTailAim * ahead.length() * toBox.length();
+    if (left > kTipReach) return std::nullopt;
+    const Vec2 way = tip - root;
+    if (const float along = entryInto(box, tip, way); std::isfinite(along)) return tip + way * along;
+    if (left > kTipAtHole) return std::nullopt;
+    return Vec2{std::clamp(tip.x, box.minX(), box.maxX()), std::clamp(tip.y, box.minY(), box.maxY())};
 }
 
 // `box` scaled about the origin, where a negative factor mirrors it.
@@ -450,13 +469,25 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
     const auto costOfPlace = [&](const BubblePlace& place) {
         const std::optional<Rect> box = boxOf(place);
         if (!box) return std::numeric_limits<float>::infinity();
-        // A tail that points away from the hole would speak of something else.
+        // A tail that ends away from the hole, or points past it, would speak of something else.
         const Vec2 middle = box->center();
         const Vec2 tip = tipOf(place.mirror, tailTip);
-        if (!pointsAt(hole, middle, middle + tipOf(place.mirror, shape.tailRoot), middle + tip))
-            return std::numeric_limits<float>::infinity();
-        float cost = kMoveWeight * (middle - point).distance(look.offset) + kTipWeight * distanceTo(hole, middle + tip);
+        const std::optional<Vec2> aim = pointedAt(hole, middle + tipOf(place.mirror, shape.tailRoot), middle + tip);
+        if (!aim) return std::numeric_limits<float>::infinity();
+        // Nor may its body hide any of what it points at.
         const std::array parts = partsOf(place.mirror, middle);
+        if (overlap(parts.front(), hole) > 0) return std::numeric_limits<float>::infinity();
+        float cost = kMoveWeight * (middle - point).distance(look.offset) + kTipWeight * distanceTo(hole, middle + tip);
+        // A word or button that lies between the tail's tip and the hole is what the tail seems to mean, and the more
+        // so one that the tip ends on.
+        for (const Cover& cover : covers) {
+            if ((!cover.isWord && cover.button == Size{}) || cover.isOfTarget) continue;
+            if (cover.box.contains(middle + tip)) {
+                cost += kTailShare * kMisreadCost;
+            } else if (entryInto(cover.box, middle + tip, *aim - middle - tip) <= 1) {
+                cost += kMisreadCost;
+            }
+        }
         for (const Rect& part : parts) {
             const Rect aired = grown(part, kBubbleMargin);
             // A tail that lies on something seems to point at it.
@@ -484,7 +515,7 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
                       {look.offset.x * mirror.x + nudge.x,
                        (look.offset.y + std::copysign(nudge.y, look.offset.y)) * mirror.y}});
         }
-        // With its tail's tip anywhere around the hole, near it or as far as the bubble must go to find free ground.
+        // With its tail's tip anywhere near the hole.
         const Vec2 tip = tipOf(mirror, tailTip);
         for (float x = hole.minX() - kTipReach; x <= hole.maxX() + kTipReach; x += kTipStep)
             for (float y = hole.minY() - kTipReach; y <= hole.maxY() + kTipReach; y += kTipStep)

@@ -161,23 +161,55 @@ TEST_F(GuideTest, ABubbleLeavesTheTilesOfAChooserInSight) {
     EXPECT_EQ(covered, 0);
 }
 
+// Whether the tail of `bubble` points at `target`, as a child reads it: its tip lies near the target, and the tail's
+// line drawn on from its root through its tip meets the target, unless the tip is at the target already.
+bool tailPointsAt(const Node* bubble, bool followsText, const Rect& target) {
+    constexpr float kNear = 200;
+    constexpr float kAtTarget = 30;
+    const Vec2 middle = bubble->getContentSize().center();
+    const Vec2 tip =
+        bubble->convertToWorldSpace(middle + (followsText ? GuideLayer::kTailBelowTip : GuideLayer::kTailBesideTip));
+    const Vec2 root =
+        bubble->convertToWorldSpace(middle + (followsText ? GuideLayer::kTailBelowRoot : GuideLayer::kTailBesideRoot));
+    const auto distance = [&](Vec2 point) {
+        return point.distance(
+            {std::clamp(point.x, target.minX(), target.maxX()), std::clamp(point.y, target.minY(), target.maxY())});
+    };
+    if (distance(tip) > kNear) return false;
+    if (distance(tip) <= kAtTarget) return true;
+    const Vec2 way = (tip - root) / tip.distance(root);
+    for (float along = 0; along <= 2 * kNear; ++along)
+        if (target.contains(tip + way * along)) return true;
+    return false;
+}
+
 // All around the target but on one side lie words, buttons or pictures. The bubble finds that side, however far from
-// its own place, and leaves all of them showing.
+// its own place, and leaves all of them showing; its tail points at the target. Where the free ground lies beyond a
+// band of pictures, too far for the tail to reach the target from there, the bubble stays by its target on the
+// pictures.
 TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
     enum class Filler { Words, Buttons, Pictures };
     struct Case {
         GuideId guide;
         Vec2 freeSide;
         Filler filler;
+        float gap = 0;
+        Vec2 target = kWinCenter;
     };
     constexpr Size kCell{160, 90};
     constexpr Size kFree{900, 420};
-    for (const auto& [guide, freeSide, filler] :
+    for (const auto& [guide, freeSide, filler, gap, at] :
          {Case{GuideId::CreateStory, {0, -1}, Filler::Buttons}, Case{GuideId::CreateStory, {0, 1}, Filler::Words},
-          Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures}, Case{GuideId::DeleteStory, {-1, 0}, Filler::Buttons}}) {
-        SCOPED_TRACE(testing::Message() << toInt(guide) << " free at " << freeSide.x << ", " << freeSide.y);
+          Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures}, Case{GuideId::DeleteStory, {-1, 0}, Filler::Buttons},
+          Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures, 300, {300, 540}},
+          Case{GuideId::CreateStory, {0, 1}, Filler::Pictures, 300, {960, 250}}}) {
+        SCOPED_TRACE(testing::Message() << toInt(guide) << " free at " << freeSide.x << ", " << freeSide.y << " beyond "
+                                        << gap);
+        button->setPosition(at);
         const Rect target = button->getWorldBox();
-        const Vec2 edge = target.center() + Vec2{freeSide.x * target.size.width, freeSide.y * target.size.height} / 2;
+        const Vec2 edge =
+            target.center() +
+            Vec2{freeSide.x * (target.size.width + 2 * gap), freeSide.y * (target.size.height + 2 * gap)} / 2;
         const Vec2 middle = edge + Vec2{freeSide.x * kFree.width, freeSide.y * kFree.height} / 2;
         const Rect ground{middle - kFree.center(), kFree};
 
@@ -203,8 +235,10 @@ TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
         }
         show(guide, button);
         const bool followsText = GuideForm::of(guide).bubble.tail == GuideForm::Bubble::Tail::Below;
-        const Rect bubble = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png")->getWorldBox();
-        for (const Node* thing : things) {
+        const Node* shown = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png");
+        EXPECT_TRUE(tailPointsAt(shown, followsText, target));
+        const Rect bubble = shown->getWorldBox();
+        for (const Node* thing : gap > 0 ? std::vector<Node*>{} : things) {
             const Rect box = thing->getWorldBox();
             const float width = std::min(bubble.maxX(), box.maxX()) - std::max(bubble.minX(), box.minX());
             const float height = std::min(bubble.maxY(), box.maxY()) - std::max(bubble.minY(), box.minY());
