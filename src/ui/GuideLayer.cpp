@@ -42,6 +42,9 @@ constexpr float kWordArea = 5000;
 // The tiles of a chooser or list are buttons drawn alike and large, each a thing that the child may pick. They are read
 // as words are, so that any piece of one hidden counts: the guide must leave in sight what it asks the child to choose.
 constexpr float kTileArea = 50000;
+// A word is lost once any letter of it is hidden, and a small button once any of it is: hiding a piece of either costs
+// at least this share of hiding the whole.
+constexpr float kCutShare = 0.5f;
 // The hand points at its target and may lie on the target's pictures for less.
 constexpr float kTargetPictureShare = 0.5f;
 // A picture larger than this share of the window is ground that the things stand on; drawn whole, it hides what lies
@@ -202,6 +205,14 @@ float roundOverlap(const Rect& box, const Rect& round) {
     return overlap(box, tall) + overlap(box, wide) - overlap(box, common(tall, wide));
 }
 
+// Whether hiding any piece of `cover` hides the whole of what it says: a word, or for the bubble a small button other
+// than the target.
+template <typename Cover>
+bool isCut(const Cover& cover, bool isHand) {
+    if (cover.isWord) return true;
+    return !isHand && !cover.isOfTarget && cover.button != Size{} && area(Rect{{}, cover.button}) < kTileArea;
+}
+
 // The hand may lie on its target's pictures for less, but not on the round of a button, its own or a neighbour's, whose
 // corners alone are clear.
 template <typename Cover>
@@ -211,7 +222,10 @@ float costOf(const Rect& box, const std::vector<Cover>& covers, bool isHand = fa
         const bool isRound = isHand && cover.button != Size{};
         const bool isTargetPicture = isHand && cover.isOfTarget && !cover.isWord && !isRound;
         const float hidden = isRound ? roundOverlap(box, cover.box) : overlap(box, cover.box);
-        cost += (isTargetPicture ? kTargetPictureShare : 1) * cover.weight * hidden;
+        if (hidden <= 0) continue;
+        float part = (isTargetPicture ? kTargetPictureShare : 1) * cover.weight * hidden;
+        if (isCut(cover, isHand)) part = std::max(part, kCutShare * kWordWeight * kWholeCost);
+        cost += part;
     }
     return cost;
 }
@@ -389,8 +403,10 @@ std::vector<GuideLayer::Cover> GuideLayer::collectCovers() const {
     for (Cover& tile : covers) {
         const float whole = area(Rect{{}, tile.button});
         const auto isAlike = [&](const Cover& other) { return &other != &tile && other.button == tile.button; };
-        if (whole >= kTileArea && std::ranges::any_of(covers, isAlike))
-            tile.weight = kWordWeight * kWholeCost / std::min(whole, kWordArea);
+        if (whole < kTileArea) continue;
+        // A large button without a like, such as a picture in the scene that opens something, is ground to lie on.
+        tile.weight = std::ranges::any_of(covers, isAlike) ? kWordWeight * kWholeCost / std::min(whole, kWordArea)
+                                                           : kPictureWeight * kWholeCost / whole;
     }
     if (button_) {
         const Rect box = button_->getWorldBox();
@@ -478,10 +494,10 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
         const std::array parts = partsOf(place.mirror, middle);
         if (overlap(parts.front(), hole) > 0) return std::numeric_limits<float>::infinity();
         float cost = kMoveWeight * (middle - point).distance(look.offset) + kTipWeight * distanceTo(hole, middle + tip);
-        // A word or button that lies between the tail's tip and the hole is what the tail seems to mean, and the more
-        // so one that the tip ends on.
+        // A word or small button that lies between the tail's tip and the hole is what the tail seems to mean, and the
+        // more so one that the tip ends on.
         for (const Cover& cover : covers) {
-            if ((!cover.isWord && cover.button == Size{}) || cover.isOfTarget) continue;
+            if (!isCut(cover, false) || cover.isOfTarget) continue;
             if (cover.box.contains(middle + tip)) {
                 cost += kTailShare * kMisreadCost;
             } else if (entryInto(cover.box, middle + tip, *aim - middle - tip) <= 1) {

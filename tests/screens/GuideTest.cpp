@@ -186,7 +186,8 @@ bool tailPointsAt(const Node* bubble, bool followsText, const Rect& target) {
 // All around the target but on one side lie words, buttons or pictures. The bubble finds that side, however far from
 // its own place, and leaves all of them showing; its tail points at the target. Where the free ground lies beyond a
 // band of pictures, too far for the tail to reach the target from there, the bubble stays by its target on the
-// pictures.
+// pictures. Where the free ground is one large picture that opens something, with the target on its edge, as a story's
+// picture with its play button, the bubble lies on it with its tail's tip on it.
 TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
     enum class Filler { Words, Buttons, Pictures };
     struct Case {
@@ -195,25 +196,35 @@ TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
         Filler filler;
         float gap = 0;
         Vec2 target = kWinCenter;
+        bool isGroundAButton = false;
     };
     constexpr Size kCell{160, 90};
     constexpr Size kFree{900, 420};
-    for (const auto& [guide, freeSide, filler, gap, at] :
+    for (const auto& [guide, freeSide, filler, gap, at, isGroundAButton] :
          {Case{GuideId::CreateStory, {0, -1}, Filler::Buttons}, Case{GuideId::CreateStory, {0, 1}, Filler::Words},
           Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures}, Case{GuideId::DeleteStory, {-1, 0}, Filler::Buttons},
           Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures, 300, {300, 540}},
-          Case{GuideId::CreateStory, {0, 1}, Filler::Pictures, 300, {960, 250}}}) {
+          Case{GuideId::CreateStory, {0, 1}, Filler::Pictures, 300, {960, 250}},
+          Case{GuideId::CreateStory, {0, 1}, Filler::Pictures, 0, {960, 400}, true}}) {
         SCOPED_TRACE(testing::Message() << toInt(guide) << " free at " << freeSide.x << ", " << freeSide.y << " beyond "
                                         << gap);
         button->setPosition(at);
         const Rect target = button->getWorldBox();
-        const Vec2 edge =
-            target.center() +
-            Vec2{freeSide.x * (target.size.width + 2 * gap), freeSide.y * (target.size.height + 2 * gap)} / 2;
+        const Vec2 edge = isGroundAButton ? target.center()
+                                          : target.center() + Vec2{freeSide.x * (target.size.width + 2 * gap),
+                                                                   freeSide.y * (target.size.height + 2 * gap)} /
+                                                                  2;
         const Vec2 middle = edge + Vec2{freeSide.x * kFree.width, freeSide.y * kFree.height} / 2;
         const Rect ground{middle - kFree.center(), kFree};
 
         std::vector<Node*> things;
+        Node* picture = nullptr;
+        if (isGroundAButton) {
+            picture = addButton(scene, "surebtn01.png", ground.center(), {});
+            picture->setScale(ground.size.width / picture->getContentSize().width,
+                              ground.size.height / picture->getContentSize().height);
+            button->setLocalZOrder(1);
+        }
         for (float x = 0; x < kWinSize.width; x += kCell.width) {
             for (float y = 0; y < kWinSize.height; y += kCell.height) {
                 const Rect cell{{x, y}, kCell};
@@ -237,6 +248,10 @@ TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
         const bool followsText = GuideForm::of(guide).bubble.tail == GuideForm::Bubble::Tail::Below;
         const Node* shown = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png");
         EXPECT_TRUE(tailPointsAt(shown, followsText, target));
+        if (picture) {
+            const Vec2 tip = shown->convertToWorldSpace(shown->getContentSize().center() + GuideLayer::kTailBelowTip);
+            EXPECT_TRUE(picture->getWorldBox().contains(tip)) << "its tail ends at " << tip.x << ", " << tip.y;
+        }
         const Rect bubble = shown->getWorldBox();
         for (const Node* thing : gap > 0 ? std::vector<Node*>{} : things) {
             const Rect box = thing->getWorldBox();
@@ -247,6 +262,7 @@ TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
 
         findLayer<GuideLayer>()->removeFromParent();
         for (Node* thing : things) thing->removeFromParent();
+        if (picture) picture->removeFromParent();
         director->step();
     }
 }
