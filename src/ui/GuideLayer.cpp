@@ -1,6 +1,7 @@
 #include "ui/GuideLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/NineSlice.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/widgets/ClipBox.h"
 #include "model/TextTables.h"
 #include "storage/MySqlite.h"
@@ -29,7 +31,7 @@ constexpr float kNudgeSeconds = 0.45f;
 constexpr Vec2 kFingerSlide{0, 400};
 
 // What hiding the whole of a thing costs, by its kind; hiding a part costs its share. Any letter hidden cuts a word, so
-// a long line counts as many words of the size given. The lit hole is what the step is about.
+// a long line counts as many words of the size given. The lit hole is what the step is about, and is read as words are.
 constexpr float kWholeCost = 10000;
 constexpr float kWordWeight = 6;
 constexpr float kButtonWeight = 6;
@@ -37,24 +39,47 @@ constexpr float kPictureWeight = 1;
 constexpr float kHoleWeight = 8;
 constexpr float kHandWeight = 6;
 constexpr float kWordArea = 5000;
+// The tiles of a chooser or list are buttons drawn alike and large, each a thing that the child may pick. They are read
+// as words are, so that any piece of one hidden counts: the guide must leave in sight what it asks the child to choose.
+constexpr float kTileArea = 50000;
+// A word is lost once any letter of it is hidden, and a small button once any of it is: hiding a piece of either costs
+// at least this share of hiding the whole.
+constexpr float kCutShare = 0.5f;
 // The hand points at its target and may lie on the target's pictures for less.
 constexpr float kTargetPictureShare = 0.5f;
 // A picture larger than this share of the window is ground that the things stand on; drawn whole, it hides what lies
 // under it.
-constexpr float kGroundShare = 0.15f;
+constexpr float kGroundShare = 0.2f;
 constexpr std::uint8_t kOpaque = 255;
 // Once the target rests, a place chosen before stays unless another costs less than this share of it, so that nothing
 // jumps about as the screen moves under it.
 constexpr float kSteadiness = 0.8f;
 
+// Where the body of each bubble and its tail beyond the body lie in its picture, from the centre, unmirrored. The rest
+// of the picture is clear, so what lies there stays in sight. The tail runs from the middle of its root to its tip.
+struct BubbleShape {
+    Rect body;
+    Rect tail;
+    Vec2 tailRoot;
+};
+constexpr BubbleShape kBelowShape{{{-315, -85}, {640, 210}}, {{100, -135}, {110, 50}}, GuideLayer::kTailBelowRoot};
+constexpr BubbleShape kBesideShape{{{-325, -100}, {570, 200}}, {{245, -90}, {81, 110}}, GuideLayer::kTailBesideRoot};
+// What hiding a thing under the tail costs, over hiding it under the body.
+constexpr float kTailShare = 3;
 // The air that the bubble keeps around it.
 constexpr float kBubbleMargin = 12;
 // Each unit that the bubble lies away from its own place counts as this much covered.
 constexpr float kMoveWeight = 10;
-// How far from the hole the tail's tip may lie, and how far along the hole's side and beyond its ends.
-constexpr float kTailGaps[] = {20, 60, 140, 240};
-constexpr float kTailReach = 400;
-constexpr int kTailSlides = 9;
+// A child reads "here" as what the tail touches, so the tail's tip lies near the hole: no further from its edge than
+// this, on a grid of these steps. Each unit that the tip lies away from the hole counts as this much covered.
+constexpr float kTipWeight = 25;
+constexpr float kTipReach = 200;
+constexpr float kTipStep = 25;
+// A tip this near the hole touches it whichever way the tail runs; further off, the tail's line, drawn on from its
+// root through its tip, must meet the hole.
+constexpr float kTipAtHole = 30;
+// What a tail costs for each word or button that it seems to point at on its way to the hole: as much as hiding one.
+constexpr float kMisreadCost = kWordWeight * kWholeCost;
 // How far the bubble's own place may move: along the target's side, and away from it.
 constexpr Vec2 kBubbleNudges[] = {{0, 0}, {-150, 0}, {150, 0}, {0, 100}, {-150, 100}, {150, 100}, {-300, 0}, {300, 0}};
 constexpr Vec2 kMirrors[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
@@ -62,6 +87,8 @@ constexpr Vec2 kMirrors[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 // The hand as it points left, from its fingertip: the palm, and the finger with the thumb.
 constexpr Rect kPalm{{14.25f, -66.75f}, {67.5f, 58.5f}};
 constexpr Rect kFinger{{-1.5f, -17.25f}, {62.25f, 35.25f}};
+// The share of a button's width and height that its round leaves clear at each corner.
+constexpr float kRoundCorner = 0.15f;
 // The air that it keeps around it, which its nudge moves into.
 constexpr float kHandMargin = 9;
 constexpr float kHandArea = (kPalm.size.width + 2 * kHandMargin) * (kPalm.size.height + 2 * kHandMargin) +
@@ -111,6 +138,11 @@ float outside(const Rect& box, const Rect& window) {
     return area(box) - overlap(box, window);
 }
 
+bool liesIn(const Rect& box, const Rect& window) {
+    return box.minX() >= window.minX() && box.maxX() <= window.maxX() && box.minY() >= window.minY() &&
+           box.maxY() <= window.maxY();
+}
+
 Rect grown(const Rect& box, float margin) {
     return {box.origin - Vec2{margin, margin}, box.size + Size{2 * margin, 2 * margin}};
 }
@@ -125,12 +157,75 @@ Rect moved(Rect box, Vec2 by) {
     return box;
 }
 
+// How far along the line `start` + t `way`, from t = 0 on, it first lies in `box`; infinity where it never does.
+float entryInto(const Rect& box, Vec2 start, Vec2 way) {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    float enter = 0;
+    float leave = kNever;
+    for (const auto [from, step, low, high] :
+         {std::array{start.x, way.x, box.minX(), box.maxX()}, std::array{start.y, way.y, box.minY(), box.maxY()}}) {
+        if (step == 0) {
+            if (from < low || from > high) return kNever;
+            continue;
+        }
+        const float first = (low - from) / step;
+        const float second = (high - from) / step;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+    }
+    return enter <= leave ? enter : kNever;
+}
+
+// The point of `box` that a tail running from `root` to `tip` points at: its tip lies near the box, and the tail's line
+// drawn on meets the box, or the tip is at the box already. None where it points elsewhere.
+std::optional<Vec2> pointedAt(const Rect& box, Vec2 root, Vec2 tip) {
+    const float left = distanceTo(box, tip);
+    if (left > kTipReach) return std::nullopt;
+    const Vec2 way = tip - root;
+    if (const float along = entryInto(box, tip, way); std::isfinite(along)) return tip + way * along;
+    if (left > kTipAtHole) return std::nullopt;
+    return Vec2{std::clamp(tip.x, box.minX(), box.maxX()), std::clamp(tip.y, box.minY(), box.maxY())};
+}
+
+// `box` scaled about the origin, where a negative factor mirrors it.
+Rect scaled(const Rect& box, Vec2 scale) {
+    const float left = box.minX() * scale.x;
+    const float right = box.maxX() * scale.x;
+    const float bottom = box.minY() * scale.y;
+    const float top = box.maxY() * scale.y;
+    return {{std::min(left, right), std::min(bottom, top)}, {std::abs(right - left), std::abs(top - bottom)}};
+}
+
+// How much of `box` lies on a round thing drawn in `round`, such as a button: its corners are clear. The round is taken
+// as a cross of two boxes, each as long as the whole and narrowed across.
+float roundOverlap(const Rect& box, const Rect& round) {
+    const Vec2 narrowing{round.size.width * kRoundCorner, round.size.height * kRoundCorner};
+    const Rect tall{round.origin + Vec2{narrowing.x, 0}, {round.size.width - 2 * narrowing.x, round.size.height}};
+    const Rect wide{round.origin + Vec2{0, narrowing.y}, {round.size.width, round.size.height - 2 * narrowing.y}};
+    return overlap(box, tall) + overlap(box, wide) - overlap(box, common(tall, wide));
+}
+
+// Whether hiding any piece of `cover` hides the whole of what it says: a word, or for the bubble a small button other
+// than the target.
+template <typename Cover>
+bool isCut(const Cover& cover, bool isHand) {
+    if (cover.isWord) return true;
+    return !isHand && !cover.isOfTarget && cover.button != Size{} && area(Rect{{}, cover.button}) < kTileArea;
+}
+
+// The hand may lie on its target's pictures for less, but not on the round of a button, its own or a neighbour's, whose
+// corners alone are clear.
 template <typename Cover>
 float costOf(const Rect& box, const std::vector<Cover>& covers, bool isHand = false) {
     float cost = 0;
     for (const Cover& cover : covers) {
-        const bool isTargetPicture = isHand && cover.isOfTarget && !cover.isWord;
-        cost += (isTargetPicture ? kTargetPictureShare : 1) * cover.weight * overlap(box, cover.box);
+        const bool isRound = isHand && cover.button != Size{};
+        const bool isTargetPicture = isHand && cover.isOfTarget && !cover.isWord && !isRound;
+        const float hidden = isRound ? roundOverlap(box, cover.box) : overlap(box, cover.box);
+        if (hidden <= 0) continue;
+        float part = (isTargetPicture ? kTargetPictureShare : 1) * cover.weight * hidden;
+        if (isCut(cover, isHand)) part = std::max(part, kCutShare * kWordWeight * kWholeCost);
+        cost += part;
     }
     return cost;
 }
@@ -164,15 +259,19 @@ void collectShown(const Node* node, const Shown<Cover>& found, Rect shown, bool 
             if (!label->getString().empty()) add(kWordWeight, true);
         } else if (isButton) {
             add(kButtonWeight);
+            found.covers.back().button = node->getWorldBox().size;
+        } else if (dynamic_cast<const SkeletonAnimation*>(node)) {
+            // A character or thing that moves is a picture too.
+            if (!isInButton) add(kPictureWeight);
         } else if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node)) {
             if (area(box) >= kGroundShare * area({{}, kWinSize})) {
                 if (node->getOpacity() == kOpaque)
                     std::erase_if(found.covers,
                                   [&](const Cover& under) { return common(under.box, box) == under.box; });
-            } else if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && !isInButton) {
-                // A name drawn in its picture, as on a ribbon, reads as words do.
+            } else if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+                // A name drawn in its picture, as on a ribbon or under a button's symbol, reads as words do.
                 const bool hasWords = sprite->getFrame().hasWords;
-                add(hasWords ? kWordWeight : kPictureWeight, hasWords);
+                if (hasWords || !isInButton) add(hasWords ? kWordWeight : kPictureWeight, hasWords);
             }
         }
     };
@@ -287,17 +386,28 @@ void GuideLayer::followTarget() {
     }
 
     pointer_->setPosition(point);
-    const std::vector<Cover> covers = collectCovers();
+    std::vector<Cover> covers = collectCovers();
+    // Where nothing has changed, the places chosen before are still the best.
+    if (restingPoint_ == point && covers == placedCovers_) return;
     // The stencil is placed as a child of the clipping node, which lies at the layer's origin.
     const Rect hole = stencil_->getBoundingBox();
     const Rect window = getNodeToWorld().inverse().apply(Rect{{}, kWinSize});
     placeHand(point, covers, window);
     placeBubble(point, covers, hole, window);
+    placedCovers_ = std::move(covers);
 }
 
 std::vector<GuideLayer::Cover> GuideLayer::collectCovers() const {
     std::vector<Cover> covers;
     collectShown(runningScene(), Shown<Cover>{this, target_.get(), covers}, {{}, kWinSize}, false, false);
+    for (Cover& tile : covers) {
+        const float whole = area(Rect{{}, tile.button});
+        const auto isAlike = [&](const Cover& other) { return &other != &tile && other.button == tile.button; };
+        if (whole < kTileArea) continue;
+        // A large button without a like, such as a picture in the scene that opens something, is ground to lie on.
+        tile.weight = std::ranges::any_of(covers, isAlike) ? kWordWeight * kWholeCost / std::min(whole, kWordArea)
+                                                           : kPictureWeight * kWholeCost / whole;
+    }
     if (button_) {
         const Rect box = button_->getWorldBox();
         covers.push_back({box, kWordWeight * kWholeCost / area(box), false, true});
@@ -353,30 +463,55 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
     const Size picture = bubble_->getContentSize();
     const Rect ownBox{{-picture.width * size.x / 2, -picture.height * size.y / 2},
                       {picture.width * size.x, picture.height * size.y}};
-    // Where the bubble would lie, in the layer's coordinates; empty where it would leave the window.
+    const Vec2 tailTip = hasTailBelow ? kTailBelowTip : kTailBesideTip;
+    const BubbleShape& shape = hasTailBelow ? kBelowShape : kBesideShape;
+    // Its body and its tail beyond the body, about `middle`.
+    const auto partsOf = [&](Vec2 mirror, Vec2 middle) {
+        const Vec2 scale = scaleFor(mirror);
+        return std::array{moved(scaled(shape.body, scale), middle), moved(scaled(shape.tail, scale), middle)};
+    };
+    // Where the bubble would lie, in the layer's coordinates; empty where its body or tail would leave the window.
     const auto boxOf = [&](const BubblePlace& place) -> std::optional<Rect> {
         const Rect box = moved(ownBox, point + place.offset);
         if (place.isShifted) return moved(box, shiftInto(window, box));
-        if (outside(box, window) > 0) return std::nullopt;
+        for (const Rect& part : partsOf(place.mirror, box.center()))
+            if (!liesIn(part, window)) return std::nullopt;
         return box;
     };
-    const Vec2 tailTip = hasTailBelow ? kTailBelowTip : kTailBesideTip;
-    const auto tipOf = [&](Vec2 mirror) {
+    const auto tipOf = [&](Vec2 mirror, Vec2 inPicture) {
         const Vec2 scale = scaleFor(mirror);
-        return Vec2{tailTip.x * scale.x, tailTip.y * scale.y};
+        return Vec2{inPicture.x * scale.x, inPicture.y * scale.y};
     };
     const auto costOfPlace = [&](const BubblePlace& place) {
         const std::optional<Rect> box = boxOf(place);
         if (!box) return std::numeric_limits<float>::infinity();
-        // A tail that points away from the hole would speak of something else.
+        // A tail that ends away from the hole, or points past it, would speak of something else.
         const Vec2 middle = box->center();
-        if (distanceTo(hole, middle + tipOf(place.mirror)) > distanceTo(hole, middle))
-            return std::numeric_limits<float>::infinity();
-        const Rect aired = grown(*box, kBubbleMargin);
-        float cost = costOf(aired, covers) +
-                     kHoleWeight * kWholeCost * overlap(aired, hole) / std::max(area(hole), 1.0f) +
-                     kMoveWeight * (box->center() - point).distance(look.offset);
-        for (const Rect& hand : handBoxes_) cost += kHandWeight * kWholeCost * overlap(aired, hand) / kHandArea;
+        const Vec2 tip = tipOf(place.mirror, tailTip);
+        const std::optional<Vec2> aim = pointedAt(hole, middle + tipOf(place.mirror, shape.tailRoot), middle + tip);
+        if (!aim) return std::numeric_limits<float>::infinity();
+        // Nor may its body hide any of what it points at.
+        const std::array parts = partsOf(place.mirror, middle);
+        if (overlap(parts.front(), hole) > 0) return std::numeric_limits<float>::infinity();
+        float cost = kMoveWeight * (middle - point).distance(look.offset) + kTipWeight * distanceTo(hole, middle + tip);
+        // A word or small button that lies between the tail's tip and the hole is what the tail seems to mean, and the
+        // more so one that the tip ends on.
+        for (const Cover& cover : covers) {
+            if (!isCut(cover, false) || cover.isOfTarget) continue;
+            if (cover.box.contains(middle + tip)) {
+                cost += kTailShare * kMisreadCost;
+            } else if (entryInto(cover.box, middle + tip, *aim - middle - tip) <= 1) {
+                cost += kMisreadCost;
+            }
+        }
+        for (const Rect& part : parts) {
+            const Rect aired = grown(part, kBubbleMargin);
+            // A tail that lies on something seems to point at it.
+            const float share = &part == &parts.back() ? kTailShare : 1;
+            cost += share * costOf(aired, covers) +
+                    kHoleWeight * kWholeCost * overlap(aired, hole) / std::clamp(area(hole), 1.0f, kWordArea);
+            for (const Rect& hand : handBoxes_) cost += kHandWeight * kWholeCost * overlap(aired, hand) / kHandArea;
+        }
         return cost;
     };
 
@@ -396,18 +531,11 @@ void GuideLayer::placeBubble(Vec2 point, const std::vector<Cover>& covers, const
                       {look.offset.x * mirror.x + nudge.x,
                        (look.offset.y + std::copysign(nudge.y, look.offset.y)) * mirror.y}});
         }
-        // With its tail's tip a little away from any side of the hole, along that side or past its ends.
-        const Vec2 tip = tipOf(mirror);
-        for (const float gap : kTailGaps) {
-            for (int slide = 0; slide < kTailSlides; ++slide) {
-                const float along = static_cast<float>(slide) / (kTailSlides - 1);
-                const float across = std::lerp(hole.minX() - kTailReach, hole.maxX() + kTailReach, along);
-                const float up = std::lerp(hole.minY() - kTailReach, hole.maxY() + kTailReach, along);
-                for (const Vec2 wanted : {Vec2{across, hole.maxY() + gap}, Vec2{across, hole.minY() - gap},
-                                          Vec2{hole.minX() - gap, up}, Vec2{hole.maxX() + gap, up}})
-                    consider({mirror, wanted - tip - point, false});
-            }
-        }
+        // With its tail's tip anywhere near the hole.
+        const Vec2 tip = tipOf(mirror, tailTip);
+        for (float x = hole.minX() - kTipReach; x <= hole.maxX() + kTipReach; x += kTipStep)
+            for (float y = hole.minY() - kTipReach; y <= hole.maxY() + kTipReach; y += kTipStep)
+                consider({mirror, Vec2{x, y} - tip - point, false});
     }
     bubblePlace_ = best;
     const Vec2 scale = scaleFor(best.mirror);

@@ -24,9 +24,11 @@ public:
 
     // Where the fingertip lies in the hand's picture, from its centre, as the hand points left.
     static constexpr Vec2 kFingertip{-40.5f, 19.5f};
-    // Where the tip of each bubble's tail lies in its picture, from the centre, unmirrored.
+    // Where the tip of each bubble's tail lies in its picture, from the centre, unmirrored, and the middle of its root.
     static constexpr Vec2 kTailBelowTip{200, -125};
     static constexpr Vec2 kTailBesideTip{316, -62};
+    static constexpr Vec2 kTailBelowRoot{146, -63};
+    static constexpr Vec2 kTailBesideRoot{212, -26};
 
     GuideId getGuideId() const { return guide_; }
     // Null once it has gone.
@@ -43,6 +45,10 @@ private:
         float weight;
         bool isOfTarget;
         bool isWord;
+        // A button's own size, by which the tiles of a chooser or list find their like; none for other things.
+        Size button{};
+
+        bool operator==(const Cover&) const = default;
     };
     struct HandPose {
         float side;
@@ -65,8 +71,8 @@ private:
     void followTarget();
     // The hand keeps its fingertip and turns about it, or comes from the other side, where that covers clearly less.
     void placeHand(Vec2 point, const std::vector<Cover>& covers, const Rect& window);
-    // The bubble's own place, or one on any side of the hole and at any of a few distances from it, with its tail
-    // towards the hole, where that covers clearly less of the hole, the hand and the words, buttons and pictures.
+    // The bubble's own place, or one on any side of the hole whose tail ends near the hole and points at it, where that
+    // covers clearly less of the hole, the hand and the words, buttons and pictures.
     void placeBubble(Vec2 point, const std::vector<Cover>& covers, const Rect& hole, const Rect& window);
     // While the target moves, the least covering place wins; once it rests, only one that covers clearly less.
     float steadiness(Vec2 point) const;
@@ -98,8 +104,9 @@ private:
     HandPose handPose_{};
     BubblePlace bubblePlace_{};
     std::vector<Rect> handBoxes_;
-    // Where the point was when the bubble was last placed; none at first.
+    // Where the point was when the bubble was last placed, none at first, and what was on show then.
     std::optional<Vec2> restingPoint_;
+    std::vector<Cover> placedCovers_;
 };
 
 namespace Global {

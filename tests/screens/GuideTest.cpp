@@ -133,27 +133,98 @@ TEST_F(GuideTest, ABubbleCoversPlainPicturesBeforeANameDrawnInAPicture) {
     EXPECT_FALSE(findShown("guidetextbg02.png")->getWorldBox().intersects(name->getWorldBox()));
 }
 
+// The target is one of two pictures to pick from, as in the chooser of places: a name above each, its buttons below,
+// and the chooser's tabs and buttons around. The bubble leaves the other picture in sight, however little of it its own
+// place would hide, and finds the free ground below.
+TEST_F(GuideTest, ABubbleLeavesTheTilesOfAChooserInSight) {
+    constexpr Size kTile{512, 288};
+    button->removeFromParent();
+    std::vector<const Node*> tiles;
+    for (const float x : {650.0f, 1267.0f}) {
+        Node* tile = addButton(scene, "surebtn01.png", {x, 492}, {});
+        tile->setScale(kTile.width / tile->getContentSize().width, kTile.height / tile->getContentSize().height);
+        tiles.push_back(tile);
+        scene->add(makeLabel("Sunny"), {x, 822});
+        scene->add(makeLabel("Meadow"), {x, 772});
+        for (const float nudge : {-100.0f, 0.0f, 100.0f}) addButton(scene, "close01.png", {x + nudge, 262}, {});
+    }
+    for (const float y : {590.0f, 840.0f}) scene->add(makeLabel("Places"), {228, y});
+    for (const Vec2 place : {Vec2{1620, 560}, Vec2{1495, 195}, Vec2{1616, 976}})
+        addButton(scene, "close01.png", place, {});
+    show(GuideId::ChooseBackground, const_cast<Node*>(tiles.front()));
+    const Node* bubble = findShown("guidetextbg02.png");
+    const Rect other = tiles.back()->getWorldBox();
+    const Image ink = Capture::node(*bubble, 1, other);
+    int covered = 0;
+    for (int y = 0; y < ink.getHeight(); ++y)
+        for (int x = 0; x < ink.getWidth(); ++x) covered += ink.getPixel(x, y).b > 40;
+    EXPECT_EQ(covered, 0);
+}
+
+// Whether the tail of `bubble` points at `target`, as a child reads it: its tip lies near the target, and the tail's
+// line drawn on from its root through its tip meets the target, unless the tip is at the target already.
+bool tailPointsAt(const Node* bubble, bool followsText, const Rect& target) {
+    constexpr float kNear = 200;
+    constexpr float kAtTarget = 30;
+    const Vec2 middle = bubble->getContentSize().center();
+    const Vec2 tip =
+        bubble->convertToWorldSpace(middle + (followsText ? GuideLayer::kTailBelowTip : GuideLayer::kTailBesideTip));
+    const Vec2 root =
+        bubble->convertToWorldSpace(middle + (followsText ? GuideLayer::kTailBelowRoot : GuideLayer::kTailBesideRoot));
+    const auto distance = [&](Vec2 point) {
+        return point.distance(
+            {std::clamp(point.x, target.minX(), target.maxX()), std::clamp(point.y, target.minY(), target.maxY())});
+    };
+    if (distance(tip) > kNear) return false;
+    if (distance(tip) <= kAtTarget) return true;
+    const Vec2 way = (tip - root) / tip.distance(root);
+    for (float along = 0; along <= 2 * kNear; ++along)
+        if (target.contains(tip + way * along)) return true;
+    return false;
+}
+
 // All around the target but on one side lie words, buttons or pictures. The bubble finds that side, however far from
-// its own place, and leaves all of them showing.
+// its own place, and leaves all of them showing; its tail points at the target. Where the free ground lies beyond a
+// band of pictures, too far for the tail to reach the target from there, the bubble stays by its target on the
+// pictures. Where the free ground is one large picture that opens something, with the target on its edge, as a story's
+// picture with its play button, the bubble lies on it with its tail's tip on it.
 TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
     enum class Filler { Words, Buttons, Pictures };
     struct Case {
         GuideId guide;
         Vec2 freeSide;
         Filler filler;
+        float gap = 0;
+        Vec2 target = kWinCenter;
+        bool isGroundAButton = false;
     };
     constexpr Size kCell{160, 90};
     constexpr Size kFree{900, 420};
-    for (const auto& [guide, freeSide, filler] :
+    for (const auto& [guide, freeSide, filler, gap, at, isGroundAButton] :
          {Case{GuideId::CreateStory, {0, -1}, Filler::Buttons}, Case{GuideId::CreateStory, {0, 1}, Filler::Words},
-          Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures}, Case{GuideId::DeleteStory, {-1, 0}, Filler::Buttons}}) {
-        SCOPED_TRACE(testing::Message() << toInt(guide) << " free at " << freeSide.x << ", " << freeSide.y);
+          Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures}, Case{GuideId::DeleteStory, {-1, 0}, Filler::Buttons},
+          Case{GuideId::DeleteStory, {1, 0}, Filler::Pictures, 300, {300, 540}},
+          Case{GuideId::CreateStory, {0, 1}, Filler::Pictures, 300, {960, 250}},
+          Case{GuideId::CreateStory, {0, 1}, Filler::Pictures, 0, {960, 400}, true}}) {
+        SCOPED_TRACE(testing::Message() << toInt(guide) << " free at " << freeSide.x << ", " << freeSide.y << " beyond "
+                                        << gap);
+        button->setPosition(at);
         const Rect target = button->getWorldBox();
-        const Vec2 edge = target.center() + Vec2{freeSide.x * target.size.width, freeSide.y * target.size.height} / 2;
+        const Vec2 edge = isGroundAButton ? target.center()
+                                          : target.center() + Vec2{freeSide.x * (target.size.width + 2 * gap),
+                                                                   freeSide.y * (target.size.height + 2 * gap)} /
+                                                                  2;
         const Vec2 middle = edge + Vec2{freeSide.x * kFree.width, freeSide.y * kFree.height} / 2;
         const Rect ground{middle - kFree.center(), kFree};
 
         std::vector<Node*> things;
+        Node* picture = nullptr;
+        if (isGroundAButton) {
+            picture = addButton(scene, "surebtn01.png", ground.center(), {});
+            picture->setScale(ground.size.width / picture->getContentSize().width,
+                              ground.size.height / picture->getContentSize().height);
+            button->setLocalZOrder(1);
+        }
         for (float x = 0; x < kWinSize.width; x += kCell.width) {
             for (float y = 0; y < kWinSize.height; y += kCell.height) {
                 const Rect cell{{x, y}, kCell};
@@ -175,8 +246,14 @@ TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
         }
         show(guide, button);
         const bool followsText = GuideForm::of(guide).bubble.tail == GuideForm::Bubble::Tail::Below;
-        const Rect bubble = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png")->getWorldBox();
-        for (const Node* thing : things) {
+        const Node* shown = findShown(followsText ? "guidetextbg02.png" : "guidetextbg01.png");
+        EXPECT_TRUE(tailPointsAt(shown, followsText, target));
+        if (picture) {
+            const Vec2 tip = shown->convertToWorldSpace(shown->getContentSize().center() + GuideLayer::kTailBelowTip);
+            EXPECT_TRUE(picture->getWorldBox().contains(tip)) << "its tail ends at " << tip.x << ", " << tip.y;
+        }
+        const Rect bubble = shown->getWorldBox();
+        for (const Node* thing : gap > 0 ? std::vector<Node*>{} : things) {
             const Rect box = thing->getWorldBox();
             const float width = std::min(bubble.maxX(), box.maxX()) - std::max(bubble.minX(), box.minX());
             const float height = std::min(bubble.maxY(), box.maxY()) - std::max(bubble.minY(), box.minY());
@@ -185,6 +262,7 @@ TEST_F(GuideTest, ABubbleFindsTheSideOfItsTargetWhereItCoversNothing) {
 
         findLayer<GuideLayer>()->removeFromParent();
         for (Node* thing : things) thing->removeFromParent();
+        if (picture) picture->removeFromParent();
         director->step();
     }
 }
